@@ -32,6 +32,10 @@ public:
         return true;
     }
     int FindGlobalManagerSlot(int classID) const override { return classID == 5 ? 7 : -1; }
+    bool ScriptHasMethod(const ScriptClassName& script, const std::string& method) const override
+    {
+        return script.className == "Button" && method == "OnClick";
+    }
 };
 
 void CheckReferences(const FieldValue& value, const std::set<int32_t>& localIDs)

@@ -124,6 +124,10 @@ public:
         for (FileState& state : m_States)
             AssignLocalIDs(state);
         CollectNames();
+        for (size_t file = 0; file < m_States.size(); ++file)
+            for (Root& root : m_States[file].roots)
+                if (root.node != nullptr)
+                    CheckMessageTargets(file, *root.node);
         for (FileState& state : m_States)
             Describe(state);
         return m_Errors.empty();
@@ -913,6 +917,61 @@ private:
         AddFields(state, file, nullptr, object, source.fields, asset.isScript ? std::vector<std::string>{ "m_Script" } : std::vector<std::string>{},
                   source.name);
         description.objects.push_back(std::move(object));
+    }
+
+    // A script that sends a message by name to objects its content names (a "functionName" or
+    // "methodName" with a "target", "eventReceiver" or "targets"; "includeChildren" true: their
+    // children too) sends it to a method that a script of one of them has.
+    void CheckMessageTargets(size_t file, Node& node)
+    {
+        for (const Component& component : node.components)
+        {
+            if (!component.isScript)
+                continue;
+            const ContentField* method = nullptr;
+            std::vector<const ContentValue*> receivers;
+            bool includeChildren = false;
+            for (const ContentField& field : component.fields)
+            {
+                if ((field.name == "functionName" || field.name == "methodName") && field.value.kind == ContentValue::kString
+                    && !field.value.text.empty())
+                    method = &field;
+                else if ((field.name == "target" || field.name == "eventReceiver") && field.value.kind == ContentValue::kPath)
+                    receivers.push_back(&field.value);
+                else if (field.name == "targets" && field.value.kind == ContentValue::kList)
+                {
+                    for (const ContentValue& element : field.value.elements)
+                        if (element.kind == ContentValue::kPath)
+                            receivers.push_back(&element);
+                }
+                else if (field.name == "includeChildren")
+                    includeChildren = field.value.kind == ContentValue::kBool && field.value.text == "true";
+            }
+            const std::string path = node.path + " (" + component.className + ")";
+            for (const ContentValue* receiver : method != nullptr ? receivers : std::vector<const ContentValue*>())
+            {
+                Target target;
+                if (!FindTarget(file, &node, *receiver, path, target) || target.node == nullptr)
+                    continue;
+                if (!ReceivesMessage(*target.node, method->value.text, includeChildren))
+                    Fail(method->value.at, path, "no script of '" + target.node->path + "'" + (includeChildren ? " or its children" : "")
+                         + " has a method '" + method->value.text + "'");
+            }
+        }
+        for (auto& child : node.children)
+            CheckMessageTargets(file, *child);
+    }
+
+    bool ReceivesMessage(const Node& node, const std::string& method, bool includeChildren) const
+    {
+        for (const Component& component : node.components)
+            if (component.isScript && m_Classes.ScriptHasMethod(component.script, method))
+                return true;
+        if (includeChildren)
+            for (const auto& child : node.children)
+                if (ReceivesMessage(*child, method, true))
+                    return true;
+        return false;
     }
 
     void Describe(FileState& state)

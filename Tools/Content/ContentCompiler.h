@@ -36,6 +36,9 @@ public:
     virtual bool FindScriptClass(const std::string& name, ScriptClassName& script, std::string& error) const = 0;
     // The manager slot of a global manager class, whose object a main data holds at local id slot + 1; -1 for others.
     virtual int FindGlobalManagerSlot(int classID) const = 0;
+    // Whether the script class or one of its bases has a method of that name, which a message of
+    // that name reaches.
+    virtual bool ScriptHasMethod(const ScriptClassName& script, const std::string& method) const = 0;
 };
 
 struct ContentPosition

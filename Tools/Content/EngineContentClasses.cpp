@@ -81,3 +81,22 @@ int EngineContentClasses::FindGlobalManagerSlot(int classID) const
             return slot;
     return -1;
 }
+
+bool EngineContentClasses::ScriptHasMethod(const ScriptClassName& script, const std::string& method) const
+{
+    MonoManager* manager = IsScriptingRuntimeInitialized() ? GetMonoManagerPtr() : nullptr;
+    if (manager == nullptr)
+        return false;
+    const std::vector<EngineString>& names = manager->GetAssemblyNames();
+    for (size_t index = 0; index < names.size(); ++index)
+    {
+        MonoImage* image = manager->GetAssemblyImage(static_cast<int>(index));
+        if (image == nullptr || script.assembly != names[index].c_str())
+            continue;
+        for (MonoClass* type = mono_class_from_name(image, script.nameSpace.c_str(), script.className.c_str()); type != nullptr;
+             type = mono_class_get_parent(type))
+            if (mono_class_get_method_from_name(type, method.c_str(), -1) != nullptr)
+                return true;
+    }
+    return false;
+}

@@ -17,6 +17,7 @@ public:
     int FindEngineClass(const std::string& name) const override;
     bool FindScriptClass(const std::string& name, ScriptClassName& script, std::string& error) const override;
     int FindGlobalManagerSlot(int classID) const override;
+    bool ScriptHasMethod(const ScriptClassName& script, const std::string& method) const override;
 
 private:
     std::map<std::string, std::vector<ScriptClassName>> m_Scripts; // by short and by full name

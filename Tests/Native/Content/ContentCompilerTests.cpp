@@ -80,6 +80,10 @@ public:
         script = found->second;
         return true;
     }
+    bool ScriptHasMethod(const ScriptClassName& script, const std::string& method) const override
+    {
+        return script.className == "Button" && method == "OnClick";
+    }
 };
 
 struct Build
@@ -270,6 +274,10 @@ TEST(ContentCompiler, ErrorsNameTheFileLineColumnAndObject)
           "s.content:2:39: A (ContentLink): 'Cube' is a Mesh, not a Material" },
         { { { "s.content", "cube \"M\" 1\nMaterial \"X\" { m_SavedProperties = { m_TexEnvs = [ { first = { name = \"_MainTex\" }, second = { m_Texture = ref \"M\" } } ] } }\n" } },
           "s.content:2:108: X: m_SavedProperties.m_TexEnvs.second.m_Texture: refers to a Mesh, but the slot takes a Texture" },
+        { { { "s.content", "object \"A\" {\n  Label { functionName = \"OnClik\", target = ref \"B\" }\n  object \"B\" { Button }\n}\n" } },
+          "s.content:2:26: A (Label): no script of 'A/B' has a method 'OnClik'" },
+        { { { "s.content", "object \"A\" {\n  Label { methodName = \"OnTap\", targets = [ ref \".\" ], includeChildren = true }\n  object \"B\" { Button }\n}\n" } },
+          "s.content:2:24: A (Label): no script of 'A' or its children has a method 'OnTap'" },
     };
     for (const Case& test : cases)
     {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -98,8 +99,9 @@ bool ReadNamedFile(const std::string& path, std::string& bytes)
 class Compiler
 {
 public:
-    Compiler(const std::vector<ContentFile>& files, const ContentClasses& classes, std::vector<std::string>& errors)
-        : m_Files(files), m_Classes(classes), m_Errors(errors) {}
+    Compiler(const std::vector<ContentFile>& files, const ContentClasses& classes, std::vector<std::string>& errors,
+             const ContentChecks& checks)
+        : m_Files(files), m_Classes(classes), m_Errors(errors), m_Checks(checks) {}
 
     bool Compile(std::vector<CompiledContent>& compiled)
     {
@@ -128,6 +130,7 @@ public:
             for (Root& root : m_States[file].roots)
                 if (root.node != nullptr)
                     CheckMessageTargets(file, *root.node);
+        CheckResourcePaths();
         for (FileState& state : m_States)
             Describe(state);
         return m_Errors.empty();
@@ -962,6 +965,48 @@ private:
             CheckMessageTargets(file, *child);
     }
 
+    // Every text of a resource path field names a resource of the build's ResourceManager.
+    void CheckResourcePaths()
+    {
+        std::set<std::string> resources;
+        bool hasContainer = false;
+        for (FileState& state : m_States)
+            for (Root& root : state.roots)
+                if (root.node == nullptr && root.asset.source->className == "ResourceManager")
+                    for (const ContentField& field : root.asset.source->fields)
+                        if (field.name == "m_Container" && field.value.kind == ContentValue::kList)
+                        {
+                            hasContainer = true;
+                            for (const ContentValue& entry : field.value.elements)
+                                for (const ContentField& part : entry.fields)
+                                    if (part.name == "first" && part.value.kind == ContentValue::kString)
+                                        resources.insert(part.value.text);
+                        }
+        if (!hasContainer || m_Checks.resourcePathFields.empty())
+            return;
+        auto check = [&](const std::vector<ContentField>& fields, const std::string& path) {
+            for (const ContentField& field : fields)
+                if (m_Checks.resourcePathFields.count(field.name) != 0 && field.value.kind == ContentValue::kString
+                    && !field.value.text.empty() && resources.count(field.value.text) == 0)
+                    Fail(field.value.at, path, "'" + field.value.text + "' is no resource of the build (the ResourceManager's m_Container)");
+        };
+        std::function<void(const Node&)> walk = [&](const Node& node) {
+            for (const Component& component : node.components)
+                if (component.isScript)
+                    check(component.fields, node.path + " (" + component.className + ")");
+            for (const auto& child : node.children)
+                walk(*child);
+        };
+        for (FileState& state : m_States)
+            for (Root& root : state.roots)
+            {
+                if (root.node != nullptr)
+                    walk(*root.node);
+                else if (root.asset.isScript)
+                    check(root.asset.source->fields, root.asset.source->name);
+            }
+    }
+
     bool ReceivesMessage(const Node& node, const std::string& method, bool includeChildren) const
     {
         for (const Component& component : node.components)
@@ -1001,6 +1046,7 @@ private:
     const std::vector<ContentFile>& m_Files;
     const ContentClasses& m_Classes;
     std::vector<std::string>& m_Errors;
+    const ContentChecks& m_Checks;
     std::map<std::string, const ContentTemplate*> m_Templates;
     std::vector<FileState> m_States;
     std::map<std::string, std::vector<Target>> m_TopLevel;
@@ -1009,10 +1055,10 @@ private:
 }
 
 bool CompileContent(const std::vector<ContentFile>& files, const ContentClasses& classes, std::vector<CompiledContent>& compiled,
-                    std::vector<std::string>& errors)
+                    std::vector<std::string>& errors, const ContentChecks& checks)
 {
     errors.clear();
-    return Compiler(files, classes, errors).Compile(compiled);
+    return Compiler(files, classes, errors, checks).Compile(compiled);
 }
 
 std::string LocateError(const CompiledContent& compiled, const std::string& error)

@@ -11,6 +11,7 @@
 // The descriptions' line numbers are indexes into the file's positions, which LocateError turns
 // back into "<file>:<line>:<column>: <object path>: ..." for the back end's messages.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,16 @@ struct CompiledContent
     std::vector<ContentPosition> positions; // by the descriptions' line numbers; entry 0 unused
 };
 
+struct ContentChecks
+{
+    // Script fields that hold a path Resources.Load finds: each such text must be a key of the
+    // build's ResourceManager container (when the build has one).
+    std::set<std::string> resourcePathFields;
+};
+
 // False with one "<file>:<line>:<column>: <object path>: message" per fault in errors.
 bool CompileContent(const std::vector<ContentFile>& files, const ContentClasses& classes, std::vector<CompiledContent>& compiled,
-                    std::vector<std::string>& errors);
+                    std::vector<std::string>& errors, const ContentChecks& checks = ContentChecks());
 
 // A back-end message "line N: ..." of that file, located in its source; others stay as they are.
 std::string LocateError(const CompiledContent& compiled, const std::string& error);

@@ -1,14 +1,16 @@
-// tarnu-datawriter [--managed <folder>] [--dump <folder>] <output folder> <description>...
+// tarnu-datawriter [--managed <folder>] [--dump <folder>] [--resource-fields <file>] <output folder> <description>...
 // Writes one serialized file per text description into the output folder, named after the
 // description without its ".txt" extension (mainData.txt -> mainData). Sources of the authoring
 // format (".content", and ".templates" files of templates only) are compiled together into
 // descriptions first (signin.assets.content -> signin.assets). With --managed the managed
 // runtime starts on the assemblies of that folder (the engine assembly and every assembly a
-// description's scripts name), so behaviours are written along their script classes. See
-// Tools/README.md.
+// description's scripts name), so behaviours are written along their script classes. The
+// resource fields file names, one a line, the script fields whose texts must be resource paths of
+// the build. See Tools/README.md.
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,20 +106,46 @@ void StartEngineWithoutScripts()
 }
 }
 
+// One field name a line; "#" starts a comment.
+static bool ReadResourceFields(const std::string& path, std::set<std::string>& fields)
+{
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    for (std::string line; std::getline(in, line);)
+    {
+        line = line.substr(0, line.find('#'));
+        const size_t begin = line.find_first_not_of(" \t\r");
+        if (begin != std::string::npos)
+            fields.insert(line.substr(begin, line.find_last_not_of(" \t\r") + 1 - begin));
+    }
+    return true;
+}
+
 int main(int argc, char** argv)
 {
     int first = 1;
     std::string managedFolder;
     std::string dumpFolder;
-    while (argc - first > 2 && (std::string(argv[first]) == "--managed" || std::string(argv[first]) == "--dump"))
+    std::string resourceFieldsFile;
+    while (argc - first > 2
+           && (std::string(argv[first]) == "--managed" || std::string(argv[first]) == "--dump" || std::string(argv[first]) == "--resource-fields"))
     {
-        (std::string(argv[first]) == "--managed" ? managedFolder : dumpFolder) = argv[first + 1];
+        const std::string option = argv[first];
+        (option == "--managed" ? managedFolder : option == "--dump" ? dumpFolder : resourceFieldsFile) = argv[first + 1];
         first += 2;
     }
     if (argc - first < 2)
     {
-        std::fprintf(stderr, "usage: %s [--managed <assembly folder>] [--dump <folder>] <output folder> <description>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--managed <assembly folder>] [--dump <folder>] [--resource-fields <file>] <output folder> <description>...\n",
+                     argv[0]);
         return 2;
+    }
+    ContentChecks checks;
+    if (!resourceFieldsFile.empty() && !ReadResourceFields(resourceFieldsFile, checks.resourcePathFields))
+    {
+        std::fprintf(stderr, "%s: cannot read the resource fields\n", resourceFieldsFile.c_str());
+        return 1;
     }
     // Paths on the command line are relative to the folder the writer runs in.
     std::error_code noFolder;
@@ -155,7 +183,7 @@ int main(int argc, char** argv)
     // The content sources are compiled together, once the runtime knows their script classes.
     std::vector<CompiledContent> compiled;
     std::vector<std::string> compileErrors;
-    if (failures == 0 && !sources.empty() && !CompileContent(sources, EngineContentClasses(), compiled, compileErrors))
+    if (failures == 0 && !sources.empty() && !CompileContent(sources, EngineContentClasses(), compiled, compileErrors, checks))
         compiled.clear();
     for (const std::string& error : compileErrors)
         std::fprintf(stderr, "%s\n", error.c_str());

@@ -94,7 +94,7 @@ struct Build
 };
 
 // Parses, compiles and writes the sources (path -> text), as tarnu-datawriter does.
-Build CompileAndWrite(const std::vector<std::pair<std::string, std::string>>& sources)
+Build CompileAndWrite(const std::vector<std::pair<std::string, std::string>>& sources, const ContentChecks& checks = ContentChecks())
 {
     Build build;
     std::vector<ContentFile> files;
@@ -106,7 +106,7 @@ Build CompileAndWrite(const std::vector<std::pair<std::string, std::string>>& so
             build.errors.push_back(error);
     }
     std::vector<CompiledContent> compiled;
-    if (!build.errors.empty() || !CompileContent(files, TestClasses(), compiled, build.errors))
+    if (!build.errors.empty() || !CompileContent(files, TestClasses(), compiled, build.errors, checks))
         return build;
     std::map<std::string, std::string> dumps;
     for (const CompiledContent& file : compiled)
@@ -285,6 +285,23 @@ TEST(ContentCompiler, ErrorsNameTheFileLineColumnAndObject)
         ASSERT_FALSE(build.errors.empty()) << test.error;
         EXPECT_EQ(test.error, build.errors.front());
     }
+}
+
+TEST(ContentCompiler, ResourcePathFieldsNameResourcesOfTheBuild)
+{
+    ContentChecks checks;
+    checks.resourcePathFields = { "popupPath" };
+    const std::string main = "ResourceManager { m_Container = [ { first = \"ui/window\", second = ref \"W\" in \"w.assets\" } ] }\n";
+    const std::string window = "object \"W\"\n";
+    const Build good = CompileAndWrite({ { "mainData.content", main }, { "w.assets.content", window },
+                                         { "s.content", "object \"A\" { Label { popupPath = \"ui/window\" } }\n" } }, checks);
+    for (const std::string& error : good.errors)
+        EXPECT_EQ(std::string::npos, error.find("is no resource")) << error;
+
+    const Build bad = CompileAndWrite({ { "mainData.content", main }, { "w.assets.content", window },
+                                        { "s.content", "object \"A\" { Label { popupPath = \"ui/windw\" } }\n" } }, checks);
+    ASSERT_FALSE(bad.errors.empty());
+    EXPECT_EQ("s.content:1:34: A (Label): 'ui/windw' is no resource of the build (the ResourceManager's m_Container)", bad.errors.front());
 }
 
 TEST(ContentCompiler, GlobalManagersTakeTheLocalIDsOfTheirSlots)

@@ -155,6 +155,19 @@ function(tarnu_table_assets description)
     VERBATIM)
 endfunction()
 
+# tarnu_table_references(<stamp> <declarations> <table folder>): the build checks with Tools/TableTool
+# that every cell of a column the declarations name names a row of its target table (the stamp
+# is written once it holds); the data that depends on the stamp is not built while one does not.
+function(tarnu_table_references stamp declarations folder)
+  file(GLOB tables CONFIGURE_DEPENDS ${folder}/*.txt)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${TARNU_MONO} ${TARNU_MANAGED_DIR}/TableTool.exe --check-references ${declarations} ${folder}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS managed_TableTool ${TARNU_MANAGED_DIR}/TableTool.exe ${declarations} ${tables}
+    COMMENT "Checking the references between the tables of ${folder}"
+    VERBATIM)
+endfunction()
+
 # A target whose commands copy the whole build Data folder: it runs only once every assembly that
 # is written into the folder's Managed/ is complete (a copy taken while one is being written finds
 # its files half there). The dependencies are added after every folder was read.

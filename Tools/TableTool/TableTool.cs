@@ -1,5 +1,7 @@
 // Converts text tables into ExlTableAsset objects of a data description for the data writer:
 //     TableTool <output description> <local id> <asset name> <table file> [<local id> <asset name> <table file>]...
+// or checks the references declared between the tables of a folder (TableReferences.cs):
+//     TableTool --check-references <declarations> <table folder>
 // A text table is tab-separated: the column names, then the column types (int, float, text), then
 // one row per line; an empty cell is null and a row may end early. The description holds the
 // ExlTableAsset script as object 1 and each table as the object of its given local id (2 or more,
@@ -28,6 +30,8 @@ namespace TableTool
     {
         static int Main(string[] args)
         {
+            if (args.Length == 3 && args[0] == "--check-references")
+                return CheckReferences(args[1], args[2]);
             if (args.Length < 4 || (args.Length - 1) % 3 != 0)
             {
                 Console.Error.WriteLine("usage: TableTool <output description> <local id> <asset name> <table file> [<local id> <asset name> <table file>]...");
@@ -64,6 +68,26 @@ namespace TableTool
             }
             File.WriteAllText(args[0], description.ToString());
             return 0;
+        }
+
+        // Each fault as "<declarations>:<line>: ..."; status 1 when there is any.
+        static int CheckReferences(string declarations, string folder)
+        {
+            try
+            {
+                var tables = new Dictionary<string, ExlTable>();
+                foreach (string file in Directory.GetFiles(folder, "*.txt"))
+                    tables[Path.GetFileNameWithoutExtension(file)] = TextTable.Read(file);
+                List<string> faults = TableReference.Check(TableReference.ReadAll(declarations), tables);
+                foreach (string fault in faults)
+                    Console.Error.WriteLine(declarations + ":" + fault.Substring("line ".Length));
+                return faults.Count == 0 ? 0 : 1;
+            }
+            catch (Exception e) when (e is TableError || e is IOException || e is FormatException)
+            {
+                Console.Error.WriteLine(declarations + ": " + e.Message);
+                return 1;
+            }
         }
 
         // The table's local id: a number of 2 or more (1 is the script) not given before.

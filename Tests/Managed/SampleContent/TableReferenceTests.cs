@@ -15,7 +15,7 @@ namespace SampleContentTests
     {
         static string Source { get { return Environment.GetEnvironmentVariable("TARNU_SOURCE_DIR"); } }
         static string TableFolder { get { return Path.Combine(Source, "Data/Sample/Tables"); } }
-        static string ReferenceList { get { return Path.Combine(Source, "Tests/Managed/SampleContent/TableReferences.txt"); } }
+        static string ReferenceList { get { return Path.Combine(Source, "Data/Sample/TableReferences.txt"); } }
 
         static Dictionary<string, ExlTable> SampleTables()
         {

@@ -1,5 +1,6 @@
-// The declared references between the sample's tables (TableReferences.txt) and the walk that
-// checks them: each cell of a referring column must name a row of its target table.
+// The declared references between a game's tables (the sample's: Data/Sample/TableReferences.txt)
+// and the walk that checks them: each cell of a referring column must name a row of its target
+// table. The build runs it (TableTool --check-references), so such a fault stops the build.
 using System;
 using System.Collections.Generic;
 using System.Globalization;
@@ -7,7 +8,7 @@ using System.IO;
 using System.Linq;
 using GameScripts.GameState;
 
-namespace SampleContentTests
+namespace TableTool
 {
     public sealed class TableReference
     {

@@ -68,7 +68,8 @@ bool WriteBackdropFile(const std::string& folder, ResourceList& resources)
         text.Texture(10 + int(i), file, backdrops[i].name);
         resources.Add("backdrops/" + backdrops[i].name, "backdrops.assets", 10 + int(i));
     }
-    return LaunchImage().WritePng(folder + "/Default.png") && WriteTextFile(folder + "/backdrops.assets.txt", text.Text());
+    return LaunchImage().WritePng(folder + "/Default.png") && DesktopIcon().WritePng(folder + "/tarnu.png")
+           && WriteTextFile(folder + "/backdrops.assets.txt", text.Text());
 }
 
 // A sprite atlas component in the authoring format: its sprites by the entries given, drawn with

@@ -280,21 +280,35 @@ std::vector<Backdrop> GameBackdrops()
     return backdrops;
 }
 
+// The game's crest, a shield with a wave of bright water, 80 x 130 at scale 1 from (x, y).
+void Crest(Canvas& canvas, float x, float y, float scale)
+{
+    auto at = [&](float px, float py) { return Point{ x + px * scale, y + py * scale }; };
+    canvas.FillPolygon({ at(0, 0), at(80, 0), at(80, 80), at(40, 130), at(0, 80) }, MakeRgba(30, 24, 30));
+    canvas.FillPolygon({ at(5, 5), at(75, 5), at(75, 78), at(40, 122), at(5, 78) }, MakeRgba(240, 200, 60));
+    for (int i = 0; i < 3; ++i)
+    {
+        std::vector<Point> wave;
+        for (int k = 0; k <= 10; ++k)
+            wave.push_back(at(12.0f + 5.6f * k, 40.0f + 16 * i + 5 * std::sin(k * 1.2f)));
+        for (size_t k = 1; k < wave.size(); ++k)
+            canvas.Stroke(wave[k - 1], wave[k], 5 * scale, MakeRgba(40, 110, 200));
+    }
+}
+
 Canvas LaunchImage()
 {
     Canvas canvas(480, 320);
     canvas.FillGradient(0, 0, 480, 320, MakeRgba(30, 60, 110), MakeRgba(90, 150, 200));
     Hills(canvas, 260, 50, 3.0f, MakeRgba(40, 80, 70));
-    // The crest: a shield with a wave of bright water.
-    canvas.FillPolygon({ { 200, 70 }, { 280, 70 }, { 280, 150 }, { 240, 200 }, { 200, 150 } }, MakeRgba(30, 24, 30));
-    canvas.FillPolygon({ { 205, 75 }, { 275, 75 }, { 275, 148 }, { 240, 192 }, { 205, 148 } }, MakeRgba(240, 200, 60));
-    for (int i = 0; i < 3; ++i)
-    {
-        std::vector<Point> wave;
-        for (int x = 0; x <= 10; ++x)
-            wave.push_back({ 212.0f + 5.6f * x, 110.0f + 16 * i + 5 * std::sin(x * 1.2f) });
-        for (size_t k = 1; k < wave.size(); ++k)
-            canvas.Stroke(wave[k - 1], wave[k], 5, MakeRgba(40, 110, 200));
-    }
+    Crest(canvas, 200, 70, 1.0f);
+    return canvas;
+}
+
+Canvas DesktopIcon()
+{
+    Canvas canvas(128, 128);
+    canvas.FillGradient(0, 0, 128, 128, MakeRgba(30, 60, 110), MakeRgba(90, 150, 200));
+    Crest(canvas, 36, 6, 0.9f);
     return canvas;
 }

@@ -20,3 +20,5 @@ struct Backdrop
 std::vector<Backdrop> GameBackdrops();
 // The picture the window shows while the engine starts (480 x 320).
 Canvas LaunchImage();
+// The desktop entry's icon (128 x 128): the launch image's crest.
+Canvas DesktopIcon();

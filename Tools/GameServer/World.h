@@ -656,6 +656,9 @@ private:
     void OnRoomLoaded(Request& r);
     void OnRoomResult(Request& r);
     int32_t RoomMinSeconds(const DungeonRoom& room, int32_t stage) const;
+    // Why the host's win of the room cannot stand ("" when it can): the kills its end told and the
+    // room's reach over the time.
+    std::string RoomWinRefusal(const DungeonRoom& room, const DungeonRule& dungeon, int64_t elapsedMs);
     void OnRoomBattleLeave(Request& r);
     void OnRoomAreaReached(Request& r);
     void OnBattleEvent(Request& r);

@@ -1,6 +1,6 @@
 #include "Tools/AccountService/AccountDesk.h"
 
-#include "Tools/GameServer/AccountToken.h"
+#include "Classes/Platform/SignedToken.h"
 
 namespace accountservice
 {
@@ -100,7 +100,7 @@ DeskReply AccountDesk::SignedIn(const std::string& account, int64_t now)
 {
     DeskReply reply;
     reply.code = kCodeSignedIn;
-    reply.token = gameserver::IssueAccountToken(m_TokenKey, account, now + m_TokenSeconds);
+    reply.token = IssueSignedToken(m_TokenKey, account, now + m_TokenSeconds);
     return reply;
 }
 

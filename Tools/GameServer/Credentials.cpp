@@ -1,9 +1,10 @@
 #include "Tools/GameServer/Credentials.h"
 
-#include "Tools/GameServer/AccountToken.h"
+#include "Classes/Platform/SignedToken.h"
 
 #include <nettle/memops.h>
 #include <nettle/pbkdf2.h>
+#include <nettle/sha2.h>
 #include <sys/random.h>
 
 namespace gameserver
@@ -59,6 +60,16 @@ std::string NewToken()
     if (!RandomBytes(32, bytes))
         return std::string();
     return HexText(bytes);
+}
+
+std::string TokenDigest(const std::string& token)
+{
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, token.size(), reinterpret_cast<const uint8_t*>(token.data()));
+    std::string digest(SHA256_DIGEST_SIZE, '\0');
+    sha256_digest(&context, digest.size(), reinterpret_cast<uint8_t*>(&digest[0]));
+    return HexText(digest);
 }
 
 } // namespace gameserver

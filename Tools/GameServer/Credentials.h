@@ -25,5 +25,7 @@ bool PasswordMatches(const std::string& password, const PasswordHash& stored);
 
 // A 64-character hex token from 32 random bytes; empty when the random source fails.
 std::string NewToken();
+// The hex SHA-256 of a token, as the world keeps it.
+std::string TokenDigest(const std::string& token);
 
 } // namespace gameserver

@@ -90,7 +90,7 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.warFightSeconds = options.warFightSeconds;
     settings.drawSeed = options.drawSeed;
     settings.startDiamonds = options.startDiamonds;
-    settings.channelToken = options.channelToken;
+    settings.channelKey = options.channelKey;
     settings.accountTokenKey = options.accountTokenKey;
     settings.startLevel = options.startLevel;
     settings.startGold = options.startGold;

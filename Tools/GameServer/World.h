@@ -76,9 +76,9 @@ struct WorldSettings
     // The union wars' preparation and fight seconds for every land; -1: each land's own.
     int32_t warPreparationSeconds = -1;
     int32_t warFightSeconds = -1;
-    uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
+    uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the system's random source
     int64_t startDiamonds = 0;     // the diamonds a new role starts with
-    std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused
+    std::string channelKey;        // the key of the channel stand-in's proofs; empty: channel sign-ins are refused
     std::string accountTokenKey;   // the account service's token key; empty: its sign-ins are refused
     int32_t startLevel = 2;        // the level and gold a new role starts with
     int64_t startGold = 1000;

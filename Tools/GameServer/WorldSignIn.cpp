@@ -19,6 +19,7 @@ namespace
 {
 
 constexpr size_t kMaxAccountName = 32;
+constexpr char kRouteNameMark = ':';
 
 // The channels whose token comes from the game's own account service.
 bool IsAccountServiceChannel(int32_t channel) { return channel == 14 || channel == 15 || channel == 17 || channel == 18; }
@@ -80,6 +81,13 @@ void World::OnAccountSignIn(Request& r)
         Refuse(r.session, kCodeWrongPassword, "an empty or overlong account name or password");
         return;
     }
+    // The token routes' accounts are named "service:<name>" and "channel <n>:<user>": no name of the
+    // form holds the colon, and no token route's account is signed in by a password.
+    if (name.find(kRouteNameMark) != std::string::npos)
+    {
+        Refuse(r.session, kCodeWrongPassword, "an account name with a colon, which the token routes keep");
+        return;
+    }
     Transaction transaction(m_Db);
     AccountRecord account;
     if (!m_Store.FindAccount(name, account))
@@ -96,6 +104,11 @@ void World::OnAccountSignIn(Request& r)
     else if (account.banned)
     {
         Refuse(r.session, kCodeAccountLocked, "the account " + name + " is locked");
+        return;
+    }
+    else if (account.tokenRoute)
+    {
+        Refuse(r.session, kCodeWrongPassword, "a password for the token route's account " + name);
         return;
     }
     else if (!PasswordMatches(password, account.password))

@@ -12,7 +12,7 @@
 #include "Tests/Native/AccountService/ServedAccounts.h"
 #include "Tests/Native/LinkClient/LoopbackClient.h"
 #include "Tools/AccountService/AccountForm.h"
-#include "Tools/GameServer/AccountToken.h"
+#include "Classes/Platform/SignedToken.h"
 
 namespace
 {
@@ -34,14 +34,14 @@ TEST(AccountService, ARegisteredAccountSignsInWithATokenTheGameServerTakes)
     std::string registered = service.Post(SignedForm("reg", "wren_1", "Secret9"));
     ASSERT_EQ(registered.substr(0, 9), "code=300&");
     std::string account;
-    EXPECT_TRUE(gameserver::CheckAccountToken(kTestTokenKey, TokenOf(registered), time(nullptr), account));
+    EXPECT_TRUE(CheckSignedToken(kTestTokenKey, TokenOf(registered), time(nullptr), account));
     EXPECT_EQ(account, "wren_1");
-    EXPECT_FALSE(gameserver::CheckAccountToken("another key", TokenOf(registered), time(nullptr), account));
+    EXPECT_FALSE(CheckSignedToken("another key", TokenOf(registered), time(nullptr), account));
 
     EXPECT_EQ(service.Post(SignedForm("reg", "wren_1", "Other1")), "code=201");
     std::string digestVerified = service.Post(SignedForm("login", "wren_1", accountservice::Md5Hex("Secret9")));
     EXPECT_EQ(digestVerified.substr(0, 9), "code=300&");
-    EXPECT_TRUE(gameserver::CheckAccountToken(kTestTokenKey, TokenOf(digestVerified), time(nullptr), account));
+    EXPECT_TRUE(CheckSignedToken(kTestTokenKey, TokenOf(digestVerified), time(nullptr), account));
     EXPECT_EQ(service.Post(SignedForm("relogin", "wren_1", "Secret9")).substr(0, 9), "code=300&");
 
     struct

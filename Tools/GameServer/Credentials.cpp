@@ -37,11 +37,11 @@ bool RandomBytes(size_t count, std::string& out)
     return true;
 }
 
-bool HashNewPassword(const std::string& password, PasswordHash& out)
+bool HashNewPassword(const std::string& password, uint32_t iterations, PasswordHash& out)
 {
-    if (!RandomBytes(16, out.salt))
+    if (iterations == 0 || !RandomBytes(16, out.salt))
         return false;
-    out.iterations = kPasswordIterations;
+    out.iterations = iterations;
     out.hash = Derive(password, out.salt, out.iterations);
     return true;
 }

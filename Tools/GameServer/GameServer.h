@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "Tools/GameServer/Credentials.h"
+#include "Tools/GameServer/SignInLimits.h"
+
 namespace serverkit
 {
 class Transcript;
@@ -40,6 +43,8 @@ struct GameServerOptions
     int32_t startLevel = 2;       // the level and gold a new role starts with
     int64_t startGold = 1000;
     bool firstQuestsDone = false; // new roles start past their first quests (a player past the guide)
+    uint32_t passwordIterations = kPasswordIterations;  // the cost of a new password hash
+    SignInLimitSettings signInLimits;  // wrong passwords and new accounts a connection and an address get
 };
 
 class GameServer

@@ -6,6 +6,7 @@
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Credentials.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/PasswordWorkers.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/ServerKit/Contracts.h"
@@ -45,7 +46,7 @@ std::mt19937 DrawSource(uint32_t fixedSeed)
 
 World::World(Database& db, const GameTables& tables, const WorldSettings& settings)
     : m_Db(db), m_Store(db), m_Tables(tables), m_Settings(settings), m_Battles(db),
-      m_Draws(DrawSource(settings.drawSeed))
+      m_Draws(DrawSource(settings.drawSeed)), m_SignInLimits(settings.signInLimits)
 {
     RouteSignIn();
     RouteItems();

@@ -19,6 +19,7 @@
 #include "Tools/GameServer/BattleStore.h"
 #include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/GameTables.h"
+#include "Tools/GameServer/SignInLimits.h"
 #include "Tools/GameServer/UnionWarFields.h"
 #include "Tools/GameServer/WorldStore.h"
 #include "Tools/ServerKit/FrameCodec.h"
@@ -64,6 +65,8 @@ namespace gameserver
 class Database;
 class Transaction;
 class Session;
+class PasswordWorkers;
+struct PasswordDone;
 
 struct WorldSettings
 {
@@ -83,6 +86,8 @@ struct WorldSettings
     int32_t startLevel = 2;        // the level and gold a new role starts with
     int64_t startGold = 1000;
     bool firstQuestsDone = false;  // new roles start with their first quests handed in, unrewarded
+    uint32_t passwordIterations = kPasswordIterations;  // the cost of a new password hash
+    SignInLimitSettings signInLimits;
 };
 
 // What the battle side or the town saw that quests count: a place reached, a counted pair (a copy
@@ -125,6 +130,11 @@ public:
     // The sessions the server serves, for the messages to other players.
     void SetSessions(const std::map<int, std::unique_ptr<Session>>* sessions) { m_Sessions = sessions; }
     void SetTranscript(serverkit::Transcript* transcript) { m_Transcript = transcript; }
+    // The password sign-ins' key derivations run on threads of their own: the wake callback (called
+    // on such a thread) tells the serving thread to call FinishSignIns. Call it before serving.
+    void SetWake(std::function<void()> wake);
+    // Answers the password sign-ins whose key derivation has finished; on the serving thread.
+    void FinishSignIns();
 
     // Answers one frame; false when the body does not decode (the caller closes the connection).
     bool Handle(Session& session, const serverkit::Frame& frame);
@@ -233,7 +243,19 @@ private:
     // The route's account of that name signed in, made on its first sign-in.
     void SignInRouteAccount(Request& r, const std::string& name);
     // The account is signed in: its token stored (committing the transaction) and the replies sent.
-    void GrantSignIn(Request& r, const AccountRecord& account, Transaction& transaction);
+    void GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction);
+    // A form sign-in after its key derivation (WorldPasswordSignIn.cpp).
+    struct PendingSignIn
+    {
+        int session = 0;
+        std::string name;
+        std::string address;
+        AccountRecord account;  // the stored account; a new one's name only
+        bool create = false;
+    };
+    void StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password);
+    void FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done);
+    void SendGateway(Session& to);
     void OnGameSignIn(Request& r);
     void OnCreateRole(Request& r);
     void OnDeleteRole(Request& r);
@@ -837,6 +859,10 @@ private:
     std::mt19937 m_Draws;  // the reward draws
     std::map<int32_t, WarField> m_WarFields;  // land -> its field
     std::set<int32_t> m_SentIds;
+    SignInLimits m_SignInLimits;
+    std::map<uint64_t, PendingSignIn> m_PendingSignIns;  // by the derivation's ticket
+    uint64_t m_NextTicket = 1;
+    std::unique_ptr<PasswordWorkers> m_Passwords;  // last: its threads end first
 };
 
 } // namespace gameserver

@@ -86,7 +86,7 @@ void World::SignInRouteAccount(Request& r, const std::string& name)
         Refuse(r.session, kCodeAccountLocked, "the account " + name + " is locked");
         return;
     }
-    GrantSignIn(r, account, transaction);
+    GrantSignIn(r.session, account, transaction);
 }
 
 } // namespace gameserver

@@ -70,6 +70,13 @@ bool WorldStore::CreateAccount(AccountRecord& account, int64_t now)
     return true;
 }
 
+bool WorldStore::SetPassword(int64_t account, const PasswordHash& password)
+{
+    Statement* s = m_Db.Prepare("UPDATE accounts SET salt = ?2, hash = ?3, iterations = ?4 WHERE id = ?1");
+    return s && s->Bind(1, account).BindBlob(2, password.salt).BindBlob(3, password.hash)
+                    .Bind(4, static_cast<int64_t>(password.iterations)).Run() && m_Db.Changes() == 1;
+}
+
 bool WorldStore::SetBanned(const std::string& name, bool banned)
 {
     Statement* s = m_Db.Prepare("UPDATE accounts SET banned = ?2 WHERE name = ?1");

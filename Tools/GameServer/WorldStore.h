@@ -215,6 +215,7 @@ public:
 
     bool FindAccount(const std::string& name, AccountRecord& out);
     bool CreateAccount(AccountRecord& account, int64_t now);
+    bool SetPassword(int64_t account, const PasswordHash& password);
     bool SetBanned(const std::string& name, bool banned);
     // A token is kept as its SHA-256 only: a copy of the file signs no one in.
     bool StoreToken(int64_t account, const std::string& token, int64_t expires);

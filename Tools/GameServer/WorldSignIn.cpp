@@ -83,17 +83,17 @@ void World::OnAccountSignIn(Request& r)
         Refuse(r.session, kCodeWrongPassword, "an empty or overlong account name or password");
         return;
     }
-    // The token routes' accounts are named "service:<name>" and "channel <n>:<user>": no name of the
-    // form holds the colon, and no token route's account is signed in by a password.
-    if (name.find(kRouteNameMark) != std::string::npos)
-    {
-        Refuse(r.session, kCodeWrongPassword, "an account name with a colon, which the token routes keep");
-        return;
-    }
     PendingSignIn pending;
     pending.session = r.session.Id();
     pending.name = name;
     pending.create = !m_Store.FindAccount(name, pending.account);
+    // The token routes' accounts are named "service:<name>" and "channel <n>:<user>": the form makes
+    // no name with the colon, and signs in to no token route's account.
+    if (pending.create && name.find(kRouteNameMark) != std::string::npos)
+    {
+        Refuse(r.session, kCodeWrongPassword, "a new account name with a colon, which the token routes keep");
+        return;
+    }
     if (pending.create)
         pending.account.name = name;
     else if (pending.account.banned)

@@ -1,15 +1,14 @@
 // The token routes' sign-in: the client sends no name or password but a token (and on the channel
 // route its user id) and the channel. The channel route takes the proof its channel's stand-in
 // issues to the user it logged in: a signed token naming that user, under the channel key the
-// stand-in and this server share (--channel-key-file), that has not expired; the account-service
-// route takes a token of the
-// account service whose MAC holds under the shared key and that has not expired. Such an account
-// is named after its route, marked as the route's and has no password: the form route can neither
-// make nor reach it.
+// stand-in and this server share (--channel-key-file), that has not expired. The account-service
+// route takes a token of the account service whose MAC holds under the shared key and that has not
+// expired. Such an account is named after its route, marked as the route's and has no password:
+// the form route can neither make nor reach it.
 #include "Tools/GameServer/World.h"
 
-#include "Runtime/Utilities/Log.h"
 #include "Classes/Platform/SignedToken.h"
+#include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"

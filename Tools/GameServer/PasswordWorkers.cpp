@@ -28,7 +28,6 @@ void PasswordWorkers::Submit(PasswordJob job)
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Jobs.push_back(std::move(job));
-        ++m_Pending;
     }
     m_Ready.notify_one();
 }
@@ -38,14 +37,7 @@ std::vector<PasswordDone> PasswordWorkers::TakeDone()
     std::lock_guard<std::mutex> lock(m_Mutex);
     std::vector<PasswordDone> done;
     done.swap(m_Done);
-    m_Pending -= done.size();
     return done;
-}
-
-size_t PasswordWorkers::Pending() const
-{
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Pending;
 }
 
 void PasswordWorkers::Work()

@@ -48,19 +48,16 @@ public:
     void Submit(PasswordJob job);
     // The results finished since the last call.
     std::vector<PasswordDone> TakeDone();
-    // Jobs submitted and not taken back yet.
-    size_t Pending() const;
 
 private:
     void Work();
     static PasswordDone Run(const PasswordJob& job);
 
     std::function<void()> m_Wake;
-    mutable std::mutex m_Mutex;
+    std::mutex m_Mutex;
     std::condition_variable m_Ready;
     std::deque<PasswordJob> m_Jobs;
     std::vector<PasswordDone> m_Done;
-    size_t m_Pending = 0;
     bool m_Stopping = false;
     std::vector<std::thread> m_Threads;
 };

@@ -33,6 +33,8 @@ constexpr ScoreFamily kTimedFamily = {180, 3, 3, 5, 0, 600, 300};
 constexpr ScoreFamily kKillFamily = {120, 5, 2, 4, 0, 500, 250};
 constexpr ScoreFamily kTargetFamily = {0, 0, 0, 0, 1000, 900, 500};
 constexpr int64_t kLowestScore = 100;
+// The win condition whose monsters may get away past their goal (up to the stage's loss limit).
+constexpr int32_t kEscapeCondition = 4;
 constexpr int32_t kMostStars = 3;
 
 const ScoreFamily& FamilyOf(int32_t winCondition)
@@ -150,15 +152,18 @@ std::string CheckStageResult(const CopyRule& copy, int32_t level, const std::vec
                    std::to_string(wave->second);
         killed += kill.second;
     }
-    if (killed < MonsterCount(copy))
+    // A stage of the escape condition is won with the monsters that got away left unkilled (the
+    // scene data's loss limit, which the server does not know); every other condition needs them all.
+    const bool allKilled = copy.winCondition != kEscapeCondition;
+    if (allKilled && killed < MonsterCount(copy))
         return "won with " + std::to_string(killed) + " kills, the waves hold " + std::to_string(MonsterCount(copy));
-    if (result.damage != 0 && result.damage < copy.monsterLife)
-        return "damage " + std::to_string(result.damage) + " below the " + std::to_string(copy.monsterLife) +
-               " life of the monsters killed";
+    const int64_t life = allKilled ? copy.monsterLife : 0;
+    if (result.damage != 0 && result.damage < life)
+        return "damage " + std::to_string(result.damage) + " below the " + std::to_string(life) + " life of the monsters killed";
     const int64_t reachPerSecond = DamageReachPerSecond(level, skills);
     std::string damage = CheckDamageWithinReach(reachPerSecond, result.damage, int64_t(result.seconds) * 1000, 0);
     if (damage.empty())
-        damage = CheckLifeWithinReach(reachPerSecond, copy.monsterLife, int64_t(result.seconds) * 1000);
+        damage = CheckLifeWithinReach(reachPerSecond, life, int64_t(result.seconds) * 1000);
     if (!damage.empty())
         return damage;
     if (result.chain > int64_t(result.seconds) * kHitsPerSecond)

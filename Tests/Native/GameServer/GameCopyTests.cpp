@@ -531,7 +531,8 @@ TEST(CopyScore, TheKillTargetOfEachCopyIsEveryMonsterOfItsWaves)
     EXPECT_GE(checked, 6);
 }
 
-// The life a win had to take bounds its time from below, for one fighter and for a room.
+// The life a win had to take bounds its time from below, for one fighter and for a room; the
+// kills a win needs are every monster of the waves unless they may get away.
 TEST(CopyScore, TheKilledMonstersLifeMustFitTheReachInTheTime)
 {
     gameserver::CopyRule den;
@@ -542,4 +543,15 @@ TEST(CopyScore, TheKilledMonstersLifeMustFitTheReachInTheTime)
     EXPECT_EQ(gameserver::CheckRoomWin(den, 5, 100, 14000), "") << "a room's clear waves add kills";
     EXPECT_NE(gameserver::CheckRoomWin(den, 3, 1000000, 14000), "") << "a monster left";
     EXPECT_NE(gameserver::CheckLifeWithinReach(100, 1360, -5000), "");
+
+    // A stage whose monsters may get away is won with fewer kills than its waves hold.
+    gameserver::ReportedResult escaped;
+    escaped.won = true;
+    escaped.seconds = 10;
+    escaped.stars = 1;
+    escaped.score = 100;
+    den.winCondition = 2;
+    EXPECT_NE(gameserver::CheckStageResult(den, 10, {}, escaped, 10000, 0), "");
+    den.winCondition = 4;
+    EXPECT_EQ(gameserver::CheckStageResult(den, 10, {}, escaped, 10000, 0), "");
 }

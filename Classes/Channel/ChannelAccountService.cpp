@@ -16,7 +16,9 @@ ChannelAccountService& StandIn()
 {
     static LocalChannelAccountService* standIn = [] {
         LocalChannelAccountService* service = new LocalChannelAccountService();
-        service->Configure(ReadChannelSettings(ChannelSettingsPath()));
+        ChannelSettings settings = ReadChannelSettings(ChannelSettingsPath());
+        settings.signingKey = ReadChannelSigningKey();
+        service->Configure(settings);
         return service;
     }();
     return *standIn;

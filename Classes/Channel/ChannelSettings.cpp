@@ -1,5 +1,7 @@
 #include "Classes/Channel/ChannelSettings.h"
 
+#include <cstdlib>
+
 #include "Classes/Platform/KeyValueText.h"
 #include "Runtime/Utilities/ApplicationFolders.h"
 #include "Runtime/Utilities/PathUtilities.h"
@@ -14,7 +16,6 @@ std::string* SettingOfKey(ChannelSettings& settings, const std::string& key)
     if (key == "serverId") return &settings.serverId;
     if (key == "appScheme") return &settings.appScheme;
     if (key == "testMemberId") return &settings.testMemberId;
-    if (key == "testToken") return &settings.testToken;
     return nullptr;
 }
 }
@@ -40,4 +41,13 @@ ChannelSettings ReadChannelSettings(const std::string& path)
 std::string ChannelSettingsPath()
 {
     return JoinPath(GetDataPath(), "channel.cfg");
+}
+
+std::string ReadChannelSigningKey()
+{
+    const char* path = std::getenv("TARNU_CHANNEL_KEY_FILE");
+    std::string text;
+    if (path == nullptr || *path == '\0' || !ReadTextFile(path, text))
+        return std::string();
+    return text.substr(0, text.find_first_of("\r\n"));
 }

@@ -1,7 +1,8 @@
 // The game server's reading of what clients send: the input cut into frames by the frame assembler,
 // every frame answered by the world (the request's contract decoded, its rule applied) for one
-// signed-in player in the town, over a database in memory that lives as long as the process, so
-// later inputs meet the state earlier ones left. What the world answers is read off and dropped.
+// signed-in player in the town (the sign-ins' key derivations finished as they come), over a
+// database in memory that lives as long as the process, so later inputs meet the state earlier
+// ones left. What the world answers is read off and dropped.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -49,6 +50,13 @@ struct Town
         login.set_field1("fuzz");
         login.set_field2("fuzz-password");
         Answer(10102, login.SerializeAsString());
+        // The password's key derivation runs on a thread of the world's: its answer is awaited.
+        for (int wait = 0; wait < 3000 && !player->SignedIn(); ++wait)
+        {
+            usleep(10000);
+            world->FinishSignIns();
+        }
+        Drain();
         socket_struct::SocketStruct021 create;
         create.set_field1("Fuzzer");
         Answer(10105, create.SerializeAsString());
@@ -94,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A body that does not decode ends the connection in the server; here the next frame goes on.
         if (frame.id > 0)
             town.world->Handle(*town.player, frame);
+        town.world->FinishSignIns();
         town.Drain();
     }
     return 0;

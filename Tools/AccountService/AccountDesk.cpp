@@ -1,6 +1,6 @@
 #include "Tools/AccountService/AccountDesk.h"
 
-#include "Tools/GameServer/AccountToken.h"
+#include "Classes/Platform/SignedToken.h"
 
 namespace accountservice
 {
@@ -68,7 +68,7 @@ DeskReply AccountDesk::Register(const AccountForm& form, int64_t now, std::strin
     if (m_Store.Find(form.account, existing))
         return Refusal(kCodeAccountTaken, "a registration of the taken name " + form.account, why);
     gameserver::PasswordHash password;
-    if (!gameserver::HashNewPassword(Md5Hex(form.password), password) || !m_Store.Create(form.account, password, now))
+    if (!gameserver::HashNewPassword(Md5Hex(form.password), gameserver::kPasswordIterations, password) || !m_Store.Create(form.account, password, now))
         return Refusal(kCodeRefused, "the account " + form.account + " cannot be stored", why);
     why = "registered the account " + form.account;
     return SignedIn(form.account, now);
@@ -100,7 +100,7 @@ DeskReply AccountDesk::SignedIn(const std::string& account, int64_t now)
 {
     DeskReply reply;
     reply.code = kCodeSignedIn;
-    reply.token = gameserver::IssueAccountToken(m_TokenKey, account, now + m_TokenSeconds);
+    reply.token = IssueSignedToken(m_TokenKey, account, now + m_TokenSeconds);
     return reply;
 }
 

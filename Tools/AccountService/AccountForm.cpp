@@ -4,7 +4,7 @@
 #include <nettle/memops.h>
 
 #include "Runtime/Utilities/StringUtilities.h"
-#include "Tools/GameServer/AccountToken.h"
+#include "Classes/Platform/SignedToken.h"
 
 namespace accountservice
 {
@@ -46,7 +46,7 @@ std::string Md5Hex(const std::string& bytes)
     md5_update(&context, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
     std::string digest(MD5_DIGEST_SIZE, '\0');
     md5_digest(&context, digest.size(), reinterpret_cast<uint8_t*>(&digest[0]));
-    return gameserver::HexText(digest);
+    return HexText(digest);
 }
 
 bool ParseFormFields(const std::string& body, std::map<std::string, std::string>& fields, std::string& error)

@@ -1,9 +1,11 @@
 #include "Tools/AccountService/AccountService.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 #include <openssl/ssl.h>
@@ -21,6 +23,8 @@ constexpr int kPollMilliseconds = 200;
 constexpr size_t kReadChunk = 2048;
 constexpr char kLogPrefix[] = "account service: ";
 
+using Clock = std::chrono::steady_clock;
+
 struct Connection
 {
     int fd;
@@ -36,12 +40,34 @@ struct Connection
     }
 };
 
-void SetBlockingWithTimeout(int fd, int seconds)
+enum class Step
 {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    timeval stall = {seconds, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &stall, sizeof(stall));
-    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &stall, sizeof(stall));
+    kDone,
+    kClosed,  // the peer ended the stream, or TLS failed
+    kLate     // the deadline passed, or the service stops
+};
+
+// Runs a TLS operation on the non-blocking socket until it goes through, fails or the deadline
+// passes: a client that sends a byte now and then gains no time by it.
+template <class Operation>
+Step UntilDeadline(const Connection& c, Clock::time_point deadline, const std::atomic<bool>& stopping, Operation operation,
+                   int& result)
+{
+    for (;;)
+    {
+        result = operation();
+        if (result > 0)
+            return Step::kDone;
+        int error = SSL_get_error(c.ssl, result);
+        short events = error == SSL_ERROR_WANT_READ ? POLLIN : error == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
+        if (events == 0)
+            return Step::kClosed;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0 || stopping)
+            return Step::kLate;
+        pollfd wait = {c.fd, events, 0};
+        poll(&wait, 1, static_cast<int>(std::min<int64_t>(left, kPollMilliseconds)));
+    }
 }
 
 const char* StatusText(int status)
@@ -84,44 +110,91 @@ bool AccountService::Open(const AccountServiceOptions& options, std::string& err
     return true;
 }
 
+struct AccountService::Worker
+{
+    std::thread thread;
+    std::atomic<bool> done{false};
+};
+
+AccountService::AccountService() = default;
+
+AccountService::~AccountService()
+{
+    m_Stopping = true;
+    JoinWorkers(true);
+}
+
 void AccountService::Run(std::chrono::milliseconds limit)
 {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!m_Stopping && std::chrono::steady_clock::now() < end)
+    auto end = Clock::now() + limit;
+    while (!m_Stopping && Clock::now() < end)
     {
+        JoinWorkers(false);
+        if (m_Workers.size() >= kMaxConnections)
+        {
+            poll(nullptr, 0, kPollMilliseconds / 10);
+            continue;
+        }
         pollfd wait = {m_Listener.Fd(), POLLIN, 0};
         if (poll(&wait, 1, kPollMilliseconds) <= 0)
             continue;
         int fd = m_Listener.AcceptOne();
-        if (fd >= 0)
+        if (fd < 0)
+            continue;
+        m_Workers.push_back(std::make_unique<Worker>());
+        Worker* worker = m_Workers.back().get();
+        worker->thread = std::thread([this, fd, worker] {
             Serve(fd);
+            worker->done = true;
+        });
+    }
+    // The connections still served end at their deadlines at the latest.
+    m_Stopping = true;
+    JoinWorkers(true);
+}
+
+void AccountService::JoinWorkers(bool all)
+{
+    for (auto it = m_Workers.begin(); it != m_Workers.end();)
+    {
+        if (!all && !(*it)->done)
+        {
+            ++it;
+            continue;
+        }
+        (*it)->thread.join();
+        it = m_Workers.erase(it);
     }
 }
 
 void AccountService::Serve(int fd)
 {
     Connection connection{fd};
-    SetBlockingWithTimeout(fd, m_Options.stallSeconds);
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     connection.ssl = m_Tls.NewSession(fd);
-    if (!connection.ssl || SSL_accept(connection.ssl) != 1)
+    int result = 0;
+    Step handshake = connection.ssl ? UntilDeadline(connection, Clock::now() + std::chrono::seconds(m_Options.stallSeconds), m_Stopping,
+                                                    [&] { return SSL_accept(connection.ssl); }, result)
+                                    : Step::kClosed;
+    if (handshake != Step::kDone)
     {
-        LogString(std::string(kLogPrefix) + "a TLS handshake failed: " + serverkit::TakeTlsError());
+        LogString(std::string(kLogPrefix) + (handshake == Step::kLate ? "a TLS handshake took too long" : "a TLS handshake failed: " + serverkit::TakeTlsError()));
         return;
     }
     // A whole request within twice the stall time, or what came is answered as it stands.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2 * m_Options.stallSeconds);
+    auto deadline = Clock::now() + std::chrono::seconds(2 * m_Options.stallSeconds);
     std::string received;
     HttpRequest request;
     int status = 0;
     std::string error;
     HttpParse parse = HttpParse::kIncomplete;
-    while (parse == HttpParse::kIncomplete && std::chrono::steady_clock::now() < deadline)
+    while (parse == HttpParse::kIncomplete)
     {
         char chunk[kReadChunk];
-        int n = SSL_read(connection.ssl, chunk, sizeof(chunk));
-        if (n <= 0)
+        if (UntilDeadline(connection, deadline, m_Stopping, [&] { return SSL_read(connection.ssl, chunk, sizeof(chunk)); }, result) !=
+            Step::kDone)
             break;
-        received.append(chunk, static_cast<size_t>(n));
+        received.append(chunk, static_cast<size_t>(result));
         parse = ParseHttpRequest(received, request, status, error);
     }
     if (received.empty())
@@ -139,7 +212,10 @@ void AccountService::Serve(int fd)
     }
     else
         reply = Respond(request);
-    SSL_write(connection.ssl, reply.data(), static_cast<int>(reply.size()));
+    // The reply, within the stall time of its own.
+    auto written = Clock::now() + std::chrono::seconds(m_Options.stallSeconds);
+    UntilDeadline(connection, written, m_Stopping, [&] { return SSL_write(connection.ssl, reply.data(), static_cast<int>(reply.size())); },
+                  result);
 }
 
 std::string AccountService::Respond(const HttpRequest& request)
@@ -156,7 +232,11 @@ std::string AccountService::Respond(const HttpRequest& request)
         return Reply(200, CodeText(kCodeRefused));
     }
     std::string why;
-    DeskReply answer = m_Desk->Answer(form, static_cast<int64_t>(time(nullptr)), why);
+    DeskReply answer;
+    {
+        std::lock_guard<std::mutex> lock(m_DeskMutex);
+        answer = m_Desk->Answer(form, static_cast<int64_t>(time(nullptr)), why);
+    }
     LogString(std::string(kLogPrefix) + why + " (" + std::to_string(answer.code) + ")");
     std::string body = CodeText(answer.code);
     if (!answer.token.empty())

@@ -1,13 +1,17 @@
 #pragma once
 // The sample's account service: HTTPS on 127.0.0.1, one signed form per connection (POST to
 // /account), answered with "code=<n>" and on success "&token=<t>" as plain text. Connections are
-// served one after another, each bounded in time and size, so a stalled or hostile client costs
-// the others a few seconds at most. Passwords and tokens never reach the log.
+// served at once, each on a thread of its own (up to kMaxConnections at a time), each bounded in
+// size and by deadlines for its TLS handshake and its request, so a stalled or trickling client
+// delays no one else; the accounts are answered one form at a time. Passwords and tokens never
+// reach the log.
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "Tools/AccountService/AccountDesk.h"
@@ -30,12 +34,19 @@ struct AccountServiceOptions
     std::string signingKey;  // the forms' signing key, shared with the client
     std::string tokenKey;    // the tokens' key, shared with the game server
     int64_t tokenSeconds = 600;
-    int stallSeconds = 5;  // a connection that makes no progress for this long is dropped
+    // The TLS handshake's deadline; the request's is twice that from the handshake's end.
+    int stallSeconds = 5;
 };
+
+// Connections served at once; more wait in the listener's backlog.
+constexpr size_t kMaxConnections = 64;
 
 class AccountService
 {
 public:
+    AccountService();
+    ~AccountService();
+
     bool Open(const AccountServiceOptions& options, std::string& error);
     uint16_t Port() const { return m_Listener.Port(); }
 
@@ -45,15 +56,21 @@ public:
     void Stop() { m_Stopping = true; }
 
 private:
+    struct Worker;
+    // On the connection's own thread.
     void Serve(int fd);
     // The whole reply to a complete request.
     std::string Respond(const HttpRequest& request);
+    // Joins the workers that have finished (all of them, waiting, when all is set).
+    void JoinWorkers(bool all);
 
     AccountServiceOptions m_Options;
     serverkit::TlsContext m_Tls;
     serverkit::LoopbackListener m_Listener;
     AccountStore m_Store;
     std::unique_ptr<AccountDesk> m_Desk;
+    std::mutex m_DeskMutex;  // the desk and its store answer one form at a time
+    std::list<std::unique_ptr<Worker>> m_Workers;
     std::atomic<bool> m_Stopping{false};
 };
 

@@ -33,6 +33,8 @@ constexpr ScoreFamily kTimedFamily = {180, 3, 3, 5, 0, 600, 300};
 constexpr ScoreFamily kKillFamily = {120, 5, 2, 4, 0, 500, 250};
 constexpr ScoreFamily kTargetFamily = {0, 0, 0, 0, 1000, 900, 500};
 constexpr int64_t kLowestScore = 100;
+// The win condition whose monsters may get away past their goal (up to the stage's loss limit).
+constexpr int32_t kEscapeCondition = 4;
 constexpr int32_t kMostStars = 3;
 
 const ScoreFamily& FamilyOf(int32_t winCondition)
@@ -46,13 +48,18 @@ const ScoreFamily& FamilyOf(int32_t winCondition)
 
 int64_t DamageReachPerSecond(int32_t level, const std::vector<SkillRule>& skills)
 {
+    return DamageReachPerSecondOnOne(level, skills) * kTargetsAtOnce;
+}
+
+int64_t DamageReachPerSecondOnOne(int32_t level, const std::vector<SkillRule>& skills)
+{
     int64_t attack = RoleAttack(level);
     // Percent of the attack per 1000 seconds, so that short cooldowns keep their fraction.
     int64_t permille = kBasicPercentPerSecond * 1000;
     for (const SkillRule& skill : skills)
         if (skill.percent > 0)
             permille += (100 + int64_t(skill.percent)) * 1000 * 1000 / std::max(100, skill.cooldownMs);
-    return attack * permille / (100 * 1000) * kTargetsAtOnce;
+    return attack * permille / (100 * 1000);
 }
 
 namespace
@@ -107,6 +114,23 @@ std::string CheckDamageWithinReach(int64_t reachPerSecond, int64_t damage, int64
     return "";
 }
 
+std::string CheckLifeWithinReach(int64_t reachPerSecond, int64_t life, int64_t elapsedMs)
+{
+    int64_t reach = reachPerSecond * (std::max<int64_t>(elapsedMs, 0) + 999) / 1000;
+    if (life > reach)
+        return "a life of " + std::to_string(life) + " to take, beyond the reach of " + std::to_string(reach) + " in " +
+               std::to_string(elapsedMs) + " ms";
+    return "";
+}
+
+std::string CheckRoomWin(const CopyRule& stage, int32_t kills, int64_t reachPerSecond, int64_t elapsedMs)
+{
+    int32_t monsters = MonsterCount(stage);
+    if (kills < monsters)
+        return "won with " + std::to_string(kills) + " kills, the waves hold " + std::to_string(monsters);
+    return CheckLifeWithinReach(reachPerSecond, stage.monsterLife, elapsedMs);
+}
+
 std::string CheckStageResult(const CopyRule& copy, int32_t level, const std::vector<SkillRule>& skills,
                              const ReportedResult& result, int64_t elapsedMs, int32_t slackSeconds)
 {
@@ -128,7 +152,18 @@ std::string CheckStageResult(const CopyRule& copy, int32_t level, const std::vec
                    std::to_string(wave->second);
         killed += kill.second;
     }
-    std::string damage = CheckDamage(level, skills, result.damage, int64_t(result.seconds) * 1000, 0);
+    // A stage of the escape condition is won with the monsters that got away left unkilled (the
+    // scene data's loss limit, which the server does not know); every other condition needs them all.
+    const bool allKilled = copy.winCondition != kEscapeCondition;
+    if (allKilled && killed < MonsterCount(copy))
+        return "won with " + std::to_string(killed) + " kills, the waves hold " + std::to_string(MonsterCount(copy));
+    const int64_t life = allKilled ? copy.monsterLife : 0;
+    if (result.damage != 0 && result.damage < life)
+        return "damage " + std::to_string(result.damage) + " below the " + std::to_string(life) + " life of the monsters killed";
+    const int64_t reachPerSecond = DamageReachPerSecond(level, skills);
+    std::string damage = CheckDamageWithinReach(reachPerSecond, result.damage, int64_t(result.seconds) * 1000, 0);
+    if (damage.empty())
+        damage = CheckLifeWithinReach(reachPerSecond, life, int64_t(result.seconds) * 1000);
     if (!damage.empty())
         return damage;
     if (result.chain > int64_t(result.seconds) * kHitsPerSecond)

@@ -1,7 +1,8 @@
 #pragma once
 // Whether a battle result a client reports is plausible for the stage and the role: the client
 // computes hits, damage, score and stars itself, so the server accepts a win only when its time,
-// damage, kills and stars could have happened.
+// damage, kills and stars could have happened. Bounded from above (no more than the time allows)
+// and from below (a win has killed what it must, and the time allowed the damage that takes).
 
 #include <cstdint>
 #include <map>
@@ -19,7 +20,7 @@ struct ReportedResult
     int32_t seconds = 0;
     int32_t stars = 0;
     int32_t chain = 0;    // the longest run of hits
-    int64_t damage = 0;   // the role's own damage dealt
+    int64_t damage = 0;   // the role's own damage dealt; 0: not counted (the game's client sends 0)
     int32_t score = 0;
     std::map<int32_t, int32_t> kills;  // monster kind -> count
 };
@@ -33,6 +34,8 @@ constexpr int32_t kFastestSecondsPerMonster = 1;
 // The role's attack from its level, times its basic attacks and its skills per second, over the
 // targets one blow reaches.
 int64_t DamageReachPerSecond(int32_t level, const std::vector<SkillRule>& skills);
+// The same against a single target (a challenge's opponent).
+int64_t DamageReachPerSecondOnOne(int32_t level, const std::vector<SkillRule>& skills);
 int32_t MinimumSeconds(const CopyRule& copy);
 // The stars a score earns under the thresholds of the stage's win condition.
 int32_t StarsForScore(int32_t winCondition, int32_t score);
@@ -49,5 +52,11 @@ std::string CheckDamage(int32_t level, const std::vector<SkillRule>& skills, int
                         int32_t minSeconds);
 // The same against a reach per second of its own (a team's, the sum of its members').
 std::string CheckDamageWithinReach(int64_t reachPerSecond, int64_t damage, int64_t elapsedMs, int32_t minSeconds);
+// Whether the life a win had to take (its monsters', its opponent's) fits in what the reach deals
+// in the time: empty when it does.
+std::string CheckLifeWithinReach(int64_t reachPerSecond, int64_t life, int64_t elapsedMs);
+// A room's win as its host's end tells it: every monster of the stage's waves killed, their life
+// within the room's reach in the time.
+std::string CheckRoomWin(const CopyRule& stage, int32_t kills, int64_t reachPerSecond, int64_t elapsedMs);
 
 } // namespace gameserver

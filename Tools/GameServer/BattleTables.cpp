@@ -57,10 +57,10 @@ std::vector<int32_t> Numbers(const std::string& text, char separator)
 
 bool BattleTables::Load(const std::string& folder, const GameTables& tables, std::string& error)
 {
-    TextTable copies, stages, content, sources, figures, skills, dungeons, privileges;
+    TextTable copies, stages, content, sources, monsters, figures, skills, dungeons, privileges;
     const std::pair<const char*, TextTable*> files[] = {
         {"table031", &copies},       {"battle_stage", &stages}, {"battle_stage_content", &content},
-        {"item_source", &sources},   {"battle_player", &figures}, {"battle_skill", &skills},
+        {"item_source", &sources},   {"battle_monster", &monsters}, {"battle_player", &figures}, {"battle_skill", &skills},
         {"pve_dungeon", &dungeons},  {"table005", &privileges}};
     for (const auto& file : files)
         if (!file.second->Load(folder + "/" + file.first + ".txt", error))
@@ -68,7 +68,7 @@ bool BattleTables::Load(const std::string& folder, const GameTables& tables, std
     if (!Require(dungeons, "pve_dungeon", {"level", "group", "firstValue", "secondValue"}, error) ||
         !Require(privileges, "table005", {"column2", "column5", "column6", "column7"}, error))
         return false;
-    if (!LoadCopies(copies, stages, content, sources, tables, error) || !LoadSkills(figures, skills, error))
+    if (!LoadCopies(copies, stages, content, sources, monsters, tables, error) || !LoadSkills(figures, skills, error))
         return false;
     for (int32_t id : dungeons.Ids())
     {
@@ -97,12 +97,12 @@ bool BattleTables::Load(const std::string& folder, const GameTables& tables, std
 }
 
 bool BattleTables::LoadCopies(const TextTable& copies, const TextTable& stages, const TextTable& content,
-                              const TextTable& sources, const GameTables& tables, std::string& error)
+                              const TextTable& sources, const TextTable& monsters, const GameTables& tables, std::string& error)
 {
     if (!Require(copies, "table031", {kChapterColumn, kSuccessorsColumn, kAfterColumn, "kind"}, error) ||
         !Require(stages, "battle_stage", {"goodstotal", "dropchance", "levelfactor"}, error) ||
         !Require(content, "battle_stage_content", {"stage", "kind", "contentid", "count"}, error) ||
-        !Require(sources, "item_source", {"stage"}, error))
+        !Require(sources, "item_source", {"stage"}, error) || !Require(monsters, "battle_monster", {"life"}, error))
         return false;
     for (int32_t id : copies.Ids())
     {
@@ -123,8 +123,16 @@ bool BattleTables::LoadCopies(const TextTable& copies, const TextTable& stages, 
     for (int32_t row : content.Ids())
     {
         auto copy = m_Copies.find(content.Int(row, "stage"));
-        if (copy != m_Copies.end() && content.Int(row, "kind") == kMonsterContent)
-            copy->second.monsters[content.Int(row, "contentid")] += content.Int(row, "count");
+        if (copy == m_Copies.end() || content.Int(row, "kind") != kMonsterContent)
+            continue;
+        int32_t monster = content.Int(row, "contentid");
+        if (!monsters.HasRow(monster))
+        {
+            error = "the waves of copy " + std::to_string(copy->first) + " name the missing monster " + std::to_string(monster);
+            return false;
+        }
+        copy->second.monsters[monster] += content.Int(row, "count");
+        copy->second.monsterLife += int64_t(monsters.Int(monster, "life")) * content.Int(row, "count");
     }
     for (int32_t item : sources.Ids())
     {

@@ -25,6 +25,7 @@ struct CopyRule
     int32_t after = -1;              // a copy that opens this one besides the successor lists; -1 none
     std::vector<int32_t> successors;
     std::map<int32_t, int32_t> monsters;  // monster kind -> how many the waves hold
+    int64_t monsterLife = 0;         // the life of all the monsters the waves hold
     int32_t goodsTotal = 0;          // the stage's gold
     int32_t dropChance = 0;          // of 10000, for one of the drop items
     float levelFactor = 1;           // the stage's experience is its gold times this
@@ -75,7 +76,7 @@ public:
 
 private:
     bool LoadCopies(const TextTable& copies, const TextTable& stages, const TextTable& content,
-                    const TextTable& sources, const GameTables& tables, std::string& error);
+                    const TextTable& sources, const TextTable& monsters, const GameTables& tables, std::string& error);
     bool LoadSkills(const TextTable& figures, const TextTable& skills, std::string& error);
 
     std::map<int32_t, CopyRule> m_Copies;

@@ -1,9 +1,10 @@
 #include "Tools/GameServer/Credentials.h"
 
-#include "Tools/GameServer/AccountToken.h"
+#include "Classes/Platform/SignedToken.h"
 
 #include <nettle/memops.h>
 #include <nettle/pbkdf2.h>
+#include <nettle/sha2.h>
 #include <sys/random.h>
 
 namespace gameserver
@@ -36,11 +37,11 @@ bool RandomBytes(size_t count, std::string& out)
     return true;
 }
 
-bool HashNewPassword(const std::string& password, PasswordHash& out)
+bool HashNewPassword(const std::string& password, uint32_t iterations, PasswordHash& out)
 {
-    if (!RandomBytes(16, out.salt))
+    if (iterations == 0 || !RandomBytes(16, out.salt))
         return false;
-    out.iterations = kPasswordIterations;
+    out.iterations = iterations;
     out.hash = Derive(password, out.salt, out.iterations);
     return true;
 }
@@ -59,6 +60,16 @@ std::string NewToken()
     if (!RandomBytes(32, bytes))
         return std::string();
     return HexText(bytes);
+}
+
+std::string TokenDigest(const std::string& token)
+{
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, token.size(), reinterpret_cast<const uint8_t*>(token.data()));
+    std::string digest(SHA256_DIGEST_SIZE, '\0');
+    sha256_digest(&context, digest.size(), reinterpret_cast<uint8_t*>(&digest[0]));
+    return HexText(digest);
 }
 
 } // namespace gameserver

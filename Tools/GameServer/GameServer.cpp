@@ -46,7 +46,11 @@ struct GameServer::Impl : serverkit::ServeLoop::Host
     serverkit::ServerConnection* FindConnection(int id) override;
     void Serve(int id) override { Serve(*sessions.at(id)); }
     void Drop(int id, const std::string& why) override { Drop(*sessions.at(id), why); }
-    void Tick() override { world->Tick(World::NowSeconds()); }
+    void Tick() override
+    {
+        world->FinishSignIns();
+        world->Tick(World::NowSeconds());
+    }
     void Serve(Session& session);
     void Drop(Session& session, const std::string& why);
 };
@@ -57,6 +61,8 @@ GameServer::~GameServer()
 {
     while (!m_Impl->sessions.empty())
         m_Impl->Drop(*m_Impl->sessions.begin()->second, "closed by the server");
+    // The world goes first: its key derivations wake the loop.
+    m_Impl->world.reset();
 }
 
 bool GameServer::Open(const GameServerOptions& options, std::string& error)
@@ -90,14 +96,17 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.warFightSeconds = options.warFightSeconds;
     settings.drawSeed = options.drawSeed;
     settings.startDiamonds = options.startDiamonds;
-    settings.channelToken = options.channelToken;
+    settings.channelKey = options.channelKey;
     settings.accountTokenKey = options.accountTokenKey;
     settings.startLevel = options.startLevel;
     settings.startGold = options.startGold;
     settings.firstQuestsDone = options.firstQuestsDone;
+    settings.passwordIterations = options.passwordIterations;
+    settings.signInLimits = options.signInLimits;
     s.world = std::make_unique<World>(s.db, s.tables, settings);
     s.world->SetSessions(&s.sessions);
     s.world->SetTranscript(&s.transcript);
+    s.world->SetWake([&s] { s.loop.Wake(); });
     return true;
 }
 

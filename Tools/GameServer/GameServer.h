@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "Tools/GameServer/Credentials.h"
+#include "Tools/GameServer/SignInLimits.h"
+
 namespace serverkit
 {
 class Transcript;
@@ -33,13 +36,15 @@ struct GameServerOptions
     int32_t timedTaskSeconds = 600; // the time a timed task runs; 0: no timed tasks
     int32_t warPreparationSeconds = -1; // every land's war phases; -1: the land's own
     int32_t warFightSeconds = -1;
-    uint32_t drawSeed = 0;          // the reward draws' seed; 0 seeds from the clock
+    uint32_t drawSeed = 0;          // the reward draws' seed; 0 seeds from the system's random source
     int64_t startDiamonds = 0;      // the diamonds a new role starts with
-    std::string channelToken;     // the token the channel's stand-in hands out; empty: no channel sign-ins
+    std::string channelKey;       // the key the channel's stand-in signs its users' proofs with; empty: no channel sign-ins
     std::string accountTokenKey;  // the key of the account service's tokens; empty: no account-service sign-ins
     int32_t startLevel = 2;       // the level and gold a new role starts with
     int64_t startGold = 1000;
     bool firstQuestsDone = false; // new roles start past their first quests (a player past the guide)
+    uint32_t passwordIterations = kPasswordIterations;  // the cost of a new password hash
+    SignInLimitSettings signInLimits;  // wrong passwords and new accounts a connection and an address get
 };
 
 class GameServer

@@ -16,14 +16,15 @@ namespace
 const char kUsage[] =
     "usage: tarnu-gameserver --db <file> --data <tables folder> [--port <n>] [--time-limit <seconds>]\n"
     "                        [--transcript <file>] [--tls-port <n> --tls-certificate <file> --tls-key <file>]\n"
-    "                        [--channel-token <token>] [--start-level <n>] [--start-gold <n>]\n"
+    "                        [--channel-key-file <file>] [--start-level <n>] [--start-gold <n>]\n"
     "                        [--start-diamonds <n>] [--draw-seed <n>] [--first-quests-done]\n"
     "                        [--account-token-key-file <file>] [--timed-task-seconds <n>]\n"
     "                        [--war-preparation-seconds <n>] [--war-fight-seconds <n>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
-    "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n"
+    "  --channel-key-file names the file whose first line is the key the channel's stand-in signs its\n"
+    "  users' proofs with; the channel route's sign-ins are accepted with an unexpired proof of their user only.\n"
     "  --account-token-key-file names the file whose first line is the key of the account service's\n"
     "  tokens; the account-service route's sign-ins are accepted with tokens under that key only.\n"
     "  --start-level and --start-gold give new roles that level (at most the level table's highest)\n"
@@ -75,13 +76,12 @@ int main(int argc, char** argv)
             options.databasePath = argv[++i];
         else if (a == "--data" && hasValue)
             options.dataFolder = argv[++i];
-        else if (a == "--channel-token" && hasValue)
-            options.channelToken = argv[++i];
-        else if (a == "--account-token-key-file" && hasValue)
+        else if ((a == "--channel-key-file" || a == "--account-token-key-file") && hasValue)
         {
-            if (!serverkit::ReadFirstLine(argv[++i], options.accountTokenKey))
+            std::string& key = a == "--channel-key-file" ? options.channelKey : options.accountTokenKey;
+            if (!serverkit::ReadFirstLine(argv[++i], key))
             {
-                fprintf(stderr, "tarnu-gameserver: no token key in %s\n", argv[i]);
+                fprintf(stderr, "tarnu-gameserver: no key in %s\n", argv[i]);
                 return 2;
             }
         }

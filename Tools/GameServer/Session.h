@@ -20,6 +20,11 @@ public:
     bool Playing() const { return roleId != 0; }
 
     int64_t accountId = 0;
+    // The form route's sign-ins on this connection: one waiting for its key derivation, the wrong
+    // passwords and the accounts made so far.
+    bool signingIn = false;
+    int32_t wrongPasswords = 0;
+    int32_t accountsMade = 0;
     int32_t server = 0;
     int64_t roleId = 0;
     std::string roleName;

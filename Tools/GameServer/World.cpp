@@ -1,9 +1,12 @@
 #include "Tools/GameServer/World.h"
 
 #include <chrono>
+#include <cstring>
 
 #include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/Credentials.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/PasswordWorkers.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/ServerKit/Contracts.h"
@@ -15,9 +18,35 @@ namespace gameserver
 
 using google::protobuf::Message;
 
+namespace
+{
+
+// The reward draws: the fixed seed a test gives, else the whole state seeded from the system's
+// random source (a seed from the clock would let a client that knows the start foresee the draws).
+std::mt19937 DrawSource(uint32_t fixedSeed)
+{
+    if (fixedSeed != 0)
+        return std::mt19937(fixedSeed);
+    std::string bytes;
+    std::vector<uint32_t> words(std::mt19937::state_size);
+    if (RandomBytes(words.size() * sizeof(uint32_t), bytes))
+        std::memcpy(words.data(), bytes.data(), bytes.size());
+    else
+    {
+        LogWarningString("game server: the system's random source failed; the reward draws are seeded by the random device");
+        std::random_device device;
+        for (uint32_t& word : words)
+            word = device();
+    }
+    std::seed_seq seed(words.begin(), words.end());
+    return std::mt19937(seed);
+}
+
+} // namespace
+
 World::World(Database& db, const GameTables& tables, const WorldSettings& settings)
     : m_Db(db), m_Store(db), m_Tables(tables), m_Settings(settings), m_Battles(db),
-      m_Draws(settings.drawSeed ? settings.drawSeed : static_cast<uint32_t>(NowMs()))
+      m_Draws(DrawSource(settings.drawSeed)), m_SignInLimits(settings.signInLimits)
 {
     RouteSignIn();
     RouteItems();

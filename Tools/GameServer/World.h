@@ -19,6 +19,7 @@
 #include "Tools/GameServer/BattleStore.h"
 #include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/GameTables.h"
+#include "Tools/GameServer/SignInLimits.h"
 #include "Tools/GameServer/UnionWarFields.h"
 #include "Tools/GameServer/WorldStore.h"
 #include "Tools/ServerKit/FrameCodec.h"
@@ -64,6 +65,8 @@ namespace gameserver
 class Database;
 class Transaction;
 class Session;
+class PasswordWorkers;
+struct PasswordDone;
 
 struct WorldSettings
 {
@@ -76,13 +79,15 @@ struct WorldSettings
     // The union wars' preparation and fight seconds for every land; -1: each land's own.
     int32_t warPreparationSeconds = -1;
     int32_t warFightSeconds = -1;
-    uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the clock
+    uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the system's random source
     int64_t startDiamonds = 0;     // the diamonds a new role starts with
-    std::string channelToken;      // the channel stand-in's token; empty: channel sign-ins are refused
+    std::string channelKey;        // the key of the channel stand-in's proofs; empty: channel sign-ins are refused
     std::string accountTokenKey;   // the account service's token key; empty: its sign-ins are refused
     int32_t startLevel = 2;        // the level and gold a new role starts with
     int64_t startGold = 1000;
     bool firstQuestsDone = false;  // new roles start with their first quests handed in, unrewarded
+    uint32_t passwordIterations = kPasswordIterations;  // the cost of a new password hash
+    SignInLimitSettings signInLimits;
 };
 
 // What the battle side or the town saw that quests count: a place reached, a counted pair (a copy
@@ -125,6 +130,11 @@ public:
     // The sessions the server serves, for the messages to other players.
     void SetSessions(const std::map<int, std::unique_ptr<Session>>* sessions) { m_Sessions = sessions; }
     void SetTranscript(serverkit::Transcript* transcript) { m_Transcript = transcript; }
+    // The password sign-ins' key derivations run on threads of their own: the wake callback (called
+    // on such a thread) tells the serving thread to call FinishSignIns. Call it before serving.
+    void SetWake(std::function<void()> wake);
+    // Answers the password sign-ins whose key derivation has finished; on the serving thread.
+    void FinishSignIns();
 
     // Answers one frame; false when the body does not decode (the caller closes the connection).
     bool Handle(Session& session, const serverkit::Frame& frame);
@@ -233,7 +243,19 @@ private:
     // The route's account of that name signed in, made on its first sign-in.
     void SignInRouteAccount(Request& r, const std::string& name);
     // The account is signed in: its token stored (committing the transaction) and the replies sent.
-    void GrantSignIn(Request& r, const AccountRecord& account, Transaction& transaction);
+    void GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction);
+    // A form sign-in after its key derivation (WorldPasswordSignIn.cpp).
+    struct PendingSignIn
+    {
+        int session = 0;
+        std::string name;
+        std::string address;
+        AccountRecord account;  // the stored account; a new one's name only
+        bool create = false;
+    };
+    void StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password);
+    void FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done);
+    void SendGateway(Session& to);
     void OnGameSignIn(Request& r);
     void OnCreateRole(Request& r);
     void OnDeleteRole(Request& r);
@@ -656,6 +678,9 @@ private:
     void OnRoomLoaded(Request& r);
     void OnRoomResult(Request& r);
     int32_t RoomMinSeconds(const DungeonRoom& room, int32_t stage) const;
+    // Why the host's win of the room cannot stand ("" when it can): the kills its end told and the
+    // room's reach over the time.
+    std::string RoomWinRefusal(const DungeonRoom& room, const DungeonRule& dungeon, int64_t elapsedMs);
     void OnRoomBattleLeave(Request& r);
     void OnRoomAreaReached(Request& r);
     void OnBattleEvent(Request& r);
@@ -834,6 +859,10 @@ private:
     std::mt19937 m_Draws;  // the reward draws
     std::map<int32_t, WarField> m_WarFields;  // land -> its field
     std::set<int32_t> m_SentIds;
+    SignInLimits m_SignInLimits;
+    std::map<uint64_t, PendingSignIn> m_PendingSignIns;  // by the derivation's ticket
+    uint64_t m_NextTicket = 1;
+    std::unique_ptr<PasswordWorkers> m_Passwords;  // last: its threads end first
 };
 
 } // namespace gameserver

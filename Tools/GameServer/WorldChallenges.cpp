@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/BattleCheck.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/RoleStrength.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -133,11 +135,19 @@ void World::OnChallengeResult(Request& r)
     if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.kind != BattleKind::kChallenge)
         return Refuse(r.session, kCodeResultRefused, who + " reports a challenge without one open");
     int64_t elapsed = NowMs() - battle.startedMs;
-    bool tooFast = won && elapsed < int64_t(m_Settings.teamMinSeconds) * 1000;
     RoleRecord opponent;
-    std::string opponentName = m_Store.LoadRole(battle.stage, opponent) ? opponent.name : "";
+    bool opponentFound = m_Store.LoadRole(battle.stage, opponent);
+    std::string opponentName = opponentFound ? opponent.name : "";
+    // A win takes the teams' least time, and long enough for the role's blows to take the opponent's life.
+    std::string implausible;
+    if (won && elapsed < int64_t(m_Settings.teamMinSeconds) * 1000)
+        implausible = "won after " + std::to_string(elapsed) + " ms, the least is " + std::to_string(m_Settings.teamMinSeconds) + " s";
+    else if (won && opponentFound)
+        implausible = CheckLifeWithinReach(DamageReachPerSecondOnOne(role.level, m_Tables.Battles().ClassSkills(role.roleClass)),
+                                           StrengthOf(opponent.roleClass, opponent.level).life, elapsed);
+    bool refused = !implausible.empty();
     Transaction transaction(m_Db);
-    BattleOutcome outcome = tooFast ? BattleOutcome::kRefused : won ? BattleOutcome::kRewarded : BattleOutcome::kLost;
+    BattleOutcome outcome = refused ? BattleOutcome::kRefused : won ? BattleOutcome::kRewarded : BattleOutcome::kLost;
     RoleRecord before = role;
     std::vector<ItemChange> changes;
     SocketStruct293 granted;
@@ -155,10 +165,10 @@ void World::OnChallengeResult(Request& r)
         (outcome != BattleOutcome::kRefused && !m_Battles.AddChallengeLog(role.id, entry)) ||
         !GrantRewards(role, rewards, granted, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the challenge's end cannot be stored");
-    if (tooFast)
+    if (refused)
     {
-        LogWarningString("game server: " + who + ": a challenge won after " + std::to_string(elapsed) + " ms is refused");
-        return Refuse(r.session, kCodeResultRefused, who + ": a challenge won after " + std::to_string(elapsed) + " ms");
+        LogWarningString("game server: " + who + ": the challenge of " + opponentName + " is refused: " + implausible);
+        return Refuse(r.session, kCodeResultRefused, who + ": " + implausible);
     }
     SendRewarded(r.session, before, role, changes);
     S2CStructPvaiEnd end;

@@ -1,13 +1,14 @@
 // The token routes' sign-in: the client sends no name or password but a token (and on the channel
-// route its user id) and the channel. The channel route trusts the token its channel stand-in
-// hands out (--channel-token) and nothing else; the account-service route takes a token of the
-// account service whose MAC holds under the shared key and that has not expired. Such an account
-// is named after its route and gets a password no one knows, so the form route cannot reach it.
+// route its user id) and the channel. The channel route takes the proof its channel's stand-in
+// issues to the user it logged in: a signed token naming that user, under the channel key the
+// stand-in and this server share (--channel-key-file), that has not expired. The account-service
+// route takes a token of the account service whose MAC holds under the shared key and that has not
+// expired. Such an account is named after its route, marked as the route's and has no password:
+// the form route can neither make nor reach it.
 #include "Tools/GameServer/World.h"
 
+#include "Classes/Platform/SignedToken.h"
 #include "Runtime/Utilities/Log.h"
-#include "Tools/GameServer/AccountToken.h"
-#include "Tools/GameServer/Credentials.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -27,14 +28,20 @@ void World::OnChannelSignIn(Request& r)
 {
     const auto& body = static_cast<const SocketStruct011&>(*r.body);
     const std::string& user = body.field5();
-    if (m_Settings.channelToken.empty() || body.field3() != m_Settings.channelToken)
-    {
-        Refuse(r.session, kCodeWrongPassword, "a channel sign-in with a token this server does not know");
-        return;
-    }
     if (user.empty() || user.size() > kMaxChannelUser || body.field7() <= 0)
     {
         Refuse(r.session, kCodeWrongPassword, "a channel sign-in without a user or a channel");
+        return;
+    }
+    std::string provenUser;
+    if (!CheckSignedToken(m_Settings.channelKey, body.field3(), NowSeconds(), provenUser))
+    {
+        Refuse(r.session, kCodeWrongPassword, "a channel sign-in with a forged or expired proof");
+        return;
+    }
+    if (provenUser != user)
+    {
+        Refuse(r.session, kCodeWrongPassword, "a channel sign-in with the proof of another user");
         return;
     }
     SignInRouteAccount(r, "channel " + std::to_string(body.field7()) + ":" + user);
@@ -44,7 +51,7 @@ void World::OnServiceSignIn(Request& r)
 {
     const auto& body = static_cast<const SocketStruct011&>(*r.body);
     std::string account;
-    if (!CheckAccountToken(m_Settings.accountTokenKey, body.field3(), NowSeconds(), account) || account.empty())
+    if (!CheckSignedToken(m_Settings.accountTokenKey, body.field3(), NowSeconds(), account) || account.empty())
     {
         Refuse(r.session, kCodeSessionExpired, "an account-service sign-in with an unknown or expired token");
         return;
@@ -58,20 +65,27 @@ void World::SignInRouteAccount(Request& r, const std::string& name)
     AccountRecord account;
     if (!m_Store.FindAccount(name, account))
     {
+        // No password: the form route never signs it in.
         account.name = name;
-        if (!HashNewPassword(NewToken(), account.password) || !m_Store.CreateAccount(account, NowSeconds()))
+        account.tokenRoute = true;
+        if (!m_Store.CreateAccount(account, NowSeconds()))
         {
             Refuse(r.session, kCodeNotAvailable, "the account " + name + " cannot be created");
             return;
         }
         LogString("game server: created the account " + name);
     }
+    else if (!account.tokenRoute)
+    {
+        Refuse(r.session, kCodeNotAvailable, "the account " + name + " is no token route's");
+        return;
+    }
     else if (account.banned)
     {
         Refuse(r.session, kCodeAccountLocked, "the account " + name + " is locked");
         return;
     }
-    GrantSignIn(r, account, transaction);
+    GrantSignIn(r.session, account, transaction);
 }
 
 } // namespace gameserver

@@ -24,9 +24,21 @@ using namespace socket_struct;
 namespace
 {
 
-// The end event's won flag, first of its four 32-bit values.
+// The end event's won flag, first of its four 32-bit values (won, stars, seconds, kills).
 constexpr size_t kEndWonOffset = 4;
 constexpr size_t kEndBytes = 16;
+constexpr size_t kEndKillsOffset = kEndWonOffset + 12;
+
+// The kills the host's end event tells; -1 when the host told no end.
+int32_t HostEndKills(const std::string& end)
+{
+    if (end.size() != kEndWonOffset + kEndBytes)
+        return -1;
+    uint32_t kills = 0;
+    for (int i = 3; i >= 0; --i)
+        kills = (kills << 8) | static_cast<unsigned char>(end[kEndKillsOffset + i]);
+    return static_cast<int32_t>(kills);
+}
 
 // The sender's own actor by its role's name, any other by its id (with the blow of the sender's
 // actor that struck it).
@@ -150,6 +162,8 @@ void World::OnRoomResult(Request& r)
     // The host decides the room's battle; a member has won only what the host's judged end says.
     else if (implausible.empty() && won && !host && !(room->endJudged && room->endWon))
         implausible = "the room's battle was not won";
+    else if (implausible.empty() && won && host)
+        implausible = RoomWinRefusal(*room, *dungeon, NowMs() - battle.startedMs);
     if (host && !room->endJudged)
         TellRoomEnd(*room, won && implausible.empty());
     Transaction transaction(m_Db);
@@ -186,6 +200,21 @@ void World::OnRoomResult(Request& r)
     EndRoomBattleWhenSettled(*room);
     SendRewarded(r.session, before, role, changes);
     Send(r.session, 10602, reply);
+}
+
+std::string World::RoomWinRefusal(const DungeonRoom& room, const DungeonRule& dungeon, int64_t elapsedMs)
+{
+    const CopyRule* stage = m_Tables.Battles().Copy(dungeon.sceneCopy);
+    if (!stage)
+        return "";
+    int32_t kills = HostEndKills(room.hostEnd);
+    if (kills < 0)
+        return "the host told no end of the battle";
+    int64_t reach = 0;
+    for (int64_t role : room.MemberRoles())
+        if (const Session* member = SessionOfRole(role))
+            reach += DamageReachPerSecond(member->roleLevel, m_Tables.Battles().ClassSkills(member->roleClass));
+    return CheckRoomWin(*stage, kills, reach, elapsedMs);
 }
 
 void World::TellRoomEnd(DungeonRoom& room, bool won)

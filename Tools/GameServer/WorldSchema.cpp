@@ -347,6 +347,14 @@ CREATE TABLE timed_tasks (
   started INTEGER NOT NULL
 );
 )",
+    // 20: the token routes' accounts kept apart from the form's (route 1: never signed in by a
+    // password), those made before by their names; sign-in tokens kept as their SHA-256 only, so the
+    // ones kept in the clear are dropped (their holders sign in again).
+    R"(
+ALTER TABLE accounts ADD COLUMN route INTEGER NOT NULL DEFAULT 0;
+UPDATE accounts SET route = 1 WHERE name GLOB 'service:*' OR name GLOB 'channel [0-9]*:*';
+DELETE FROM tokens;
+)",
 };
 
 int UserVersion(Database& db)

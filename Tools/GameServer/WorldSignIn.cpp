@@ -19,6 +19,7 @@ namespace
 {
 
 constexpr size_t kMaxAccountName = 32;
+constexpr char kRouteNameMark = ':';
 
 // The channels whose token comes from the game's own account service.
 bool IsAccountServiceChannel(int32_t channel) { return channel == 14 || channel == 15 || channel == 17 || channel == 18; }
@@ -55,11 +56,13 @@ void World::RouteSignIn()
     Answer(30000, "SocketStruct091", Needs::kNothing, [](World&, Request&) {});
 }
 
-void World::OnGateway(Request& r)
+void World::OnGateway(Request& r) { SendGateway(r.session); }
+
+void World::SendGateway(Session& to)
 {
     SocketStruct090 address;
     address.set_field1("127.0.0.1|127.0.0.1:" + std::to_string(m_Settings.port));
-    Send(r.session, 10103, address);
+    Send(to, 10103, address);
 }
 
 void World::OnAccountSignIn(Request& r)
@@ -80,33 +83,33 @@ void World::OnAccountSignIn(Request& r)
         Refuse(r.session, kCodeWrongPassword, "an empty or overlong account name or password");
         return;
     }
-    Transaction transaction(m_Db);
-    AccountRecord account;
-    if (!m_Store.FindAccount(name, account))
+    PendingSignIn pending;
+    pending.session = r.session.Id();
+    pending.name = name;
+    pending.create = !m_Store.FindAccount(name, pending.account);
+    // The token routes' accounts are named "service:<name>" and "channel <n>:<user>": the form makes
+    // no name with the colon, and signs in to no token route's account.
+    if (pending.create && name.find(kRouteNameMark) != std::string::npos)
     {
-        // A new name creates its account.
-        account.name = name;
-        if (!HashNewPassword(password, account.password) || !m_Store.CreateAccount(account, NowSeconds()))
-        {
-            Refuse(r.session, kCodeNotAvailable, "the account " + name + " cannot be created");
-            return;
-        }
-        LogString("game server: created the account " + name);
+        Refuse(r.session, kCodeWrongPassword, "a new account name with a colon, which the token routes keep");
+        return;
     }
-    else if (account.banned)
+    if (pending.create)
+        pending.account.name = name;
+    else if (pending.account.banned)
     {
         Refuse(r.session, kCodeAccountLocked, "the account " + name + " is locked");
         return;
     }
-    else if (!PasswordMatches(password, account.password))
+    else if (pending.account.tokenRoute)
     {
-        Refuse(r.session, kCodeWrongPassword, "a wrong password for the account " + name);
+        Refuse(r.session, kCodeWrongPassword, "a password for the token route's account " + name);
         return;
     }
-    GrantSignIn(r, account, transaction);
+    StartPasswordSignIn(r.session, std::move(pending), password);
 }
 
-void World::GrantSignIn(Request& r, const AccountRecord& account, Transaction& transaction)
+void World::GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction)
 {
     const std::string& name = account.name;
     std::string token = NewToken();
@@ -114,20 +117,20 @@ void World::GrantSignIn(Request& r, const AccountRecord& account, Transaction& t
     if (token.empty() || !m_Store.DropExpiredTokens(now) || !m_Store.StoreToken(account.id, token, now + m_Settings.tokenSeconds) ||
         !transaction.Commit())
     {
-        Refuse(r.session, kCodeNotAvailable, "no sign-in token for the account " + name);
+        Refuse(session, kCodeNotAvailable, "no sign-in token for the account " + name);
         return;
     }
-    r.session.accountId = account.id;
+    session.accountId = account.id;
     SocketStruct285 reply;
     reply.set_field1(account.id);
     reply.set_field2(token);
     FillServers(account.id, *reply.mutable_field3());
     reply.set_field4(account.name);
-    Send(r.session, 10102, reply);
-    OnGateway(r);
+    Send(session, 10102, reply);
+    SendGateway(session);
     SocketStruct084 time;
     time.set_field1(NowMs());
-    Send(r.session, 10105, time);
+    Send(session, 10105, time);
 }
 
 void World::OnGameSignIn(Request& r)

@@ -1,5 +1,6 @@
 #include "Tools/GameServer/WorldStore.h"
 
+#include "Tools/GameServer/Credentials.h"
 #include "Tools/GameServer/Database.h"
 
 namespace gameserver
@@ -42,7 +43,7 @@ ItemRecord ReadItem(const Statement& s)
 
 bool WorldStore::FindAccount(const std::string& name, AccountRecord& out)
 {
-    Statement* s = m_Db.Prepare("SELECT id, name, salt, hash, iterations, banned FROM accounts WHERE name = ?1");
+    Statement* s = m_Db.Prepare("SELECT id, name, salt, hash, iterations, banned, route FROM accounts WHERE name = ?1");
     if (!s || !s->Bind(1, name).Step())
         return false;
     out.id = s->Int(0);
@@ -51,20 +52,29 @@ bool WorldStore::FindAccount(const std::string& name, AccountRecord& out)
     out.password.hash = s->Text(3);
     out.password.iterations = static_cast<uint32_t>(s->Int(4));
     out.banned = s->Int(5) != 0;
+    out.tokenRoute = s->Int(6) != 0;
     return true;
 }
 
 bool WorldStore::CreateAccount(AccountRecord& account, int64_t now)
 {
-    Statement* s = m_Db.Prepare("INSERT INTO accounts (name, salt, hash, iterations, banned, created) VALUES (?1, ?2, ?3, ?4, 0, ?5)");
+    Statement* s = m_Db.Prepare(
+        "INSERT INTO accounts (name, salt, hash, iterations, banned, created, route) VALUES (?1, ?2, ?3, ?4, 0, ?5, ?6)");
     if (!s)
         return false;
     s->Bind(1, account.name).BindBlob(2, account.password.salt).BindBlob(3, account.password.hash);
-    s->Bind(4, static_cast<int64_t>(account.password.iterations)).Bind(5, now);
+    s->Bind(4, static_cast<int64_t>(account.password.iterations)).Bind(5, now).Bind(6, account.tokenRoute ? 1 : 0);
     if (!s->Run())
         return false;
     account.id = m_Db.LastInsertId();
     return true;
+}
+
+bool WorldStore::SetPassword(int64_t account, const PasswordHash& password)
+{
+    Statement* s = m_Db.Prepare("UPDATE accounts SET salt = ?2, hash = ?3, iterations = ?4 WHERE id = ?1");
+    return s && s->Bind(1, account).BindBlob(2, password.salt).BindBlob(3, password.hash)
+                    .Bind(4, static_cast<int64_t>(password.iterations)).Run() && m_Db.Changes() == 1;
 }
 
 bool WorldStore::SetBanned(const std::string& name, bool banned)
@@ -76,13 +86,13 @@ bool WorldStore::SetBanned(const std::string& name, bool banned)
 bool WorldStore::StoreToken(int64_t account, const std::string& token, int64_t expires)
 {
     Statement* s = m_Db.Prepare("INSERT INTO tokens (token, account, expires) VALUES (?1, ?2, ?3)");
-    return s && s->Bind(1, token).Bind(2, account).Bind(3, expires).Run();
+    return s && s->Bind(1, TokenDigest(token)).Bind(2, account).Bind(3, expires).Run();
 }
 
 bool WorldStore::TokenValid(int64_t account, const std::string& token, int64_t now)
 {
     Statement* s = m_Db.Prepare("SELECT 1 FROM tokens WHERE token = ?1 AND account = ?2 AND expires > ?3");
-    return s && s->Bind(1, token).Bind(2, account).Bind(3, now).Step();
+    return s && s->Bind(1, TokenDigest(token)).Bind(2, account).Bind(3, now).Step();
 }
 
 bool WorldStore::DropExpiredTokens(int64_t now)

@@ -20,8 +20,9 @@ struct AccountRecord
 {
     int64_t id = 0;
     std::string name;
-    PasswordHash password;
+    PasswordHash password;   // empty for a token route's account
     bool banned = false;
+    bool tokenRoute = false; // signed in by a token route only, never by a password
 };
 
 struct RoleRecord
@@ -214,7 +215,9 @@ public:
 
     bool FindAccount(const std::string& name, AccountRecord& out);
     bool CreateAccount(AccountRecord& account, int64_t now);
+    bool SetPassword(int64_t account, const PasswordHash& password);
     bool SetBanned(const std::string& name, bool banned);
+    // A token is kept as its SHA-256 only: a copy of the file signs no one in.
     bool StoreToken(int64_t account, const std::string& token, int64_t expires);
     bool TokenValid(int64_t account, const std::string& token, int64_t now);
     bool DropExpiredTokens(int64_t now);

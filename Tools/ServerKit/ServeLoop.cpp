@@ -23,6 +23,11 @@ ServeLoop::~ServeLoop() { close(m_WakeFd); }
 void ServeLoop::Stop()
 {
     m_StopRequested.store(true);
+    Wake();
+}
+
+void ServeLoop::Wake()
+{
     uint64_t one = 1;
     ssize_t ignored = write(m_WakeFd, &one, sizeof(one));
     (void)ignored;
@@ -51,6 +56,12 @@ bool ServeLoop::Run(std::chrono::milliseconds limit, const LoopbackListener& pla
         }
         auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count();
         poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(wait + 1, 1000))));
+        if (fds[0].revents & POLLIN)
+        {
+            uint64_t wakes = 0;
+            ssize_t ignored = read(m_WakeFd, &wakes, sizeof(wakes));
+            (void)ignored;
+        }
         if (fds[1].revents & POLLIN)
             host.Accept(plain, false);
         if (fds[2].revents & POLLIN)

@@ -49,6 +49,8 @@ public:
     bool Run(std::chrono::milliseconds limit, const LoopbackListener& plain, const LoopbackListener& tls, Host& host);
     // From any thread, or a signal handler.
     void Stop();
+    // From any thread: the loop makes a pass now (its host's Tick runs) instead of waiting.
+    void Wake();
 
 private:
     void FlushAll(ServerConnection::Clock::time_point now, Host& host);

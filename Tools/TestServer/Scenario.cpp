@@ -228,6 +228,13 @@ private:
                 check.line = static_cast<int>(m_Index);
                 script->checks.push_back(check);
             }
+            else if (op == "secret" && w.size() == 2)
+            {
+                int field = 0;
+                if (!ParseField(w, 1, field, error))
+                    return false;
+                script->secretFields.insert(field);
+            }
             else if (op == "split" && w.size() == 2)
             {
                 long long n = 0;

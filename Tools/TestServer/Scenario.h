@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ struct ScenarioScript
     bool leaveBattle = false;
     int bindAccountField = 0;  // the connection's account becomes this request field
     bool gmOnly = false;       // carried out only for an account of the setting `gm-accounts`
+    std::set<int> secretFields;  // masked in the transcript, never logged, whatever their value
     int line = 0;
 };
 

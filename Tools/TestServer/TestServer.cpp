@@ -438,7 +438,7 @@ void TestServer::Impl::HandleFrame(ScenarioConnection& connection, const Frame& 
             LogWarningString("test server: request " + std::to_string(frame.id) + " does not decode as " + script.contract);
             return;
         }
-        std::set<int> masked;
+        std::set<int> masked = script.secretFields;
         for (const ScenarioCheck& check : script.checks)
             if (IsSecret(check.expected))
                 masked.insert(check.field);

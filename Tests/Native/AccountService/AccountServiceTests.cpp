@@ -1,18 +1,21 @@
 // The account service as the client meets it over HTTPS: a registration makes an account whose
 // token the game server's check takes, both verifications sign it in, wrong names and passwords
 // get their codes; unsigned, forged and incomplete forms and broken requests are refused cleanly
-// and the service goes on answering.
+// and the service goes on answering; slow clients delay no one and are cut at their deadlines.
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "Tests/Native/AccountService/ServedAccounts.h"
 #include "Tests/Native/LinkClient/LoopbackClient.h"
+#include "Classes/Platform/SignedToken.h"
 #include "Tools/AccountService/AccountForm.h"
-#include "Tools/GameServer/AccountToken.h"
 
 namespace
 {
@@ -34,14 +37,14 @@ TEST(AccountService, ARegisteredAccountSignsInWithATokenTheGameServerTakes)
     std::string registered = service.Post(SignedForm("reg", "wren_1", "Secret9"));
     ASSERT_EQ(registered.substr(0, 9), "code=300&");
     std::string account;
-    EXPECT_TRUE(gameserver::CheckAccountToken(kTestTokenKey, TokenOf(registered), time(nullptr), account));
+    EXPECT_TRUE(CheckSignedToken(kTestTokenKey, TokenOf(registered), time(nullptr), account));
     EXPECT_EQ(account, "wren_1");
-    EXPECT_FALSE(gameserver::CheckAccountToken("another key", TokenOf(registered), time(nullptr), account));
+    EXPECT_FALSE(CheckSignedToken("another key", TokenOf(registered), time(nullptr), account));
 
     EXPECT_EQ(service.Post(SignedForm("reg", "wren_1", "Other1")), "code=201");
     std::string digestVerified = service.Post(SignedForm("login", "wren_1", accountservice::Md5Hex("Secret9")));
     EXPECT_EQ(digestVerified.substr(0, 9), "code=300&");
-    EXPECT_TRUE(gameserver::CheckAccountToken(kTestTokenKey, TokenOf(digestVerified), time(nullptr), account));
+    EXPECT_TRUE(CheckSignedToken(kTestTokenKey, TokenOf(digestVerified), time(nullptr), account));
     EXPECT_EQ(service.Post(SignedForm("relogin", "wren_1", "Secret9")).substr(0, 9), "code=300&");
 
     struct
@@ -147,4 +150,39 @@ TEST(AccountService, BrokenRequestsGetAnHttpRefusalAndTheServiceGoesOn)
     close(fd);
 
     EXPECT_EQ(service.Post(SignedForm("reg", "ash", "Secret9")).substr(0, 9), "code=300&");
+}
+
+// An idle connection and a ClientHello sent a byte at a time: a registration beside them is
+// answered at once, and the trickling client is cut at its handshake's deadline however it keeps
+// sending.
+TEST(AccountService, SlowClientsDelayNoOneAndAreCutAtTheirDeadlines)
+{
+    using Clock = std::chrono::steady_clock;
+    ServedAccounts service(2);
+    ASSERT_TRUE(service.Started());
+    int idle = ConnectToLoopback(service.Port());
+    int trickle = ConnectToLoopback(service.Port());
+    ASSERT_GE(idle, 0);
+    ASSERT_GE(trickle, 0);
+    const Clock::time_point opened = Clock::now();
+    const char hello[] = {0x16, 0x03, 0x01, 0x02, 0x00, 0x01};
+    ASSERT_EQ(send(trickle, hello, 1, MSG_NOSIGNAL), 1);
+
+    Clock::time_point asked = Clock::now();
+    EXPECT_EQ(service.Post(SignedForm("reg", "ash", "Secret9")).substr(0, 9), "code=300&");
+    EXPECT_LT(Clock::now() - asked, std::chrono::seconds(1)) << "waited for the slow clients";
+
+    // A byte every 300 ms until the service closes the connection.
+    bool closed = false;
+    for (size_t sent = 1; !closed && Clock::now() - opened < std::chrono::seconds(6); ++sent)
+    {
+        send(trickle, &hello[sent % sizeof(hello)], 1, MSG_NOSIGNAL);
+        pollfd wait = {trickle, POLLIN, 0};
+        char byte;
+        closed = poll(&wait, 1, 300) == 1 && recv(trickle, &byte, 1, 0) <= 0;
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_LT(Clock::now() - opened, std::chrono::milliseconds(3500)) << "the handshake's deadline is 2 s";
+    close(trickle);
+    close(idle);
 }

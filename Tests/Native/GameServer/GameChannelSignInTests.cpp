@@ -1,12 +1,13 @@
-// The token routes' sign-in: the channel stand-in's token signs a channel user in to an account of
+// The token routes' sign-in: the channel stand-in's signed proof signs its user in to an account of
 // its own, the same account each time, and the account service's token its account until it
-// expires; another token, a missing user, or a server without the token or key are refused.
+// expires; a forged, expired or another user's proof, a missing user, or a server without the key
+// are refused, and the form route never reaches the routes' accounts.
 #include <ctime>
 
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
-#include "Tools/GameServer/AccountToken.h"
+#include "Classes/Platform/SignedToken.h"
 #include "Tools/GameServer/ResultCodes.h"
 
 using namespace socket_struct;
@@ -38,41 +39,109 @@ void ExpectRefused(uint16_t port, const SocketStruct011& login, int32_t code, co
 }
 } // namespace
 
-TEST(GameChannelSignIn, TheStandInsTokenSignsTheUserInToItsOwnAccount)
+TEST(GameChannelSignIn, TheStandInsProofSignsItsUserInToItsOwnAccount)
 {
     TempFolder folder;
     ServedWorld world(folder.Path() + "/world.db");
-    world.Options().channelToken = "stand-in-token";
+    world.Options().channelKey = "channel-key";
     ASSERT_TRUE(world.Start());
+    int64_t now = time(nullptr);
+    const std::string proof = IssueSignedToken("channel-key", "10001", now + 600);
     GamePlayer form(world.Port());
     ASSERT_TRUE(form.SignIn("10001", "pw"));
     GamePlayer first(world.Port());
-    int64_t account = SignedInAccount(first, ChannelLogin("stand-in-token", "10001", 21));
+    int64_t account = SignedInAccount(first, ChannelLogin(proof, "10001", 21));
     ASSERT_NE(account, 0);
     GamePlayer again(world.Port());
-    EXPECT_EQ(SignedInAccount(again, ChannelLogin("stand-in-token", "10001", 21)), account);
+    EXPECT_EQ(SignedInAccount(again, ChannelLogin(IssueSignedToken("channel-key", "10001", now + 60), "10001", 21)), account);
     GamePlayer otherChannel(world.Port());
-    int64_t other = SignedInAccount(otherChannel, ChannelLogin("stand-in-token", "10001", 22));
+    int64_t other = SignedInAccount(otherChannel, ChannelLogin(proof, "10001", 22));
     EXPECT_NE(other, 0);
     EXPECT_NE(other, account);
 
+    std::string forged = proof;
+    forged[forged.size() - 1] = forged.back() == '0' ? '1' : '0';
     struct
     {
         const char* what;
         SocketStruct011 login;
-    } refused[] = {{"another token", ChannelLogin("forged", "10001", 21)},
-                   {"no user", ChannelLogin("stand-in-token", "", 21)},
-                   {"no channel", ChannelLogin("stand-in-token", "10001", 0)}};
+    } refused[] = {{"the shared token of old", ChannelLogin("tarnu-test-token", "10001", 21)},
+                   {"a forged MAC", ChannelLogin(forged, "10001", 21)},
+                   {"another key", ChannelLogin(IssueSignedToken("guessed-key", "10001", now + 600), "10001", 21)},
+                   {"expired", ChannelLogin(IssueSignedToken("channel-key", "10001", now - 1), "10001", 21)},
+                   {"another user's proof", ChannelLogin(IssueSignedToken("channel-key", "10002", now + 600), "10001", 21)},
+                   {"no user", ChannelLogin(proof, "", 21)},
+                   {"no channel", ChannelLogin(proof, "10001", 0)}};
     for (const auto& c : refused)
         ExpectRefused(world.Port(), c.login, 9406, c.what);
 }
 
-TEST(GameChannelSignIn, AServerWithoutAChannelTokenRefusesTheRoute)
+TEST(GameChannelSignIn, AServerWithoutAChannelKeyRefusesTheRoute)
 {
     TempFolder folder;
     ServedWorld world(folder.Path() + "/world.db");
     ASSERT_TRUE(world.Start());
-    ExpectRefused(world.Port(), ChannelLogin("stand-in-token", "10001", 21), 9406, "no channel token");
+    ExpectRefused(world.Port(), ChannelLogin(IssueSignedToken("", "10001", time(nullptr) + 600), "10001", 21), 9406, "no channel key");
+}
+
+// The token routes' accounts are theirs alone: the form route can neither make one before its owner
+// arrives nor sign in to one that exists, whatever the password.
+TEST(GameChannelSignIn, TheFormRouteNeverReachesATokenRoutesAccount)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().channelKey = "channel-key";
+    world.Options().accountTokenKey = "token-key";
+    ASSERT_TRUE(world.Start());
+    int64_t now = time(nullptr);
+    for (const char* name : {"service:wren", "channel 21:10001", "wren:"})
+    {
+        GamePlayer squatter(world.Port());
+        SocketStruct011 login;
+        login.set_field1(name);
+        login.set_field2("pw");
+        squatter.Send(10102, login);
+        EXPECT_EQ(squatter.AwaitRefusal(), 9406) << name;
+    }
+    GamePlayer owner(world.Port());
+    ASSERT_NE(SignedInAccount(owner, ChannelLogin(IssueSignedToken("token-key", "wren", now + 600), "", 14)), 0);
+    GamePlayer channelOwner(world.Port());
+    ASSERT_NE(SignedInAccount(channelOwner, ChannelLogin(IssueSignedToken("channel-key", "10001", now + 600), "10001", 21)), 0);
+    GamePlayer squatter(world.Port());
+    SocketStruct011 login;
+    login.set_field1("service:wren");
+    login.set_field2("pw");
+    squatter.Send(10102, login);
+    EXPECT_EQ(squatter.AwaitRefusal(), 9406);
+}
+
+// A world made before the routes' accounts were marked: a form account that took a route's name is
+// fenced off from the form by the migration, and the tokens kept in the clear are gone.
+TEST(GameChannelSignIn, TheMigrationFencesTheRoutesNamesAndDropsTheClearTokens)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer early(world.Port());
+    ASSERT_TRUE(early.SignIn("early", "pw"));
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db",
+                              "UPDATE accounts SET name = 'service:wren', route = 0; "
+                              "INSERT INTO tokens (token, account, expires) SELECT 'clear', id, 9999999999 FROM accounts; "
+                              "ALTER TABLE accounts DROP COLUMN route; PRAGMA user_version = 19"));
+    ASSERT_TRUE(world.Start());
+    GamePlayer squatter(world.Port());
+    SocketStruct011 login;
+    login.set_field1("service:wren");
+    login.set_field2("pw");
+    squatter.Send(10102, login);
+    EXPECT_EQ(squatter.AwaitRefusal(), 9406);
+    GamePlayer replay(world.Port());
+    SocketStruct013 game;
+    game.set_field1(1);
+    game.set_field2("clear");
+    replay.Send(10104, game);
+    EXPECT_EQ(replay.AwaitRefusal(), gameserver::kCodeSessionExpired);
 }
 
 TEST(GameChannelSignIn, TheAccountServicesTokenSignsItsAccountInUntilItExpires)
@@ -82,17 +151,17 @@ TEST(GameChannelSignIn, TheAccountServicesTokenSignsItsAccountInUntilItExpires)
     world.Options().accountTokenKey = "token-key";
     ASSERT_TRUE(world.Start());
     int64_t now = time(nullptr);
-    std::string token = gameserver::IssueAccountToken("token-key", "wren", now + 600);
+    std::string token = IssueSignedToken("token-key", "wren", now + 600);
     GamePlayer first(world.Port());
     int64_t account = SignedInAccount(first, ChannelLogin(token, "", 14));
     ASSERT_NE(account, 0);
     GamePlayer again(world.Port());
-    EXPECT_EQ(SignedInAccount(again, ChannelLogin(gameserver::IssueAccountToken("token-key", "wren", now + 60), "", 17)), account);
+    EXPECT_EQ(SignedInAccount(again, ChannelLogin(IssueSignedToken("token-key", "wren", now + 60), "", 17)), account);
     // The form route's account of the same name is another account.
     GamePlayer form(world.Port());
     ASSERT_TRUE(form.SignIn("wren", "pw"));
     GamePlayer other(world.Port());
-    EXPECT_NE(SignedInAccount(other, ChannelLogin(gameserver::IssueAccountToken("token-key", "ash", now + 600), "", 14)), account);
+    EXPECT_NE(SignedInAccount(other, ChannelLogin(IssueSignedToken("token-key", "ash", now + 600), "", 14)), account);
 
     std::string forged = token;
     forged[0] = 'v';
@@ -100,12 +169,11 @@ TEST(GameChannelSignIn, TheAccountServicesTokenSignsItsAccountInUntilItExpires)
     {
         const char* what;
         std::string token;
-    } refused[] = {{"another key", gameserver::IssueAccountToken("guessed-key", "wren", now + 600)},
-                   {"expired", gameserver::IssueAccountToken("token-key", "wren", now - 1)},
+    } refused[] = {{"another key", IssueSignedToken("guessed-key", "wren", now + 600)},
+                   {"expired", IssueSignedToken("token-key", "wren", now - 1)},
                    {"another account under the same MAC", forged},
-                   {"the stand-in's token", "stand-in-token"},
                    {"no MAC", "wren." + std::to_string(now + 600) + "."},
-                   {"no account", gameserver::IssueAccountToken("token-key", "", now + 600)}};
+                   {"no account", IssueSignedToken("token-key", "", now + 600)}};
     for (const auto& c : refused)
         ExpectRefused(world.Port(), ChannelLogin(c.token, "", 14), gameserver::kCodeSessionExpired, c.what);
 }
@@ -115,6 +183,6 @@ TEST(GameChannelSignIn, AServerWithoutATokenKeyRefusesTheAccountServiceRoute)
     TempFolder folder;
     ServedWorld world(folder.Path() + "/world.db");
     ASSERT_TRUE(world.Start());
-    ExpectRefused(world.Port(), ChannelLogin(gameserver::IssueAccountToken("", "wren", time(nullptr) + 600), "", 14), gameserver::kCodeSessionExpired,
+    ExpectRefused(world.Port(), ChannelLogin(IssueSignedToken("", "wren", time(nullptr) + 600), "", 14), gameserver::kCodeSessionExpired,
                   "no token key");
 }

@@ -153,6 +153,12 @@ TEST_F(Copies, ResultsAreRewardedOnlyWhenPlausible)
         {"a score beyond the time and kills", Result(kFirstCopy, 20, 3, 30, 5000, 900, {{13, 4}, {11, 3}}), false},
         {"a chain longer than the time allows", Result(kFirstCopy, 20, 3, 900, 5000, 1400, {{13, 4}, {11, 3}}), false},
         {"a result for another copy", HonestWin(kSecondCopy), false},
+        // The game's client counts no damage of its own (it reports 0): its win stands by its kills.
+        {"the client's win, no damage counted", Result(kFirstCopy, 20, 2, 30, 0, 400, {{13, 4}, {11, 3}}), true},
+        {"no kill", Result(kFirstCopy, 20, 2, 30, 5000, 400, {}), false},
+        {"waiting out the time, no kill and no damage", Result(kFirstCopy, 500, 1, 0, 0, 100, {}), false},
+        {"one wave's monsters only", Result(kFirstCopy, 20, 2, 30, 5000, 400, {{13, 4}}), false},
+        {"damage below the life of the monsters killed", Result(kFirstCopy, 20, 2, 30, 100, 400, {{13, 4}, {11, 3}}), false},
     };
     int n = 0;
     for (const Case& c : cases)
@@ -502,4 +508,50 @@ TEST(CopyScore, TheStageTableGivesEachCopyTheWinConditionOfItsSceneData)
     for (std::sregex_iterator it(text.begin(), text.end(), asset), end; it != end; ++it, ++checked)
         EXPECT_EQ(std::stoi((*it)[2]), stages.Int(std::stoi((*it)[1]), "wincondition", -1)) << "copy " << (*it)[1];
     EXPECT_GE(checked, 6);
+}
+
+// A win needs every monster the waves hold: the client wins a copy at its scene data's kill target,
+// which is the waves' count in the server's table for every copy of the sample.
+TEST(CopyScore, TheKillTargetOfEachCopyIsEveryMonsterOfItsWaves)
+{
+    std::ifstream scenes(std::string(TARNU_SAMPLE_TABLES) + "/../UI/Battle/copystages.assets.content");
+    ASSERT_TRUE(scenes.good());
+    const std::string text((std::istreambuf_iterator<char>(scenes)), std::istreambuf_iterator<char>());
+    const std::regex asset("TextAsset \"copy ([0-9]+)\"[^\\n]*\\n[^\\n]*killtarget\\\\\": \\\\\"([0-9]+)");
+    gameserver::TextTable content;
+    std::string error;
+    ASSERT_TRUE(content.Load(std::string(TARNU_SAMPLE_TABLES) + "/battle_stage_content.txt", error)) << error;
+    std::map<int32_t, int32_t> waves;
+    for (int32_t row : content.Ids())
+        if (content.Int(row, "kind") == 1)
+            waves[content.Int(row, "stage")] += content.Int(row, "count");
+    int checked = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), asset), end; it != end; ++it, ++checked)
+        EXPECT_EQ(std::stoi((*it)[2]), waves[std::stoi((*it)[1])]) << "copy " << (*it)[1];
+    EXPECT_GE(checked, 6);
+}
+
+// The life a win had to take bounds its time from below, for one fighter and for a room; the
+// kills a win needs are every monster of the waves unless they may get away.
+TEST(CopyScore, TheKilledMonstersLifeMustFitTheReachInTheTime)
+{
+    gameserver::CopyRule den;
+    den.monsters = {{13, 4}};
+    den.monsterLife = 1360;
+    EXPECT_NE(gameserver::CheckRoomWin(den, 4, 100, 12000), "");
+    EXPECT_EQ(gameserver::CheckRoomWin(den, 4, 100, 14000), "");
+    EXPECT_EQ(gameserver::CheckRoomWin(den, 5, 100, 14000), "") << "a room's clear waves add kills";
+    EXPECT_NE(gameserver::CheckRoomWin(den, 3, 1000000, 14000), "") << "a monster left";
+    EXPECT_NE(gameserver::CheckLifeWithinReach(100, 1360, -5000), "");
+
+    // A stage whose monsters may get away is won with fewer kills than its waves hold.
+    gameserver::ReportedResult escaped;
+    escaped.won = true;
+    escaped.seconds = 10;
+    escaped.stars = 1;
+    escaped.score = 100;
+    den.winCondition = 2;
+    EXPECT_NE(gameserver::CheckStageResult(den, 10, {}, escaped, 10000, 0), "");
+    den.winCondition = 4;
+    EXPECT_EQ(gameserver::CheckStageResult(den, 10, {}, escaped, 10000, 0), "");
 }

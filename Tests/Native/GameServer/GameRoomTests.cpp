@@ -53,10 +53,11 @@ std::string EndValues(int32_t won, int32_t stars, int32_t seconds, int32_t kills
     return values;
 }
 
-std::string EndBody(int32_t won)
+// The Wolf Den's waves hold seven monsters.
+std::string EndBody(int32_t won, int32_t kills = 7)
 {
     std::string body = BattleEventBody(serverkit::kBattleEventRoomEnd, 0);
-    return body.substr(0, 4) + EndValues(won, 3, 40, 7);
+    return body.substr(0, 4) + EndValues(won, 3, 40, kills);
 }
 
 S2CStructPveOperateRoomPlace Place(int32_t room, int32_t position, int32_t state)
@@ -186,6 +187,7 @@ TEST_F(DungeonRoomPlay, TwoMembersFightAndEachResultIsChecked)
     // Bob claims more damage than a level 10 role deals in a second; Alice's result is plausible.
     bob->Send(11311, RoomResult(room, 50000000));
     EXPECT_EQ(bob->AwaitRefusal(), 2203);
+    alice->Link().SendFrame(serverkit::kBattleRelayId, EndBody(1));
     alice->Send(11311, RoomResult(room, 1000));
     SocketStruct293 reward;
     ASSERT_TRUE(alice->Await(10602, &reward));
@@ -268,6 +270,40 @@ TEST_F(DungeonRoomPlay, AMemberHasNotWonWhatTheHostsRefusedResultLost)
     EXPECT_FALSE(bob->Saw(10602, 100ms));
 }
 
+// The host's win stands on the kills its end tells: forged after the least time, it is refused, and
+// the member hears a lost end.
+TEST_F(DungeonRoomPlay, TheHostsWinNeedsTheKillsOfTheWaves)
+{
+    struct Case
+    {
+        const char* what;
+        bool ends;
+        int32_t kills;
+    };
+    const Case cases[] = {{"no end told", false, 0}, {"no kill", true, 0}, {"one wave's monsters only", true, 4}};
+    int32_t room = RoomOfTwo();
+    ASSERT_NE(room, 0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Start(room));
+        std::this_thread::sleep_for(1100ms);
+        if (c.ends)
+            alice->Link().SendFrame(serverkit::kBattleRelayId, EndBody(1, c.kills));
+        alice->Send(11311, RoomResult(room, 1000));
+        EXPECT_EQ(alice->AwaitRefusal(), 2203);
+        serverkit::Frame end;
+        ASSERT_TRUE(bob->AwaitFrame(11311, end));
+        EXPECT_EQ(end.body.substr(0, 4), std::string(4, '\0')) << "a lost end";
+        bob->Send(11311, RoomResult(room, 1000));
+        EXPECT_EQ(bob->AwaitRefusal(), 2203);
+        EXPECT_FALSE(alice->Saw(10602, 100ms));
+        // Back in the lobby: Bob readies himself for the next run.
+        bob->Send(11307, Place(room, 1, 1));
+        ASSERT_TRUE(alice->Await(11309) && bob->Await(11309));
+    }
+}
+
 TEST_F(DungeonRoomPlay, OneLeavesMidBattleAndTheOtherFinishes)
 {
     int32_t room = RoomOfTwo();
@@ -283,6 +319,7 @@ TEST_F(DungeonRoomPlay, OneLeavesMidBattleAndTheOtherFinishes)
     EXPECT_EQ(freed.field2(), 1);
     EXPECT_EQ(freed.field3(), 4);
     std::this_thread::sleep_for(1100ms);
+    alice->Link().SendFrame(serverkit::kBattleRelayId, EndBody(1));
     alice->Send(11311, RoomResult(room, 1000));
     SocketStruct293 reward;
     ASSERT_TRUE(alice->Await(10602, &reward));
@@ -395,8 +432,42 @@ TEST_F(DungeonRoomAtTheTeamFloor, AWinAfterTheStagesTimeSharedByTheFightersStand
     ASSERT_NE(room, 0);
     ASSERT_TRUE(Start(room));
     std::this_thread::sleep_for(7100ms);
+    alice->Link().SendFrame(serverkit::kBattleRelayId, EndBody(1));
     alice->Send(11311, RoomResult(room, 1000));
     SocketStruct293 reward;
     ASSERT_TRUE(alice->Await(10602, &reward)) << "refused as if one fighter under the team's 20 s";
     EXPECT_EQ(reward.field4(), 300);
+}
+
+// A challenge's win takes its opponent's life: against a role far above hers, Alice's blows cannot
+// have taken it in a second, however long the teams' least time.
+TEST_F(DungeonRoomPlay, AChallengeWonFasterThanTheOpponentsLifeAllowsIsRefused)
+{
+    int64_t bobId = bob->roleId;
+    alice.reset();
+    bob.reset();
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET level = 200 WHERE id = " + std::to_string(bobId)));
+    ASSERT_TRUE(world.Start());
+    int64_t aliceId = 0;
+    {
+        GamePlayer look(world.Port());
+        SocketStruct215 roles;
+        ASSERT_TRUE(look.SignIn("alice", "alice-password", &roles));
+        ASSERT_EQ(roles.field1_size(), 1);
+        aliceId = roles.field1(0).field1();
+    }
+    alice = Enter("alice", aliceId);
+    ASSERT_TRUE(alice);
+    SocketStruct064 challenge;
+    challenge.set_field1(bobId);
+    alice->Send(11203, challenge);
+    ASSERT_TRUE(alice->Await(11110));
+    std::this_thread::sleep_for(1100ms);
+    alice->Send(11204, IntBody(1));
+    EXPECT_EQ(alice->AwaitRefusal(), 2203);
+    alice->SendEmpty(11202);
+    S2CStructPvaiLogs logs;
+    ASSERT_TRUE(alice->Await(11202, &logs));
+    EXPECT_EQ(logs.field1_size(), 0) << "a refused win is not logged";
 }

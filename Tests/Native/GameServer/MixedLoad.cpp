@@ -132,6 +132,8 @@ struct MixedLoad::Impl
         gameserver::GameServerOptions options;
         options.databasePath = databasePath;
         options.dataFolder = tablesFolder;
+        // Every load client's account is made from this one address at once.
+        options.signInLimits.accountsPerAddressMinute = 1 << 20;
         if (!server->Open(options, error))
             return false;
         serving = std::thread([this] { server->Run(std::chrono::hours(1)); });

@@ -10,7 +10,8 @@
 #              <sample source folder> <work folder> <reference folder> [--no-server] [--channel <n>]
 #              [--world <sql file>] [--scene-data <copy id> <json file>] [--server-options "<options>"]
 #              [--account-service <account service>] <script>...
-# --channel signs in on that channel's route (the server trusts the channel stand-in's token).
+# --channel signs in on that channel's route (the server checks the proof the channel stand-in
+# signs for its member with the run's channel key, which the players and the server share).
 # --world runs the SQL on the server's fresh database once it listens (its schema made), so that
 # a play starts from a world further on (a trigger can give each new role its progress).
 # --scene-data gives the copy of that id the stage of the JSON file in place of its own (a crowded
@@ -55,10 +56,11 @@ if [ "${1:-}" = --account-service ]; then
   ACCOUNTS=$2
   shift 2
 fi
-CHANNEL_TOKEN="$(grep -o 'testToken = .*' "$SOURCES/channel.cfg" | sed 's/^testToken = //')"
 
 rm -rf "$WORK"
 mkdir -p "$WORK/Data" "$WORK/marks"
+od -An -N24 -tx1 /dev/urandom | tr -d ' \n' >"$WORK/channel.key"
+export TARNU_CHANNEL_KEY_FILE="$WORK/channel.key"
 PORT=1
 PIDS=()
 trap 'for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done' EXIT
@@ -90,7 +92,7 @@ if [ "$SERVE" = 1 ]; then
   # the first look at the log could come before the file does.
   : >"$WORK/server.log"
   "$SERVER" --port 0 --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
-    --channel-token "$CHANNEL_TOKEN" --draw-seed 1 "${SERVER_OPTIONS[@]}" >"$WORK/server.log" 2>&1 &
+    --channel-key-file "$WORK/channel.key" --draw-seed 1 "${SERVER_OPTIONS[@]}" >"$WORK/server.log" 2>&1 &
   SERVER_PID=$!
   PIDS+=("$SERVER_PID")
   PORT=$(listening_port "$WORK/server.log")

@@ -13,6 +13,9 @@ PLAYER=$1 SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$5 SOURCES=$6 WORK=$7 FRAMES=$8
 
 rm -rf "$WORK"
 mkdir -p "$WORK/Data"
+# The channel stand-in signs its member's proof with the key of this file.
+od -An -N24 -tx1 /dev/urandom | tr -d ' \n' >"$WORK/channel.key"
+export TARNU_CHANNEL_KEY_FILE="$WORK/channel.key"
 # The log exists before the server's shell opens it, so that the first look for the port never
 # fails on a missing file.
 : >"$WORK/server.log"
@@ -50,5 +53,6 @@ case "$line" in
   *'field3: "***"'*'field5: "10001"'*) ;;
   *) fail "the sign-in request does not carry the test account: $line" ;;
 esac
-grep -q "tarnu-test-token" "$WORK/player.log" && fail "the token reached the player's log"
+grep -q "$(cat "$WORK/channel.key")" "$WORK/player.log" && fail "the channel key reached the player's log"
+grep -q "10001\.[0-9]*\.[0-9a-f]\{64\}" "$WORK/player.log" && fail "the member's proof reached the player's log"
 echo "signed in: $line"

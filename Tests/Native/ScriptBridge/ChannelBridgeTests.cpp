@@ -1,8 +1,14 @@
 // The channel sign-in: the scripts' functions against the local stand-in, the results reaching the
 // scripts of "Global" through the message queue, and the settings file.
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
 #include "Classes/Channel/AppPelloraDelegate.h"
 #include "Classes/Channel/ChannelNotificationCenter.h"
 #include "Classes/Channel/LocalChannelAccountService.h"
+#include "Classes/Platform/SignedToken.h"
 #include "Classes/ScriptMessages/ScriptMessageQueue.h"
 #include "Tests/Native/ScriptBridge/ScriptBridgeTestSupport.h"
 #include "Tests/Native/Support/ConsoleCapture.h"
@@ -19,7 +25,7 @@ protected:
         ScriptBridgeTest::SetUp();
         ChannelSettings settings;
         settings.testMemberId = "100001";
-        settings.testToken = "secret-token";
+        settings.signingKey = "secret-key";
         service.Configure(settings);
         SetZqPlatform(&service);
         NewReceiver("Global");
@@ -34,6 +40,22 @@ protected:
         DeliverScriptMessages(ScriptMessageQueueInstance());
         return TakeTrace();
     }
+    // The trace with each login's proof, checked to be the member's under the stand-in's key, as "proof".
+    std::string DeliverAndTakeProven()
+    {
+        std::string trace = DeliverAndTake();
+        const std::string head = "login:100001:";
+        for (size_t at = trace.find(head); at != std::string::npos; at = trace.find(head, at + 1))
+        {
+            size_t start = at + head.size();
+            size_t end = std::min(trace.find(',', start), trace.size());
+            std::string member;
+            EXPECT_TRUE(CheckSignedToken("secret-key", trace.substr(start, end - start), time(nullptr), member));
+            EXPECT_EQ(member, "100001");
+            trace.replace(start, end - start, "proof");
+        }
+        return trace;
+    }
 
     LocalChannelAccountService service;
 };
@@ -42,13 +64,21 @@ TEST_F(ChannelBridgeTest, ALoginReachesGlobalOnceHoweverOftenTheScriptsInitialis
 {
     ConsoleCapture console;
     LogCapture log;
-    PelloraSDKInit();
-    EXPECT_EQ(DeliverAndTake(), "login:100001:secret-token");
-    PelloraSDKInit();
-    EXPECT_EQ(DeliverAndTake(), "login:100001:secret-token");
+    // The member's proof: its id and an expiry, signed with the stand-in's key.
+    for (int login = 0; login < 2; ++login)
+    {
+        PelloraSDKInit();
+        std::string trace = DeliverAndTake();
+        const std::string head = "login:100001:";
+        ASSERT_EQ(trace.compare(0, head.size(), head), 0) << trace;
+        std::string member;
+        EXPECT_TRUE(CheckSignedToken("secret-key", trace.substr(head.size()), time(nullptr), member));
+        EXPECT_EQ(member, "100001");
+        EXPECT_FALSE(CheckSignedToken("secret-key", trace.substr(head.size()), time(nullptr) + 601, member)) << "expires";
+    }
     EXPECT_EQ(service.GetScreensShown(), (std::vector<std::string>{ "login", "login" }));
     EXPECT_TRUE(console.Contains("logged in"));
-    for (const char* secret : { "secret-token", "100001" })
+    for (const char* secret : { "secret-key", "100001" })
     {
         EXPECT_FALSE(console.Contains(secret)) << secret;
         EXPECT_EQ(log.CountContaining(secret), 0u) << secret;
@@ -62,7 +92,7 @@ TEST_F(ChannelBridgeTest, TheGameCenterButtonShowsTheLoginUntilAMemberIsLoggedIn
     PelloraSDKInit();
     EXPECT_EQ(DeliverAndTake(), "");
     PelloraGameCenter();
-    EXPECT_EQ(DeliverAndTake(), "login:100001:secret-token");
+    EXPECT_EQ(DeliverAndTakeProven(), "login:100001:proof");
     PelloraGameCenter();
     EXPECT_EQ(service.GetScreensShown(), (std::vector<std::string>{ "login", "login", "memberCenter" }));
     EXPECT_EQ(DeliverAndTake(), "");
@@ -82,7 +112,7 @@ TEST_F(ChannelBridgeTest, FailuresAndLogOutsReachTheScripts)
     PelloraSDKInit();
     service.FailNextRequest(7, "busy");
     PelloraLogOut();
-    EXPECT_EQ(DeliverAndTake(), "login:100001:secret-token,logout:7|busy");
+    EXPECT_EQ(DeliverAndTakeProven(), "login:100001:proof,logout:7|busy");
     EXPECT_TRUE(service.ZqCheckLoginStatus());
 }
 
@@ -110,16 +140,29 @@ TEST(ChannelSettings, ReadsTheFileAndKeepsTheDefaultsOfWhatItLacks)
 {
     LogCapture log;
     ChannelSettings settings = ParseChannelSettings("# account\n appId = 77 \ntestMemberId=5 # the member\nbogus line\nother = 1\n"
-                                                    "testToken = a=b\n");
+                                                    "appKey = a=b\n");
     EXPECT_EQ(settings.appId, "77");
     EXPECT_EQ(settings.testMemberId, "5");
-    EXPECT_EQ(settings.testToken, "a=b");
-    EXPECT_EQ(settings.appKey, "Kt4mWq9R");
+    EXPECT_EQ(settings.appKey, "a=b");
     EXPECT_EQ(settings.merchantId, "326");
     EXPECT_EQ(log.CountContaining("channel.cfg line 4"), 1u);
     EXPECT_EQ(log.CountContaining("channel.cfg line 5"), 1u);
 
     TempFolder folder;
     EXPECT_EQ(ReadChannelSettings(folder.Path() + "/missing.cfg").appScheme, "ZqPlatformSDK3.0");
+}
+
+// The stand-in's signing key is not in the data folder but in the file the environment names.
+TEST(ChannelSettings, TheSigningKeyIsTheFirstLineOfTheFileTheEnvironmentNames)
+{
+    TempFolder folder;
+    std::ofstream(folder.Path() + "/channel.key") << "the-key\nmore\n";
+    unsetenv("TARNU_CHANNEL_KEY_FILE");
+    EXPECT_EQ(ReadChannelSigningKey(), "");
+    setenv("TARNU_CHANNEL_KEY_FILE", (folder.Path() + "/missing.key").c_str(), 1);
+    EXPECT_EQ(ReadChannelSigningKey(), "");
+    setenv("TARNU_CHANNEL_KEY_FILE", (folder.Path() + "/channel.key").c_str(), 1);
+    EXPECT_EQ(ReadChannelSigningKey(), "the-key");
+    unsetenv("TARNU_CHANNEL_KEY_FILE");
 }
 }

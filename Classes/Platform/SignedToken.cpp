@@ -1,12 +1,7 @@
-#include "Tools/GameServer/AccountToken.h"
+#include "Classes/Platform/SignedToken.h"
 
 #include <nettle/hmac.h>
 #include <nettle/memops.h>
-
-#include "Tools/ServerKit/DecimalNumbers.h"
-
-namespace gameserver
-{
 
 namespace
 {
@@ -25,6 +20,21 @@ std::string Mac(const std::string& key, const std::string& signedPart)
     return HexText(digest);
 }
 
+// Decimal digits only, at most kMaxExpiryDigits of them.
+bool ParseExpiry(const std::string& text, int64_t& value)
+{
+    if (text.empty() || text.size() > kMaxExpiryDigits)
+        return false;
+    value = 0;
+    for (char c : text)
+    {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
 } // namespace
 
 std::string HexText(const std::string& bytes)
@@ -40,27 +50,25 @@ std::string HexText(const std::string& bytes)
     return text;
 }
 
-std::string IssueAccountToken(const std::string& key, const std::string& account, int64_t expiresAt)
+std::string IssueSignedToken(const std::string& key, const std::string& subject, int64_t expiresAt)
 {
-    std::string signedPart = account + kSeparator + std::to_string(expiresAt);
+    std::string signedPart = subject + kSeparator + std::to_string(expiresAt);
     return signedPart + kSeparator + Mac(key, signedPart);
 }
 
-bool CheckAccountToken(const std::string& key, const std::string& token, int64_t now, std::string& account)
+bool CheckSignedToken(const std::string& key, const std::string& token, int64_t now, std::string& subject)
 {
     size_t macAt = token.rfind(kSeparator);
     if (key.empty() || macAt == std::string::npos || token.size() - macAt - 1 != kMacHexLength)
         return false;
     std::string signedPart = token.substr(0, macAt);
     size_t expiryAt = signedPart.rfind(kSeparator);
-    long long expiresAt = 0;
-    if (expiryAt == std::string::npos || expiryAt == 0 || !serverkit::ParseDigits(signedPart.substr(expiryAt + 1), kMaxExpiryDigits, expiresAt))
+    int64_t expiresAt = 0;
+    if (expiryAt == std::string::npos || expiryAt == 0 || !ParseExpiry(signedPart.substr(expiryAt + 1), expiresAt))
         return false;
     std::string expected = Mac(key, signedPart);
     if (!nettle_memeql_sec(expected.data(), token.data() + macAt + 1, kMacHexLength) || expiresAt <= now)
         return false;
-    account = signedPart.substr(0, expiryAt);
+    subject = signedPart.substr(0, expiryAt);
     return true;
 }
-
-} // namespace gameserver

@@ -1,0 +1,111 @@
+// The form route's sign-in after its checks: the password's key derivation runs off the serving
+// thread, within the connection's and the address's allowances of wrong passwords and new accounts;
+// its result, back on the serving thread, signs the account in (a new one made, an old hash made
+// again at today's cost) or counts a wrong password.
+#include "Tools/GameServer/World.h"
+
+#include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/PasswordWorkers.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/Session.h"
+
+namespace gameserver
+{
+
+namespace
+{
+
+// Derivations at once: each takes a core for its tenth of a second.
+constexpr size_t kPasswordThreads = 4;
+
+double NowWithFraction() { return World::NowMs() / 1000.0; }
+
+} // namespace
+
+void World::SetWake(std::function<void()> wake)
+{
+    m_Passwords = std::make_unique<PasswordWorkers>(kPasswordThreads, std::move(wake));
+}
+
+void World::StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password)
+{
+    const SignInLimitSettings& limits = m_Settings.signInLimits;
+    pending.address = PeerAddress(session.Fd());
+    double now = NowWithFraction();
+    if (session.signingIn)
+        return Refuse(session, kCodeTryLater, "a sign-in while the connection's last one is under way");
+    if (session.wrongPasswords >= limits.wrongPasswordsPerConnection)
+    {
+        Refuse(session, kCodeTryLater, "a sign-in after " + std::to_string(session.wrongPasswords) + " wrong passwords; closing the connection");
+        session.CloseAfterQueued();
+        return;
+    }
+    if (!m_SignInLimits.MayGuess(pending.address, now))
+        return Refuse(session, kCodeTryLater, "a sign-in from " + pending.address + ", which gave too many wrong passwords this minute");
+    if (pending.create && (session.accountsMade >= limits.accountsPerConnection || !m_SignInLimits.MayCreate(pending.address, now)))
+        return Refuse(session, kCodeTryLater, "a new account from " + pending.address + " beyond the accounts a connection or a minute may make");
+    if (!m_Passwords)
+        SetWake(nullptr);
+    PasswordJob job;
+    job.ticket = m_NextTicket++;
+    job.password = password;
+    job.create = pending.create;
+    job.stored = pending.account.password;
+    job.iterations = m_Settings.passwordIterations;
+    session.signingIn = true;
+    m_PendingSignIns[job.ticket] = std::move(pending);
+    m_Passwords->Submit(std::move(job));
+}
+
+void World::FinishSignIns()
+{
+    if (!m_Passwords || !m_Sessions)
+        return;
+    for (const PasswordDone& done : m_Passwords->TakeDone())
+    {
+        auto found = m_PendingSignIns.find(done.ticket);
+        if (found == m_PendingSignIns.end())
+            continue;
+        PendingSignIn pending = std::move(found->second);
+        m_PendingSignIns.erase(found);
+        // The connection may have gone while its password was derived.
+        auto session = m_Sessions->find(pending.session);
+        if (session == m_Sessions->end())
+            continue;
+        session->second->signingIn = false;
+        FinishSignIn(*session->second, pending, done);
+    }
+}
+
+void World::FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done)
+{
+    const std::string& name = pending.name;
+    AccountRecord& account = pending.account;
+    double now = NowWithFraction();
+    Transaction transaction(m_Db);
+    if (pending.create)
+    {
+        // Another connection may have made the name meanwhile: its password decides.
+        AccountRecord taken;
+        if (m_Store.FindAccount(name, taken))
+            return Refuse(session, kCodeWrongPassword, "the account " + name + " was made while this sign-in waited");
+        account.password = done.fresh;
+        if (!done.hasFresh || !m_Store.CreateAccount(account, NowSeconds()))
+            return Refuse(session, kCodeNotAvailable, "the account " + name + " cannot be created");
+        ++session.accountsMade;
+        m_SignInLimits.CountAccount(pending.address, now);
+        LogString("game server: created the account " + name);
+    }
+    else if (!done.matches)
+    {
+        ++session.wrongPasswords;
+        m_SignInLimits.CountWrongPassword(pending.address, now);
+        return Refuse(session, kCodeWrongPassword, "a wrong password for the account " + name);
+    }
+    else if (done.hasFresh && !m_Store.SetPassword(account.id, done.fresh))
+        return Refuse(session, kCodeNotAvailable, "the account " + name + "'s password cannot be stored at today's cost");
+    GrantSignIn(session, account, transaction);
+}
+
+} // namespace gameserver

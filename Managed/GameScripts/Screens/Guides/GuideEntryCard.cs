@@ -10,7 +10,6 @@ using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Widgets;
-using socket_struct;
 using TarnuEngine;
 using UIKit;
 
@@ -124,12 +123,8 @@ namespace GameScripts.Screens.Guides
         // The text after the action's first six characters (the marker's length).
         static string AfterMarker(string shown) { return shown.Length > WindowMarker.Length ? shown.Substring(WindowMarker.Length) : ""; }
 
-        // The pending entry's flag, the first value of the server's last 12701 message (0 before one).
-        static int PendingFlag()
-        {
-            var pending = Hub.modelL != null ? Hub.modelL.lastReceived as SocketStruct117 : null;
-            return pending != null ? pending.Field1 : 0;
-        }
+        // The pending entry's flag: the role training's flag (12701, and 1 after a successful training).
+        static int PendingFlag() { return Hub.roleTraining.flag; }
 
         void CloseOwner()
         {

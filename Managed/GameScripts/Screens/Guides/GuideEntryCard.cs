@@ -30,7 +30,8 @@ namespace GameScripts.Screens.Guides
         public const string FixedSceneName = "dungeon";
         public const string SceneTargetA = "DiscountTabA";
         public const string SceneTargetB = "DiscountTabB";
-        public const string NameSteps = "SideMenuToggle,CopyEntryButton";
+        // The main interface's side menu toggle and its copies button.
+        public const string NameSteps = "menu toggle,copies";
         public const string StepMessage = UIMessages.ClickMessage;
         public const string StepLogPrefix = "GuideEntryCard: step ";
         public const string PointerObjectName = "guide pointer";

@@ -42,11 +42,14 @@ namespace GameScripts.Screens.Guides
 
         void OnDisable() { Unsubscribe(); }
 
-        // The unlock pass runs once the bars are found, and again whenever the quest states change.
+        // The unlock pass runs once the bars are found, and again whenever the quest states change;
+        // then the main menu's locked buttons get their covers (once: a cover is never taken off, and
+        // the interface is built anew with every scene).
         void Start()
         {
             FindPanels();
             ApplyUnlocks();
+            Guides.RefreshLockedButtons(GuidePopUpManager.ExtraGroupKey);
         }
 
         void Update() { Tick(); }

@@ -89,3 +89,6 @@ void FastPropertyName::Cleanup()
     gNames = nullptr;
     gNextOrdinaryId = 0;
 }
+
+// After the name table's globals, so that they are set up when it runs.
+const FastPropertyName kWindPropertyName("_Wind");

@@ -49,3 +49,7 @@ struct FastPropertyName
     // Frees every interned name; the next AssignName starts the ordinary ids at 0 again.
     static void Cleanup();
 };
+
+// The id of "_Wind" (the wind vector that vegetation shaders read), interned by a static initialiser
+// of the property names' own file, so that it is known before the first frame.
+extern const FastPropertyName kWindPropertyName;

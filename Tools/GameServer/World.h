@@ -40,7 +40,7 @@ class SocketStruct093;
 class SocketStruct245;
 class S2CStructStatusValues;
 class SocketStruct130;
-class SocketStruct328;
+class StructServerGroup;
 class SocketStruct185;
 class SocketStruct094;
 class SocketStruct204;
@@ -605,7 +605,7 @@ private:
     void SendItemChanges(Session& to, const std::vector<ItemChange>& changes);
     void SendMoves(Session& to, const std::vector<ItemRecord>& moved);
     void SendQuestState(Session& to, int32_t quest, int32_t state);
-    void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::SocketStruct328>& out);
+    void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::StructServerGroup>& out);
     bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
     // An achievement's condition: the counted kinds by the role's counters of all time.
     bool AchievementReached(const RoleRecord& role, const QuestCondition& c);

@@ -339,9 +339,9 @@ void World::OnServerList(Request& r)
     Send(r.session, 10126, reply);
 }
 
-void World::FillServers(int64_t account, google::protobuf::RepeatedPtrField<SocketStruct328>& out)
+void World::FillServers(int64_t account, google::protobuf::RepeatedPtrField<StructServerGroup>& out)
 {
-    SocketStruct328* group = nullptr;
+    StructServerGroup* group = nullptr;
     for (const ListedServer& listed : ListedServers())
     {
         if (group == nullptr || group->field1() != listed.group)

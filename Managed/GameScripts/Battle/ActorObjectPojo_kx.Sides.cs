@@ -3,7 +3,7 @@ namespace GameScripts.Battle
 {
     public partial class ActorObjectPojo_kx
     {
-        ActorComponentBase[] Components() { return new ActorComponentBase[] { gauge, movement, attack, skill, list, skillSet }; }
+        ActorComponentBase[] Components() { return new ActorComponentBase[] { sequence, gauge, movement, attack, skill, list, skillSet }; }
 
         // Side 1 is the side kept in the registry's monsterActors, 2 the local side.
         public void SetSide(int side)

@@ -119,6 +119,8 @@ namespace GameScripts.Battle
                 behaviour.SetActionState(1);
             if (headBar != null)
                 headBar.SetShown(shown);
+            if (follower != null)
+                follower.SetVisible(shown);
             visible = shown;
         }
 

@@ -21,6 +21,9 @@ namespace GameScripts.Screens
             "ui/rewards/level reward book",
             "ui/rewards/daily rewards",
             "ui/items/bag window",
+            "ui/windows/copy map",
+            "ui/ranking/challenge",
+            "ui/rooms/lobby",
         };
 
         public static readonly HashSet<string> Scenes = new HashSet<string> { "arena", "dungeon" };

@@ -71,6 +71,33 @@ namespace BattleTests
             }
         }
 
+        // The action sequence is one of the components: it takes the id, the side and the report flag,
+        // and acts once the actor takes part; the companion shows and hides with the actor.
+        [Test]
+        public void TheActionSequenceTakesPartAndTheCompanionFollowsTheShownState()
+        {
+            using (var stage = new ActorStage())
+            {
+                ActorBehaviour behaviour = stage.Actor(100, 200);
+                var sequence = behaviour.GameObjectGetter().AddComponentOfType<ActorActionSequenceComponent>();
+                var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter() };
+                actor.InitComponents(new PlayerPojo_kx());
+                actor.SetActorId(21);
+                actor.SetSide(2);
+                actor.SetComponentsFlag(true);
+                actor.SetFlag(true);
+                Assert.AreSame(sequence, actor.sequence);
+                Assert.AreEqual(new object[] { 21L, 2, true, true }, new object[] { sequence.actorId, sequence.side, sequence.reportsEvents, sequence.actorActive });
+                var follower = stage.Keep(new GameObject("follower")).AddComponentOfType<Follower>();
+                actor.follower = follower;
+                actor.SetHidden(true);
+                Assert.IsFalse(sequence.actorActive, "hidden, it idles");
+                Assert.IsFalse(follower.GameObjectGetter().activeSelf, "the companion hides with its actor");
+                actor.SetVisible(true);
+                Assert.IsTrue(follower.GameObjectGetter().activeSelf);
+            }
+        }
+
         [Test]
         public void ReleaseDropsItsReferencesSoASecondReleaseDoesNothing()
         {

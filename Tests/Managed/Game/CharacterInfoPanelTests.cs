@@ -1,7 +1,7 @@
 // The character page on the item bench: its texts from the player, union and attribute records and
 // the three hub events, the name written once, the model dressed through the equipment presenter
 // (the costume over position 1, other kinds leaving the model alone), the equipment slots ordered by
-// name with a duplicate left out, and a resubscription that handles every bag event once.
+// name with both entries of a duplicate name on the first, and a resubscription that handles every bag event once.
 using GameScreenBench;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
@@ -160,7 +160,7 @@ namespace GameTests
         }
 
         [Test]
-        public void SlotsAreOrderedByNameAndADuplicateNameIsLoggedAndLeftOut()
+        public void SlotsAreOrderedByNameAndADuplicateNameTakesTheFirstOfItsName()
         {
             using (var bench = new CharacterBench())
             {
@@ -168,10 +168,13 @@ namespace GameTests
                 ItemSlot first = Cell(panel, "slot1");
                 Cell(panel, "slot0");
                 Cell(panel, "slot1");
+                ItemSlot last = Cell(panel, "slot2");
                 ItemSlot[] slots = panel.GetEquipSlots();
-                Assert.AreEqual(2, slots.Length);
+                Assert.AreEqual(4, slots.Length);
                 Assert.AreEqual("slot0", slots[0].GameObjectGetter().name);
                 Assert.AreSame(first, slots[1], "the first of the two");
+                Assert.AreSame(first, slots[2], "both entries of the name");
+                Assert.AreSame(last, slots[3], "a later slot keeps its position");
                 Assert.AreEqual(1, bench.warnings.FindAll(w => w.Contains("\"slot1\"")).Count);
             }
         }

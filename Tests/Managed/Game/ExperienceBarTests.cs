@@ -1,5 +1,5 @@
 // The experience bar over a level table of its own: the share of the level's need, the full bar at
-// the cap (the settings' cap, read on enable), a level whose need is 0, and the refresh by an
+// the cap (60, or the settings' cap once it is loaded), a level whose need is 0, and the refresh by an
 // experience change with the bar length from its length source.
 using GameScreenBench;
 using GameScripts.GameState;
@@ -24,20 +24,23 @@ namespace GameTests
             return bar;
         }
 
-        [TestCase(10, 2500L, "60", "50%", 0.5f, TestName = "HalfTheNeedShowsFifty")]
-        [TestCase(12, 8000L, "60", "100%", 1.0f, TestName = "TheWholeNeedShowsAHundred")]
-        [TestCase(60, 12L, "60", "MAX", 1.0f, TestName = "AtTheCapTheBarIsFull")]
-        [TestCase(12, 0L, "12", "MAX", 1.0f, TestName = "TheCapComesFromTheSettingsOnEnable")]
+        [TestCase(10, 2500L, null, "50%", 0.5f, TestName = "HalfTheNeedShowsFifty")]
+        [TestCase(12, 8000L, null, "100%", 1.0f, TestName = "TheWholeNeedShowsAHundred")]
+        [TestCase(60, 12L, null, "MAX", 1.0f, TestName = "AtTheDefaultCapTheBarIsFull")]
+        [TestCase(12, 0L, "12", "MAX", 1.0f, TestName = "ALoadedCapComesFromTheSettings")]
         [TestCase(60, 0L, "no number", "MAX", 1.0f, TestName = "ASettingThatIsNoNumberKeepsTheDefaultCap")]
-        [TestCase(11, 300L, "60", "0%", 0.0f, TestName = "ALevelThatNeedsNothingShowsAnEmptyBar")]
-        public void TheShareOfTheLevel(int level, long experience, string cap, string text, float value)
+        [TestCase(11, 300L, null, "0%", 0.0f, TestName = "ALevelThatNeedsNothingShowsAnEmptyBar")]
+        public void TheShareOfTheLevel(int level, long experience, string loadedCap, string text, float value)
         {
             using (var bench = new CharacterBench())
             {
                 CharacterBench.UseLevels();
-                CharacterBench.UseLevelCap(cap);
+                // A settings cap that is not loaded leaves the bar at the default cap.
+                CharacterBench.UseLevelCap(loadedCap ?? "12");
                 CharacterBench.Player("Aster", level).Field4 = experience;
                 ExperienceBar bar = Bar(bench);
+                if (loadedCap != null)
+                    bar.LoadLevelCap();
                 CharacterBench.Enable(bar);
                 Assert.AreEqual(text, bar.percentLabel.GetText());
                 Assert.AreEqual(value, bar.bar.Value, 1e-6);

@@ -1,7 +1,8 @@
 // The guide screen (the sample prefab) on the screen bench over category and entry tables of the
 // test: a group's categories as buttons named by their row, a category's cards with stars, note and
-// lock, a locked card's tap naming the level, and an open card's window action through the window
-// stack's allow-list that closes the guide screen.
+// lock, a locked card's tap naming the level, an open card's window action through the window
+// stack's allow-list that closes the guide screen, the arena card waiting for the role training, and
+// the name steps that skip a missing name after their checks.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -36,7 +37,8 @@ namespace GameTests
             tables.entryTable = RewardWidgets.Table(new[] { "id", "category", "name", "infoA", "infoB", "note", "icon", "level", "stars", "action" },
                 new object[] { 1, 11, "Open", "a", "b", GuideEntryCard.NoteMarker, "blue", 5, 2, "panel:" + OpenedWindow + ",page 2" },
                 new object[] { 2, 12, "Elsewhere", "", "", "", "blue", 1, 0, "" },
-                new object[] { 3, 11, "Locked", "", "", "note", "blue", 6, 9, "scene:arena" });
+                new object[] { 3, 11, "Locked", "", "", "note", "blue", 6, 9, "scene:arena" },
+                new object[] { 4, 14, "Arena", "", "", "", "blue", 1, 0, "scene:" + GuideEntryCard.PendingSceneName });
             GameScripts.Screens.ActionTargets.Panels.Add(OpenedWindow);
             bench.root.AddComponentOfType<WindowStack>();
             menu = UIKitTools.AddChild(bench.root, ScreenResources.LoadPrefab(MenuPrefab)).GetComponent<GuideMenuPanel>();
@@ -49,6 +51,7 @@ namespace GameTests
             GuideNamedTables.Instance.categoryTable = null;
             GuideNamedTables.Instance.entryTable = null;
             ScreenBench.Hub.selfInfo = null;
+            ScreenBench.Hub.roleTraining = new GameScripts.GameState.RoleTrainingState();
             bench.Dispose();
         }
 
@@ -101,6 +104,77 @@ namespace GameTests
             Assert.AreEqual("page 2", stack.panelArgument);
             UIKitTestSupport.ScriptedInput.Frame();
             Assert.IsTrue(menu == null, "the guide screen closes");
+        }
+
+
+        // The arena waits for the role training's flag, which a successful training sets; the last
+        // 12701 reply of any kind does not stand in for it.
+        [Test]
+        public void TheArenaCardWaitsForTheRoleTrainingAndEntersRightAfterATraining()
+        {
+            var messages = new List<int>();
+            var loaded = new List<string>();
+            System.Action<string> previousLoader = GameScripts.GameState.GameEventHub.levelLoader;
+            GameScripts.GameState.GameEventHub.levelLoader = loaded.Add;
+            ScreenBench.Hub.modelL = new GameScripts.GameState.ModelL();
+            try
+            {
+                FixtureTexts.SetRow(GuideEntryCard.PendingTextId, "Train first", 2);
+                ScreenBench.Hub.TextMessage += (id, text, kind) => messages.Add(id);
+                ScreenBench.Hub.modelL.lastReceived = new socket_struct.SocketStruct117 { Field1 = 1 };
+                ScreenBench.Hub.roleTraining.Apply(0, 1, 4);
+                menu.ShowCategory(14);
+                menu.entryGrid.ComponentsInChildren<GuideEntryCard>(true).Single().OnTap();
+                CollectionAssert.AreEqual(new[] { GuideEntryCard.PendingTextId }, messages, "no training yet");
+                Assert.AreNotEqual(GuideEntryCard.PendingSceneName, ScreenBench.Hub.targetSceneName);
+                UIKitTestSupport.ScriptedInput.Frame();
+                Assert.IsTrue(menu == null, "the guide screen closes");
+
+                ScreenBench.Hub.roleTraining.Advance();
+                ScreenBench.Hub.modelL.lastReceived = new socket_struct.SocketStruct117 { Field1 = 0 };
+                menu = UIKitTools.AddChild(bench.root, ScreenResources.LoadPrefab(MenuPrefab)).GetComponent<GuideMenuPanel>();
+                menu.ShowCategory(14);
+                menu.entryGrid.ComponentsInChildren<GuideEntryCard>(true).Single().OnTap();
+                Assert.AreEqual(1, messages.Count, "trained: no notice");
+                Assert.AreEqual(GuideEntryCard.PendingSceneName, ScreenBench.Hub.targetSceneName);
+                Assert.AreEqual(1, loaded.Count, "the loading scene, once");
+            }
+            finally
+            {
+                GameScripts.GameState.GameEventHub.levelLoader = previousLoader;
+                ScreenBench.Hub.modelL = null;
+            }
+        }
+
+        // A name that never appears is checked MaxChecks times, then skipped; a found one is pressed;
+        // an empty queue closes the guide.
+        [Test]
+        public void TheNameStepsSkipANameAfterItsChecksAndCloseTheGuideWhenDone()
+        {
+            menu.ShowCategory(11);
+            GuideEntryCard card = menu.entryGrid.ComponentsInChildren<GuideEntryCard>(true)[0];
+            string[] names = GuideEntryCard.NameSteps.Split(',');
+            card.StartNameSteps();
+            int frame = 0;
+            for (int check = 1; check < GuideEntryCard.MaxChecks; check++)
+                card.StepNames(frame += GuideEntryCard.StepFrames);
+            card.StepNames(frame + 1);
+            Assert.AreEqual(names.Length, card.nameQueue.Count, "frames between steps check nothing; still waiting for the first name");
+            card.StepNames(frame += GuideEntryCard.StepFrames);
+            Assert.AreEqual(names.Length - 1, card.nameQueue.Count, "skipped at the last check");
+
+            var target = new GameObject(names[names.Length - 1]);
+            target.AddComponentOfType<UIButtonMessage>();
+            try
+            {
+                while (card.nameQueue.Count > 0 && frame < 1000 * GuideEntryCard.StepFrames)
+                    card.StepNames(frame += GuideEntryCard.StepFrames);
+                Assert.AreEqual(0, card.nameQueue.Count, "the name present is pressed");
+                card.StepNames(frame += GuideEntryCard.StepFrames);
+                UIKitTestSupport.ScriptedInput.Frame();
+                Assert.IsTrue(menu == null, "an empty queue closes the guide");
+            }
+            finally { UIKitTools.Destroy(target); }
         }
     }
 }

@@ -1,7 +1,8 @@
 // The guide's hint window (the sample prefab) on the screen bench: the guide dialog that makes it,
 // its texts and icon, the action text split without empty actions, the travel's time by distance
 // and speed, a finger that starts the travel, and the actions run one per check after a started
-// travel until the window destroys itself; without a target the window goes at its first check.
+// travel until the window destroys itself, a missing name dropped after its checks; without a target the
+// window goes at its first check.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -160,6 +161,37 @@ namespace GameTests
                 Assert.AreEqual(GuidePointer.TargetSpeed, window.speed);
                 ScriptedInput.Frames(GuidePointer.MinFrameStep + 1);
                 Assert.IsTrue(window == null);
+            }
+        }
+
+        // A name that is not there is checked MaxChecks times, then dropped; the next action runs at
+        // the check after.
+        [Test]
+        public void AMissingActionIsDroppedAfterItsChecksAndTheNextOneRuns()
+        {
+            using (var bench = new ScreenBench())
+            {
+                FarTarget(bench, "Somewhere");
+                GuideMessageLog log = bench.Child("ActionB").AddComponentOfType<GuideMessageLog>();
+                GuidePointer window = Window(bench);
+                window.Setup("", "", "blue", "Missing,ActionB", 0, "Somewhere");
+                BenchScreen.Run(0.4);
+                window.TravelNow();
+                BenchScreen.Run(3.8);
+                Assert.IsTrue(window.ready);
+                Assert.AreEqual("Missing", window.actions.Peek());
+
+                window.failedChecks = 0;
+                int frame = 0;
+                for (int check = 1; check < GuidePointer.MaxChecks; check++)
+                    window.Step(0f, frame += GuidePointer.MinFrameStep);
+                window.Step(0f, frame + 1);
+                Assert.AreEqual(new[] { "Missing", "ActionB" }, window.actions.ToArray(), "still waiting before the last check");
+                window.Step(0f, frame += GuidePointer.MinFrameStep);
+                Assert.AreEqual(new[] { "ActionB" }, window.actions.ToArray(), "dropped at the last check");
+                Assert.AreEqual(0, log.received.Count);
+                window.Step(0f, frame += GuidePointer.MinFrameStep);
+                Assert.AreEqual(1, log.received.Count, "the next action runs at the next check");
             }
         }
     }

@@ -329,7 +329,7 @@ namespace GameTests
             Assert.AreEqual("1001,1002,1003", LevelRewardTables.Text(grants, grants.GetRow(3), LevelRewardTables.ValueColumn(1)));
             StagedGiftTable gifts = StagedGiftTable.Instance;
             Assert.AreEqual(10, gifts.Int(gifts.Row(20), StagedGiftTable.LevelColumn));
-            Assert.AreEqual("scene:dungeon", gifts.Text(gifts.Row(30), StagedGiftTable.ActionColumn));
+            Assert.AreEqual("panel:ui/rooms/lobby", gifts.Text(gifts.Row(30), StagedGiftTable.ActionColumn));
             StagedGiftTable.Instance.table = null;
         }
     }

@@ -132,8 +132,8 @@ namespace GameStateEngineTests
             CollectionAssert.AreEqual(new[] { 11, 12 }, record.detailRecord.firstEntries.Select(e => e.id));
 
             // Group kind 1 moves entry 11 behind 12; an id the list lacks changes nothing.
-            var group = new SocketStruct331 { Field1 = 1 };
-            group.Field2.AddRange(new[] { 11, 99 });
+            var group = new SocketStruct328 { Field1 = 1 };
+            group.Field2.AddRange(new[] { new SocketStruct219 { Field1 = "moved", Field2 = 11 }, new SocketStruct219 { Field2 = 99 } });
             Dispatch(Frame(22004, group));
             CollectionAssert.AreEqual(new[] { 12, 11 }, record.detailRecord.firstEntries.Select(e => e.id));
 

@@ -103,8 +103,11 @@ namespace GameStateEngineTests
         {
             CollectionAssert.AreEqual(new[] { "Signal033()" }, Dispatch(Empty(11706)));
             Assert.Catch(() => dispatcher.Handle(Garbage(11705)), "a body that does not decode");
-            CollectionAssert.IsEmpty(Dispatch(Frame(11705, new SocketStruct234 { Field1 = 3 })));
+            var followUp = new SocketStruct234 { Field1 = 3 };
+            CollectionAssert.IsEmpty(Dispatch(Frame(11705, followUp)));
             CollectionAssert.AreEqual(new[] { 11701 }, Requests(), "the undecodable body asked nothing");
+            Assert.AreEqual(3, Hub.currentCopy.copyId, "the follow-up's copy is the current one");
+            Assert.AreEqual(3, ((SocketStruct234)Hub.modelA.lastReceived).Field1);
         }
 
         [Test]

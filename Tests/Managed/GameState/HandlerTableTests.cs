@@ -172,11 +172,11 @@ namespace GameStateEngineTests
             PlayerPrefs.StoreInt(GameEventHub.LastServerKey, 3);
             ServerAddressConfig.ServerText = "10.0.0.1";
             Func<int, string, StructServerInfo> server = (number, address) => new StructServerInfo { Field1 = number, Field3 = address };
-            var first = new SocketStruct328 { Field1 = 1 };
+            var first = new StructServerGroup { Field1 = 1 };
             first.Field2.AddRange(new[] { server(3, "10.0.0.9:1"), server(4, "10.0.0.1:1"), server(3, "10.0.0.1:1"), server(3, "10.0.0.1:2") });
-            var second = new SocketStruct328 { Field1 = 2 };
+            var second = new StructServerGroup { Field1 = 2 };
             second.Field2.Add(server(3, "10.0.0.1:3"));
-            var groups = new List<SocketStruct328> { first, second };
+            var groups = new List<StructServerGroup> { first, second };
             Hub.accountServers = groups;
             Func<int[]> counts = () => groups.SelectMany(g => g.Field2.Select(s => s.Field5)).ToArray();
             long id = (1L << 40) + 7;
@@ -211,6 +211,8 @@ namespace GameStateEngineTests
             first.Field9 = new SocketStruct197();
             first.Field9.Field1.Add(new SocketStruct100 { Field1 = 100, Field2 = 4 });
             first.Field6.Add(new StructKeyValue { Field1 = 2, Field2 = 6 });
+            first.Field20 = new SocketStruct255();
+            first.Field20.Field1.Add(new StructItemCount { Field1 = 5, Field2 = 1, Field3 = 2 });
             List<string> events = Dispatch(EnterFrame(first));
             Assert.AreEqual(4, Hub.questManager.GetCounter100(), "the quest counters load");
             Assert.AreEqual("Tester", Hub.Player.Field2);
@@ -223,7 +225,8 @@ namespace GameStateEngineTests
             Assert.AreEqual(4, Hub.enterValue);
             Assert.AreEqual("welcome", GameEventHub.noticeText);
             CollectionAssert.IsEmpty(Hub.unlockStates, "absent lists are empty");
-            CollectionAssert.IsEmpty(Hub.keyedCounters);
+            Assert.AreEqual(new[] { 5, 1, 2 }, Hub.keyedCounters.SelectMany(c => new[] { c.Field1, c.Field2, c.Field3 }).ToArray(),
+                            "the keyed counters keep all three values");
             Assert.AreEqual(6, Hub.progressBook.keyedEntries.Single(e => e.Field1 == 2).Field2, "the progress entries load");
             ClientItem item;
             Assert.IsTrue(Hub.clientItemMap.TryGetItem(5001, out item));

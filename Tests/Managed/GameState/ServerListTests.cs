@@ -92,9 +92,9 @@ namespace GameStateEngineTests
             Assert.AreSame(next, Hub.serverGroups);
         }
 
-        static SocketStruct328 Received(int group, params StructServerInfo[] servers)
+        static StructServerGroup Received(int group, params StructServerInfo[] servers)
         {
-            var record = new SocketStruct328 { Field1 = group };
+            var record = new StructServerGroup { Field1 = group };
             record.Field2.AddRange(servers);
             return record;
         }
@@ -105,7 +105,7 @@ namespace GameStateEngineTests
             PlayerPrefs.StoreInt(GameEventHub.LastServerKey, 3);
             var forest = new StructServerInfo { Field1 = 2, Field2 = "Forest", Field5 = 1 };
             var mine = new StructServerInfo { Field1 = 3, Field2 = "Mine", Field5 = 2 };
-            var received = new List<SocketStruct328>
+            var received = new List<StructServerGroup>
             {
                 Received(1, new StructServerInfo { Field1 = 1, Field2 = "Town", Field7 = 1 }, forest, null), null,
                 Received(2, mine, new StructServerInfo { Field1 = 4, Field5 = -1 }),

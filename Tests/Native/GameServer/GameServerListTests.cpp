@@ -49,10 +49,10 @@ protected:
     SocketStruct285 account;
 };
 
-std::string Describe(const google::protobuf::RepeatedPtrField<SocketStruct328>& groups)
+std::string Describe(const google::protobuf::RepeatedPtrField<StructServerGroup>& groups)
 {
     std::string text;
-    for (const SocketStruct328& group : groups)
+    for (const StructServerGroup& group : groups)
     {
         text += "group " + std::to_string(group.field1()) + ":";
         for (const StructServerInfo& s : group.field2())
@@ -72,7 +72,7 @@ TEST_F(GameServerList, GroupsNameTheServersTheirStatesAndTheAccountsRoles)
     const char* fresh = "group 1: 1 Brightwater [1] state 0 roles 0 recommended; 2 Forest Road [2] state 1 roles 0;\n"
                         "group 2: 3 Old Mine [3] state 2 roles 0; 4 Sunken Hall [4] state 3 roles 0;\n";
     EXPECT_EQ(Describe(account.field3()), fresh);
-    for (const SocketStruct328& group : account.field3())
+    for (const StructServerGroup& group : account.field3())
         for (const StructServerInfo& s : group.field2())
             EXPECT_EQ(s.field3(), "127.0.0.1:" + std::to_string(world.Port())) << s.field2();
 

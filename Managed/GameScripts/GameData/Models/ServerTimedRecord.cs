@@ -107,15 +107,6 @@ namespace GameScripts.GameData
         // the first becomes the first named list, the second the second.
         public void ApplyTexts(string first, string second) { SetNamedLists(EntriesOf(first), EntriesOf(second)); }
 
-        // The entries of the ids replace their matches in the detail record's list of the kind.
-        public void ApplyGroups(int kind, IEnumerable<int> ids)
-        {
-            var entries = new List<TimedEventEntry>();
-            foreach (int id in ids)
-                entries.Add(new TimedEventEntry { id = id });
-            ReplaceEntries(kind, entries);
-        }
-
         static List<TimedEventEntry> EntriesOf(string text)
         {
             var entries = new List<TimedEventEntry>();
@@ -134,8 +125,9 @@ namespace GameScripts.GameData
                 namedLists.Clear();
         }
 
-        // Type 1 replaces entries of the detail record's first list, type 2 of its second.
-        public void ReplaceEntries(int type, IEnumerable<TimedEventEntry> entries)
+        // The entries replace their matches in the detail record's list of the kind: kind 1 its
+        // first list, kind 2 its second.
+        public void ApplyGroups(int type, IEnumerable<TimedEventEntry> entries)
         {
             List<TimedEventEntry> list = ListOfType(type);
             if (list == null)

@@ -36,7 +36,7 @@ namespace GameScripts.GameState
 
         // The account's server groups as received (group id and servers) and the server picked from
         // the remembered last server (the first server when none matches).
-        public List<SocketStruct328> accountServers;
+        public List<StructServerGroup> accountServers;
         public StructServerInfo currentAccountServer;
 
         public List<SocketStruct112> unlockStates = new List<SocketStruct112>();
@@ -78,7 +78,7 @@ namespace GameScripts.GameState
 
         public List<int> UnlockIds { get { return intListA; } }
 
-        public static void SetAccount(long id, string text2, string text4, List<SocketStruct328> servers)
+        public static void SetAccount(long id, string text2, string text4, List<StructServerGroup> servers)
         {
             GameEventHub hub = Hub;
             hub.serverListId64 = id;
@@ -90,21 +90,21 @@ namespace GameScripts.GameState
         }
 
         // The server list of 10126: the groups replace the shown ones too.
-        public static void SetAccountServers(List<SocketStruct328> servers)
+        public static void SetAccountServers(List<StructServerGroup> servers)
         {
             GameEventHub hub = Hub;
             hub.StoreAccountServers(servers);
             ReplaceServerGroups(ServerGroupsOf(hub.accountServers));
         }
 
-        void StoreAccountServers(List<SocketStruct328> servers)
+        void StoreAccountServers(List<StructServerGroup> servers)
         {
             if (accountServers != null && !ReferenceEquals(accountServers, servers))
                 accountServers.Clear();
-            accountServers = servers ?? new List<SocketStruct328>();
+            accountServers = servers ?? new List<StructServerGroup>();
             int last = PlayerPrefs.GetInt(LastServerKey, 0);
             currentAccountServer = null;
-            foreach (SocketStruct328 group in accountServers)
+            foreach (StructServerGroup group in accountServers)
                 foreach (StructServerInfo server in group != null ? group.Field2 : new List<StructServerInfo>())
                 {
                     if (server == null)

@@ -80,10 +80,10 @@ namespace GameScripts.GameState
         // The shown groups of the received ones: each holds the same server records (so role counts
         // changed in one show in the other), is named by its number and badged with the account's
         // roles in it.
-        public static List<ServerGroup> ServerGroupsOf(List<SocketStruct328> received)
+        public static List<ServerGroup> ServerGroupsOf(List<StructServerGroup> received)
         {
             var groups = new List<ServerGroup>();
-            foreach (SocketStruct328 record in received ?? new List<SocketStruct328>())
+            foreach (StructServerGroup record in received ?? new List<StructServerGroup>())
             {
                 if (record == null)
                     continue;

@@ -65,7 +65,7 @@ namespace GameScripts.Net
             hub.recordList16 = snapshot.Field16 != null ? snapshot.Field16.Field1 : new List<StructKeyValue>();
             hub.unlockStates = snapshot.Field18 != null ? snapshot.Field18.Field1 : new List<SocketStruct112>();
             GameEventHub.snapshotText = snapshot.Field25 ?? "";
-            hub.keyedCounters = KeyedCountersOf(snapshot.Field20);
+            hub.keyedCounters = snapshot.Field20 != null ? snapshot.Field20.Field1 : new List<StructItemCount>();
 
             Inventory inventory = hub.inventory;
             inventory.SetBag4Size(player.Field11);
@@ -148,17 +148,6 @@ namespace GameScripts.Net
         {
             if (record != null)
                 AddItemRecord(hub, record);
-        }
-
-        // The snapshot's keyed records as (key, first value) counters; the second value starts at 0.
-        static List<StructItemCount> KeyedCountersOf(SocketStruct170 records)
-        {
-            var counters = new List<StructItemCount>();
-            if (records != null)
-                foreach (StructKeyValue record in records.Field1)
-                    if (record != null)
-                        counters.Add(new StructItemCount { Field1 = (int)record.Field1, Field2 = (int)record.Field2 });
-            return counters;
         }
 
         static void EnterNewcomerScene(GameEventHub hub)

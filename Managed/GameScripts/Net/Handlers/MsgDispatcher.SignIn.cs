@@ -88,6 +88,7 @@ namespace GameScripts.Net
             var list = message.GetBody<SocketStruct215>();
             OverlayRequests.HideWait();
             GameEventHub hub = Hub;
+            // Reset first: the reset empties refH, which would drop the list just received.
             hub.ResetState();
             hub.refH = list.Field1;
             GameEventHub.RaiseSignal185(1);
@@ -114,7 +115,7 @@ namespace GameScripts.Net
             GameEventHub hub = Hub;
             hub.Roles.Add(role);
             int last = PlayerPrefs.GetInt(GameEventHub.LastServerKey, 0);
-            foreach (SocketStruct328 group in GroupsOf(hub))
+            foreach (StructServerGroup group in GroupsOf(hub))
                 ChangeRoleCount(group, last, 1);
             PlayerPrefs.StoreString(GameEventHub.LastRoleKey, role.Field1.ToString(CultureInfo.InvariantCulture));
             MsgSender.Send10109(role.Field1);
@@ -137,23 +138,23 @@ namespace GameScripts.Net
             }
             GameEventHub.RaiseSignal185(0);
             int last = PlayerPrefs.GetInt(GameEventHub.LastServerKey, 0);
-            foreach (SocketStruct328 group in GroupsOf(hub))
+            foreach (StructServerGroup group in GroupsOf(hub))
                 if (ChangeRoleCount(group, last, -1))
                     return;
         }
 
-        static IEnumerable<SocketStruct328> GroupsOf(GameEventHub hub)
+        static IEnumerable<StructServerGroup> GroupsOf(GameEventHub hub)
         {
             if (hub.accountServers == null)
                 yield break;
-            foreach (SocketStruct328 group in hub.accountServers)
+            foreach (StructServerGroup group in hub.accountServers)
                 if (group != null)
                     yield return group;
         }
 
         // The role count of the group's first server of the id whose address names the configured
         // server text.
-        static bool ChangeRoleCount(SocketStruct328 group, int serverId, int change)
+        static bool ChangeRoleCount(StructServerGroup group, int serverId, int change)
         {
             foreach (StructServerInfo server in group.Field2)
             {

@@ -59,13 +59,17 @@ namespace GameScripts.Net
             return entries;
         }
 
-        // A copy's follow-up: the server is asked for its next pick (11701); a body that does not
-        // decode asks nothing.
+        // A copy's follow-up: its copy becomes the current copy, the server is asked for its next
+        // pick (11701) and the hub's modelA keeps the message; a body that does not decode changes
+        // and asks nothing.
         [MsgIds(11705)]
         void On11705(Message_kx message)
         {
-            message.GetBody<SocketStruct234>();
+            var followUp = message.GetBody<SocketStruct234>();
+            GameEventHub hub = Hub;
+            hub.currentCopy.copyId = followUp.Field1;
             MsgSender.Send11701();
+            hub.modelA.lastReceived = followUp;
         }
 
         [MsgIds(11706)]

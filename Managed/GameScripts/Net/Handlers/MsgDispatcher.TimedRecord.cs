@@ -61,8 +61,8 @@ namespace GameScripts.Net
         [MsgIds(22004)]
         void On22004(Message_kx message)
         {
-            var group = message.GetBody<SocketStruct331>();
-            Hub.serverTimedRecord.ApplyGroups(group.Field1, group.Field2);
+            var groups = message.GetBody<SocketStruct328>();
+            Hub.serverTimedRecord.ApplyGroups(groups.Field1, EntriesOf(groups.Field2));
         }
 
         [MsgIds(22005)]

@@ -10,7 +10,6 @@ using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Widgets;
-using socket_struct;
 using TarnuEngine;
 using UIKit;
 
@@ -31,7 +30,8 @@ namespace GameScripts.Screens.Guides
         public const string FixedSceneName = "dungeon";
         public const string SceneTargetA = "DiscountTabA";
         public const string SceneTargetB = "DiscountTabB";
-        public const string NameSteps = "SideMenuToggle,CopyEntryButton";
+        // The main interface's side menu toggle and its copies button.
+        public const string NameSteps = "menu toggle,copies";
         public const string StepMessage = UIMessages.ClickMessage;
         public const string StepLogPrefix = "GuideEntryCard: step ";
         public const string PointerObjectName = "guide pointer";
@@ -124,12 +124,8 @@ namespace GameScripts.Screens.Guides
         // The text after the action's first six characters (the marker's length).
         static string AfterMarker(string shown) { return shown.Length > WindowMarker.Length ? shown.Substring(WindowMarker.Length) : ""; }
 
-        // The pending entry's flag, the first value of the server's last 12701 message (0 before one).
-        static int PendingFlag()
-        {
-            var pending = Hub.modelL != null ? Hub.modelL.lastReceived as SocketStruct117 : null;
-            return pending != null ? pending.Field1 : 0;
-        }
+        // The pending entry's flag: the role training's flag (12701, and 1 after a successful training).
+        static int PendingFlag() { return Hub.roleTraining.flag; }
 
         void CloseOwner()
         {

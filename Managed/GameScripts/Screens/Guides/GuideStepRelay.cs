@@ -19,7 +19,8 @@ namespace GameScripts.Screens.Guides
         public const int PeriodFrames = 15;
         public const int MaxWaitPeriods = 40;
         public const int LookupId = 100;
-        public const string ObjectList = "SideMenuToggle,BagButton";
+        // The main interface's side menu toggle and its bag button.
+        public const string ObjectList = "menu toggle,bag";
         public const string RelayMessage = UIMessages.ClickMessage;
         public const float FadeSeconds = 0.01f;
 

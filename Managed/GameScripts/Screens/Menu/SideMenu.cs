@@ -63,6 +63,9 @@ namespace GameScripts.Screens.Menu
                 slidingPanel.SetShown(expanded);
         }
 
+        // The bars stand at home while the menu is open, so folding slides them from home to the
+        // fold point and opening slides them back; the other way round an open menu's first press
+        // would snap its bars to the fold and slide them home again.
         void Slide(MenuEntry entry)
         {
             if (entry.bar == null)

@@ -1,6 +1,6 @@
 // The player's progress within the current level: a filled bar and a percentage of the level
-// table's experience need, and a fixed full-bar text at the level cap (the game settings' level cap,
-// read on enable). Refreshed by every experience change.
+// table's experience need, and a fixed full-bar text at the level cap (60 until LoadLevelCap reads
+// the game settings' cap). Refreshed by every experience change.
 using System.Globalization;
 using GameScripts.GameState;
 using socket_struct;
@@ -28,7 +28,6 @@ namespace GameScripts.Screens.Character
 
         void OnEnable()
         {
-            LoadLevelCap();
             Hub.Signal140 += OnExperienceChanged;
             bar.SetValue(StartValue);
             OnExperienceChanged(false);

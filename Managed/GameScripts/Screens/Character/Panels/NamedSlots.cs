@@ -1,6 +1,6 @@
 // Orders the slots found below a panel by their objects' names (ascending, ordinal): the index in
-// the result is the slot's position. Of two slots with one name the first found is kept and the
-// other is logged and left out, so no position is shown twice.
+// the result is the slot's position. Two slots with one name both take the first of them found
+// (logged), so the slots after them keep their positions.
 using System;
 using System.Collections.Generic;
 using TarnuEngine;
@@ -11,20 +11,19 @@ namespace GameScripts.Screens.Character
     {
         public static T[] OrderByName<T>(T[] found) where T : Component
         {
-            var byName = new Dictionary<string, T>();
+            var firstOfName = new Dictionary<string, T>();
+            var names = new List<string>();
             foreach (T slot in found)
             {
                 string name = slot.GameObjectGetter().name;
-                if (byName.ContainsKey(name))
-                {
-                    Debug.LogWarningMessage("Two slots are named \"" + name + "\": the first is kept");
-                    continue;
-                }
-                byName.Add(name, slot);
+                names.Add(name);
+                if (firstOfName.ContainsKey(name))
+                    Debug.LogWarningMessage("Two slots are named \"" + name + "\": both positions show the first");
+                else
+                    firstOfName.Add(name, slot);
             }
-            var names = new List<string>(byName.Keys);
             names.Sort(string.CompareOrdinal);
-            return names.ConvertAll(name => byName[name]).ToArray();
+            return names.ConvertAll(name => firstOfName[name]).ToArray();
         }
     }
 }

@@ -5,6 +5,8 @@
 // or checks that each table of a folder has every column its slot's column-index class resolves
 // (the game's table list, TableList.cs; a slot whose table is not in the folder reads its defaults):
 //     TableTool --check-columns <table list> <table folder>
+// or prints which program reads which table of a folder (TableReaders.cs):
+//     TableTool --readers <table folder> <client table description> <server table list>
 // A text table is tab-separated: the column names, then the column types (int, float, text), then
 // one row per line; an empty cell is null and a row may end early. The description holds the
 // ExlTableAsset script as object 1 and each table as the object of its given local id (2 or more,
@@ -38,6 +40,8 @@ namespace TableTool
                 return CheckReferences(args[1], args[2]);
             if (args.Length == 3 && args[0] == "--check-columns")
                 return CheckColumns(args[1], args[2]);
+            if (args.Length == 4 && args[0] == "--readers")
+                return PrintReaders(args[1], args[2], args[3]);
             if (args.Length < 4 || (args.Length - 1) % 3 != 0)
             {
                 Console.Error.WriteLine("usage: TableTool <output description> <local id> <asset name> <table file> [<local id> <asset name> <table file>]...");
@@ -118,6 +122,20 @@ namespace TableTool
                 return faults == 0 ? 0 : 1;
             }
             catch (Exception e) when (e is TableError || e is IOException || e is FormatException)
+            {
+                Console.Error.WriteLine(e.Message);
+                return 1;
+            }
+        }
+
+        static int PrintReaders(string folder, string clientDescription, string serverList)
+        {
+            try
+            {
+                Console.Write(TableReaders.Markdown(folder, clientDescription, serverList));
+                return 0;
+            }
+            catch (IOException e)
             {
                 Console.Error.WriteLine(e.Message);
                 return 1;

@@ -87,27 +87,23 @@ namespace TableTool
             slot.component = columns.Remove("component");
             slot.entries = new List<ColumnEntry>();
             foreach (string word in columns)
-                slot.entries.Add(Entry(word, slot, line));
+            {
+                if (word.StartsWith("*", StringComparison.Ordinal))
+                    slot.entries.AddRange(Generic(int.Parse(word.Substring(1), CultureInfo.InvariantCulture), slot));
+                else
+                    slot.entries.Add(Entry(word, slot, line));
+            }
             return slot;
         }
 
-        // The entry of one word: <field>=<name>[@<default>], A, B, *N, count:, group:, grid: or pair:.
+        // The entry of one word: <field>=<name>[@<default>], A, B, count:, group:, grid: or pair:.
         ColumnEntry Entry(string word, TableSlot slot, int line)
         {
             int colon = word.IndexOf(':');
             string kind = colon < 0 ? "" : word.Substring(0, colon);
             string[] pair = (colon < 0 ? word : word.Substring(colon + 1)).Split(new[] { '=' }, 2);
-            int plainCount = slot.entries.Count(e => e.kind == ColumnKind.Plain);
             if (word == "A" || word == "B")
                 return Plain(word == "A" ? "id" : "key", word == "A" ? "id" : "key");
-            if (word.StartsWith("*", StringComparison.Ordinal))
-            {
-                // *N stands for N entries; the last is returned, the others added here.
-                int count = int.Parse(word.Substring(1), CultureInfo.InvariantCulture);
-                for (int i = 1; i < count; i++)
-                    slot.entries.Add(Generic(plainCount + i));
-                return Generic(plainCount + count);
-            }
             if (kind == "count")
                 return new ColumnEntry { kind = ColumnKind.Count, field = pair[0], count = pair[1] };
             if (kind == "group" || kind == "grid")
@@ -151,10 +147,11 @@ namespace TableTool
             return entry;
         }
 
-        static ColumnEntry Generic(int position)
+        // *N: N entries named column<k>, k counting every plain entry of the slot from 1.
+        static IEnumerable<ColumnEntry> Generic(int count, TableSlot slot)
         {
-            string name = "column" + position.ToString(CultureInfo.InvariantCulture);
-            return Plain(name, name);
+            int before = slot.entries.Count(e => e.kind == ColumnKind.Plain);
+            return Enumerable.Range(before + 1, count).Select(k => "column" + k.ToString(CultureInfo.InvariantCulture)).Select(name => Plain(name, name)).ToList();
         }
 
         // A count as written: a number, a count field of the slot given before, or <holder>.<constant>.

@@ -44,7 +44,10 @@ namespace TableTool
                 return PrintReaders(args[1], args[2], args[3]);
             if (args.Length < 4 || (args.Length - 1) % 3 != 0)
             {
-                Console.Error.WriteLine("usage: TableTool <output description> <local id> <asset name> <table file> [<local id> <asset name> <table file>]...");
+                Console.Error.WriteLine("usage: TableTool <output description> <local id> <asset name> <table file> [<local id> <asset name> <table file>]...\n" +
+                                        "       TableTool --check-references <declarations> <table folder>\n" +
+                                        "       TableTool --check-columns <table list> <table folder>\n" +
+                                        "       TableTool --readers <table folder> <client table description> <server table list>");
                 return 2;
             }
             var description = new StringBuilder("# Written by TableTool: the ExlTableAsset script, then one table asset per text table.\n");

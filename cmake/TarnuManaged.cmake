@@ -155,16 +155,18 @@ function(tarnu_table_assets description)
     VERBATIM)
 endfunction()
 
-# tarnu_table_references(<stamp> <declarations> <table folder>): the build checks with Tools/TableTool
-# that every cell of a column the declarations name names a row of its target table (the stamp
-# is written once it holds); the data that depends on the stamp is not built while one does not.
-function(tarnu_table_references stamp declarations folder)
+# tarnu_table_check(<stamp> <check> <list> <table folder>): the build checks the text tables of the
+# folder with Tools/TableTool against the list (the stamp is written once they hold); the data that
+# depends on the stamp is not built while they do not. The checks: "references" (every cell of a
+# column the list declares names a row of its target table) and "columns" (every table has the
+# columns its slot's column-index class in the game's table list resolves).
+function(tarnu_table_check stamp check list folder)
   file(GLOB tables CONFIGURE_DEPENDS ${folder}/*.txt)
   add_custom_command(OUTPUT ${stamp}
-    COMMAND ${TARNU_MONO} ${TARNU_MANAGED_DIR}/TableTool.exe --check-references ${declarations} ${folder}
+    COMMAND ${TARNU_MONO} ${TARNU_MANAGED_DIR}/TableTool.exe --check-${check} ${list} ${folder}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS managed_TableTool ${TARNU_MANAGED_DIR}/TableTool.exe ${declarations} ${tables}
-    COMMENT "Checking the references between the tables of ${folder}"
+    DEPENDS managed_TableTool ${TARNU_MANAGED_DIR}/TableTool.exe ${list} ${tables}
+    COMMENT "Checking the ${check} of the tables of ${folder}"
     VERBATIM)
 endfunction()
 

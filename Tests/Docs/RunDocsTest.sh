@@ -2,15 +2,19 @@
 # Runs one example of a document as a reader would: the indented block after each marker
 # "<!-- docs-test <example> file <name> -->" is written to that file, the block after each
 # "<!-- docs-test <example> run -->" runs in bash (stopping at the first failing command), in order,
-# in a new folder where $TARNU is a checkout whose build/ is the build folder; then every
-# "<!-- docs-test <example> expect <text> -->" must appear in what the commands printed.
-# Usage: RunDocsTest.sh <document.md> <example> <build folder>
+# in a new folder where $TARNU is a checkout (the source tree's entries, with the build folder as
+# its build/); then every "<!-- docs-test <example> expect <text> -->" must appear in what the
+# commands printed.
+# Usage: RunDocsTest.sh <document.md> <example> <build folder> <source folder>
 set -euo pipefail
-document="$1" example="$2" build="$3"
+document="$1" example="$2" build="$3" source="$4"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/checkout" "$work/run"
 ln -s "$build" "$work/checkout/build"
+for entry in "$source"/*; do
+  [ "$(basename "$entry")" = build ] || ln -s "$entry" "$work/checkout/"
+done
 
 # Splits the document into steps: "file <name>", "run" or "expect <text>", each with its block
 # (its lines without their common indentation) in steps/<n>.

@@ -2,6 +2,11 @@
 //     TableTool <output description> <local id> <asset name> <table file> [<local id> <asset name> <table file>]...
 // or checks the references declared between the tables of a folder (TableReferences.cs):
 //     TableTool --check-references <declarations> <table folder>
+// or checks that each table of a folder has every column its slot's column-index class resolves
+// (the game's table list, TableList.cs; a slot whose table is not in the folder reads its defaults):
+//     TableTool --check-columns <table list> <table folder>
+// or prints which program reads which table of a folder (TableReaders.cs):
+//     TableTool --readers <table folder> <client table description> <server table list>
 // A text table is tab-separated: the column names, then the column types (int, float, text), then
 // one row per line; an empty cell is null and a row may end early. The description holds the
 // ExlTableAsset script as object 1 and each table as the object of its given local id (2 or more,
@@ -10,6 +15,7 @@ using System;
 using System.Collections.Generic;
 using System.Globalization;
 using System.IO;
+using System.Linq;
 using System.Text;
 using GameScripts.GameState;
 
@@ -32,9 +38,16 @@ namespace TableTool
         {
             if (args.Length == 3 && args[0] == "--check-references")
                 return CheckReferences(args[1], args[2]);
+            if (args.Length == 3 && args[0] == "--check-columns")
+                return CheckColumns(args[1], args[2]);
+            if (args.Length == 4 && args[0] == "--readers")
+                return PrintReaders(args[1], args[2], args[3]);
             if (args.Length < 4 || (args.Length - 1) % 3 != 0)
             {
-                Console.Error.WriteLine("usage: TableTool <output description> <local id> <asset name> <table file> [<local id> <asset name> <table file>]...");
+                Console.Error.WriteLine("usage: TableTool <output description> <local id> <asset name> <table file> [<local id> <asset name> <table file>]...\n" +
+                                        "       TableTool --check-references <declarations> <table folder>\n" +
+                                        "       TableTool --check-columns <table list> <table folder>\n" +
+                                        "       TableTool --readers <table folder> <client table description> <server table list>");
                 return 2;
             }
             var description = new StringBuilder("# Written by TableTool: the ExlTableAsset script, then one table asset per text table.\n");
@@ -86,6 +99,48 @@ namespace TableTool
             catch (Exception e) when (e is TableError || e is IOException || e is FormatException)
             {
                 Console.Error.WriteLine(declarations + ": " + e.Message);
+                return 1;
+            }
+        }
+
+        // Each table's missing column as "<table file>:1: ..."; status 1 when there is any.
+        static int CheckColumns(string listPath, string folder)
+        {
+            try
+            {
+                int faults = 0;
+                foreach (TableSlot slot in TableList.Read(listPath).slots.Where(s => s.entries != null))
+                {
+                    string file = Path.Combine(folder, Path.GetFileName(slot.asset) + ".txt");
+                    if (!File.Exists(file))
+                        continue;
+                    ExlTable table = TextTable.Read(file);
+                    int position;
+                    foreach (string column in slot.entries.SelectMany(e => e.names).Where(c => !table.TryGetColumnIndex(c, out position)))
+                    {
+                        Console.Error.WriteLine(file + ":1: no column '" + column + "', which " + slot.className + " resolves (" + listPath + ":" + slot.line + ")");
+                        faults++;
+                    }
+                }
+                return faults == 0 ? 0 : 1;
+            }
+            catch (Exception e) when (e is TableError || e is IOException || e is FormatException)
+            {
+                Console.Error.WriteLine(e.Message);
+                return 1;
+            }
+        }
+
+        static int PrintReaders(string folder, string clientDescription, string serverList)
+        {
+            try
+            {
+                Console.Write(TableReaders.Markdown(folder, clientDescription, serverList));
+                return 0;
+            }
+            catch (IOException e)
+            {
+                Console.Error.WriteLine(e.Message);
                 return 1;
             }
         }

@@ -7,6 +7,7 @@ using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Chat;
+using GameScripts.Screens.Guides;
 using GameScripts.Screens.Menu;
 using GameScripts.Screens.Unlocks;
 using GameScripts.Screens.Windows;
@@ -157,6 +158,28 @@ namespace GameTests
                 AssertOnScreen(tab.button.GameObjectGetter(), rowTop, "a tab");
             ScriptedInput.Tap(window.tabs[2].button.GameObjectGetter());
             Assert.AreEqual(2, window.viewChannel, "a tab answers a finger");
+        }
+
+        // A bar lays out only the buttons its badges list (another stays where its source put it)
+        // and shows each only inside the clip bounds its anchor gives (one beyond is hidden): a
+        // button added to a bar needs its badge entry and room before the clip point.
+        [Test]
+        public void EveryButtonOfABarIsOneOfItsBadgesAndShowsInsideItsClip()
+        {
+            var holder = main.GetComponent<MenuBarHolder>();
+            foreach (var bar in new[] { (NoticeBadgeBar)holder.firstBar, (NoticeBadgeBar)holder.secondBar })
+            {
+                var listed = bar.badges.Select(badge => badge.button).ToList();
+                Transform row = bar.TransformGetter();
+                for (int i = 0; i < row.childCount; i++)
+                {
+                    GameObject button = row.GetChild(i).GameObjectGetter();
+                    if (button.GetComponent<PopupOpener>() != null)
+                        Assert.IsTrue(listed.Contains(button), bar.name + ": the button " + button.name + " is no badge of the bar");
+                }
+                foreach (NoticeBadge badge in bar.badges.Where(badge => badge.shown && !NoticeBadgeBar.IsGuideButton(badge.Name)))
+                    Assert.IsTrue(badge.button.activeSelf, bar.name + ": the button " + badge.Name + " lies beyond the clip point");
+            }
         }
     }
 }

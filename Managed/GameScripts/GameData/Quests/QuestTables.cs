@@ -24,14 +24,14 @@ namespace GameScripts.GameData.Quests
         }
 
         // The resource path of an NPC's icon texture, from the NPC table's icon column when it has
-        // one; null otherwise.
+        // one (the column is optional, so its absence is not logged); null otherwise.
         public const string NpcIconColumn = "icon";
 
         public static string NpcIcon(int npc)
         {
             ExlTable table = Npcs;
-            int column = table != null ? new ExlColumnResolver(36, table).Find(NpcIconColumn, -1) : -1;
-            return column >= 0 ? table.GetCell(npc, column) as string : null;
+            int column;
+            return table != null && table.TryGetColumnIndex(NpcIconColumn, out column) ? table.GetCell(npc, column) as string : null;
         }
 
         // Where a quest leads, from the quest table's target column: a scene target below 1000, a

@@ -15,6 +15,8 @@ namespace GameScripts.Net
         const string NoHandlerText = "Message dispatcher: no handler for message id ";
 
         readonly MsgHandler[] handlers = new MsgHandler[TableLength];
+        // The lines a server can cause once per frame.
+        protected readonly RepeatedLogLimiter repeatedLog = new RepeatedLogLimiter();
 
         public MsgDispatcher()
         {
@@ -49,7 +51,7 @@ namespace GameScripts.Net
             MsgHandler handler = GetHandler(message.messageId);
             if (handler == null)
             {
-                Debug.LogMessage(NoHandlerText + message.messageId);
+                repeatedLog.Message(NoHandlerText, message.messageId);
                 return;
             }
             handler(message);

@@ -5,10 +5,11 @@
 # others; they share a mark folder and the server's transcript. Status 0 when every player's steps
 # held. TARNU_PLAY_RECORD=1 writes the captures as the new references instead of comparing them.
 # A player that sets the mark "stop-server" stops the server (the link lost), and one that sets
-# "start-server" then starts it again on the same port and world; with --no-server no server runs
-# and the sign-in port is one nothing listens on.
+# "start-server" then starts it again on the same port and world; with --server-late the server is
+# stopped so before the players start; with --no-server no server runs and the sign-in port is one
+# nothing listens on.
 #   RunPlay.sh <tarnu-play> <game server> <data writer> <assembly folder> <sample data folder>
-#              <sample source folder> <work folder> <reference folder> [--no-server] [--channel <n>]
+#              <sample source folder> <work folder> <reference folder> [--no-server] [--server-late] [--channel <n>]
 #              [--world <sql file>] [--scene-data <copy id> <json file>] [--server-options "<options>"]
 #              [--account-service <account service>] <script>...
 # --channel signs in on that channel's route (the server trusts the channel stand-in's token).
@@ -28,9 +29,13 @@ PLAYER=$(realpath "$1") SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$(realpath "$5") S
 REFERENCES=$(realpath "$8")
 shift 8
 
-SERVE=1 CHANNEL="" SERVER_OPTIONS=()
+SERVE=1 CHANNEL="" SERVER_OPTIONS=() LATE=0
 if [ "${1:-}" = --no-server ]; then
   SERVE=0
+  shift
+fi
+if [ "${1:-}" = --server-late ]; then
+  LATE=1
   shift
 fi
 if [ "${1:-}" = --channel ]; then
@@ -110,6 +115,11 @@ if [ "$SERVE" = 1 ]; then
       echo $! >"$WORK/restarted-server.pid"
     fi ) &
   PIDS+=($!)
+  # --server-late: the server has made its world and port, and is gone before the players start.
+  if [ "$LATE" = 1 ]; then
+    : >"$WORK/marks/stop-server"
+    while kill -0 "$SERVER_PID" 2>/dev/null; do sleep 0.1; done
+  fi
 fi
 
 # The interface font stands beside the data folder.

@@ -29,7 +29,7 @@ namespace GameScripts.Screens.SignIn
         public const string MusicClipName = "entry music";
         // Lines of the notice's width.
         public const string WaitingText = "Waiting for the game server\nat {0}:{1}.\nOK tries again at once.";
-        public const string NoServerText = "The game server at\n{0}:{1} does not answer.\nStart it, then press OK.";
+        public const string NoServerText = "No answer from the game server\nat {0}:{1}.\nStart it, then press OK.";
 
         public StartWindow firstWindow;
         public StartWindow secondWindow;

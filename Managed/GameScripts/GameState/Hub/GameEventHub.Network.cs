@@ -14,7 +14,7 @@ namespace GameScripts.GameState
         // Shown when the text table has no line for the connection notice.
         public const string ConnectionFallbackText = "The connection to the server changed.";
         const string StatusLogText = "Network status {0} for {1}:{2} in scene {3}";
-        public const string LinkDownText = "Not done: the connection to the server is down, and the game is reconnecting.";
+        public const string LinkDownText = "Not sent: the game is reconnecting.";
         // The scene number while a lost link of the game is being brought back.
         public const int LinkLostScene = -1;
 

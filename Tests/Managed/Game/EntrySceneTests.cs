@@ -1,7 +1,8 @@
 // The entry scene against the loopback test server: the gateway asked once for the game server and
 // the first window shown; a silent gateway retried every 5 seconds, the server waited for named with
-// the first retry and what to do with the third, and the notice's button starting over; a second entry after the answer opens no connection; the main
-// interface loaded inactive and brought up when the game is entered.
+// the first retry and what to do with the third, and the notice's button starting over; a second
+// entry after the answer opens no connection; the main interface loaded inactive and brought up
+// when the game is entered.
 using System.Globalization;
 using GameScreenBench;
 using GameScripts.GameState;

@@ -1,8 +1,8 @@
 // The sign-in panel of the entry scene: the account form and the last steps every sign-in route
 // shares: connect to the game server, send the login (10102) once the link is up under a watchdog of
 // 3 x 5 seconds (notice 34, whose button starts again; a refused link says at once that the server
-// does not answer), and open the start window on the login
-// reply. The route is chosen once by the configured channel number. The password is never stored
+// does not answer), and open the start window on the login reply. The route is chosen once by the
+// configured channel number. The password is never stored
 // (LoginPrefs keeps only the remember tick) and the log lines name steps, never accounts, tokens or
 // passwords.
 using System;

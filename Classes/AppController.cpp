@@ -640,7 +640,7 @@ int AppController::Run()
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
     const std::string unreadable = GetUnreadableDataFile();
     if (!unreadable.empty())
-        return FailStage(("   the data file '" + unreadable + "' could not be read").c_str());
+        return FailStage(("   the data file '" + unreadable + "' " + GetUnreadableDataFileFault()).c_str());
     return m_Observer != nullptr ? m_Observer->ExitStatus() : 0;
 }
 }

@@ -244,6 +244,39 @@ namespace ProtoWire.Benchmarks
             return perSecond;
         }
 
+        // A hostile frame: the largest body the client's frame reader accepts (2,048,000 bytes less its
+        // header words), all of it undeclared fields of two bytes each, against the same bytes as one
+        // undeclared field; both kept in the message's extension data.
+        static int MeasureUndeclaredFields()
+        {
+            const int bodyBytes = 2048000 - 8;
+            byte[] manyFields = new byte[bodyBytes];
+            for (int i = 0; i < bodyBytes; i += 2)
+                manyFields[i] = 0x78; // field 15, varint 0
+            byte[] oneField = new byte[bodyBytes];
+            oneField[0] = 0x7A; // field 15, length-delimited, then a 4-byte varint length
+            int length = bodyBytes - 5;
+            for (int i = 1; i < 5; i++, length >>= 7)
+                oneField[i] = (byte)((length & 0x7F) | (i < 4 ? 0x80 : 0));
+            Console.WriteLine("A frame of {0:N0} bytes decoded as bench.FiveInts, every field undeclared", bodyBytes);
+            foreach (var frame in new[] { Tuple.Create("1,023,996 fields", manyFields), Tuple.Create("one field", oneField) })
+            {
+                bench.FiveInts read = ProtoApi.Read<bench.FiveInts>(new MemoryStream(frame.Item2, false));
+                if (((IExtensibleMessage)read).GetExtensionObject(false).GetLength() != bodyBytes)
+                {
+                    Console.Error.WriteLine("the undeclared fields were not all kept");
+                    return 1;
+                }
+                const int rounds = 10;
+                var clock = Stopwatch.StartNew();
+                for (int r = 0; r < rounds; r++)
+                    ProtoApi.Read<bench.FiveInts>(new MemoryStream(frame.Item2, false));
+                double seconds = clock.Elapsed.TotalSeconds / rounds;
+                Console.WriteLine("{0,-16} {1,12:F2} ms/frame {2,10:F1} MB/s", frame.Item1, seconds * 1e3, bodyBytes / seconds / 1e6);
+            }
+            return 0;
+        }
+
         static int Main()
         {
             var batch = BatchMessage.Build();
@@ -335,7 +368,7 @@ namespace ProtoWire.Benchmarks
                 input.Position = 0;
                 ProtoApi.Read<bench.Batch>(input);
             });
-            return 0;
+            return MeasureUndeclaredFields();
         }
     }
 }

@@ -97,6 +97,12 @@ namespace ProtoWire
             int start = fieldStart;
             SkipValue(fieldHeader);
             IExtensionData extension = message.GetExtensionObject(true);
+            BufferedExtensionData buffered = extension as BufferedExtensionData;
+            if (buffered != null)
+            {
+                buffered.Append(buffer, start, position - start);
+                return;
+            }
             Stream stream = extension.BeginAppend();
             bool commit = false;
             try

@@ -20,10 +20,14 @@ namespace ProtoWire
         int GetLength();
     }
 
-    /// <summary>Keeps the extension fields as one byte buffer, in the order they were appended.</summary>
+    /// <summary>
+    /// Keeps the extension fields as one byte buffer, in the order they were appended. The buffer grows
+    /// by doubling, so a message of many undeclared fields costs time linear in their bytes.
+    /// </summary>
     public sealed class BufferedExtensionData : IExtensionData
     {
         byte[] buffer;
+        int length;
 
         public Stream BeginAppend() { return new MemoryStream(); }
 
@@ -34,24 +38,31 @@ namespace ProtoWire
                 if (!commit)
                     return;
                 MemoryStream memory = (MemoryStream)stream;
-                int added = checked((int)memory.Length);
-                if (added == 0)
-                    return;
-                if (buffer == null)
-                {
-                    buffer = memory.ToArray();
-                    return;
-                }
-                byte[] joined = new byte[checked(buffer.Length + added)];
-                Buffer.BlockCopy(buffer, 0, joined, 0, buffer.Length);
-                Buffer.BlockCopy(memory.GetBuffer(), 0, joined, buffer.Length, added);
-                buffer = joined;
+                Append(memory.GetBuffer(), 0, checked((int)memory.Length));
             }
+        }
+
+        /// <summary>Appends count bytes of source from offset: the stream-free form of an append.</summary>
+        public void Append(byte[] source, int offset, int count)
+        {
+            if (count == 0)
+                return;
+            int needed = checked(length + count);
+            if (buffer == null || needed > buffer.Length)
+            {
+                int capacity = buffer == null ? count : Math.Max(needed, (int)Math.Min(int.MaxValue, 2L * buffer.Length));
+                byte[] grown = new byte[capacity];
+                if (length > 0)
+                    Buffer.BlockCopy(buffer, 0, grown, 0, length);
+                buffer = grown;
+            }
+            Buffer.BlockCopy(source, offset, buffer, length, count);
+            length = needed;
         }
 
         public Stream BeginQuery()
         {
-            return buffer == null ? Stream.Null : new MemoryStream(buffer, false);
+            return buffer == null ? Stream.Null : new MemoryStream(buffer, 0, length, false);
         }
 
         public void EndQuery(Stream stream)
@@ -60,7 +71,7 @@ namespace ProtoWire
                 stream.Dispose();
         }
 
-        public int GetLength() { return buffer == null ? 0 : buffer.Length; }
+        public int GetLength() { return length; }
     }
 
     /// <summary>Base class of extensible messages: holds the extension object, made on first request.</summary>

@@ -41,6 +41,7 @@ namespace ProtoWire
         int depth;
         int blockEnd;
         bool rootPending;
+        MemoryStream extensionScratch;
 
         public WireReader(Stream source, ContractModel model, CallerContext context) : this(source, model, context, -1) { }
 
@@ -72,6 +73,8 @@ namespace ProtoWire
             // Only a buffer of the pool's size is kept: one grown for a large message goes.
             if (buffer != null && buffer.Length != ScratchBufferPool.BufferSize)
                 buffer = null;
+            if (extensionScratch != null && extensionScratch.Capacity > ScratchBufferPool.BufferSize)
+                extensionScratch = null;
             spare = this;
         }
 
@@ -651,20 +654,41 @@ namespace ProtoWire
             if (message == null)
                 throw new ArgumentNullException("message");
             IExtensionData extension = message.GetExtensionObject(true);
-            Stream stream = extension.BeginAppend();
+            // The runtime's own extension object takes the field from one reused scratch stream.
+            BufferedExtensionData buffered = extension as BufferedExtensionData;
+            Stream stream;
+            if (buffered != null)
+            {
+                if (extensionScratch == null)
+                    extensionScratch = new MemoryStream();
+                extensionScratch.SetLength(0);
+                stream = extensionScratch;
+            }
+            else
+            {
+                stream = extension.BeginAppend();
+            }
             bool commit = false;
             try
             {
-                using (WireWriter writer = new WireWriter(stream, model, null))
+                WireWriter writer = WireWriter.Take(stream, model, null);
+                try
                 {
                     CopyFieldTo(writer);
                     writer.Close();
+                }
+                finally
+                {
+                    writer.Recycle();
                 }
                 commit = true;
             }
             finally
             {
-                extension.EndAppend(stream, commit);
+                if (buffered == null)
+                    extension.EndAppend(stream, commit);
+                else if (commit)
+                    buffered.Append(extensionScratch.GetBuffer(), 0, (int)extensionScratch.Length);
             }
         }
 

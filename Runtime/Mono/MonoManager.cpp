@@ -1,6 +1,11 @@
 #include "Runtime/Mono/MonoManager.h"
 
+#include <algorithm>
+
+#include <mono/metadata/assembly.h>
 #include <mono/metadata/image.h>
+#include <mono/metadata/metadata.h>
+#include <mono/metadata/row-indexes.h>
 #include <mono/metadata/mono-gc.h>
 
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -40,6 +45,30 @@ struct MonoScriptSet
 {
     std::set<int32_t>* ids;
 };
+
+// The name of the first assembly outside the list that image refers to and the runtime cannot load;
+// empty when every such reference loads (a listed assembly reports its own failure). A script
+// assembly whose dependency is damaged would fail on first use.
+std::string FirstUnloadableReference(MonoImage* image, const std::vector<EngineString>& listed)
+{
+    const MonoTableInfo* table = mono_image_get_table_info(image, MONO_TABLE_ASSEMBLYREF);
+    const int rows = table != nullptr ? mono_table_info_get_rows(table) : 0;
+    for (int row = 0; row < rows; ++row)
+    {
+        uint32_t columns[MONO_ASSEMBLYREF_SIZE];
+        mono_metadata_decode_row(table, row, columns, MONO_ASSEMBLYREF_SIZE);
+        const char* name = mono_metadata_string_heap(image, columns[MONO_ASSEMBLYREF_NAME]);
+        if (name == nullptr)
+            continue;
+        const std::string file = std::string(name) + ".dll";
+        if (std::any_of(listed.begin(), listed.end(), [&](const EngineString& entry) { return entry.c_str() == file; }))
+            continue;
+        MonoImageOpenStatus status = MONO_IMAGE_OK;
+        if (mono_assembly_load_with_partial_name(name, &status) == nullptr)
+            return name;
+    }
+    return std::string();
+}
 }
 
 template<>
@@ -109,7 +138,18 @@ void MonoManager::BuildTypeTree(TypeTreeBuildTransfer& transfer) { transfer.Tran
 void MonoManager::PostLoadAwake(int mode)
 {
     ScriptingManager::PostLoadAwake(mode);
-    ReloadAssembly(BuildAssemblyLoadMask());
+    const AssemblyLoadMask mask = BuildAssemblyLoadMask();
+    ReloadAssembly(mask);
+    // The data names these assemblies: one that is not there fails the start as a damaged one does.
+    for (size_t i = 2; i < m_AssemblyNames.size() && i < mask.size(); ++i)
+    {
+        if (mask[i])
+            continue;
+        ScriptingLog(kLogModeScriptAssemblyLoadFailure, GetInstanceID(), "Loading script assembly \"%s\" failed: the file is missing!",
+                     GetAssemblyPath(static_cast<int>(i)).c_str());
+        if (m_LastReloadResult == kAllAssembliesLoaded)
+            m_LastReloadResult = kFailedLoadingScriptAssemblies;
+    }
 }
 
 AssemblyLoadMask MonoManager::BuildAssemblyLoadMask() const
@@ -165,10 +205,22 @@ int MonoManager::ReloadAssembly(const AssemblyLoadMask& mask)
     bool failed = false;
     for (size_t i = 0; i < m_AssemblyNames.size() && i < mask.size(); ++i)
     {
-        if (mask[i] && GetAssemblyImage(static_cast<int>(i)) == nullptr)
+        if (!mask[i])
+            continue;
+        MonoImage* image = GetAssemblyImage(static_cast<int>(i));
+        if (image == nullptr)
         {
             ScriptingLog(kLogModeScriptAssemblyLoadFailure, GetInstanceID(), "Loading script assembly \"%s\" failed!",
                          GetAssemblyPath(static_cast<int>(i)).c_str());
+            failed = true;
+            continue;
+        }
+        const std::string dependency = FirstUnloadableReference(image, m_AssemblyNames);
+        if (!dependency.empty())
+        {
+            ScriptingLog(kLogModeScriptAssemblyLoadFailure, GetInstanceID(),
+                         "Loading script assembly \"%s\" failed: the assembly it references, \"%s\", could not be loaded!",
+                         GetAssemblyPath(static_cast<int>(i)).c_str(), dependency.c_str());
             failed = true;
         }
     }

@@ -47,7 +47,8 @@ public:
     MonoManager(MemoryLabel label, ObjectCreationMode mode);
     ~MonoManager() override;
 
-    // Loads the assemblies of BuildAssemblyLoadMask.
+    // Loads the assemblies of BuildAssemblyLoadMask; a listed one whose file is missing fails the
+    // reload as one that does not load.
     void PostLoadAwake(int mode) override;
     int QueryClassID() const override { return kClassID; }
     void WriteSerialized(WriteStreamTransfer& transfer) override;

@@ -287,6 +287,11 @@ void PersistentManager::PostLoadStream(int32_t fileIndex)
         int32_t globalIndex = InsertFileIdentifier(reference, true);
         if (globalIndex == -1)
             continue;
+        // A file the data names has to be there, as much as it has to be readable.
+        const std::string external = PathIDToPathName(globalIndex);
+        if (!IsMemoryStream(external) && !IsDefaultResourcesPath(external) && !IsRegularFileIgnoringCase(RemapToAbsolutePath(external)) &&
+            !IsDirectory(RemapToAbsolutePath(external)))
+            ReportMissingDataFile(external);
         int32_t localFileID = static_cast<int32_t>(i + 1);
         m_GlobalToLocal[fileIndex].Set(globalIndex, localFileID);
         m_LocalToGlobal[fileIndex].Set(localFileID, globalIndex);

@@ -1,5 +1,6 @@
 // Marks a handler method of MsgDispatcher with the server message ids it serves; the dispatcher's
-// constructor binds each marked method once under each of its ids.
+// constructor binds each marked method once under each of its ids. A handler that changes the
+// signed-in player's record says so (NeedsPlayer): before the sign-in the dispatcher refuses its frames.
 using System;
 
 namespace GameScripts.Net
@@ -8,6 +9,7 @@ namespace GameScripts.Net
     public sealed class MsgIdsAttribute : Attribute
     {
         public readonly int[] ids;
+        public bool NeedsPlayer { get; set; }
 
         public MsgIdsAttribute(params int[] ids) { this.ids = ids; }
     }

@@ -48,21 +48,31 @@ namespace GameScripts.Net
         public void SetMessageHandler(IMessageHandler handler) { connection.SetMessageHandler(handler); }
         public void DetachReader() { connection.DetachReader(); }
 
+        // Told of each request refused because the link is not up, with its message id.
+        public Action<int> refusedWhileDown;
+
         public bool Send<T>(int messageId, T contract)
         {
             if (!IsOpen(messageId) || !IsKnown(messageId, UnknownIdText))
                 return false;
-            return connection.Send(messageId, MessageSerializer.Serialize(contract));
+            return Sent(messageId, connection.Send(messageId, MessageSerializer.Serialize(contract)));
         }
 
         public bool SendRaw(int messageId, int eventKind, byte[] bytes)
         {
-            return IsOpen(messageId) && IsKnown(messageId, UnknownIdText) && connection.SendRaw(messageId, eventKind, bytes);
+            return IsOpen(messageId) && IsKnown(messageId, UnknownIdText) && Sent(messageId, connection.SendRaw(messageId, eventKind, bytes));
         }
 
         public bool SendEmpty(int messageId)
         {
-            return IsOpen(messageId) && IsKnown(messageId, UnknownEmptyIdText) && connection.Send(messageId, null);
+            return IsOpen(messageId) && IsKnown(messageId, UnknownEmptyIdText) && Sent(messageId, connection.Send(messageId, null));
+        }
+
+        bool Sent(int messageId, bool sent)
+        {
+            if (!sent && refusedWhileDown != null && connection.GetState() != NetState.Connected)
+                refusedWhileDown(messageId);
+            return sent;
         }
 
         // A screen closing while the game quits still sends its closing request: logged, not sent.

@@ -26,6 +26,7 @@ namespace GameScripts.Net
         MessageSink sink;
         readonly NetByteBuffer body;
         readonly NetReceiveBuffers buffers;
+        readonly RepeatedLogLimiter failureLog = new RepeatedLogLimiter();
         int extra;
         int messageType;
         int state;
@@ -44,6 +45,8 @@ namespace GameScripts.Net
         public MessageSink GetSink() { return sink; }
         public void SetSink(MessageSink value) { sink = value; }
         public int State { get { return state; } }
+        // Bounds the lines of handlers that fail on every frame of one id.
+        public RepeatedLogLimiter FailureLog { get { return failureLog; } }
 
         public bool IsValidLength() { return MinFrameLength <= length && length <= MaxFrameLength; }
 
@@ -114,8 +117,12 @@ namespace GameScripts.Net
             }
             catch (Exception e)
             {
+                // A server repeating a frame that fails its handler gets the lines once per interval.
+                int heldBack = failureLog.Admit(HandlerFailedLine, messageType);
+                if (heldBack < 0)
+                    return;
                 Debug.LogMessage(HandlerFailedLine);
-                Debug.LogWarningMessage(HandlerFailedPrefix + e);
+                Debug.LogWarningMessage(HandlerFailedPrefix + e + RepeatedLogLimiter.HeldBackSuffix(heldBack));
                 Debug.LogMessage(HandlerFailedLine);
             }
         }

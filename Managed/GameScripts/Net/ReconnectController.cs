@@ -6,7 +6,8 @@
 // attempt closes the old socket first (a connect while a socket exists does nothing); the first
 // waits until the leave notice is out (at most leaveWaitSeconds), so the close does not drop it.
 // The role list of the new sign-in enters the game again with the role that played (the one
-// remembered last, else the list's first).
+// remembered last, else the list's first). Begin puts one controller at work for a lost link of the
+// game: it is the Active one until the game is entered again or it gives up, and then goes.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
@@ -20,6 +21,7 @@ namespace GameScripts.Net
     {
         public const int LostState = -1;
         public const int GaveUpState = 0;
+        const string AttemptText = "Reconnecting, attempt {0} of {1}, to {2}:{3}";
 
         public static float retryInterval = 8.0f;
         public static int maxRetries = 3;
@@ -38,11 +40,67 @@ namespace GameScripts.Net
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
+        // The controller bringing the game's link back; none while the link stands.
+        public static ReconnectController Active { get; private set; }
+
+        // The attempt under way, from 1 (the one Reconnect makes) to AttemptCount.
+        public int AttemptNumber { get { return retryCount + 1; } }
+        public static int AttemptCount { get { return maxRetries + 1; } }
+
+        // The scene number the game had when its link was lost, given back once it is entered again.
+        public int lostScene = LostState;
+
+        // Starts bringing the link of the game in scene lostScene back on host, unless a controller
+        // is already at work.
+        public static ReconnectController Begin(GameObject host, int lostScene)
+        {
+            if (Active != null || host == null)
+                return Active;
+            Active = host.AddComponentOfType<ReconnectController>();
+            if (Active == null)
+                return null;
+            Active.lostScene = lostScene;
+            Active.Reconnect();
+            return Active;
+        }
+
+        // The game is entered again (its snapshot has come): the scene the loss interrupted goes on.
+        public void OnGameEntered()
+        {
+            if (!linkRestored || reenterPending || lostScene == LostState)
+                return;
+            if (Hub.currentScene == LostState)
+                Hub.currentScene = lostScene;
+            Finish();
+        }
+
+        void OnDestroy()
+        {
+            if (Active == this)
+                Active = null;
+        }
+
+        // Done, whichever way: a later loss starts afresh.
+        void Finish()
+        {
+            if (Active == this)
+                Active = null;
+            DestroyNoDelay(this);
+        }
+
         public void Update() { Tick(Time.deltaTime); }
 
-        void OnEnable() { Hub.Signal185 += OnRoleList; }
+        void OnEnable()
+        {
+            Hub.Signal185 += OnRoleList;
+            Hub.Signal173 += OnGameEntered;
+        }
 
-        void OnDisable() { Hub.Signal185 -= OnRoleList; }
+        void OnDisable()
+        {
+            Hub.Signal185 -= OnRoleList;
+            Hub.Signal173 -= OnGameEntered;
+        }
 
         public void OnRoleList(int ignored)
         {
@@ -105,9 +163,9 @@ namespace GameScripts.Net
                 retryCountdown -= deltaTime;
                 if (retryCountdown > 0f)
                     return;
+                retryCount += 1;
                 Attempt();
                 retryCountdown = retryInterval;
-                retryCount += 1;
                 return;
             }
             // The last retry is given its interval unless it has already failed.
@@ -123,12 +181,19 @@ namespace GameScripts.Net
             GlobalController.ClearChannelTexts();
             if (GlobalController.Instance != null)
                 GlobalController.Instance.ReturnToLogin();
+            Finish();
         }
 
+        // The selected server's address; the game server's that the sign-in gave where no server was
+        // picked from the list.
         void Attempt()
         {
             connected.Clear();
-            ServerLink.Reconnect(ServerAddressConfig.SelectedHost, ServerAddressConfig.SelectedPort, connected.Raise);
+            bool selected = !string.IsNullOrEmpty(ServerAddressConfig.SelectedHost);
+            string host = selected ? ServerAddressConfig.SelectedHost : ServerAddressConfig.GameHost;
+            ushort port = selected ? ServerAddressConfig.SelectedPort : ServerAddressConfig.GamePort;
+            Debug.LogMessage(string.Format(CultureInfo.InvariantCulture, AttemptText, AttemptNumber, AttemptCount, host, port));
+            ServerLink.Reconnect(host, port, connected.Raise);
         }
     }
 }

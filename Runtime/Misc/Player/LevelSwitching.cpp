@@ -12,6 +12,7 @@
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Serialize/UnreadableDataFile.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/Log.h"
@@ -93,6 +94,12 @@ bool ResolveLevelFiles(const std::string& name, int index, std::string& levelPat
         resolvedIndex = index;
         assetsPath = FormatString("sharedassets%d.assets", index);
         return true;
+    }
+    if (!path.empty())
+    {
+        LogErrorString(FormatString("Level '%s' (%d) couldn't be loaded because its file '%s' is missing.", name.c_str(), index, path.c_str()));
+        ReportMissingDataFile(path);
+        return false;
     }
     LogErrorString(FormatString("Level '%s' (%d) couldn't be loaded because it has not been added to the build settings.\n"
                                 "To add a level to the build settings use the menu File->Build Settings...",

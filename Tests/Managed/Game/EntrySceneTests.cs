@@ -1,7 +1,9 @@
 // The entry scene against the loopback test server: the gateway asked once for the game server and
-// the first window shown; a silent gateway retried every 5 seconds with notice 36 after the third
-// retry, and its button starting over; a second entry after the answer opens no connection; the main
-// interface loaded inactive and brought up when the game is entered.
+// the first window shown; a silent gateway retried every 5 seconds, the server waited for named with
+// the first retry and what to do with the third, and the notice's button starting over; a second
+// entry after the answer opens no connection; the main interface loaded inactive and brought up
+// when the game is entered.
+using System.Globalization;
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -94,7 +96,11 @@ namespace GameTests
                 SignInBench.UseGateway(server);
                 EntryScene scene = Scene(road.bench, Window(road.bench, "first"), null);
                 var connectedAt = new System.Collections.Generic.List<int>();
-                string notice = FixtureTexts.Format(36);
+                string waiting = string.Format(CultureInfo.InvariantCulture, EntryScene.WaitingText, ServerAddressConfig.LoginHost,
+                                               ServerAddressConfig.LoginPort);
+                string notice = string.Format(CultureInfo.InvariantCulture, EntryScene.NoServerText, ServerAddressConfig.LoginHost,
+                                              ServerAddressConfig.LoginPort);
+                int waitingShownAt = -1;
                 int noticeShownAt = -1;
                 for (int second = 0; second <= 25; second++)
                 {
@@ -104,11 +110,14 @@ namespace GameTests
                     Assert.IsTrue(server.Pump(() => server.Connections() == attempts), "attempt " + attempts + " reached the server");
                     while (connectedAt.Count < server.Connections())
                         connectedAt.Add(second);
+                    if (waitingShownAt < 0 && road.Notices(waiting).Count > 0)
+                        waitingShownAt = second;
                     if (noticeShownAt < 0 && road.Notices(notice).Count > 0)
                         noticeShownAt = second;
                 }
                 CollectionAssert.AreEqual(new[] { 0, 5, 10, 15 }, connectedAt, "the attempts");
-                Assert.AreEqual(15, noticeShownAt, "notice 36 with the third retry");
+                Assert.AreEqual(5, waitingShownAt, "the server waited for, with the first retry");
+                Assert.AreEqual(15, noticeShownAt, "the silent server and what to do, with the third retry");
                 Assert.AreEqual(1, road.Notices(notice).Count, "once");
 
                 road.Notices(notice)[0].OnSecondButton();

@@ -166,13 +166,14 @@ namespace GameTests
         }
 
         [Test]
-        public void WithoutItsParentTheReconnectPanelIsNotShownAndTheLinkNotMarkedHandled()
+        public void WithoutItsParentTheReconnectPanelIsNotShownButTheLossIsHandled()
         {
             host.reconnectParent = null;
             Hub.OnConnectionStatus(NetState.Failed, "127.0.0.1", 1);
             Assert.IsNull(host.reconnectPanel);
-            Assert.IsFalse(StatusMuted(), "the next loss tries again");
-            Assert.AreEqual(5, Hub.currentScene);
+            Assert.IsTrue(StatusMuted(), "the reconnection's own notice tells the link's state");
+            Assert.AreEqual(-1, Hub.currentScene);
+            Assert.AreSame(host, host.GetComponent<GameScripts.Screens.Host.ReconnectNotice>().host);
 
             host.reconnectParent = reconnects;
             Hub.OnConnectionStatus(NetState.Failed, "127.0.0.1", 1);

@@ -143,6 +143,30 @@ namespace GameTests
         }
 
         [Test]
+        public void BegunOnceForALostGameItEntersAgainAndGivesTheSceneBack()
+        {
+            using (BenchServer server = bench.StartServer())
+            {
+                ServerAddressConfig.SelectedPort = server.process.port;
+                Hub.currentScene = ReconnectController.LostState;
+                ReconnectController controller = ReconnectController.Begin(global.GameObjectGetter(), 5);
+                Assert.AreSame(controller, ReconnectController.Begin(global.GameObjectGetter(), 5), "one controller at work");
+                Assert.AreSame(controller, ReconnectController.Active);
+                Assert.AreEqual(1, controller.AttemptNumber);
+                Assert.AreEqual(4, ReconnectController.AttemptCount);
+                Assert.IsTrue(server.Pump(() => { controller.Tick(0f); return controller.linkRestored; }), "the attempt connected");
+                Hub.refH = new List<SocketStruct093> { new SocketStruct093 { Field1 = 7 } };
+                GameEventHub.RaiseSignal185(1);
+                server.WaitFor(10109, 1);
+                Assert.AreSame(controller, ReconnectController.Active, "at work until the game is entered");
+                GameEventHub.RaiseSignal173();
+                Assert.AreEqual(5, Hub.currentScene, "the scene the loss interrupted goes on");
+                Assert.IsNull(ReconnectController.Active, "a later loss starts afresh");
+                Hub.refH = null;
+            }
+        }
+
+        [Test]
         public void ALiveLinkIsLeftWithTheLeaveNoticeAndASecondReconnectIsIgnored()
         {
             using (BenchServer server = bench.StartServer())

@@ -25,6 +25,9 @@ namespace GameNetTests
         [MsgIds(2001)] void On2001(Message_kx message) { Record("On2001", message); }
         [MsgIds(2002, 2003, 2004)] void On2002(Message_kx message) { Record("On2002", message); }
         [MsgIds(1025)] void On1025(Message_kx message) { Record("On1025", message); }
+        [MsgIds(2005)] void On2005(Message_kx message) { throw new System.InvalidOperationException("refused " + message.body.Length); }
+
+        public RepeatedLogLimiter RepeatedLog { get { return repeatedLog; } }
     }
 
     public class TwiceBoundDispatcher : MsgDispatcher
@@ -111,11 +114,47 @@ namespace GameNetTests
             dispatcher.Handle(Message(11101, Envelope(1022, new byte[8])));
             dispatcher.Handle(Message(11101, Envelope(40000, new byte[8])));
             dispatcher.Handle(Message(11101, 0xFB, 0x03, 0x00));
+            // The second envelope without a handler repeats the first line within its interval: held back.
             CollectionAssert.AreEqual(new[] { "Message dispatcher: no handler for message id 11101",
-                                              "Message dispatcher: no handler for message id 11101",
                                               "Message dispatcher: a battle-event envelope of fewer than 4 bytes, message id 11101" },
                                       log.messages);
             Assert.AreEqual(2, dispatcher.calls.Count);
+        }
+
+        [Test]
+        public void AFloodOfFramesTheClientCannotServeLeavesTheLogAndTheMemoryBounded()
+        {
+            var writer = new NetFrameWriter();
+            var reader = new NetFrameReader();
+            reader.GetSink().SetHandler(dispatcher);
+            // Frames of an id without a handler, of one whose handler throws, and a game-server address of
+            // 2,000 characters, fed as a socket feeds them, all within one interval of the log.
+            string longAddress = new string('x', 2000);
+            dispatcher.RepeatedLog.now = () => 0;
+            reader.FailureLog.now = () => 0;
+            var stream = new MemoryStream();
+            foreach (byte[] frame in new[] { writer.BuildFrame(1022, new MemoryStream(new byte[] { 9 })),
+                                             writer.BuildFrame(2005, new MemoryStream(new byte[] { 1, 2 })),
+                                             writer.BuildFrame(10103, MessageSerializer.Serialize(new socket_struct.SocketStruct090 { Field1 = longAddress })) })
+                stream.Write(frame, 0, frame.Length);
+            byte[] round = stream.ToArray();
+            const int rounds = 50000;
+            long memoryBefore = System.GC.GetTotalMemory(true);
+            for (int i = 0; i < rounds; ++i)
+                reader.Feed(round, round.Length);
+            long memoryAfter = System.GC.GetTotalMemory(true);
+
+            Assert.LessOrEqual(log.messages.Count, 6, "the lines of the three frames, once each: " + string.Join(" | ", log.messages.Select(line => line.Split('\n')[0]).Distinct().Take(8)));
+            Assert.Less(log.messages.Sum(line => line.Length), 8000, "the log's size");
+            Assert.That(log.messages.Any(line => line.Contains("xxx... (1880 more characters)")), "the address is clipped");
+            Assert.Less(memoryAfter - memoryBefore, 4 << 20, "memory kept after the flood");
+
+            // Once the interval has passed, the next line says how many were held back.
+            log.messages.Clear();
+            dispatcher.RepeatedLog.now = () => 1e6;
+            reader.Feed(round, 16);
+            CollectionAssert.AreEqual(new[] { "Message dispatcher: no handler for message id 1022 (" + (rounds - 1) + " such lines held back)" },
+                                      log.messages);
         }
 
         [Test]

@@ -87,6 +87,34 @@ namespace ProtoWire.Tests
         }
 
         [Test]
+        public void ManyUndeclaredFieldsCostMemoryLinearInTheirBytes()
+        {
+            // 20,000 undeclared varint fields (field 99, two header bytes and one value byte): each kept
+            // field copying all the earlier ones would allocate about 600 MB.
+            const int fields = 20000;
+            byte[] data = Enumerable.Range(0, fields).SelectMany(i => new byte[] { 0x98, 0x06, (byte)(i & 0x7F) }).ToArray();
+            var readers = new Dictionary<string, Func<byte[]>>
+            {
+                { "the model's reader", () => Bytes.Written(w => WireWriter.CopyExtensionData(Read(new MemoryStream(data)), w)) },
+                { "the generated codec", () =>
+                    {
+                        var back = new MemoryStream();
+                        ProtoApi.Write(back, ProtoApi.Read<codec_cases.Sample>(new MemoryStream(data)));
+                        return back.ToArray();
+                    } },
+            };
+            foreach (var reader in readers)
+            {
+                byte[] written = null;
+                long before = GC.GetAllocatedBytesForCurrentThread();
+                written = reader.Value();
+                long allocated = GC.GetAllocatedBytesForCurrentThread() - before;
+                Assert.AreEqual(data, written, reader.Key + ": the kept fields are written back as read");
+                Assert.Less(allocated, 64L * data.Length, reader.Key + ": bytes allocated");
+            }
+        }
+
+        [Test]
         public void LengthsPastTheEnclosingItemAreFormatErrors()
         {
             // Point.Child of 3 bytes holding a string that claims 10.

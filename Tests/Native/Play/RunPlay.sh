@@ -4,10 +4,12 @@
 # each script runs in its own offscreen player (with its own user folder) at the same time as the
 # others; they share a mark folder and the server's transcript. Status 0 when every player's steps
 # held. TARNU_PLAY_RECORD=1 writes the captures as the new references instead of comparing them.
-# A player that sets the mark "stop-server" stops the server (the link lost); with --no-server no
-# server runs and the sign-in port is one nothing listens on.
+# A player that sets the mark "stop-server" stops the server (the link lost), and one that sets
+# "start-server" then starts it again on the same port and world; with --server-late the server is
+# stopped so before the players start; with --no-server no server runs and the sign-in port is one
+# nothing listens on.
 #   RunPlay.sh <tarnu-play> <game server> <data writer> <assembly folder> <sample data folder>
-#              <sample source folder> <work folder> <reference folder> [--no-server] [--channel <n>]
+#              <sample source folder> <work folder> <reference folder> [--no-server] [--server-late] [--channel <n>]
 #              [--world <sql file>] [--scene-data <copy id> <json file>] [--server-options "<options>"]
 #              [--account-service <account service>] <script>...
 # --channel signs in on that channel's route (the server checks the proof the channel stand-in
@@ -28,9 +30,13 @@ PLAYER=$(realpath "$1") SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$(realpath "$5") S
 REFERENCES=$(realpath "$8")
 shift 8
 
-SERVE=1 CHANNEL="" SERVER_OPTIONS=()
+SERVE=1 CHANNEL="" SERVER_OPTIONS=() LATE=0
 if [ "${1:-}" = --no-server ]; then
   SERVE=0
+  shift
+fi
+if [ "${1:-}" = --server-late ]; then
+  LATE=1
   shift
 fi
 if [ "${1:-}" = --channel ]; then
@@ -63,7 +69,7 @@ od -An -N24 -tx1 /dev/urandom | tr -d ' \n' >"$WORK/channel.key"
 export TARNU_CHANNEL_KEY_FILE="$WORK/channel.key"
 PORT=1
 PIDS=()
-trap 'for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done' EXIT
+trap 'for pid in "${PIDS[@]}" $(cat "$WORK/restarted-server.pid" 2>/dev/null); do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done' EXIT
 # The first port the log of a starting server names; empty when none came within 10 s.
 listening_port() {
   for _ in $(seq 100); do
@@ -100,8 +106,22 @@ if [ "$SERVE" = 1 ]; then
   if [ -n "$WORLD" ]; then
     sqlite3 "$WORK/world.db" <"$WORLD" || { echo "the world $WORLD could not be set up"; exit 1; }
   fi
+  # The mark "start-server" then starts it again on the same port and world (the link found again).
   ( while kill -0 "$SERVER_PID" 2>/dev/null && [ ! -e "$WORK/marks/stop-server" ]; do sleep 0.1; done
-    kill "$SERVER_PID" 2>/dev/null || true ) &
+    kill "$SERVER_PID" 2>/dev/null || true
+    while kill -0 "$SERVER_PID" 2>/dev/null; do sleep 0.1; done
+    while [ -e "$WORK/marks/stop-server" ] && [ ! -e "$WORK/marks/start-server" ]; do sleep 0.1; done
+    if [ -e "$WORK/marks/start-server" ]; then
+      "$SERVER" --port "$PORT" --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
+        --channel-token "$CHANNEL_TOKEN" --draw-seed 1 "${SERVER_OPTIONS[@]}" >>"$WORK/server.log" 2>&1 &
+      echo $! >"$WORK/restarted-server.pid"
+    fi ) &
+  PIDS+=($!)
+  # --server-late: the server has made its world and port, and is gone before the players start.
+  if [ "$LATE" = 1 ]; then
+    : >"$WORK/marks/stop-server"
+    while kill -0 "$SERVER_PID" 2>/dev/null; do sleep 0.1; done
+  fi
 fi
 
 # The interface font stands beside the data folder.

@@ -9,6 +9,7 @@
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/Misc/Player/PreloadLevelOperation.h"
 #include "Runtime/Misc/TimeManager.h"
+#include "Runtime/Serialize/UnreadableDataFile.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/Thread.h"
@@ -85,7 +86,9 @@ TEST_F(LevelSwitchingTest, LevelsResolveByIndexByNameIgnoringCaseAndAsBuildPlaye
     EXPECT_EQ("unresolved", FindLevelFiles("", 2)) << "level1 is listed but not in the data folder";
     EXPECT_EQ("unresolved", FindLevelFiles("", 9));
     EXPECT_EQ(1u, log.CountContaining("Level 'Missing' (-1) couldn't be loaded because it has not been added to the build settings."));
-    EXPECT_EQ(3u, log.CountContaining("couldn't be loaded because it has not been added to the build settings.\nTo add a level to the build settings "
+    EXPECT_EQ(1u, log.CountContaining("Level '' (2) couldn't be loaded because its file 'level1' is missing."));
+    EXPECT_EQ("level1", GetUnreadableDataFile()) << "a listed level that is not there fails the run";
+    EXPECT_EQ(2u, log.CountContaining("couldn't be loaded because it has not been added to the build settings.\nTo add a level to the build settings "
                            "use the menu File->Build Settings..."));
 }
 

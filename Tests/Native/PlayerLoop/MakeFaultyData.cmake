@@ -1,9 +1,11 @@
 # Writes a copy of the player's data folder with one fault, for the start-up and run checks:
 #   cmake -DSOURCE=<Data> -DTARGET=<folder> -DFAULT=<fault> -P MakeFaultyData.cmake
-# Faults are <file>-<kind>, the file one of engine (the engine assembly), scripts, firstpass and
-# uikit (the game's script assemblies), level (the level after the boot level) and signin (the
-# sign-in interface's assets); the kind one of folder (a folder in its place), empty, cut (its
-# first 4 KiB, 100 bytes of a data file) and missing. zero-data-offset: mainData's header names
+# Faults are <file>-<kind>, the file one of engine (the engine assembly), scripts, firstpass,
+# uikit and sample (the game's and the sample's script assemblies), protowire (an assembly the
+# game's assemblies reference), level (the level after the boot level), signin (the sign-in
+# interface's assets), ui, interface, sharedassets (the second level's shared assets) and tables
+# (the table asset); the kind one of folder (a folder in its place), empty, cut (its first 4 KiB,
+# 100 bytes of a data file) and missing. zero-data-offset: mainData's header names
 # data offset 0.
 file(REMOVE_RECURSE ${TARGET})
 file(COPY ${SOURCE}/ DESTINATION ${TARGET})
@@ -13,7 +15,8 @@ if(FAULT STREQUAL "zero-data-offset")
   return()
 endif()
 set(files engine Managed/TarnuEngine.dll scripts Managed/GameScripts.dll firstpass Managed/GameScripts.FirstPass.dll
-  uikit Managed/UIKit.dll level level0 signin signin.assets)
+  uikit Managed/UIKit.dll sample Managed/TarnuSample.dll protowire Managed/ProtoWire.dll level level0 signin signin.assets
+  ui ui.assets interface interface.assets sharedassets sharedassets1.assets tables tables.assets)
 string(REGEX MATCH "^([a-z]+)-([a-z]+)$" parts "${FAULT}")
 set(file ${CMAKE_MATCH_1})
 set(kind ${CMAKE_MATCH_2})

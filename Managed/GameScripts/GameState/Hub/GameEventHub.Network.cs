@@ -14,6 +14,9 @@ namespace GameScripts.GameState
         // Shown when the text table has no line for the connection notice.
         public const string ConnectionFallbackText = "The connection to the server changed.";
         const string StatusLogText = "Network status {0} for {1}:{2} in scene {3}";
+        public const string LinkDownText = "Not sent: the game is reconnecting.";
+        // The scene number while a lost link of the game is being brought back.
+        public const int LinkLostScene = -1;
 
         // Runs once: a later call (the battle scripts call it too) returns at once, so there is one
         // dispatcher and one status listener. A failing table load reaches the caller and leaves
@@ -25,6 +28,7 @@ namespace GameScripts.GameState
             InstallHandlersAndLoadTables();
             ResetState();
             netClient.AddStatusListener(OnConnectionStatus);
+            netClient.refusedWhileDown = OnRequestRefusedWhileDown;
             initialised = true;
             return true;
         }
@@ -73,6 +77,13 @@ namespace GameScripts.GameState
             else if (connectionLostShown)
                 return;
             InvokeConnectionLost();
+        }
+
+        // A request of the game while its lost link is being brought back: the player is told so.
+        public void OnRequestRefusedWhileDown(int messageId)
+        {
+            if (currentScene == LinkLostScene)
+                InvokeTextMessage(0, LinkDownText, 2);
         }
 
         static string SceneName(int scene) { return Enum.GetName(typeof(SceneNumber), scene) ?? scene.ToString(CultureInfo.InvariantCulture); }

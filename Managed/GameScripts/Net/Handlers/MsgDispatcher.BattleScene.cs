@@ -175,12 +175,12 @@ namespace GameScripts.Net
                 registry.ApplyMsg20106(RankedDuelSeconds);
         }
 
-        static bool TryReadEvent<T>(Message_kx message, out T value) where T : struct, IRawStruct
+        bool TryReadEvent<T>(Message_kx message, out T value) where T : struct, IRawStruct
         {
             T? read = RawStructCodec.BytesToStruct<T>(message.body);
             value = read.GetValueOrDefault();
             if (!read.HasValue)
-                Debug.LogMessage(ShortEventText + message.messageId);
+                repeatedLog.Message(ShortEventText, message.messageId);
             return read.HasValue;
         }
 

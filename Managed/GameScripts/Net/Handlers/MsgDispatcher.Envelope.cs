@@ -15,7 +15,7 @@ namespace GameScripts.Net
             MemoryStream body = message.body;
             if (body == null || body.Length < 4)
             {
-                Debug.LogMessage(ShortEnvelopeText + message.messageId);
+                repeatedLog.Message(ShortEnvelopeText, message.messageId);
                 return;
             }
             body.Position = 0;
@@ -29,7 +29,7 @@ namespace GameScripts.Net
             inner.body.Write(bytes, 0, n);
             if (GetHandler(inner.messageId) == null)
             {
-                Debug.LogMessage(NoHandlerText + message.messageId);
+                repeatedLog.Message(NoHandlerText, message.messageId);
                 return;
             }
             DispatchInner(inner);

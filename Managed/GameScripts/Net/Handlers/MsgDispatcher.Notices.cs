@@ -39,7 +39,7 @@ namespace GameScripts.Net
             GameEventHub.ShowNoticeWithCode(text, WaitNoticeCode);
         }
 
-        [MsgIds(10205)]
+        [MsgIds(10205, NeedsPlayer = true)]
         void On10205(Message_kx message) { GameEventHub.SetSelfStat(message.GetBody<SocketStruct084>().Field1); }
 
         [MsgIds(10229, 11506)]

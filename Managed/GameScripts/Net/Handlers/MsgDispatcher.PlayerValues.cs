@@ -13,7 +13,7 @@ namespace GameScripts.Net
         public const int CounterLossTextId = 1003;
         public const int LevelTextId = 1000;
 
-        [MsgIds(10206)]
+        [MsgIds(10206, NeedsPlayer = true)]
         void On10206(Message_kx message)
         {
             long value = message.GetBody<SocketStruct084>().Field1;
@@ -27,7 +27,7 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal141();
         }
 
-        [MsgIds(10207)]
+        [MsgIds(10207, NeedsPlayer = true)]
         void On10207(Message_kx message)
         {
             long value = message.GetBody<SocketStruct084>().Field1;
@@ -35,7 +35,7 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal140(false);
         }
 
-        [MsgIds(10208)]
+        [MsgIds(10208, NeedsPlayer = true)]
         void On10208(Message_kx message)
         {
             long value = message.GetBody<SocketStruct084>().Field1;
@@ -51,7 +51,7 @@ namespace GameScripts.Net
             GameEventHub.RaiseFeatureStateChanged();
         }
 
-        [MsgIds(10221)]
+        [MsgIds(10221, NeedsPlayer = true)]
         void On10221(Message_kx message)
         {
             int value = message.GetBody<SocketStruct092>().Field1;
@@ -61,7 +61,7 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal148();
         }
 
-        [MsgIds(10237)]
+        [MsgIds(10237, NeedsPlayer = true)]
         void On10237(Message_kx message)
         {
             int value = message.GetBody<SocketStruct092>().Field1;
@@ -70,7 +70,7 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal220(value);
         }
 
-        [MsgIds(10238)]
+        [MsgIds(10238, NeedsPlayer = true)]
         void On10238(Message_kx message)
         {
             long value = message.GetBody<SocketStruct084>().Field1;
@@ -80,7 +80,7 @@ namespace GameScripts.Net
             GameEventHub.SetLevelProgress(player.Field40, player.Field3);
         }
 
-        [MsgIds(10239)]
+        [MsgIds(10239, NeedsPlayer = true)]
         void On10239(Message_kx message)
         {
             int value = (int)message.GetBody<SocketStruct084>().Field1;
@@ -88,7 +88,7 @@ namespace GameScripts.Net
             Hub.listPanelModel.Raise10239(value);
         }
 
-        [MsgIds(10240)]
+        [MsgIds(10240, NeedsPlayer = true)]
         void On10240(Message_kx message)
         {
             int value = message.GetBody<SocketStruct092>().Field1;
@@ -97,7 +97,7 @@ namespace GameScripts.Net
         }
 
         // The gem bag's new size after a cell bought from its grid (request 10802).
-        [MsgIds(10802)]
+        [MsgIds(10802, NeedsPlayer = true)]
         void On10802(Message_kx message)
         {
             int value = message.GetBody<SocketStruct092>().Field1;
@@ -116,7 +116,7 @@ namespace GameScripts.Net
 
         // A gain raises its gain event first, any other value its no-gain event; then the value is
         // stored and announced.
-        [MsgIds(10209)]
+        [MsgIds(10209, NeedsPlayer = true)]
         void On10209(Message_kx message)
         {
             long value = message.GetBody<SocketStruct084>().Field1;
@@ -129,7 +129,7 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal135();
         }
 
-        [MsgIds(10210)]
+        [MsgIds(10210, NeedsPlayer = true)]
         void On10210(Message_kx message)
         {
             long value = message.GetBody<SocketStruct084>().Field1;
@@ -142,14 +142,14 @@ namespace GameScripts.Net
             GameEventHub.RaiseSignal136();
         }
 
-        [MsgIds(10211)]
+        [MsgIds(10211, NeedsPlayer = true)]
         void On10211(Message_kx message)
         {
             Hub.Player.Field16 = (int)message.GetBody<SocketStruct084>().Field1;
             GameEventHub.RaiseSignal133();
         }
 
-        [MsgIds(10233)]
+        [MsgIds(10233, NeedsPlayer = true)]
         void On10233(Message_kx message)
         {
             int value = (int)message.GetBody<SocketStruct084>().Field1;

@@ -43,7 +43,10 @@ namespace GameScripts.Net
             ushort port;
             if (!TryParseGameAddress(text, ResourceModeConfig.LineIndex, out host, out port))
             {
-                Debug.LogWarningMessage(string.Format(CultureInfo.InvariantCulture, BadAddressText, text));
+                int heldBack = repeatedLog.Admit(BadAddressText, message.messageId);
+                if (heldBack >= 0)
+                    Debug.LogWarningMessage(string.Format(CultureInfo.InvariantCulture, BadAddressText, LogText.Clip(text)) +
+                                            RepeatedLogLimiter.HeldBackSuffix(heldBack));
                 return;
             }
             ServerAddressConfig.GameHost = host;

@@ -13,8 +13,12 @@ namespace GameScripts.Net
         public const int TableLength = 30001;
         const string NullMessageText = "Message dispatcher: no message to dispatch";
         const string NoHandlerText = "Message dispatcher: no handler for message id ";
+        const string NoPlayerYetText = "Message dispatcher: no player has signed in, so this message is refused: message id ";
 
         readonly MsgHandler[] handlers = new MsgHandler[TableLength];
+        readonly bool[] needsPlayer = new bool[TableLength];
+        // The lines a server can cause once per frame.
+        protected readonly RepeatedLogLimiter repeatedLog = new RepeatedLogLimiter();
 
         public MsgDispatcher()
         {
@@ -32,6 +36,7 @@ namespace GameScripts.Net
                         if (id < 0 || id >= TableLength || handlers[id] != null)
                             throw new InvalidOperationException("Message id " + id + " of " + method.Name + " is outside the table or bound twice");
                         handlers[id] = handler;
+                        needsPlayer[id] = marked.NeedsPlayer;
                     }
                 }
             }
@@ -49,7 +54,12 @@ namespace GameScripts.Net
             MsgHandler handler = GetHandler(message.messageId);
             if (handler == null)
             {
-                Debug.LogMessage(NoHandlerText + message.messageId);
+                repeatedLog.Message(NoHandlerText, message.messageId);
+                return;
+            }
+            if (needsPlayer[message.messageId] && Hub.Player == null)
+            {
+                repeatedLog.Warning(NoPlayerYetText, message.messageId);
                 return;
             }
             handler(message);

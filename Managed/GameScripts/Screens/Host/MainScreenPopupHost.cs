@@ -145,18 +145,25 @@ namespace GameScripts.Screens.Host
                 shown.SetActiveRecursively(true);
         }
 
-        // The link counts as handled only once the panel is up: without it the next loss tries again.
+        // The lost link of the game: the reconnection starts (once, however often the loss is told)
+        // on the persistent "Global" object, and the notice tells its progress; the reconnect panel
+        // shows where the interface has one.
         public void OnConnectionLost()
         {
-            if (reconnectPanel == null && reconnectParent != null)
-                reconnectPanel = Make(ScreenNames.ReconnectPanelPrefab, reconnectParent);
-            if (reconnectPanel == null)
-                return;
             GameEventHub hub = Hub;
-            hub.currentScene = -1;
-            reconnectPanel.SetActiveRecursively(true);
+            int lostScene = hub.currentScene;
+            hub.currentScene = GameEventHub.LinkLostScene;
             if (hub.netClient != null)
                 hub.netClient.SetStatusMuted(true);
+            if (reconnectPanel == null && reconnectParent != null)
+                reconnectPanel = Make(ScreenNames.ReconnectPanelPrefab, reconnectParent);
+            if (reconnectPanel != null)
+                reconnectPanel.SetActiveRecursively(true);
+            if (GlobalController.Instance != null)
+                ReconnectController.Begin(GlobalController.Instance.GameObjectGetter(), lostScene);
+            ReconnectNotice notice = GetComponent<ReconnectNotice>() ?? GameObjectGetter().AddComponentOfType<ReconnectNotice>();
+            if (notice != null)
+                notice.host = this;
         }
 
         public void OnPromptState()

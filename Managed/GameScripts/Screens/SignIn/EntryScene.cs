@@ -1,11 +1,12 @@
 // The entry scene's script: connects to the gateway and asks it for the game server's address
 // (10103), loads the main interface, plays the intro and loads the remembered account. Once the
 // gateway has answered it marks the hub and shows a start window; until then it retries every
-// 5 seconds, and after the third retry tells the player (text 36) and starts over from the
-// notice's button. Each attempt closes the link first: a connect while a socket exists does nothing.
+// 5 seconds, telling the player from the first retry on which server it waits for, and after the
+// third says that the server does not answer and what to do; the notice's button starts over. Each attempt closes the link first: a connect while a socket exists does nothing.
 // The main interface waits inactive until the player has entered the game (the enter-game snapshot,
 // 10110): before that its menus would open windows of a game not yet entered.
 using System.Collections.Generic;
+using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.Audio;
 using GameScripts.GameData;
@@ -26,7 +27,9 @@ namespace GameScripts.Screens.SignIn
         public const string FallbackPrefabPath = "ui/signin/main interface";
         public const string MainInstanceName = GuidePopUpManager.MainInterfaceName;
         public const string MusicClipName = "entry music";
-        public const int NoAnswerTextId = 36;
+        // Lines of the notice's width.
+        public const string WaitingText = "Waiting for the game server\nat {0}:{1}.\nOK tries again at once.";
+        public const string NoServerText = "No answer from the game server\nat {0}:{1}.\nStart it, then press OK.";
 
         public StartWindow firstWindow;
         public StartWindow secondWindow;
@@ -43,6 +46,7 @@ namespace GameScripts.Screens.SignIn
         bool subscribed;
         bool gameEntered;
         GameObject mainInterface;
+        GameObject serverNotice;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
@@ -101,11 +105,24 @@ namespace GameScripts.Screens.SignIn
             ConnectGateway();
             retryTimer = retryPeriod;
             retriesDone += 1;
-            if (retriesDone < maxRetries)
-                return;
+            if (retriesDone == 1 || retriesDone == maxRetries)
+                ShowServerNotice(retriesDone < maxRetries ? WaitingText : NoServerText);
+        }
+
+        void ShowServerNotice(string text)
+        {
+            HideServerNotice();
             GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
             if (root != null)
-                new Toast().ShowAt(ExlTableSet.GetText(NoAnswerTextId), root, RetryGateway, Toast.NoDepth);
+                serverNotice = new Toast().ShowAt(string.Format(CultureInfo.InvariantCulture, text, ServerAddressConfig.LoginHost,
+                                                                ServerAddressConfig.LoginPort), root, RetryGateway, Toast.NoDepth);
+        }
+
+        void HideServerNotice()
+        {
+            if (serverNotice != null)
+                TarnuEngine.Object.DestroyNoDelay(serverNotice);
+            serverNotice = null;
         }
 
         // The failure notice's button: the retry cycle starts again.
@@ -122,6 +139,7 @@ namespace GameScripts.Screens.SignIn
         public void OnGatewayReply()
         {
             Hub.gatewayAnswered = true;
+            HideServerNotice();
             if (secondWindow != null && Hub.secondWindowWanted)
             {
                 secondWindow.Show(true);

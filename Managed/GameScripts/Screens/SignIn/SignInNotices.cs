@@ -1,9 +1,10 @@
 // The sign-in scene's notices: the hub's texts, message boxes and fallback notices and the lost link
 // become one notice under the interface root (a refusal, an empty form, no answer, the link lost),
-// the newest replacing the one shown; each is logged once when it is put up. Text 0, the link's
-// status changes, is no notice here. In a game scene the
+// the newest replacing the one shown; each is logged once when it is put up. The lost link and an
+// expired session lead back to the sign-in form. Text 0, the link's status changes, is no notice here. In a game scene the
 // main interface's popups show them instead.
 using GameScripts.GameState;
+using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using TarnuEngine;
 using UIKit;
@@ -13,6 +14,8 @@ namespace GameScripts.Screens.SignIn
     public class SignInNotices : MonoBehaviour
     {
         public const int LinkLostTextId = 35;
+        // The server's result code for a request on a link without a signed-in session.
+        public const int SessionExpiredCode = 32800;
         public const string LogPrefix = "Sign-in notice: ";
 
         GameObject shown;
@@ -45,9 +48,12 @@ namespace GameScripts.Screens.SignIn
         public void OnGameEntered() { gameEntered = true; }
 
         // The link's status changes come as text 0: the link's own notices (no answer, lost) tell those.
+        // An expired session leads back to the sign-in form.
         public void OnTextMessage(int textId, string text, int style)
         {
-            if (textId != 0)
+            if (textId == SessionExpiredCode)
+                Show(text, ReturnToSignInForm);
+            else if (textId != 0)
                 Show(text);
         }
 
@@ -55,15 +61,27 @@ namespace GameScripts.Screens.SignIn
 
         public void OnMessageBox(string text, int kind, int style) { Show(text); }
 
-        // Before the gateway has answered, the entry scene's retries tell of the missing server.
+        // Before the gateway has answered, the entry scene's retries tell of the missing server. After
+        // it, the session on the server is gone with the link: the notice leads back to the sign-in
+        // form (from the role screens too), whose next sign-in makes a new one.
         public void OnConnectionLost()
         {
             if (Hub.gatewayAnswered)
-                Show(ExlTableSet.GetText(LinkLostTextId));
+                Show(ExlTableSet.GetText(LinkLostTextId), ReturnToSignInForm);
         }
 
-        // The text as the one notice on screen; the same text while it is shown is not put up again.
-        public void Show(string text)
+        static void ReturnToSignInForm()
+        {
+            GameEventHub.loginReturnPending = true;
+            if (GlobalController.Instance != null)
+                GlobalController.Instance.ReturnToLogin();
+        }
+
+        public void Show(string text) { Show(text, null); }
+
+        // The text as the one notice on screen, its button calling back when given; the same text
+        // while it is shown is not put up again.
+        public void Show(string text, System.Action button)
         {
             if (string.IsNullOrEmpty(text) || gameEntered || Hub.IsInGameScene() || (shown != null && text == shownText))
                 return;
@@ -73,7 +91,7 @@ namespace GameScripts.Screens.SignIn
             if (shown != null)
                 TarnuEngine.Object.DestroyNoDelay(shown);
             Debug.LogMessage(LogPrefix + text);
-            shown = new Toast().ShowAt(text, root, null, Toast.NoDepth);
+            shown = new Toast().ShowAt(text, root, button, Toast.NoDepth);
             shownText = text;
         }
     }

@@ -1,7 +1,8 @@
 // The sign-in panel of the entry scene: the account form and the last steps every sign-in route
 // shares: connect to the game server, send the login (10102) once the link is up under a watchdog of
-// 3 x 5 seconds (notice 34, whose button starts again), and open the start window on the login
-// reply. The route is chosen once by the configured channel number. The password is never stored
+// 3 x 5 seconds (notice 34, whose button starts again; a refused link says at once that the server
+// does not answer), and open the start window on the login reply. The route is chosen once by the
+// configured channel number. The password is never stored
 // (LoginPrefs keeps only the remember tick) and the log lines name steps, never accounts, tokens or
 // passwords.
 using System;
@@ -94,7 +95,30 @@ namespace GameScripts.Screens.SignIn
         {
             if (connected.Take())
                 OnGameServerConnected();
+            else if (watchdogPeriodsLeft > 0 && Hub.GetConnectionState() == NetState.Failed)
+                OnGameServerRefused();
             TickSignInWatchdog(deltaTime);
+        }
+
+        // The game server refused the link (it is not running): no time-out to wait for, the notice
+        // says so at once and its button signs in again.
+        void OnGameServerRefused()
+        {
+            watchdogPeriodsLeft = 0;
+            watchdogTimer = 0f;
+            string text = string.Format(CultureInfo.InvariantCulture, EntryScene.NoServerText, ServerAddressConfig.GameHost,
+                                        ServerAddressConfig.GamePort);
+            ShowRetryNotice(text);
+        }
+
+        void ShowRetryNotice(string text)
+        {
+            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
+            if (root == null)
+                return;
+            if (timeOutCallback == null)
+                timeOutCallback = () => { if (current != null) current.StartSignIn(); };
+            new Toast().ShowAt(text, root, timeOutCallback, Toast.NoDepth);
         }
 
         public void SetUp()
@@ -311,12 +335,7 @@ namespace GameScripts.Screens.SignIn
             watchdogTimer = watchdogPeriod;
             if (watchdogPeriodsLeft > 0)
                 return;
-            GameObject root = GameObject.Find(ScreenNames.InterfaceRoot);
-            if (root == null)
-                return;
-            if (timeOutCallback == null)
-                timeOutCallback = () => { if (current != null) current.StartSignIn(); };
-            new Toast().ShowAt(ExlTableSet.GetText(TimeOutTextId), root, timeOutCallback, Toast.NoDepth);
+            ShowRetryNotice(ExlTableSet.GetText(TimeOutTextId));
         }
 
         // The sign-in button (and the time-out notice's).

@@ -113,7 +113,7 @@ if [ "$SERVE" = 1 ]; then
     while [ -e "$WORK/marks/stop-server" ] && [ ! -e "$WORK/marks/start-server" ]; do sleep 0.1; done
     if [ -e "$WORK/marks/start-server" ]; then
       "$SERVER" --port "$PORT" --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
-        --channel-token "$CHANNEL_TOKEN" --draw-seed 1 "${SERVER_OPTIONS[@]}" >>"$WORK/server.log" 2>&1 &
+        --channel-key-file "$WORK/channel.key" --draw-seed 1 "${SERVER_OPTIONS[@]}" >>"$WORK/server.log" 2>&1 &
       echo $! >"$WORK/restarted-server.pid"
     fi ) &
   PIDS+=($!)

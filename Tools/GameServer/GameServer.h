@@ -40,6 +40,11 @@ struct GameServerOptions
     int32_t startLevel = 2;       // the level and gold a new role starts with
     int64_t startGold = 1000;
     bool firstQuestsDone = false; // new roles start past their first quests (a player past the guide)
+    // What the clients may hold of the server: every connection's buffers together (the heaviest
+    // is let go past it), the time a frame may take to arrive and a connection to sign in (0: no limit).
+    size_t memoryBudgetBytes = size_t(512) << 20;
+    int64_t frameDeadlineMs = 10000;
+    int64_t signInDeadlineMs = 60000;
 };
 
 class GameServer

@@ -73,7 +73,7 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
 {
     Impl& s = *m_Impl;
     s.loop = std::make_unique<serverkit::ServeLoop>("game server", Limits(options));
-    if (!s.db.Open(options.databasePath, error) || !MigrateWorld(s.db, error) || !s.tables.Load(options.dataFolder, error))
+    if (!s.db.Open(options.databasePath, error, true) || !MigrateWorld(s.db, error) || !s.tables.Load(options.dataFolder, error))
         return false;
     if (options.startLevel < 1 || options.startLevel > s.tables.HighestLevel())
     {

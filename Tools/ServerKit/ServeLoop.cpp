@@ -154,6 +154,9 @@ void ServeLoop::Serve(ServerConnection& connection, bool readable, Host& host)
     }
     if (frames.Pending() > 0 && !frames.HasFrame() && connection.UnfinishedSince() == Clock::time_point::max())
         connection.SetUnfinishedSince(Clock::now());
+    // The answers leave at once rather than after everyone else's turn in the pass.
+    if (!connection.Flush(Clock::now(), failure))
+        host.Drop(id, "error " + failure + "; closed");
 }
 
 void ServeLoop::FlushAll(Clock::time_point now, Host& host)

@@ -23,9 +23,10 @@ struct ServerChild
     int out = -1;
     std::string printed;  // what Printed has read (FirstLine's characters not included)
 
-    explicit ServerChild(std::vector<std::string> arguments)
+    // The program is this build's unless another is named (a benchmark's baseline).
+    explicit ServerChild(std::vector<std::string> arguments, const std::string& program = TARNU_GAMESERVER_PROGRAM)
     {
-        arguments.insert(arguments.begin(), TARNU_GAMESERVER_PROGRAM);
+        arguments.insert(arguments.begin(), program);
         int pipeFds[2];
         if (pipe(pipeFds) != 0)
             return;

@@ -24,6 +24,8 @@ namespace
 constexpr int kBacklog = 512;
 // A client that stops reading while the town keeps talking to it is let go past this much unsent.
 constexpr size_t kMaxQueuedBytes = 8 << 20;
+// The town's walks and chat lines to a client wait this long to leave together.
+constexpr std::chrono::milliseconds kGatherOutput{5};
 
 serverkit::ServeLimits Limits(const GameServerOptions& options)
 {
@@ -32,6 +34,7 @@ serverkit::ServeLimits Limits(const GameServerOptions& options)
     limits.memoryBudget = options.memoryBudgetBytes;
     limits.frameDeadline = std::chrono::milliseconds(options.frameDeadlineMs);
     limits.signInDeadline = std::chrono::milliseconds(options.signInDeadlineMs);
+    limits.gatherOutput = kGatherOutput;
     return limits;
 }
 

@@ -57,8 +57,10 @@ bool ServeLoop::Run(std::chrono::milliseconds limit, const LoopbackListener& pla
             ServerConnection* connection = host.FindConnection(m_Ids[i]);
             // What was received and not yet served is served again at once, without waiting.
             ready[i] = connection->Frames().HasFrame() || connection->HasUnreadInput();
-            fds.push_back({connection->PeerClosed() ? -1 : connection->Fd(), connection->PollEvents(now), 0});
-            wake = std::min({wake, connection->NextDue(), Deadline(*connection, host)});
+            // Writable matters once the gathered bytes are due.
+            short events = connection->PollEvents(connection->Closing() ? now : now - m_Limits.gatherOutput);
+            fds.push_back({connection->PeerClosed() ? -1 : connection->Fd(), events, 0});
+            wake = std::min({wake, WriteDue(*connection), Deadline(*connection, host)});
             if (ready[i])
                 wake = now;
         }
@@ -166,9 +168,15 @@ void ServeLoop::FlushAll(Clock::time_point now, Host& host)
     {
         ServerConnection* connection = host.FindConnection(id);
         std::string failure;
-        if (connection && !connection->Flush(now, failure))
+        if (connection && WriteDue(*connection) <= now && !connection->Flush(now, failure))
             host.Drop(id, "error " + failure + "; closed");
     }
+}
+
+ServeLoop::Clock::time_point ServeLoop::WriteDue(const ServerConnection& connection) const
+{
+    Clock::time_point due = connection.NextDue();
+    return due == Clock::time_point::max() || connection.Closing() ? due : due + m_Limits.gatherOutput;
 }
 
 ServeLoop::Clock::time_point ServeLoop::Deadline(ServerConnection& connection, Host& host) const

@@ -27,6 +27,9 @@ struct ServeLimits
     size_t memoryBudget = 0;             // every connection's buffers together
     std::chrono::milliseconds frameDeadline{0};   // the most a frame may take to arrive
     std::chrono::milliseconds signInDeadline{0};  // the most a connection may stay without signing in
+    // Bytes queued for a connection by the others' requests wait up to this long, so that they leave
+    // in fewer, larger writes; a connection's own answers leave as soon as it is served.
+    std::chrono::milliseconds gatherOutput{0};
 };
 
 class ServeLoop
@@ -77,6 +80,8 @@ private:
     void FlushAll(Clock::time_point now, Host& host);
     // Lets go of the connections past a limit, and the heaviest while the memory is over budget.
     void Enforce(Clock::time_point now, Host& host);
+    // When the connection's queued bytes are written, and when it breaks a deadline.
+    Clock::time_point WriteDue(const ServerConnection& connection) const;
     Clock::time_point Deadline(ServerConnection& connection, Host& host) const;
     void Let(Host& host, int id, const std::string& log, const std::string& why);
 

@@ -30,10 +30,39 @@ constexpr auto kMeasured = std::chrono::seconds(10);
 constexpr auto kUnanswered = std::chrono::seconds(5);
 constexpr int kClientThreads = 4;
 
+// What the crowd receives, read for the frames' ids only (the town's traffic is large, and the
+// clients must keep up with it without copying each body).
+struct Inbox
+{
+    std::string bytes;
+    size_t at = 0;
+
+    void Append(const char* data, size_t size)
+    {
+        if (at == bytes.size())
+            bytes.clear(), at = 0;
+        bytes.append(data, size);
+    }
+    // The next whole frame's id and body (valid until the next Append).
+    bool Next(int32_t& id, std::string_view& body)
+    {
+        if (bytes.size() - at < serverkit::kFrameHeaderSize)
+            return false;
+        const unsigned char* header = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+        size_t total = 4 + static_cast<size_t>(serverkit::ReadBigEndian32(header));
+        if (bytes.size() - at < total)
+            return false;
+        id = serverkit::ReadBigEndian32(header + 4);
+        body = std::string_view(bytes.data() + at + serverkit::kFrameHeaderSize, total - serverkit::kFrameHeaderSize);
+        at += total;
+        return true;
+    }
+};
+
 struct Client
 {
     int fd = -1;
-    serverkit::FrameAssembler frames;
+    Inbox inbox;
     int64_t role = 0;
     Clock::time_point nextHeartbeat, nextWalk, nextChat;
     Clock::time_point heartbeatSent;
@@ -56,28 +85,34 @@ void SendFrame(Client& c, int32_t id, const google::protobuf::Message* body)
     }
 }
 
-// Reads until a frame of the id arrives (the others are read past); false on a close or 30 s.
-bool AwaitFrame(Client& c, int32_t id, serverkit::Frame& frame)
+// Reads until a frame of the id arrives (the others are read past) and keeps its body; false on a
+// close or after 30 s.
+bool AwaitFrame(Client& c, int32_t id, std::string& body)
 {
     char buffer[65536];
     Clock::time_point until = Clock::now() + std::chrono::seconds(30);
     while (Clock::now() < until)
     {
-        while (c.frames.Next(frame) == serverkit::FrameAssembler::Status::kFrame)
-            if (frame.id == id)
+        int32_t next = 0;
+        std::string_view bytes;
+        while (c.inbox.Next(next, bytes))
+            if (next == id)
+            {
+                body.assign(bytes);
                 return true;
+            }
         pollfd p = {c.fd, POLLIN, 0};
         if (poll(&p, 1, 1000) <= 0)
             continue;
         ssize_t n = recv(c.fd, buffer, sizeof(buffer), 0);
         if (n <= 0)
             return false;
-        c.frames.Append(buffer, static_cast<size_t>(n));
+        c.inbox.Append(buffer, static_cast<size_t>(n));
     }
     return false;
 }
 
-bool SignIn(Client& c, const std::string& account, serverkit::Frame& reply)
+bool SignIn(Client& c, const std::string& account, std::string& reply)
 {
     SocketStruct011 login;
     login.set_field1(account);
@@ -89,10 +124,10 @@ bool SignIn(Client& c, const std::string& account, serverkit::Frame& reply)
 // Signs in, creates a role, enters the game and the town.
 bool Join(Client& c, uint16_t port, int index)
 {
-    serverkit::Frame frame;
+    std::string frame;
     SocketStruct285 account;
     c.fd = ConnectToLoopback(port);
-    if (c.fd < 0 || !SignIn(c, "crowd" + std::to_string(index), frame) || !account.ParseFromString(frame.body))
+    if (c.fd < 0 || !SignIn(c, "crowd" + std::to_string(index), frame) || !account.ParseFromString(frame))
         return false;
     SocketStruct013 game;
     game.set_field1(account.field1());
@@ -104,7 +139,7 @@ bool Join(Client& c, uint16_t port, int index)
     if (!AwaitFrame(c, 10104, frame))
         return false;
     SendFrame(c, 10105, &create);
-    if (!AwaitFrame(c, 10107, frame) || !role.ParseFromString(frame.body))
+    if (!AwaitFrame(c, 10107, frame) || !role.ParseFromString(frame))
         return false;
     c.role = role.field1();
     SocketStruct083 enter;
@@ -143,7 +178,6 @@ void Drive(std::vector<Client*> crowd, Clock::time_point measureFrom, Clock::tim
 {
     std::vector<pollfd> fds(crowd.size());
     char buffer[65536];
-    serverkit::Frame frame;
     SocketStruct044 chat;
     chat.set_field1("hello, town");
     while (Clock::now() < end)
@@ -188,9 +222,11 @@ void Drive(std::vector<Client*> crowd, Clock::time_point measureFrom, Clock::tim
                 c.broken = true;
                 continue;
             }
-            c.frames.Append(buffer, static_cast<size_t>(n));
-            while (c.frames.Next(frame) == serverkit::FrameAssembler::Status::kFrame)
-                if (frame.id == 10118 && c.awaitingHeartbeat)
+            c.inbox.Append(buffer, static_cast<size_t>(n));
+            int32_t id = 0;
+            std::string_view body;
+            while (c.inbox.Next(id, body))
+                if (id == 10118 && c.awaitingHeartbeat)
                 {
                     c.awaitingHeartbeat = false;
                     if (c.heartbeatSent >= measureFrom)
@@ -321,7 +357,7 @@ void BM_SimultaneousSignIns(benchmark::State& state, bool baseline)
         Clock::time_point start = Clock::now() + std::chrono::milliseconds(200);
         for (int i = 0; i < count; ++i)
             threads.emplace_back([&, i] {
-                serverkit::Frame reply;
+                std::string reply;
                 std::this_thread::sleep_until(start);
                 bool answered = SignIn(clients[i], "signer" + std::to_string(i), reply);
                 ms[i] = answered ? std::chrono::duration<double, std::milli>(Clock::now() - start).count() : 1e9;

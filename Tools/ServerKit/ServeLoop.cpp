@@ -52,6 +52,7 @@ bool ServeLoop::Run(std::chrono::milliseconds limit, const LoopbackListener& pla
         host.ListConnections(m_Ids);
         ready.assign(m_Ids.size(), false);
         Clock::time_point wake = accepting ? deadline : std::min(deadline, m_AcceptPausedUntil);
+        bool anyReady = false;
         for (size_t i = 0; i < m_Ids.size(); ++i)
         {
             ServerConnection* connection = host.FindConnection(m_Ids[i]);
@@ -61,11 +62,11 @@ bool ServeLoop::Run(std::chrono::milliseconds limit, const LoopbackListener& pla
             short events = connection->PollEvents(connection->Closing() ? now : now - m_Limits.gatherOutput);
             fds.push_back({connection->PeerClosed() ? -1 : connection->Fd(), events, 0});
             wake = std::min({wake, WriteDue(*connection), Deadline(*connection, host)});
-            if (ready[i])
-                wake = now;
+            anyReady = anyReady || ready[i];
         }
-        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count();
-        poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(wait + 1, 1000))));
+        // Rounded up to the millisecond, so that what is due is due when poll returns.
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count() + 1;
+        poll(fds.data(), fds.size(), anyReady ? 0 : static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(wait, 1000))));
         now = Clock::now();
         if (fds[1].revents & POLLIN)
             AcceptFrom(plain, false, now, host);

@@ -1,6 +1,7 @@
 // One server, clients that take more than their share: a greedy one and one that never reads beside
 // a normal player, connections that together pass the memory budget, frames that never finish,
-// connections that never sign in, and a process out of descriptors. The normal player is served
+// connections that never sign in, a process out of descriptors, and a role chatting or walking
+// past its rate. The normal player is served
 // throughout, the offenders are let go with a log line, and a stop is honoured under the load.
 #include <gtest/gtest.h>
 
@@ -222,4 +223,46 @@ TEST(GameFairness, OutOfDescriptorsTheServerWaitsWithoutSpinningAndAcceptsAgainA
     players.erase(players.begin(), players.begin() + 30);
     EXPECT_LT(SlowestHeartbeat(waiting, 1).count(), 3000) << server.Printed(500ms);
     EXPECT_NE(server.Printed(500ms).find("accepting new connections again"), std::string::npos) << server.printed;
+}
+
+TEST(GameFairness, ARoleChatsAndWalksAtItsRate)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    GamePlayer walker(world.Port()), watcher(world.Port());
+    ASSERT_NE(walker.roleId = walker.Join("walker", "Walker"), 0);
+    ASSERT_NE(watcher.Join("watcher", "Watcher"), 0);
+    for (GamePlayer* p : {&walker, &watcher})
+    {
+        p->Send(10201, IntBody(1));
+        ASSERT_TRUE(p->Await(10201));
+    }
+    // Thirty walks at once: the first twenty are told, the rest fall.
+    std::string walks;
+    for (int i = 0; i < 30; ++i)
+        walks += serverkit::EncodeFrame(10116, WalkRelay(5, 10406, walker.roleId, 1.0f, static_cast<float>(i)).SerializeAsString());
+    walker.Link().Send(walks);
+    int seen = 0;
+    while (watcher.Await(10406, nullptr, 300ms))
+        ++seen;
+    EXPECT_EQ(seen, 20);
+    // Ten chat lines at once: five are heard, five refused.
+    std::string lines;
+    SocketStruct044 chat;
+    chat.set_field1("hello");
+    for (int i = 0; i < 10; ++i)
+        lines += serverkit::EncodeFrame(10113, chat.SerializeAsString());
+    walker.Link().Send(lines);
+    int heard = 0, refused = 0;
+    while (watcher.Await(10114, nullptr, 300ms))
+        ++heard;
+    while (walker.AwaitRefusal(300ms) != 0)
+        ++refused;
+    EXPECT_EQ(heard, 5);
+    EXPECT_EQ(refused, 5);
+    // A second later the role chats again.
+    std::this_thread::sleep_for(1s);
+    walker.Send(10113, chat);
+    EXPECT_TRUE(watcher.Await(10114, nullptr, 1s));
 }

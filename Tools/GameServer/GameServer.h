@@ -44,7 +44,7 @@ struct GameServerOptions
     // is let go past it), the time a frame may take to arrive and a connection to sign in (0: no limit).
     size_t memoryBudgetBytes = size_t(512) << 20;
     int64_t frameDeadlineMs = 10000;
-    int64_t signInDeadlineMs = 60000;
+    int64_t signInDeadlineMs = 300000;  // the client sends nothing while its player is at the sign-in form
 };
 
 class GameServer

@@ -23,7 +23,8 @@ const char kUsage[] =
     "                        [--memory-budget-mb <n>] [--frame-seconds <s>] [--sign-in-seconds <s>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
-    "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
+    "  The database file is created when missing; a damaged or empty file, or one another server holds,\n"
+    "  is refused. SIGINT and SIGTERM stop the server cleanly.\n"
     "  --channel-token accepts the channel route's sign-ins that carry that token (the channel stand-in's).\n"
     "  --account-token-key-file names the file whose first line is the key of the account service's\n"
     "  tokens; the account-service route's sign-ins are accepted with tokens under that key only.\n"
@@ -37,8 +38,9 @@ const char kUsage[] =
     "  --war-preparation-seconds and --war-fight-seconds set how long every land's war prepares (0: not\n"
     "  at all) and fights (at least 1), in place of the lands' own.\n"
     "  --memory-budget-mb bounds what every connection's buffers hold together (512 by default); past\n"
-    "  it the connection that holds the most is closed. --frame-seconds (10) and --sign-in-seconds (60)\n"
-    "  close a connection whose frame takes longer to arrive, or that has not signed in by then (0: never).\n";
+    "  it the connection that holds the most is closed. --frame-seconds (10) and --sign-in-seconds (300)\n"
+    "  close a connection whose frame is not whole that long after its first bytes, or that has not\n"
+    "  signed in by then (0: never).\n";
 
 int Usage(FILE* to, int code)
 {

@@ -25,7 +25,7 @@ struct ServeLimits
     size_t maxInputBytes = kFrameHeaderSize + kMaxFrameLength + (64 << 10);
     size_t maxQueuedBytes = 0;           // queued and not yet sent
     size_t memoryBudget = 0;             // every connection's buffers together
-    std::chrono::milliseconds frameDeadline{0};   // the most a frame may take to arrive
+    std::chrono::milliseconds frameDeadline{0};   // the most a frame may take from its first bytes to its last
     std::chrono::milliseconds signInDeadline{0};  // the most a connection may stay without signing in
     // Bytes queued for a connection by the others' requests wait up to this long, so that they leave
     // in fewer, larger writes; a connection's own answers leave as soon as it is served.

@@ -3,6 +3,7 @@
 // acknowledged.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -131,6 +132,7 @@ TEST(GameWorldFile, TheLogStaysSmallUnderSteadyWritesAndAKillKeepsWhatWasAcknowl
         EXPECT_EQ(server.Wait(5s), -1);
     }
     // The log is checkpointed and starts over: it stays near its kept size, not a size per change.
+    std::printf("write-ahead log: at most %ju bytes over %d changes\n", largestLog, kChanges);
     EXPECT_LT(largestLog, 12u << 20) << largestLog << " bytes of log";
     EXPECT_LT(std::filesystem::file_size(path), 4u << 20);
 

@@ -60,8 +60,9 @@ std::string HeartbeatFrames(int count)
 
 } // namespace
 
-TEST(GameFairness, AGreedyAndANonReadingClientLeaveANormalOneServed)
+TEST(GameFairness, GreedyAndNonReadingClientsLeaveANormalOneServed)
 {
+    constexpr int kNonReaders = 4;
     TempFolder folder;
     ServerChild server(FairServerArguments(folder.Path() + "/world.db", {"--memory-budget-mb", "64"}));
     uint16_t port = ListeningPort(server.FirstLine());
@@ -71,7 +72,7 @@ TEST(GameFairness, AGreedyAndANonReadingClientLeaveANormalOneServed)
     long before = ResidentKib(server.pid);
 
     std::atomic<bool> done{false};
-    std::atomic<bool> nonReaderClosed{false};
+    std::atomic<int> nonReadersClosed{0};
     const std::string burst = HeartbeatFrames(5000);
     // Sends heartbeats as fast as the server takes them and reads the answers.
     std::thread greedy([&] {
@@ -83,31 +84,40 @@ TEST(GameFairness, AGreedyAndANonReadingClientLeaveANormalOneServed)
             }
         close(fd);
     });
-    // Sends heartbeats and never reads their answers, until the server lets it go.
-    std::thread nonReader([&] {
-        int fd = ConnectToLoopback(port);
-        Clock::time_point until = Clock::now() + 60s;
-        while (!done && Clock::now() < until)
-        {
-            ssize_t n = send(fd, burst.data(), burst.size(), MSG_NOSIGNAL);
-            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+    // Each sends heartbeats and never reads their answers, until the server lets it go.
+    std::vector<std::thread> nonReaders;
+    for (int i = 0; i < kNonReaders; ++i)
+        nonReaders.emplace_back([&] {
+            int fd = ConnectToLoopback(port);
+            Clock::time_point until = Clock::now() + 60s;
+            while (!done && Clock::now() < until)
             {
-                nonReaderClosed = true;
-                break;
+                ssize_t n = send(fd, burst.data(), burst.size(), MSG_NOSIGNAL);
+                if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+                {
+                    ++nonReadersClosed;
+                    break;
+                }
             }
-        }
-        close(fd);
-    });
+            close(fd);
+        });
     std::this_thread::sleep_for(300ms);
     EXPECT_LT(SlowestHeartbeat(probe, 20).count(), 500) << "the probe waited behind the others";
     Clock::time_point until = Clock::now() + 60s;
-    while (!nonReaderClosed && Clock::now() < until)
+    long largest = 0;
+    while (nonReadersClosed < kNonReaders && Clock::now() < until)
+    {
+        largest = std::max(largest, ResidentKib(server.pid));
         std::this_thread::sleep_for(50ms);
-    EXPECT_TRUE(nonReaderClosed) << "the client that does not read was never let go";
-    long during = ResidentKib(server.pid);
+    }
+    EXPECT_EQ(nonReadersClosed, kNonReaders) << "the clients that do not read were not all let go";
     EXPECT_LT(SlowestHeartbeat(probe, 5).count(), 500);
-    EXPECT_LT(during - before, 64 * 1024) << before << " KiB before, " << during << " KiB with the flood";
-    EXPECT_NE(server.Printed(500ms).find("does not read what it is sent"), std::string::npos) << server.printed;
+    EXPECT_LT(largest - before, 64 * 1024) << before << " KiB before, at most " << largest << " KiB with the flood";
+    // Each went at its own limit or, the heaviest first, at the budget of them all.
+    const std::string& printed = server.Printed(500ms);
+    EXPECT_GE(Occurrences(printed, "does not read what it is sent"), 1u) << printed;
+    EXPECT_EQ(Occurrences(printed, "does not read what it is sent") + Occurrences(printed, "holds the most"), size_t(kNonReaders))
+        << printed;
     // Still under the greedy client's load, a stop is honoured at once.
     Clock::time_point stopped = Clock::now();
     kill(server.pid, SIGTERM);
@@ -115,7 +125,8 @@ TEST(GameFairness, AGreedyAndANonReadingClientLeaveANormalOneServed)
     EXPECT_LT(Clock::now() - stopped, 1s);
     done = true;
     greedy.join();
-    nonReader.join();
+    for (std::thread& nonReader : nonReaders)
+        nonReader.join();
 }
 
 TEST(GameFairness, TheHeaviestConnectionGoesWhenAllTogetherPassTheBudget)

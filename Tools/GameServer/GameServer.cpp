@@ -24,7 +24,8 @@ namespace
 constexpr int kBacklog = 512;
 // A client that stops reading while the town keeps talking to it is let go past this much unsent.
 constexpr size_t kMaxQueuedBytes = 8 << 20;
-// The town's walks and chat lines to a client wait this long to leave together.
+// The town's walks and chat lines to a client written to a moment ago wait this long after that
+// write, to leave together.
 constexpr std::chrono::milliseconds kGatherOutput{15};
 
 serverkit::ServeLimits Limits(const GameServerOptions& options)

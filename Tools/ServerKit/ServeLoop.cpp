@@ -58,8 +58,8 @@ bool ServeLoop::Run(std::chrono::milliseconds limit, const LoopbackListener& pla
             ServerConnection* connection = host.FindConnection(m_Ids[i]);
             // What was received and not yet served is served again at once, without waiting.
             ready[i] = connection->Frames().HasFrame() || connection->HasUnreadInput();
-            // Writable matters once the gathered bytes are due.
-            short events = connection->PollEvents(connection->Closing() ? now : now - m_Limits.gatherOutput);
+            // Writable matters once the queued bytes are due to leave.
+            short events = connection->PollEvents(WriteDue(*connection) <= now ? now : Clock::time_point::min());
             fds.push_back({connection->PeerClosed() ? -1 : connection->Fd(), events, 0});
             wake = std::min({wake, WriteDue(*connection), Deadline(*connection, host)});
             anyReady = anyReady || ready[i];
@@ -176,8 +176,9 @@ void ServeLoop::FlushAll(Clock::time_point now, Host& host)
 
 ServeLoop::Clock::time_point ServeLoop::WriteDue(const ServerConnection& connection) const
 {
+    // A connection written to a moment ago gathers what follows; one written to long ago gets it at once.
     Clock::time_point due = connection.NextDue();
-    return due == Clock::time_point::max() || connection.Closing() ? due : due + m_Limits.gatherOutput;
+    return due == Clock::time_point::max() || connection.Closing() ? due : std::max(due, connection.LastWritten() + m_Limits.gatherOutput);
 }
 
 ServeLoop::Clock::time_point ServeLoop::Deadline(ServerConnection& connection, Host& host) const

@@ -206,6 +206,7 @@ bool ServerConnection::Flush(Clock::time_point now, std::string& failure)
             return true;
         chunk.offset += static_cast<size_t>(n);
         m_QueuedBytes -= static_cast<size_t>(n);
+        m_LastWritten = now;
         if (chunk.offset == chunk.bytes.size())
         {
             if (chunk.bytes.capacity() <= kKeptBufferBytes && chunk.bytes.capacity() > m_Spare.capacity())

@@ -52,6 +52,8 @@ public:
     // poll events wanted now, and when queued bytes next fall due (Clock::time_point::max() if never).
     short PollEvents(Clock::time_point now) const;
     Clock::time_point NextDue() const;
+    // When bytes last left.
+    Clock::time_point LastWritten() const { return m_LastWritten; }
     bool Closing() const { return m_CloseAfterQueued; }
     // Bytes queued and not yet sent.
     size_t QueuedBytes() const { return m_QueuedBytes; }
@@ -103,6 +105,7 @@ private:
     bool m_Finished = false;  // sending side closed
     bool m_PeerClosed = false;
     Clock::time_point m_OpenedAt;
+    Clock::time_point m_LastWritten;
     Clock::time_point m_UnfinishedSince = Clock::time_point::max();
 };
 

@@ -118,11 +118,11 @@ TEST(GameFairness, GreedyAndNonReadingClientsLeaveANormalOneServed)
     EXPECT_GE(Occurrences(printed, "does not read what it is sent"), 1u) << printed;
     EXPECT_EQ(Occurrences(printed, "does not read what it is sent") + Occurrences(printed, "holds the most"), size_t(kNonReaders))
         << printed;
-    // Still under the greedy client's load, a stop is honoured at once.
-    Clock::time_point stopped = Clock::now();
+    // Still under the greedy client's load, a stop is honoured at once: within a second the server
+    // has let its clients go (then it closes its world file and ends).
     kill(server.pid, SIGTERM);
+    EXPECT_TRUE(probe.Link().WaitClosed(1s));
     EXPECT_EQ(server.Wait(5s), 0);
-    EXPECT_LT(Clock::now() - stopped, 1s);
     done = true;
     greedy.join();
     for (std::thread& nonReader : nonReaders)

@@ -1,7 +1,13 @@
 #include "Tools/GameServer/Database.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Runtime/Utilities/Log.h"
 
@@ -10,6 +16,18 @@ namespace gameserver
 
 namespace
 {
+
+// The write-ahead log is checkpointed at the commit that takes it past this many pages, and cut back
+// to this many bytes when it starts over after the checkpoint.
+constexpr int kCheckpointPages = 1000;
+constexpr int64_t kLogKeptBytes = 4 << 20;
+
+// The size of the file, -1 when it does not exist.
+int64_t FileSize(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
+}
 
 // Adds the time of one SQLite call to the database's total.
 class TimedCall
@@ -89,23 +107,62 @@ Database::~Database()
     m_Statements.clear();
     if (m_Db)
         sqlite3_close(m_Db);
+    if (m_LockFd >= 0)
+        close(m_LockFd);
 }
 
-bool Database::Open(const std::string& path, std::string& error)
+bool Database::Open(const std::string& path, std::string& error, bool asTheServer)
 {
+    // An empty file that exists is a world lost, not a new one (unless its log holds the world).
+    if (FileSize(path) == 0 && FileSize(path + "-wal") <= 0)
+    {
+        error = "the database " + path + " is an empty file; remove it to start a new world";
+        return false;
+    }
     if (sqlite3_open_v2(path.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK)
     {
         error = "cannot open the database " + path + ": " + (m_Db ? sqlite3_errmsg(m_Db) : "out of memory");
         return false;
     }
+    // SQLite's own locks are per transaction; this one holds for the whole run. It is a lock on a
+    // descriptor of its own, which stays open until SQLite has closed the file.
+    if (asTheServer && ((m_LockFd = open(path.c_str(), O_RDONLY | O_CLOEXEC)) < 0 || flock(m_LockFd, LOCK_EX | LOCK_NB) != 0))
+    {
+        error = errno == EWOULDBLOCK ? "the database " + path + " is in use by another server"
+                                     : "cannot lock the database " + path + ": " + strerror(errno);
+        return false;
+    }
     sqlite3_busy_timeout(m_Db, 5000);
-    if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL") || !Execute("PRAGMA foreign_keys=ON"))
+    if (!Execute("PRAGMA journal_mode=WAL") || !Execute("PRAGMA synchronous=NORMAL") || !Execute("PRAGMA foreign_keys=ON") ||
+        !Execute("PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages)) ||
+        !Execute("PRAGMA journal_size_limit=" + std::to_string(kLogKeptBytes)))
     {
         error = "cannot set up the database " + path + ": " + sqlite3_errmsg(m_Db);
         return false;
     }
-    return true;
+    return Check(path, error);
+}
+
+bool Database::Check(const std::string& path, std::string& error)
+{
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(m_Db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
+    {
+        error = "the database " + path + " cannot be checked: " + sqlite3_errmsg(m_Db);
+        return false;
+    }
+    std::string verdict;
+    int result = sqlite3_step(check);
+    if (result == SQLITE_ROW)
+        verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    else
+        verdict = sqlite3_errmsg(m_Db);
+    sqlite3_finalize(check);
+    if (verdict == "ok")
+        return true;
+    error = "the database " + path + " is damaged (" + verdict + "); not starting on it";
+    return false;
 }
 
 bool Database::Execute(const std::string& sql)
@@ -163,6 +220,8 @@ bool Transaction::Commit()
 {
     if (!m_Began || m_Done)
         return false;
+    // A read left on its row keeps a snapshot of the log open, and the checkpoint could not start it over.
+    m_Db.EndReads();
     m_Done = m_Db.Execute("COMMIT");
     return m_Done;
 }

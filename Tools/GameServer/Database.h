@@ -1,6 +1,7 @@
 #pragma once
-// The world's SQLite file: opened in WAL mode, statements prepared once and reused with bound
-// values only, and transactions that roll back unless committed.
+// The world's SQLite file: opened in WAL mode, by one server at a time (a lock on the file), checked
+// before use, statements prepared once and reused with bound values only, and transactions that
+// roll back unless committed; the write-ahead log is kept small by checkpoints as it grows.
 
 #include <cstdint>
 #include <map>
@@ -53,8 +54,11 @@ public:
     Database& operator=(const Database&) = delete;
     ~Database();
 
-    // Creates the file when missing; WAL journal, foreign keys on.
-    bool Open(const std::string& path, std::string& error);
+    // Creates the file when missing; refuses an empty file that exists and one that fails its
+    // check. As the server, it holds the file for as long as it is open, and refuses a file another
+    // server holds (other users, such as an editing tool, may still open it). WAL journal, foreign
+    // keys on.
+    bool Open(const std::string& path, std::string& error, bool asTheServer = false);
     // A statement without values (schema and pragmas); false and logged on a failure.
     bool Execute(const std::string& sql);
     // The prepared statement of this text, reset and ready for values; null (logged) when it does not compile.
@@ -69,7 +73,10 @@ public:
     double Seconds() const { return m_Seconds; }
 
 private:
+    bool Check(const std::string& path, std::string& error);
+
     sqlite3* m_Db = nullptr;
+    int m_LockFd = -1;  // the file itself, held under an exclusive lock while a server has it open
     std::map<std::string, std::unique_ptr<Statement>> m_Statements;
     double m_Seconds = 0;
 };

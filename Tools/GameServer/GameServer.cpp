@@ -24,6 +24,20 @@ namespace
 constexpr int kBacklog = 512;
 // A client that stops reading while the town keeps talking to it is let go past this much unsent.
 constexpr size_t kMaxQueuedBytes = 8 << 20;
+// The town's walks and chat lines to a client written to a moment ago wait this long after that
+// write, to leave together.
+constexpr std::chrono::milliseconds kGatherOutput{15};
+
+serverkit::ServeLimits Limits(const GameServerOptions& options)
+{
+    serverkit::ServeLimits limits;
+    limits.maxQueuedBytes = kMaxQueuedBytes;
+    limits.memoryBudget = options.memoryBudgetBytes;
+    limits.frameDeadline = std::chrono::milliseconds(options.frameDeadlineMs);
+    limits.signInDeadline = std::chrono::milliseconds(options.signInDeadlineMs);
+    limits.gatherOutput = kGatherOutput;
+    return limits;
+}
 
 } // namespace
 
@@ -37,21 +51,17 @@ struct GameServer::Impl : serverkit::ServeLoop::Host
     serverkit::TlsContext tls;
     serverkit::LoopbackListener listener;
     serverkit::LoopbackListener tlsListener;
-    serverkit::ServeLoop loop{"game server", kMaxQueuedBytes};
+    std::unique_ptr<serverkit::ServeLoop> loop;
     std::map<int, std::unique_ptr<Session>> sessions;
     int nextId = 1;
 
-    void Accept(const serverkit::LoopbackListener& from, bool withTls) override;
+    serverkit::ServerConnection& Adopt(int fd, bool withTls) override;
     void ListConnections(std::vector<int>& ids) const override;
     serverkit::ServerConnection* FindConnection(int id) override;
-    void Serve(int id) override { Serve(*sessions.at(id)); }
+    bool Handle(int id, const serverkit::Frame& frame) override;
     void Drop(int id, const std::string& why) override { Drop(*sessions.at(id), why); }
-    void Tick() override
-    {
-        world->FinishSignIns();
-        world->Tick(World::NowSeconds());
-    }
-    void Serve(Session& session);
+    bool SignedIn(int id) const override { return sessions.at(id)->SignedIn(); }
+    void Tick() override;
     void Drop(Session& session, const std::string& why);
 };
 
@@ -68,7 +78,8 @@ GameServer::~GameServer()
 bool GameServer::Open(const GameServerOptions& options, std::string& error)
 {
     Impl& s = *m_Impl;
-    if (!s.db.Open(options.databasePath, error) || !MigrateWorld(s.db, error) || !s.tables.Load(options.dataFolder, error))
+    s.loop = std::make_unique<serverkit::ServeLoop>("game server", Limits(options));
+    if (!s.db.Open(options.databasePath, error, true) || !MigrateWorld(s.db, error) || !s.tables.Load(options.dataFolder, error))
         return false;
     if (options.startLevel < 1 || options.startLevel > s.tables.HighestLevel())
     {
@@ -106,7 +117,7 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     s.world = std::make_unique<World>(s.db, s.tables, settings);
     s.world->SetSessions(&s.sessions);
     s.world->SetTranscript(&s.transcript);
-    s.world->SetWake([&s] { s.loop.Wake(); });
+    s.world->SetWake([&s] { s.loop->Wake(); });
     return true;
 }
 
@@ -116,7 +127,11 @@ World& GameServer::GetWorld() { return *m_Impl->world; }
 const serverkit::Transcript& GameServer::GetTranscript() const { return m_Impl->transcript; }
 double GameServer::DatabaseSeconds() const { return m_Impl->db.Seconds(); }
 
-void GameServer::Stop() { m_Impl->loop.Stop(); }
+void GameServer::Stop()
+{
+    if (m_Impl->loop)
+        m_Impl->loop->Stop();
+}
 
 void GameServer::Impl::ListConnections(std::vector<int>& ids) const
 {
@@ -131,14 +146,13 @@ serverkit::ServerConnection* GameServer::Impl::FindConnection(int id)
     return it == sessions.end() ? nullptr : it->second.get();
 }
 
-void GameServer::Impl::Accept(const serverkit::LoopbackListener& from, bool withTls)
+serverkit::ServerConnection& GameServer::Impl::Adopt(int fd, bool withTls)
 {
-    for (int fd = from.AcceptOne(); fd >= 0; fd = from.AcceptOne())
-    {
-        int id = nextId++;
-        sessions[id] = std::make_unique<Session>(id, fd, withTls ? &tls : nullptr);
-        transcript.Write("conn=" + std::to_string(id) + (withTls ? " open tls" : " open"));
-    }
+    int id = nextId++;
+    std::unique_ptr<Session>& session = sessions[id];
+    session = std::make_unique<Session>(id, fd, withTls ? &tls : nullptr);
+    transcript.Write("conn=" + std::to_string(id) + (withTls ? " open tls" : " open"));
+    return *session;
 }
 
 void GameServer::Impl::Drop(Session& session, const std::string& why)
@@ -151,43 +165,26 @@ void GameServer::Impl::Drop(Session& session, const std::string& why)
         world->Disconnect(*gone);
 }
 
-void GameServer::Impl::Serve(Session& session)
+bool GameServer::Impl::Handle(int id, const serverkit::Frame& frame)
 {
-    std::string failure;
-    serverkit::ServerConnection::ReadResult result = session.Read(failure);
-    serverkit::Frame frame;
-    int id = session.Id();
-    while (sessions.count(id) && !session.Closing())
+    if (frame.id <= 0)
     {
-        serverkit::FrameAssembler::Status status = session.Frames().Next(frame);
-        if (status == serverkit::FrameAssembler::Status::kNeedMore)
-            break;
-        if (status == serverkit::FrameAssembler::Status::kBadLength)
-        {
-            std::string why = "frame length " + std::to_string(session.Frames().BadLength()) + " is out of range";
-            LogWarningString("game server: connection " + std::to_string(id) + ": " + why + "; closing it");
-            Drop(session, "error " + why + "; closed");
-            return;
-        }
-        if (frame.id <= 0)
-        {
-            transcript.Write("conn=" + std::to_string(id) + " id=" + std::to_string(frame.id) + " dropped: id not positive");
-            continue;
-        }
-        if (!world->Handle(session, frame))
-            session.CloseAfterQueued();
+        transcript.Write("conn=" + std::to_string(id) + " id=" + std::to_string(frame.id) + " dropped: id not positive");
+        return true;
     }
-    if (!sessions.count(id))
-        return;
-    if (result == serverkit::ServerConnection::ReadResult::kFailed)
-        Drop(session, "error " + failure + "; closed");
-    else if (result == serverkit::ServerConnection::ReadResult::kClosed)
-        Drop(session, session.Frames().Pending() ? "closed in mid-frame" : "closed");
+    return world->Handle(*sessions.at(id), frame);
+}
+
+void GameServer::Impl::Tick()
+{
+    world->FinishSignIns();
+    world->Tick(World::NowSeconds());
+    transcript.Flush();
 }
 
 bool GameServer::Run(std::chrono::milliseconds limit)
 {
-    return m_Impl->loop.Run(limit, m_Impl->listener, m_Impl->tlsListener, *m_Impl);
+    return m_Impl->loop->Run(limit, m_Impl->listener, m_Impl->tlsListener, *m_Impl);
 }
 
 } // namespace gameserver

@@ -45,6 +45,11 @@ struct GameServerOptions
     bool firstQuestsDone = false; // new roles start past their first quests (a player past the guide)
     uint32_t passwordIterations = kPasswordIterations;  // the cost of a new password hash
     SignInLimitSettings signInLimits;  // wrong passwords and new accounts a connection and an address get
+    // What the clients may hold of the server: every connection's buffers together (the heaviest
+    // is let go past it), the time a frame may take to arrive and a connection to sign in (0: no limit).
+    size_t memoryBudgetBytes = size_t(512) << 20;
+    int64_t frameDeadlineMs = 10000;
+    int64_t signInDeadlineMs = 300000;  // the client sends nothing while its player is at the sign-in form
 };
 
 class GameServer

@@ -20,9 +20,11 @@ const char kUsage[] =
     "                        [--start-diamonds <n>] [--draw-seed <n>] [--first-quests-done]\n"
     "                        [--account-token-key-file <file>] [--timed-task-seconds <n>]\n"
     "                        [--war-preparation-seconds <n>] [--war-fight-seconds <n>]\n"
+    "                        [--memory-budget-mb <n>] [--frame-seconds <s>] [--sign-in-seconds <s>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
-    "  The database file is created when missing; SIGINT and SIGTERM stop the server cleanly.\n"
+    "  The database file is created when missing; a damaged or empty file, or one another server holds,\n"
+    "  is refused. SIGINT and SIGTERM stop the server cleanly.\n"
     "  --channel-key-file names the file whose first line is the key the channel's stand-in signs its\n"
     "  users' proofs with; the channel route's sign-ins are accepted with an unexpired proof of their user only.\n"
     "  --account-token-key-file names the file whose first line is the key of the account service's\n"
@@ -35,7 +37,11 @@ const char kUsage[] =
     "  past the new role's guide), without their rewards: the start level and gold stand.\n"
     "  --timed-task-seconds sets how long a timed task runs (600 by default; 0: no timed tasks).\n"
     "  --war-preparation-seconds and --war-fight-seconds set how long every land's war prepares (0: not\n"
-    "  at all) and fights (at least 1), in place of the lands' own.\n";
+    "  at all) and fights (at least 1), in place of the lands' own.\n"
+    "  --memory-budget-mb bounds what every connection's buffers hold together (512 by default); past\n"
+    "  it the connection that holds the most is closed. --frame-seconds (10) and --sign-in-seconds (300)\n"
+    "  close a connection whose frame is not whole that long after its first bytes, or that has not\n"
+    "  signed in by then (0: never).\n";
 
 int Usage(FILE* to, int code)
 {
@@ -48,6 +54,17 @@ bool ParsePort(const char* text, long& port)
     char* end = nullptr;
     port = std::strtol(text, &end, 10);
     return *text && *end == '\0' && port >= 0 && port <= 65535;
+}
+
+// Seconds (a fraction allowed) as milliseconds, from 0 to a day.
+bool ParseSeconds(const char* text, int64_t& ms)
+{
+    char* end = nullptr;
+    double seconds = std::strtod(text, &end);
+    if (!*text || *end != '\0' || !(seconds >= 0 && seconds <= 86400))
+        return false;
+    ms = static_cast<int64_t>(seconds * 1000);
+    return true;
 }
 
 } // namespace
@@ -101,6 +118,12 @@ int main(int argc, char** argv)
             options.warPreparationSeconds = static_cast<int32_t>(number), ++i;
         else if (a == "--war-fight-seconds" && hasValue && serverkit::ParseNumber(argv[i + 1], 1, 86400, number))
             options.warFightSeconds = static_cast<int32_t>(number), ++i;
+        else if (a == "--memory-budget-mb" && hasValue && serverkit::ParseNumber(argv[i + 1], 1, 1 << 20, number))
+            options.memoryBudgetBytes = static_cast<size_t>(number) << 20, ++i;
+        else if (a == "--frame-seconds" && hasValue && ParseSeconds(argv[i + 1], options.frameDeadlineMs))
+            ++i;
+        else if (a == "--sign-in-seconds" && hasValue && ParseSeconds(argv[i + 1], options.signInDeadlineMs))
+            ++i;
         else if (a == "--first-quests-done")
             options.firstQuestsDone = true;
         else if (a == "--time-limit" && hasValue)

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "Tools/GameServer/RateBucket.h"
 #include "Tools/ServerKit/ServerConnection.h"
 
 namespace gameserver
@@ -49,6 +50,10 @@ public:
     int32_t warLand = 0;           // the land whose war field the role stands on, 0 for none
     int32_t closedDuel = 0;        // the role's last duel, closed by the server, and its winner
     int64_t closedDuelWinner = 0;
+    // What the client may do how often: chat lines and walks, and refusals written to the log.
+    RateBucket chatRate{2, 5};
+    RateBucket walkRate{10, 20};
+    RateBucket refusalLines{2, 10};
 };
 
 } // namespace gameserver

@@ -10,6 +10,7 @@
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/ServerKit/Contracts.h"
+#include "Tools/ServerKit/Printable.h"
 #include "Tools/ServerKit/Transcript.h"
 #include "socket_struct.pb.h"
 
@@ -156,15 +157,32 @@ bool World::Handle(Session& session, const serverkit::Frame& frame)
     return true;
 }
 
-void World::Send(Session& to, int32_t id, const Message& body) { SendFrame(to, id, body.SerializeAsString()); }
+void World::Send(Session& to, int32_t id, const Message& body)
+{
+    body.SerializeToString(&m_Encoded);
+    SendFrame(to, id, m_Encoded);
+}
 
-void World::SendFrame(Session& to, int32_t id, const std::string& body)
+void World::SendToEach(const std::vector<Session*>& to, int32_t id, const Message& body)
+{
+    body.SerializeToString(&m_Encoded);
+    NoteSent(id);
+    for (Session* session : to)
+        session->QueueFrame(id, m_Encoded);
+}
+
+void World::SendFrame(Session& to, int32_t id, std::string_view body)
+{
+    NoteSent(id);
+    to.QueueFrame(id, body);
+}
+
+void World::NoteSent(int32_t id)
 {
     // The first frame of each id is written down, so that a run shows which of the client's
     // handlers the server feeds.
     if (m_SentIds.insert(id).second && m_Transcript)
         m_Transcript->Write("sent message " + std::to_string(id));
-    to.Queue(serverkit::EncodeFrame(id, body));
 }
 
 void World::Refuse(Session& to, int32_t code, const std::string& why)
@@ -177,9 +195,22 @@ void World::Refuse(Session& to, int32_t code, const std::string& why)
 
 void World::NoteRefused(Session& to, int32_t code, const std::string& why)
 {
+    // A client that keeps being refused gets a few lines a second; the rest are counted.
+    if (!to.refusalLines.Take(std::chrono::steady_clock::now()))
+        return;
+    std::string line = "conn=" + std::to_string(to.Id()) + " refused " + std::to_string(code) + ": " + why;
+    if (int64_t unwritten = to.refusalLines.TakeRefused())
+        line += " (" + std::to_string(unwritten) + " refusals before it not written)";
     if (m_Transcript)
-        m_Transcript->Write("conn=" + std::to_string(to.Id()) + " refused " + std::to_string(code) + ": " + why);
-    LogString("game server: connection " + std::to_string(to.Id()) + " refused (" + std::to_string(code) + "): " + why);
+        m_Transcript->Write(line);
+    LogString("game server: " + serverkit::Printable(line));
+}
+
+void World::NoteUnwrittenRefusals(Session& session)
+{
+    if (int64_t unwritten = session.refusalLines.TakeRefused())
+        LogString("game server: conn=" + std::to_string(session.Id()) + " had " + std::to_string(unwritten) +
+                  " refusals not written");
 }
 
 std::vector<Session*> World::SessionsWhere(const std::function<bool(const Session&)>& test) const

@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -545,10 +546,16 @@ private:
 
     // Replies.
     void Send(Session& to, int32_t id, const google::protobuf::Message& body);
-    void SendFrame(Session& to, int32_t id, const std::string& body);
+    // One message to many, encoded once.
+    void SendToEach(const std::vector<Session*>& to, int32_t id, const google::protobuf::Message& body);
+    void SendFrame(Session& to, int32_t id, std::string_view body);
+    void NoteSent(int32_t id);
     void Refuse(Session& to, int32_t code, const std::string& why);
-    // The transcript's and the log's line of a refusal that a request's own answer carries.
+    // The transcript's and the log's line of a refusal that a request's own answer carries (a few a
+    // second for each connection; the rest counted, and the count written with the next line).
     void NoteRefused(Session& to, int32_t code, const std::string& why);
+    // At a disconnect: the count of refusals never written.
+    void NoteUnwrittenRefusals(Session& session);
 
     // The role's state as messages.
     void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out) const;
@@ -859,6 +866,7 @@ private:
     std::mt19937 m_Draws;  // the reward draws
     std::map<int32_t, WarField> m_WarFields;  // land -> its field
     std::set<int32_t> m_SentIds;
+    std::string m_Encoded;  // the last message sent, its buffer reused
     SignInLimits m_SignInLimits;
     std::map<uint64_t, PendingSignIn> m_PendingSignIns;  // by the derivation's ticket
     uint64_t m_NextTicket = 1;

@@ -12,6 +12,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/ServerKit/Printable.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -73,7 +74,7 @@ void World::SignInRouteAccount(Request& r, const std::string& name)
             Refuse(r.session, kCodeNotAvailable, "the account " + name + " cannot be created");
             return;
         }
-        LogString("game server: created the account " + name);
+        LogString("game server: created the account " + serverkit::Printable(name));
     }
     else if (!account.tokenRoute)
     {

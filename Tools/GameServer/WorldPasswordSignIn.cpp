@@ -9,6 +9,7 @@
 #include "Tools/GameServer/PasswordWorkers.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/ServerKit/Printable.h"
 
 namespace gameserver
 {
@@ -95,7 +96,7 @@ void World::FinishSignIn(Session& session, PendingSignIn& pending, const Passwor
             return Refuse(session, kCodeNotAvailable, "the account " + name + " cannot be created");
         ++session.accountsMade;
         m_SignInLimits.CountAccount(pending.address, now);
-        LogString("game server: created the account " + name);
+        LogString("game server: created the account " + serverkit::Printable(name));
     }
     else if (!done.matches)
     {

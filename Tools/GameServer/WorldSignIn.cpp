@@ -8,6 +8,7 @@
 #include "Tools/GameServer/RoleNameRules.h"
 #include "Tools/GameServer/ServerList.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/ServerKit/Printable.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -324,7 +325,8 @@ void World::OnRandomName(Request& r)
 // command arrived; the transcript notes the word.
 void World::OnDeveloperCommand(Request& r)
 {
-    LogString("game server: the developer command \"" + static_cast<const SocketStruct006&>(*r.body).field1() + "\" is not served");
+    LogString("game server: the developer command \"" + serverkit::Printable(static_cast<const SocketStruct006&>(*r.body).field1()) +
+              "\" is not served");
     Send(r.session, 10000, SocketStruct092());
 }
 

@@ -2,6 +2,7 @@
 // scene) and friends with their online state.
 #include "Tools/GameServer/World.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "Tools/GameServer/Database.h"
@@ -63,6 +64,8 @@ void World::OnChat(Request& r, int32_t channel)
     // Both contracts carry the text in field 1.
     const auto* text = r.body->GetDescriptor()->FindFieldByNumber(1);
     std::string line = r.body->GetReflection()->GetString(*r.body, text);
+    if (!r.session.chatRate.Take(std::chrono::steady_clock::now()))
+        return Refuse(r.session, kCodeNotAvailable, "chat faster than the role may");
     if (line.empty() || line.size() > kMaxChatBytes)
     {
         Refuse(r.session, kCodeNotAvailable, "an empty or overlong chat line");
@@ -82,13 +85,14 @@ void World::OnChat(Request& r, int32_t channel)
     if (unionId != 0)
         return TellUnion(unionId, 10114, message);
     int32_t server = r.session.server;
-    for (Session* to : SessionsWhere([&](const Session& s) { return s.Playing() && s.server == server; }))
-        Send(*to, 10114, message);
+    SendToEach(SessionsWhere([&](const Session& s) { return s.Playing() && s.server == server; }), 10114, message);
 }
 
 void World::OnPrivateChat(Request& r)
 {
     const auto& body = static_cast<const SocketStruct046&>(*r.body);
+    if (!r.session.chatRate.Take(std::chrono::steady_clock::now()))
+        return Refuse(r.session, kCodeNotAvailable, "chat faster than the role may");
     if (body.field1().empty() || body.field1().size() > kMaxChatBytes)
     {
         Refuse(r.session, kCodeNotAvailable, "an empty or overlong chat line");
@@ -150,6 +154,9 @@ void World::OnEnterScene(Request& r)
 void World::OnRelayedMove(Request& r)
 {
     const auto& body = static_cast<const SocketStruct010&>(*r.body);
+    // Walks past the role's rate are let fall without an answer: the next one puts the actor right.
+    if (!r.session.walkRate.Take(std::chrono::steady_clock::now()))
+        return;
     SocketStruct245 move;
     bool scene = body.field1() == kSceneWalk && body.field2() == kSceneWalkId;
     bool field = body.field1() == kFieldWalk && body.field2() == kFieldWalkId;
@@ -174,8 +181,7 @@ void World::RelaySceneWalk(Session& me, const SocketStruct245& move)
     me.z = move.field2().field1();
     me.y = move.field2().field2();
     me.x = move.field2().field3();
-    for (Session* other : SceneMates(me))
-        Send(*other, kSceneWalkId, move);
+    SendToEach(SceneMates(me), kSceneWalkId, move);
 }
 
 // A walk on the war field the role stands on: kept for those who arrive later, told to the others there.
@@ -201,14 +207,14 @@ void World::Leave(Session& session)
     {
         SocketStruct083 left;
         left.set_field1(session.roleId);
-        for (Session* other : SceneMates(session))
-            Send(*other, 10405, left);
+        SendToEach(SceneMates(session), 10405, left);
         session.scene = 0;
     }
 }
 
 void World::Disconnect(Session& session)
 {
+    NoteUnwrittenRefusals(session);
     Leave(session);
     LeaveBattles(session);
     CountOnlineTime(session);

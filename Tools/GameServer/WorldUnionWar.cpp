@@ -92,10 +92,12 @@ void World::FillWarPlayer(const WarField& field, const WarFieldPlayer& player, S
 
 void World::SendToField(const WarField& field, int32_t id, const google::protobuf::Message& body, int64_t except)
 {
+    std::vector<Session*> to;
     for (const auto& entry : field.players)
         if (entry.first != except)
-            if (Session* to = SessionOfRole(entry.first))
-                Send(*to, id, body);
+            if (Session* session = SessionOfRole(entry.first))
+                to.push_back(session);
+    SendToEach(to, id, body);
 }
 
 void World::OnWarLandList(Request& r)

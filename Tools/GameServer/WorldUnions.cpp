@@ -67,8 +67,7 @@ std::vector<Session*> World::OnlineMembers(int64_t unionId)
 
 void World::TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body)
 {
-    for (Session* to : OnlineMembers(unionId))
-        Send(*to, id, body);
+    SendToEach(OnlineMembers(unionId), id, body);
 }
 
 void World::FillUnionMember(const UnionMemberRecord& member, StructTradeUnionMember& out)

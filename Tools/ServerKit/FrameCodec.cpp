@@ -3,6 +3,9 @@
 namespace serverkit
 {
 
+// The buffer size kept between frames; a larger one is released once emptied.
+constexpr size_t kKeptBufferBytes = 64 << 10;
+
 static void AppendBigEndian32(std::string& out, int32_t value)
 {
     uint32_t v = static_cast<uint32_t>(value);
@@ -27,9 +30,18 @@ std::string EncodeFrameHeader(int32_t declaredLength, int32_t id, int32_t tag)
     return out;
 }
 
+void AppendFrameHeader(std::string& out, size_t bodySize, int32_t id, int32_t tag)
+{
+    AppendBigEndian32(out, static_cast<int32_t>(8 + bodySize));
+    AppendBigEndian32(out, id);
+    AppendBigEndian32(out, tag);
+}
+
 std::string EncodeFrame(int32_t id, const std::string& body, int32_t tag)
 {
-    std::string out = EncodeFrameHeader(static_cast<int32_t>(8 + body.size()), id, tag);
+    std::string out;
+    out.reserve(kFrameHeaderSize + body.size());
+    AppendFrameHeader(out, body.size(), id, tag);
     out += body;
     return out;
 }
@@ -43,6 +55,14 @@ void FrameAssembler::Append(const char* data, size_t size)
         m_Read = 0;
     }
     m_Buffer.append(data, size);
+}
+
+bool FrameAssembler::HasFrame() const
+{
+    if (Pending() < 4)
+        return false;
+    int32_t length = ReadBigEndian32(reinterpret_cast<const unsigned char*>(m_Buffer.data() + m_Read));
+    return length < kMinFrameLength || length > kMaxFrameLength || Pending() >= 4 + static_cast<size_t>(length);
 }
 
 FrameAssembler::Status FrameAssembler::Next(Frame& frame)
@@ -64,6 +84,15 @@ FrameAssembler::Status FrameAssembler::Next(Frame& frame)
     frame.tag = ReadBigEndian32(header + 8);
     frame.body.assign(m_Buffer, m_Read + kFrameHeaderSize, total - kFrameHeaderSize);
     m_Read += total;
+    if (m_Read == m_Buffer.size())
+    {
+        // All consumed: start over, and let a large frame's memory go.
+        m_Read = 0;
+        if (m_Buffer.capacity() > kKeptBufferBytes)
+            std::string().swap(m_Buffer);
+        else
+            m_Buffer.clear();
+    }
     return Status::kFrame;
 }
 

@@ -24,6 +24,8 @@ struct Frame
 // One frame's bytes; declaredLength replaces the true length word (for malformed frames).
 std::string EncodeFrame(int32_t id, const std::string& body, int32_t tag = 0);
 std::string EncodeFrameHeader(int32_t declaredLength, int32_t id, int32_t tag = 0);
+// Appends a header for a body of that size.
+void AppendFrameHeader(std::string& out, size_t bodySize, int32_t id, int32_t tag = 0);
 int32_t ReadBigEndian32(const unsigned char* bytes);
 
 class FrameAssembler
@@ -38,11 +40,15 @@ public:
 
     void Append(const char* data, size_t size);
     Status Next(Frame& frame);
+    // Whether Next would give a frame or fail, rather than need more.
+    bool HasFrame() const;
 
     // The length word that made Next fail.
     int32_t BadLength() const { return m_BadLength; }
     // Bytes received and not yet part of a returned frame.
     size_t Pending() const { return m_Buffer.size() - m_Read; }
+    // The memory the buffer holds.
+    size_t Capacity() const { return m_Buffer.capacity(); }
 
 private:
     std::string m_Buffer;

@@ -46,13 +46,19 @@ bool LoopbackListener::Listen(uint16_t port, int backlog, std::string& error)
     return true;
 }
 
-int LoopbackListener::AcceptOne() const
+int LoopbackListener::AcceptOne(bool* exhausted) const
 {
+    if (exhausted)
+        *exhausted = false;
     if (m_Fd < 0)
         return -1;
     int client = accept4(m_Fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (client < 0)
+    {
+        if (exhausted)
+            *exhausted = errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM;
         return -1;
+    }
     int on = 1;
     setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
     return client;

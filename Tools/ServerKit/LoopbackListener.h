@@ -17,8 +17,10 @@ public:
 
     // Port 0 takes any free port; the error names the port and the system's reason.
     bool Listen(uint16_t port, int backlog, std::string& error);
-    // The next waiting client as a non-blocking socket without delay on small writes; -1 when none waits.
-    int AcceptOne() const;
+    // The next waiting client as a non-blocking socket without delay on small writes; -1 when none
+    // waits or none can be taken (exhausted, when given, tells whether the process or the system
+    // is out of descriptors or buffers).
+    int AcceptOne(bool* exhausted = nullptr) const;
 
     int Fd() const { return m_Fd; }
     uint16_t Port() const { return m_Port; }

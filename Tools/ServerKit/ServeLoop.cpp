@@ -11,10 +11,16 @@
 namespace serverkit
 {
 
-using Clock = ServerConnection::Clock;
+namespace
+{
+// While descriptors are exhausted, the listeners are looked at again after this long.
+constexpr std::chrono::milliseconds kAcceptRetry{200};
 
-ServeLoop::ServeLoop(std::string name, size_t maxQueuedBytes)
-    : m_Name(std::move(name)), m_MaxQueuedBytes(maxQueuedBytes), m_WakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+std::string Megabytes(size_t bytes) { return std::to_string((bytes + (1 << 19)) >> 20) + " MB"; }
+} // namespace
+
+ServeLoop::ServeLoop(std::string name, const ServeLimits& limits)
+    : m_Name(std::move(name)), m_Limits(limits), m_WakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
 }
 
@@ -37,25 +43,37 @@ bool ServeLoop::Run(std::chrono::milliseconds limit, const LoopbackListener& pla
 {
     Clock::time_point deadline = Clock::now() + limit;
     std::vector<pollfd> fds;
-    while (!m_StopRequested.load())
+    std::vector<bool> ready;
+    while (!Stopping())
     {
         Clock::time_point now = Clock::now();
         if (now >= deadline)
             break;
+        bool accepting = Accepting(now);
         fds.clear();
         fds.push_back({m_WakeFd, POLLIN, 0});
-        fds.push_back({plain.Fd(), POLLIN, 0});
-        fds.push_back({tls.Fd(), POLLIN, 0});
+        fds.push_back({accepting ? plain.Fd() : -1, POLLIN, 0});
+        fds.push_back({accepting ? tls.Fd() : -1, POLLIN, 0});
         host.ListConnections(m_Ids);
-        Clock::time_point wake = deadline;
-        for (int id : m_Ids)
+        ready.assign(m_Ids.size(), false);
+        Clock::time_point wake = accepting ? deadline : std::min(deadline, m_AcceptPausedUntil);
+        bool anyReady = false;
+        for (size_t i = 0; i < m_Ids.size(); ++i)
         {
-            ServerConnection* connection = host.FindConnection(id);
-            fds.push_back({connection->Fd(), connection->PollEvents(now), 0});
-            wake = std::min(wake, connection->NextDue());
+            ServerConnection* connection = host.FindConnection(m_Ids[i]);
+            // What was received and not yet served is served again at once, without waiting.
+            ready[i] = connection->Frames().HasFrame() || connection->HasUnreadInput();
+            // Writable matters once the queued bytes are due to leave.
+            short events = connection->PollEvents(WriteDue(*connection) <= now ? now : Clock::time_point::min());
+            fds.push_back({connection->PeerClosed() ? -1 : connection->Fd(), events, 0});
+            wake = std::min({wake, WriteDue(*connection), Deadline(*connection, host)});
+            anyReady = anyReady || ready[i];
         }
-        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count();
-        poll(fds.data(), fds.size(), static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(wait + 1, 1000))));
+        // Rounded up to the millisecond, so that what is due is due when poll returns.
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count() + 1;
+        poll(fds.data(), fds.size(), anyReady ? 0 : static_cast<int>(std::max<int64_t>(0, std::min<int64_t>(wait, 1000))));
+        now = Clock::now();
+        // A wake (work finished off the serving thread) is consumed, or the descriptor stays readable.
         if (fds[0].revents & POLLIN)
         {
             uint64_t wakes = 0;
@@ -63,19 +81,97 @@ bool ServeLoop::Run(std::chrono::milliseconds limit, const LoopbackListener& pla
             (void)ignored;
         }
         if (fds[1].revents & POLLIN)
-            host.Accept(plain, false);
+            AcceptFrom(plain, false, now, host);
         if (fds[2].revents & POLLIN)
-            host.Accept(tls, true);
-        for (size_t i = 0; i < m_Ids.size(); ++i)
-            if ((fds[i + 3].revents & (POLLIN | POLLHUP | POLLERR)) && host.FindConnection(m_Ids[i]))
-                host.Serve(m_Ids[i]);
+            AcceptFrom(tls, true, now, host);
+        for (size_t i = 0; i < m_Ids.size() && !Stopping(); ++i)
+        {
+            bool readable = fds[i + 3].revents & (POLLIN | POLLHUP | POLLERR);
+            ServerConnection* connection = host.FindConnection(m_Ids[i]);
+            if (connection && (readable || ready[i] || connection->PeerClosed()))
+                Serve(*connection, readable, host);
+        }
         host.Tick();
-        FlushAll(Clock::now(), host);
+        now = Clock::now();
+        FlushAll(now, host);
+        Enforce(now, host);
     }
     host.ListConnections(m_Ids);
     for (int id : m_Ids)
         host.Drop(id, "closed by the server");
-    return m_StopRequested.load();
+    return Stopping();
+}
+
+void ServeLoop::AcceptFrom(const LoopbackListener& listener, bool withTls, Clock::time_point now, Host& host)
+{
+    for (int taken = 0; taken < m_Limits.acceptsPerPass; ++taken)
+    {
+        bool exhausted = false;
+        int fd = listener.AcceptOne(&exhausted);
+        if (fd < 0)
+        {
+            if (exhausted)
+            {
+                // Waiting clients stay in the backlog until a descriptor is free again.
+                if (!m_AcceptPaused)
+                    LogWarningString(m_Name + ": out of file descriptors; not accepting new connections until one is free");
+                m_AcceptPaused = true;
+                m_AcceptPausedUntil = now + kAcceptRetry;
+            }
+            return;
+        }
+        if (m_AcceptPaused)
+        {
+            LogString(m_Name + ": accepting new connections again");
+            m_AcceptPaused = false;
+        }
+        host.Adopt(fd, withTls).LimitQueue(m_Limits.maxQueuedBytes);
+    }
+}
+
+void ServeLoop::Serve(ServerConnection& connection, bool readable, Host& host)
+{
+    int id = connection.Id();
+    FrameAssembler& frames = connection.Frames();
+    ServerConnection::ReadResult result = ServerConnection::ReadResult::kOpen;
+    std::string failure;
+    size_t room = m_Limits.maxInputBytes > frames.Pending() ? m_Limits.maxInputBytes - frames.Pending() : 0;
+    // Past its input limit a connection is not read until its frames are served (the socket holds the rest).
+    if ((readable || connection.HasUnreadInput()) && !connection.PeerClosed() && room > 0)
+        result = connection.Read(std::min(room, m_Limits.readBytesPerPass), failure);
+    if (result == ServerConnection::ReadResult::kClosed)
+        connection.SetPeerClosed();
+    Frame frame;
+    for (int handled = 0; handled < m_Limits.framesPerPass || connection.Closing(); ++handled)
+    {
+        FrameAssembler::Status status = frames.Next(frame);
+        if (status == FrameAssembler::Status::kNeedMore)
+            break;
+        if (status == FrameAssembler::Status::kBadLength)
+        {
+            std::string why = "frame length " + std::to_string(frames.BadLength()) + " is out of range";
+            return Let(host, id, "connection " + std::to_string(id) + ": " + why, "error " + why + "; closed");
+        }
+        connection.SetUnfinishedSince(Clock::time_point::max());
+        if (connection.Closing())
+            continue;  // what a client being closed still sends is read past
+        if (!host.Handle(id, frame))
+            connection.CloseAfterQueued();
+        if (host.FindConnection(id) != &connection)
+            return;
+    }
+    if (result == ServerConnection::ReadResult::kFailed)
+        return host.Drop(id, "error " + failure + "; closed");
+    if (connection.PeerClosed() && !frames.HasFrame())
+    {
+        size_t pending = frames.Pending();
+        return host.Drop(id, pending ? "closed in mid-frame, " + std::to_string(pending) + " bytes unread" : "closed");
+    }
+    if (frames.Pending() > 0 && !frames.HasFrame() && connection.UnfinishedSince() == Clock::time_point::max())
+        connection.SetUnfinishedSince(Clock::now());
+    // The answers leave at once rather than after everyone else's turn in the pass.
+    if (!connection.Flush(Clock::now(), failure))
+        host.Drop(id, "error " + failure + "; closed");
 }
 
 void ServeLoop::FlushAll(Clock::time_point now, Host& host)
@@ -84,16 +180,82 @@ void ServeLoop::FlushAll(Clock::time_point now, Host& host)
     for (int id : m_Ids)
     {
         ServerConnection* connection = host.FindConnection(id);
-        if (connection == nullptr)
-            continue;
         std::string failure;
-        if (!connection->Flush(now, failure))
+        if (connection && WriteDue(*connection) <= now && !connection->Flush(now, failure))
             host.Drop(id, "error " + failure + "; closed");
-        else if (m_MaxQueuedBytes > 0 && connection->QueuedBytes() > m_MaxQueuedBytes)
+    }
+}
+
+ServeLoop::Clock::time_point ServeLoop::WriteDue(const ServerConnection& connection) const
+{
+    // A connection written to a moment ago gathers what follows; one written to long ago gets it at once.
+    Clock::time_point due = connection.NextDue();
+    return due == Clock::time_point::max() || connection.Closing() ? due : std::max(due, connection.LastWritten() + m_Limits.gatherOutput);
+}
+
+ServeLoop::Clock::time_point ServeLoop::Deadline(ServerConnection& connection, Host& host) const
+{
+    Clock::time_point due = Clock::time_point::max();
+    if (m_Limits.frameDeadline.count() > 0 && connection.UnfinishedSince() != Clock::time_point::max())
+        due = connection.UnfinishedSince() + m_Limits.frameDeadline;
+    if (m_Limits.signInDeadline.count() > 0 && !host.SignedIn(connection.Id()))
+        due = std::min(due, connection.OpenedAt() + m_Limits.signInDeadline);
+    return due;
+}
+
+void ServeLoop::Let(Host& host, int id, const std::string& log, const std::string& why)
+{
+    LogWarningString(m_Name + ": " + log + "; closing it");
+    host.Drop(id, why);
+}
+
+void ServeLoop::Enforce(Clock::time_point now, Host& host)
+{
+    host.ListConnections(m_Ids);
+    size_t total = 0;
+    for (int id : m_Ids)
+    {
+        ServerConnection* connection = host.FindConnection(id);
+        if (!connection)
+            continue;
+        std::string name = "connection " + std::to_string(id);
+        if (connection->Overflowed())
+            Let(host, id, name + " does not read what it is sent (" + Megabytes(connection->QueuedBytes()) + " unsent)",
+                "error too much unsent; closed");
+        else if (Deadline(*connection, host) <= now)
         {
-            LogWarningString(m_Name + ": connection " + std::to_string(id) + " does not read what it is sent; closing it");
-            host.Drop(id, "error too much unsent; closed");
+            bool unfinished = m_Limits.frameDeadline.count() > 0 && connection->UnfinishedSince() != Clock::time_point::max() &&
+                              connection->UnfinishedSince() + m_Limits.frameDeadline <= now;
+            if (unfinished)
+                Let(host, id, name + " left a frame unfinished for " + std::to_string(m_Limits.frameDeadline.count()) + " ms",
+                    "error frame unfinished; closed");
+            else
+                Let(host, id, name + " did not sign in within " + std::to_string(m_Limits.signInDeadline.count()) + " ms",
+                    "error not signed in; closed");
         }
+        else
+            total += connection->HeldBytes();
+    }
+    if (m_Limits.memoryBudget == 0)
+        return;
+    while (total > m_Limits.memoryBudget)
+    {
+        host.ListConnections(m_Ids);
+        ServerConnection* heaviest = nullptr;
+        for (int id : m_Ids)
+        {
+            ServerConnection* connection = host.FindConnection(id);
+            if (connection && (!heaviest || connection->HeldBytes() > heaviest->HeldBytes()))
+                heaviest = connection;
+        }
+        if (!heaviest)
+            return;
+        size_t held = heaviest->HeldBytes();
+        Let(host, heaviest->Id(),
+            "the connections hold " + Megabytes(total) + ", past the budget of " + Megabytes(m_Limits.memoryBudget) +
+                "; connection " + std::to_string(heaviest->Id()) + " holds the most (" + Megabytes(held) + ")",
+            "error the heaviest past the memory budget; closed");
+        total -= std::min(total, held);
     }
 }
 

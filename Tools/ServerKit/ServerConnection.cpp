@@ -15,7 +15,13 @@
 namespace serverkit
 {
 
-ServerConnection::ServerConnection(int id, int fd, const TlsContext* tls) : m_Id(id), m_Fd(fd)
+namespace
+{
+// A sent buffer up to this size is kept for the next bytes; a larger one is released.
+constexpr size_t kKeptBufferBytes = 64 << 10;
+} // namespace
+
+ServerConnection::ServerConnection(int id, int fd, const TlsContext* tls) : m_Id(id), m_Fd(fd), m_OpenedAt(Clock::now())
 {
     if (tls)
     {
@@ -88,7 +94,7 @@ long ServerConnection::RawRead(char* buffer, size_t size, ReadResult& result, st
     return 0;
 }
 
-ServerConnection::ReadResult ServerConnection::Read(std::string& failure)
+ServerConnection::ReadResult ServerConnection::Read(size_t budget, std::string& failure)
 {
     if (!m_Handshaken)
     {
@@ -98,26 +104,65 @@ ServerConnection::ReadResult ServerConnection::Read(std::string& failure)
             return ReadResult::kOpen;
     }
     char buffer[16384];
-    while (true)
+    size_t taken = 0;
+    while (taken < budget)
     {
         ReadResult result = ReadResult::kOpen;
-        long n = RawRead(buffer, sizeof(buffer), result, failure);
+        long n = RawRead(buffer, std::min(sizeof(buffer), budget - taken), result, failure);
         if (n == 0)
             return result;
         m_Frames.Append(buffer, static_cast<size_t>(n));
+        taken += static_cast<size_t>(n);
     }
+    return ReadResult::kOpen;
 }
 
-void ServerConnection::Queue(std::string bytes, size_t piece)
+bool ServerConnection::HasUnreadInput() const { return m_Tls && m_Handshaken && SSL_pending(m_Tls) > 0; }
+
+bool ServerConnection::Admit(size_t size)
 {
-    if (bytes.empty())
-        return;
-    Chunk chunk;
-    chunk.bytes = std::move(bytes);
+    if (m_Overflowed || (m_MaxQueuedBytes > 0 && m_QueuedBytes + size > m_MaxQueuedBytes))
+    {
+        m_Overflowed = true;
+        return false;
+    }
+    m_QueuedBytes += size;
+    return true;
+}
+
+ServerConnection::Chunk& ServerConnection::BufferFor(size_t piece)
+{
+    if (piece == 0 && !m_Out.empty() && m_Out.back().piece == 0)
+        return m_Out.back();
+    m_Out.emplace_back();
+    Chunk& chunk = m_Out.back();
+    chunk.bytes.swap(m_Spare);
     chunk.piece = piece;
     chunk.due = Clock::now();
-    m_QueuedBytes += chunk.bytes.size();
-    m_Out.push_back(std::move(chunk));
+    return chunk;
+}
+
+void ServerConnection::Queue(std::string_view bytes, size_t piece)
+{
+    if (!bytes.empty() && Admit(bytes.size()))
+        BufferFor(piece).bytes.append(bytes.data(), bytes.size());
+}
+
+void ServerConnection::QueueFrame(int32_t id, std::string_view body, int32_t tag)
+{
+    if (!Admit(kFrameHeaderSize + body.size()))
+        return;
+    std::string& out = BufferFor(0).bytes;
+    AppendFrameHeader(out, body.size(), id, tag);
+    out.append(body.data(), body.size());
+}
+
+size_t ServerConnection::HeldBytes() const
+{
+    size_t held = m_Frames.Capacity() + m_Spare.capacity();
+    for (const Chunk& chunk : m_Out)
+        held += chunk.bytes.capacity();
+    return held;
 }
 
 long ServerConnection::RawWrite(const char* data, size_t size, std::string& failure)
@@ -161,10 +206,24 @@ bool ServerConnection::Flush(Clock::time_point now, std::string& failure)
             return true;
         chunk.offset += static_cast<size_t>(n);
         m_QueuedBytes -= static_cast<size_t>(n);
+        m_LastWritten = now;
         if (chunk.offset == chunk.bytes.size())
+        {
+            if (chunk.bytes.capacity() <= kKeptBufferBytes && chunk.bytes.capacity() > m_Spare.capacity())
+            {
+                chunk.bytes.clear();
+                m_Spare.swap(chunk.bytes);
+            }
             m_Out.pop_front();
+        }
         else if (chunk.piece)
             chunk.due = now + std::chrono::milliseconds(1);
+        else if (chunk.offset * 2 >= chunk.bytes.size() && m_Out.size() == 1)
+        {
+            // A slow reader: drop what has left before more is appended behind it.
+            chunk.bytes.erase(0, chunk.offset);
+            chunk.offset = 0;
+        }
     }
     if (m_Out.empty() && m_CloseAfterQueued && !m_Finished)
     {

@@ -74,7 +74,7 @@ struct TestServer::Impl : ServeLoop::Host
     TlsContext tls;
     LoopbackListener listener;
     LoopbackListener tlsListener;
-    ServeLoop loop{"test server", 0};
+    ServeLoop loop{"test server", ServeLimits()};
 
     mutable std::mutex shared;  // guards settings, silenced and failures
     std::map<std::string, std::string> settings;
@@ -101,12 +101,16 @@ struct TestServer::Impl : ServeLoop::Host
         transcript.Write("failure: " + what);
     }
 
-    void Accept(const LoopbackListener& from, bool withTls) override;
+    ServerConnection& Adopt(int fd, bool withTls) override;
     void ListConnections(std::vector<int>& ids) const override;
     ServerConnection* FindConnection(int id) override;
-    void Serve(int id) override { Serve(*connections.at(id)); }
+    bool Handle(int id, const Frame& frame) override
+    {
+        HandleFrame(*connections.at(id), frame);
+        return true;
+    }
     void Drop(int id, const std::string& why) override { Drop(*connections.at(id), why); }
-    void Serve(ScenarioConnection& connection);
+    void Tick() override { transcript.Flush(); }
     void Drop(ScenarioConnection& connection, const std::string& why);
     void HandleFrame(ScenarioConnection& connection, const Frame& frame);
     void HandleBattleEvent(ScenarioConnection& connection, const Frame& frame, const std::string& head);
@@ -251,17 +255,13 @@ bool TestServer::CheckScenario(std::string& error) const
     return checkReplies(scenario.refusal, nullptr);
 }
 
-void TestServer::Impl::Accept(const LoopbackListener& from, bool withTls)
+ServerConnection& TestServer::Impl::Adopt(int fd, bool withTls)
 {
-    while (true)
-    {
-        int client = from.AcceptOne();
-        if (client < 0)
-            return;
-        int id = nextConnectionId++;
-        connections[id] = std::make_unique<ScenarioConnection>(id, client, withTls ? &tls : nullptr);
-        transcript.Write("conn=" + std::to_string(id) + (withTls ? " open tls" : " open"));
-    }
+    int id = nextConnectionId++;
+    std::unique_ptr<ScenarioConnection>& connection = connections[id];
+    connection = std::make_unique<ScenarioConnection>(id, fd, withTls ? &tls : nullptr);
+    transcript.Write("conn=" + std::to_string(id) + (withTls ? " open tls" : " open"));
+    return *connection;
 }
 
 void TestServer::Impl::ListConnections(std::vector<int>& ids) const
@@ -282,36 +282,6 @@ void TestServer::Impl::Drop(ScenarioConnection& connection, const std::string& w
     transcript.Write("conn=" + std::to_string(connection.Id()) + " " + why);
     battles.Leave(connection.Id());
     connections.erase(connection.Id());
-}
-
-void TestServer::Impl::Serve(ScenarioConnection& connection)
-{
-    std::string failure;
-    ServerConnection::ReadResult result = connection.Read(failure);
-    Frame frame;
-    while (connections.count(connection.Id()) && !connection.Closing())
-    {
-        FrameAssembler::Status status = connection.Frames().Next(frame);
-        if (status == FrameAssembler::Status::kNeedMore)
-            break;
-        if (status == FrameAssembler::Status::kBadLength)
-        {
-            std::string why = "frame length " + std::to_string(connection.Frames().BadLength()) + " is out of range";
-            LogWarningString("test server: connection " + std::to_string(connection.Id()) + ": " + why + "; closing it");
-            Drop(connection, "error " + why + "; closed");
-            return;
-        }
-        HandleFrame(connection, frame);
-    }
-    if (!connections.count(connection.Id()))
-        return;
-    if (result == ServerConnection::ReadResult::kFailed)
-        Drop(connection, "error " + failure + "; closed");
-    else if (result == ServerConnection::ReadResult::kClosed)
-    {
-        size_t pending = connection.Frames().Pending();
-        Drop(connection, pending ? "closed in mid-frame, " + std::to_string(pending) + " bytes unread" : "closed");
-    }
 }
 
 bool TestServer::Impl::RunChecks(const ScenarioScript& script, const Message* request, const PlaceholderValues& values,

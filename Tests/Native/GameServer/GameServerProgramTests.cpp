@@ -138,3 +138,32 @@ TEST(GameServerProgram, NewRolesStartAtTheStartLevel)
         EXPECT_EQ(refused.Wait(10s), 2) << "--start-level \"" << bad << "\"";
     }
 }
+
+// A client's text with line breaks in it (here a developer command) stays on its own line of the log
+// and the transcript: it cannot forge the next one.
+TEST(GameServerProgram, ClientTextCannotForgeALogOrTranscriptLine)
+{
+    TempFolder folder;
+    std::string transcript = folder.Path() + "/transcript.txt";
+    ServerChild server({"--port", "0", "--db", folder.Path() + "/world.db", "--data", SampleTablesFolder(), "--time-limit", "60",
+                        "--transcript", transcript});
+    uint16_t port = ListeningPort(server.FirstLine());
+    ASSERT_NE(port, 0);
+    const std::string forged = "log: game server: root";
+    {
+        GamePlayer player(port);
+        ASSERT_TRUE(player.SignIn("mallory", "password"));
+        socket_struct::SocketStruct006 command;
+        command.set_field1("help\n" + forged);
+        player.Send(10000, command);
+        player.Await(10000);
+    }
+    kill(server.pid, SIGTERM);
+    EXPECT_EQ(server.Wait(10s), 0);
+    std::string printed = server.Printed(1s);
+    EXPECT_NE(printed.find("the developer command \"help\\n" + forged + "\" is not served"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("\n" + forged), std::string::npos) << printed;
+    std::ifstream in(transcript);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("\n" + forged), std::string::npos) << text;
+}

@@ -25,7 +25,8 @@ constexpr int32_t kDungeon = 501;
 constexpr int32_t kMoveEvent = 1000;
 // The event's sequence number follows its actor id in the structure.
 constexpr size_t kSequenceAt = 4 + 8;
-constexpr int kWhisperEvery = 4;
+// A player whispers well within the chat rate a role is allowed.
+constexpr auto kWhisperEvery = 750ms;
 constexpr auto kAnswerWait = 5s;
 constexpr auto kDrainWait = 5s;
 // The round trips are counted in buckets of 50 us up to 5 s (the last bucket holds the slower ones),
@@ -85,6 +86,7 @@ struct LoadClient
     std::atomic<int64_t> sentEvents{0}, sentWhispers{0};
     int64_t gotEvents = 0, gotWhispers = 0;
     int64_t requests = 0, misrouted = 0, errors = 0;
+    Clock::time_point nextWhisper;
     std::string firstError;
 
     void Fail(const std::string& what)
@@ -275,8 +277,9 @@ struct MixedLoad::Impl
                 c.link->SendFrame(serverkit::kBattleRelayId, event);
                 ++c.sentEvents;
             }
-            if (withBattles && n % kWhisperEvery == 0)
+            if (withBattles && Clock::now() >= c.nextWhisper)
             {
+                c.nextWhisper = Clock::now() + kWhisperEvery;
                 SocketStruct046 whisper;
                 whisper.set_field1("w" + std::to_string(c.sentWhispers + 1));
                 whisper.set_field2(partner.name);

@@ -1,6 +1,8 @@
 #include "Tests/Native/GameServer/ServerChild.h"
 
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 uint16_t ListeningPort(const std::string& line)
 {
@@ -25,4 +27,18 @@ long ResidentKib(pid_t pid)
         status.ignore(1 << 12, '\n');
     }
     return 0;
+}
+
+double CpuSeconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command's closing parenthesis; user and system time are the 12th and 13th.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; ++i)
+        if (i >= 12)
+            ticks += std::stol(field);
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }

@@ -2,6 +2,7 @@
 // tarnu-gameserver as a child process with its standard output (and error) piped, for the tests
 // that start, stop or kill the program itself.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <csignal>
@@ -20,10 +21,12 @@ struct ServerChild
 {
     pid_t pid = -1;
     int out = -1;
+    std::string printed;  // what Printed has read (FirstLine's characters not included)
 
-    explicit ServerChild(std::vector<std::string> arguments)
+    // The program is this build's unless another is named (a benchmark's baseline).
+    explicit ServerChild(std::vector<std::string> arguments, const std::string& program = TARNU_GAMESERVER_PROGRAM)
     {
-        arguments.insert(arguments.begin(), TARNU_GAMESERVER_PROGRAM);
+        arguments.insert(arguments.begin(), program);
         int pipeFds[2];
         if (pipe(pipeFds) != 0)
             return;
@@ -73,6 +76,25 @@ struct ServerChild
         return line;
     }
 
+    // Everything the child has printed so far, after reading for at most the wait.
+    const std::string& Printed(std::chrono::milliseconds wait = 0ms)
+    {
+        auto deadline = std::chrono::steady_clock::now() + wait;
+        char buffer[4096];
+        while (true)
+        {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd p = {out, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(std::max<int64_t>(0, left.count()))) <= 0)
+                break;
+            ssize_t n = read(out, buffer, sizeof(buffer));
+            if (n <= 0)
+                break;
+            printed.append(buffer, static_cast<size_t>(n));
+        }
+        return printed;
+    }
+
     // The exit code; -2 while it still runs after the timeout.
     int Wait(std::chrono::milliseconds timeout)
     {
@@ -96,3 +118,5 @@ struct ServerChild
 uint16_t ListeningPort(const std::string& line);
 // The child's resident memory in KiB; 0 when it cannot be read.
 long ResidentKib(pid_t pid);
+// The processor time the child has used so far, in seconds.
+double CpuSeconds(pid_t pid);

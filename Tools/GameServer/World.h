@@ -529,7 +529,8 @@ private:
     void NoteRefused(Session& to, int32_t code, const std::string& why);
 
     // The role's state as messages.
-    void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out) const;
+    // The role as others see it: its name, level and class, and what it wears.
+    void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out);
     void FillItem(const ItemRecord& item, socket_struct::SocketStruct185& out);
     // The item's extra text as the client reads it: the sockets of a worn item and their gems.
     std::string ItemExtra(const ItemRecord& item);

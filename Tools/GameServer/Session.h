@@ -3,6 +3,7 @@
 // it chose, the role it plays, and where that role stands in the town.
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -54,6 +55,16 @@ public:
     RateBucket chatRate{2, 5};
     RateBucket walkRate{10, 20};
     RateBucket refusalLines{2, 10};
+    // The achievement states the client was last told (reached, claimed, progress), by
+    // achievement; told only once the entry's list went out.
+    struct AchievementTold
+    {
+        bool reached = false, claimed = false;
+        int32_t progress = 0;
+        bool operator==(const AchievementTold& o) const { return reached == o.reached && claimed == o.claimed && progress == o.progress; }
+    };
+    bool achievementsListed = false;
+    std::map<int32_t, AchievementTold> achievementsTold;
 };
 
 } // namespace gameserver

@@ -397,35 +397,40 @@ TEST(AllocatorTests, StackAllocatorReallocatesTheTopInPlace)
     EXPECT_EQ(1000u + 64, stack.UsedBytes());
 }
 
+// Both threads are the test's own: releasing the main thread's table would take the memory
+// manager's temporary allocator from it, and the tests after this one would lose their stack.
 TEST(AllocatorTests, TLSAllocatorForwardsToTheCallingThreadsAllocator)
 {
-    TLSAllocator tls("tls");
-    StackAllocator mine(4096, "mine");
-    tls.AssignThreadAllocator(&mine);
-    EXPECT_TRUE(tls.IsUsableOnThisThread());
-    void* p = tls.Allocate(48, 16);
-    EXPECT_TRUE(mine.Contains(p));
-    EXPECT_EQ(48u, tls.UsedBytes());
-    EXPECT_EQ(48u, tls.RequestedSize(p));
+    std::thread owner([] {
+        TLSAllocator tls("tls");
+        StackAllocator mine(4096, "mine");
+        tls.AssignThreadAllocator(&mine);
+        EXPECT_TRUE(tls.IsUsableOnThisThread());
+        void* p = tls.Allocate(48, 16);
+        EXPECT_TRUE(mine.Contains(p));
+        EXPECT_EQ(48u, tls.UsedBytes());
+        EXPECT_EQ(48u, tls.RequestedSize(p));
 
-    std::thread other([&] {
-        EXPECT_FALSE(tls.IsUsableOnThisThread());
+        std::thread other([&] {
+            EXPECT_FALSE(tls.IsUsableOnThisThread());
+            EXPECT_EQ(0u, tls.UsedBytes());
+            StackAllocator theirs(4096, "theirs");
+            tls.AssignThreadAllocator(&theirs);
+            EXPECT_EQ(0u, tls.UsedBytes());
+            EXPECT_FALSE(tls.Contains(p));
+            TLSAllocator::ReleaseThreadTable();
+        });
+        other.join();
+
+        // An assigned slot is not replaced.
+        StackAllocator another(4096, "another");
+        tls.AssignThreadAllocator(&another);
+        EXPECT_EQ(&mine, tls.GetThreadAllocator());
+        tls.Deallocate(p);
         EXPECT_EQ(0u, tls.UsedBytes());
-        StackAllocator theirs(4096, "theirs");
-        tls.AssignThreadAllocator(&theirs);
-        EXPECT_EQ(0u, tls.UsedBytes());
-        EXPECT_FALSE(tls.Contains(p));
         TLSAllocator::ReleaseThreadTable();
     });
-    other.join();
-
-    // An assigned slot is not replaced.
-    StackAllocator another(4096, "another");
-    tls.AssignThreadAllocator(&another);
-    EXPECT_EQ(&mine, tls.GetThreadAllocator());
-    tls.Deallocate(p);
-    EXPECT_EQ(0u, tls.UsedBytes());
-    TLSAllocator::ReleaseThreadTable();
+    owner.join();
 }
 
 TEST(AllocatorTests, NewDeleteAllocatorClaimsOnlyItsOwnBlocks)

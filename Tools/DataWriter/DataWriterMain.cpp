@@ -196,9 +196,6 @@ int main(int argc, char** argv)
     if (managedFolder.empty())
         RunClassCleanupCallbacks();
     else
-    {
-        FinalizeAllManagedObjects();
         StopEngineForManagedTests();
-    }
     return failures == 0 ? 0 : 1;
 }

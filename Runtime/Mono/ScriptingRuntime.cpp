@@ -9,11 +9,9 @@
 #include <mono/metadata/threads.h>
 
 #include "Runtime/Mono/CoreLibraryInternalCalls.h"
-#include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoAssetBundleScripting.h"
 #include "Runtime/Mono/MonoLiveness.h"
 #include "Runtime/Mono/MonoScriptingObjectBridge.h"
-#include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"
 
@@ -93,7 +91,6 @@ void CleanupScriptingRuntime()
     SetAssetBundleScripting(nullptr);
     if (gScriptingRuntimePaths == nullptr)
         return;
-    FinalizeAllManagedObjects();
     // The only shutdown call this runtime exports (no mono_threads_set_shutting_down,
     // mono_thread_pool_cleanup or mono_thread_suspend_all_other_threads).
     mono_runtime_set_shutting_down();
@@ -102,18 +99,6 @@ void CleanupScriptingRuntime()
 }
 
 bool IsScriptingRuntimeInitialized() { return gScriptingRuntimePaths != nullptr; }
-
-void FinalizeAllManagedObjects()
-{
-    if (!IsScriptingRuntimeInitialized())
-        return;
-    // The runtime's finalizer thread runs them; the records they release are queued for this thread.
-    const uint32_t kFinalizeWaitMilliseconds = 5000;
-    if (!mono_domain_finalize(mono_get_root_domain(), kFinalizeWaitMilliseconds))
-        LogErrorString("The managed finalizers did not finish at shutdown: the records they hold stay to the exit");
-    GetMainThreadReleaseQueue().Drain();
-    Coroutine::ReleaseCollectedRecords();
-}
 
 void CollectScriptingHeap()
 {

@@ -15,16 +15,10 @@ bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std
 // The function InitializeScriptingRuntime calls to register the engine's internal calls, after the
 // core library's (the engine's wiring installs RegisterAllInternalCalls; InstallEngineHooks).
 void SetEngineInternalCallRegistration(void (*registerAll)());
-// Clears the log-entry hook, finalizes every managed object (FinalizeAllManagedObjects) and marks
-// the runtime as shutting down. The runtime itself is left to the process's exit:
-// mono_jit_cleanup waits for every foreground managed thread, and a script may leave one running,
-// which would hang the shutdown.
+// Clears the log-entry hook and marks the runtime as shutting down. The runtime itself is left
+// to the process's exit: mono_jit_cleanup waits for every foreground managed thread, and a
+// script may leave one running, which would hang the shutdown.
 void CleanupScriptingRuntime();
-// Runs the finalizers of every managed object, reachable or not, as for a domain that unloads, and
-// then the releases they queued for the main thread: the engine records that only a managed
-// object holds (a coroutine, a download, a curve) are freed by its finalizer, which nothing runs at
-// exit otherwise. Main thread; waits for the finalizers at most a few seconds.
-void FinalizeAllManagedObjects();
 bool IsScriptingRuntimeInitialized();
 // A full collection of the managed heap (its oldest generation); nothing before the runtime starts.
 void CollectScriptingHeap();

@@ -196,6 +196,9 @@ int main(int argc, char** argv)
     if (managedFolder.empty())
         RunClassCleanupCallbacks();
     else
+    {
+        FinalizeAllManagedObjects();
         StopEngineForManagedTests();
+    }
     return failures == 0 ? 0 : 1;
 }

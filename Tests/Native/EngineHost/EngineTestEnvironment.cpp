@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <mono/metadata/appdomain.h>
 #include <mono/metadata/mono-gc.h>
 
 #include "Runtime/Audio/Kit/OutputDriver.h"
@@ -23,6 +24,7 @@
 #include "Runtime/ExportGenerated/RegistrationLists.h"
 #include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
+#include "Runtime/Scripting/MainThreadReleaseQueue.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Serialize/PersistentManager.h"
 #include "Runtime/Serialize/TransferFunctions/TransferNameConversions.h"
@@ -224,6 +226,14 @@ void FinalizeUnreachableManagedObjects()
         mono_gc_collect(mono_gc_max_generation());
         mono_gc_invoke_finalizers();
     }
+}
+
+void FinalizeAllManagedObjects()
+{
+    // The runtime's finalizer thread runs them, as for a domain that unloads; the records they
+    // release are queued for this thread.
+    mono_domain_finalize(mono_get_root_domain(), static_cast<uint32_t>(-1));
+    GetMainThreadReleaseQueue().Drain();
 }
 
 void StopEngineForManagedTests()

@@ -49,6 +49,9 @@ int GetTestReloadResult();
 // gradients and offsets are freed by their managed owners' finalizers, which the runtime does not
 // run at exit, so leak checks at the end of a process call this first.
 void FinalizeUnreachableManagedObjects();
-// Ends the runtime's part of the engine (the process exits afterwards), every managed object
-// finalized first (FinalizeAllManagedObjects).
+// Runs the finalizer of every managed object, reachable or not, and frees the native records they
+// release: the last step of a tool whose engine objects are all gone, so that nothing it made
+// outlives it (the records of objects held by static fields included).
+void FinalizeAllManagedObjects();
+// Ends the runtime's part of the engine (the process exits afterwards).
 void StopEngineForManagedTests();

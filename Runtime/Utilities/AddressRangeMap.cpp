@@ -15,10 +15,11 @@ uintptr_t ChunkOf(const void* address)
     return reinterpret_cast<uintptr_t>(address) >> kChunkShift;
 }
 
-// The last chunk that holds a byte of the range.
+// The last chunk that holds a byte of the range, in integers: a range that wraps around the
+// address space gives a chunk below its first.
 uintptr_t LastChunkOf(const AddressRange* range)
 {
-    return ChunkOf(range->start + range->size - 1);
+    return (reinterpret_cast<uintptr_t>(range->start) + range->size - 1) >> kChunkShift;
 }
 }
 

@@ -1,9 +1,12 @@
 // Allocation and free of mixed sizes: the labelled memory manager (default and temporary labels),
 // a shared dynamic heap, a TLSF heap per thread, and glibc malloc for comparison. Each iteration
-// replaces one block of a ring of live blocks, so frees come in an irregular order.
+// replaces one block of a ring of live blocks, so frees come in an irregular order. Then free and
+// allocation alone at a large heap (up to a gigabyte of small blocks), the dynamic heap against
+// glibc: their cost should not grow with the heap.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -114,6 +117,77 @@ void BM_TLSFPerThread(benchmark::State& state)
     tlsf_t heap = tlsf_create(pool.data(), poolSize);
     Run(state, [heap](size_t size) { return tlsf_allocate(heap, size); }, [heap](void* p) { tlsf_release(heap, p); });
 }
+
+// The heap filled with blocks of 64 to 319 bytes up to the argument's megabytes. Each iteration
+// frees a batch of blocks scattered over the whole heap and allocates them again; only the frees
+// (or only the allocations) are timed.
+const int kScatteredBatch = 4096;
+// A prime above any block count here, so a batch's steps never meet the same block twice.
+const size_t kStride = 10000019;
+
+template<class Alloc, class Free>
+void RunAtLargeHeap(benchmark::State& state, bool timeFrees, Alloc alloc, Free release)
+{
+    const size_t heapBytes = size_t(state.range(0)) << 20;
+    std::vector<void*> blocks;
+    std::vector<size_t> sizes;
+    uint32_t x = 2463534242u;
+    for (size_t total = 0; total < heapBytes;)
+    {
+        x = x * 1664525u + 1013904223u;
+        size_t size = 64 + (x >> 24);
+        blocks.push_back(alloc(size));
+        sizes.push_back(size);
+        total += size;
+    }
+    const size_t count = blocks.size();
+    size_t next = 0;
+    std::vector<size_t> batch(kScatteredBatch);
+    for (auto _ : state)
+    {
+        for (size_t& index : batch)
+        {
+            next = (next + kStride) % count;
+            index = next;
+        }
+        auto start = std::chrono::steady_clock::now();
+        for (size_t index : batch)
+            release(blocks[index]);
+        auto middle = std::chrono::steady_clock::now();
+        for (size_t index : batch)
+            blocks[index] = alloc(sizes[index]);
+        auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(blocks.data());
+        state.SetIterationTime(std::chrono::duration<double>(timeFrees ? middle - start : end - middle).count());
+    }
+    for (void* p : blocks)
+        release(p);
+    state.SetItemsProcessed(state.iterations() * kScatteredBatch);
+}
+
+const size_t kFallbackPoolSize = 1048576;
+
+void BM_DynamicHeapFreeAtLargeHeap(benchmark::State& state)
+{
+    DynamicHeapAllocator<LowLevelAllocator> heap(kFallbackPoolSize, 0, true, "large heap");
+    RunAtLargeHeap(state, true, [&heap](size_t size) { return heap.Allocate(size, 16); }, [&heap](void* p) { heap.Deallocate(p); });
+}
+
+void BM_GlibcFreeAtLargeHeap(benchmark::State& state)
+{
+    RunAtLargeHeap(state, true, [](size_t size) { return malloc(size); }, [](void* p) { free(p); });
+}
+
+void BM_DynamicHeapAllocateAtLargeHeap(benchmark::State& state)
+{
+    DynamicHeapAllocator<LowLevelAllocator> heap(kFallbackPoolSize, 0, true, "large heap");
+    RunAtLargeHeap(state, false, [&heap](size_t size) { return heap.Allocate(size, 16); }, [&heap](void* p) { heap.Deallocate(p); });
+}
+
+void BM_GlibcAllocateAtLargeHeap(benchmark::State& state)
+{
+    RunAtLargeHeap(state, false, [](size_t size) { return malloc(size); }, [](void* p) { free(p); });
+}
 }
 
 BENCHMARK(BM_GlibcMalloc)->Threads(1)->Threads(4);
@@ -122,6 +196,10 @@ BENCHMARK(BM_GlibcMallocNested)->Threads(1)->Threads(4);
 BENCHMARK(BM_LabeledAllocTempNested)->Threads(1)->Threads(4);
 BENCHMARK(BM_DynamicHeapShared)->Threads(1)->Threads(4);
 BENCHMARK(BM_TLSFPerThread)->Threads(1)->Threads(4);
+BENCHMARK(BM_DynamicHeapFreeAtLargeHeap)->Arg(16)->Arg(256)->Arg(1024)->UseManualTime()->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_GlibcFreeAtLargeHeap)->Arg(16)->Arg(256)->Arg(1024)->UseManualTime()->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_DynamicHeapAllocateAtLargeHeap)->Arg(16)->Arg(256)->Arg(1024)->UseManualTime()->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_GlibcAllocateAtLargeHeap)->Arg(16)->Arg(256)->Arg(1024)->UseManualTime()->Unit(benchmark::kNanosecond);
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,11 @@
 // Internal calls of TarnuEngine.WWW: starting and releasing the engine download and reading its
 // results.
 #include <cstring>
+#include <mutex>
+#include <unordered_set>
 
 #include "Runtime/Audio/AudioClip.h"
+#include "Runtime/ExportGenerated/ScriptDownloads.h"
 #include "Runtime/Misc/ObjectDestruction.h"
 #include "Runtime/ExportGenerated/EngineApiBindings.h"
 #include "Runtime/Scripting/InternalCallRegistry.h"
@@ -31,6 +34,12 @@ WWW** PointerField(MonoObject* self)
 
 void ReleaseDownload(void* download) { static_cast<WWW*>(download)->Release(); }
 
+// The downloads of the managed WWW objects not yet disposed or finalized (the finalizer runs on the
+// runtime's own thread).
+std::mutex gScriptDownloadsMutex;
+std::unordered_set<WWW*> gScriptDownloads;
+bool gScriptDownloadsReleased = false;
+
 void WWW_InitWWW(MonoObject* self, MonoString* url, MonoArray* postData, MonoArray* headers)
 {
     WWWHeaders fields;
@@ -47,7 +56,11 @@ void WWW_InitWWW(MonoObject* self, MonoString* url, MonoArray* postData, MonoArr
         length = static_cast<int>(mono_array_length(postData));
         data = length > 0 ? mono_array_addr(postData, char, 0) : "";
     }
-    *PointerField(self) = CreateWWW(ScriptingStringToEngineString(url).c_str(), data, length, fields, false, 0, 0);
+    WWW* download = CreateWWW(ScriptingStringToEngineString(url).c_str(), data, length, fields, false, 0, 0);
+    *PointerField(self) = download;
+    std::lock_guard<std::mutex> lock(gScriptDownloadsMutex);
+    if (download != nullptr)
+        gScriptDownloads.insert(download);
 }
 
 // The finalizer calls this on the runtime's own thread: the release then runs on the main thread.
@@ -59,6 +72,13 @@ void WWW_DestroyWWW(MonoObject* self, MonoBoolean cancel)
     *PointerField(self) = nullptr;
     if (download == nullptr)
         return;
+    {
+        // After the shutdown's release the download may be gone: it is not looked at.
+        std::lock_guard<std::mutex> lock(gScriptDownloadsMutex);
+        if (gScriptDownloadsReleased)
+            return;
+        gScriptDownloads.erase(download);
+    }
     if (cancel)
         download->Cancel();
     GetMainThreadReleaseQueue().Release(ReleaseDownload, download);
@@ -150,6 +170,21 @@ MonoObject* WWW_get_assetBundle(MonoObject* self)
         return RaiseNullReferenceException("%s", kDisposed);
     return GetOrCreateManagedObject(GetAssetBundleFromWWW(*download));
 }
+}
+
+void ReleaseScriptDownloads()
+{
+    std::unordered_set<WWW*> held;
+    {
+        std::lock_guard<std::mutex> lock(gScriptDownloadsMutex);
+        gScriptDownloadsReleased = true;
+        held.swap(gScriptDownloads);
+    }
+    for (WWW* download : held)
+    {
+        download->Cancel();
+        download->Release();
+    }
 }
 
 void RegisterTarnuEngineWWWBindings()

@@ -555,12 +555,13 @@ void Texture2D::Transfer(TransferFunction& transfer)
         FreeImageData();
         FreeDeviceTextures();
         m_CompleteImageSize = completeImageSize;
-        // The fields come from the file: the image they describe must be exactly the bytes that follow.
-        int64_t expected = TextureImageBytes(m_Width, m_Height, m_TextureFormat, m_MipMap);
-        bool sizeValid = unsigned(m_Width) <= unsigned(kMaxTexture2DSize) &&
-                         unsigned(m_Height) <= unsigned(kMaxTexture2DSize) &&
-                         IsValidTextureFormat(m_TextureFormat) && m_ImageCount >= 1 && m_ImageCount <= 6 &&
-                         expected == m_CompleteImageSize && int64_t(byteCount) == expected * m_ImageCount;
+        // The fields come from the file: the image they describe must be exactly the bytes that
+        // follow. Its size is computed only from a size and format within bounds.
+        bool fieldsValid = unsigned(m_Width) <= unsigned(kMaxTexture2DSize) &&
+                           unsigned(m_Height) <= unsigned(kMaxTexture2DSize) &&
+                           IsValidTextureFormat(m_TextureFormat) && m_ImageCount >= 1 && m_ImageCount <= 6;
+        int64_t expected = fieldsValid ? TextureImageBytes(m_Width, m_Height, m_TextureFormat, m_MipMap) : -1;
+        bool sizeValid = fieldsValid && expected == m_CompleteImageSize && int64_t(byteCount) == expected * m_ImageCount;
         if (byteCount != 0 && !sizeValid)
         {
             LogErrorString("Texture data does not match the texture's size and format", __LINE__, GetInstanceID());

@@ -196,6 +196,9 @@ void PackIntValues(PackedIntVector& vector, const Value* values, uint32_t count)
 template<int Bytes, class Value>
 void UnpackWholeBytes(const uint8_t* data, uint32_t count, Value* destination)
 {
+    // No items: an empty vector's data and destination may both be null.
+    if (count == 0)
+        return;
     if constexpr (Bytes == sizeof(Value))
         std::memcpy(destination, data, static_cast<size_t>(count) * Bytes);
     else

@@ -85,6 +85,31 @@ std::mutex gPendingReleasesMutex;
 std::vector<Coroutine*> gPendingReleases;
 // Set under the mutex when the list gains an entry: every coroutine step looks, few find any.
 std::atomic<bool> gHasPendingReleases{false};
+// Set under the mutex at the runtime's shutdown: no record waits for a finalizer any more.
+std::atomic<bool> gRecordsReleased{false};
+
+// The finished records that only their managed handle holds, until its finalizer (main thread).
+Coroutine* gAwaitingFinalizer = nullptr;
+
+void AwaitFinalizer(Coroutine* coroutine)
+{
+    coroutine->previousAwaitingFinalizer = nullptr;
+    coroutine->nextAwaitingFinalizer = gAwaitingFinalizer;
+    if (gAwaitingFinalizer != nullptr)
+        gAwaitingFinalizer->previousAwaitingFinalizer = coroutine;
+    gAwaitingFinalizer = coroutine;
+}
+
+void StopAwaitingFinalizer(Coroutine* coroutine)
+{
+    if (coroutine->previousAwaitingFinalizer != nullptr)
+        coroutine->previousAwaitingFinalizer->nextAwaitingFinalizer = coroutine->nextAwaitingFinalizer;
+    else if (gAwaitingFinalizer == coroutine)
+        gAwaitingFinalizer = coroutine->nextAwaitingFinalizer;
+    if (coroutine->nextAwaitingFinalizer != nullptr)
+        coroutine->nextAwaitingFinalizer->previousAwaitingFinalizer = coroutine->previousAwaitingFinalizer;
+    coroutine->previousAwaitingFinalizer = coroutine->nextAwaitingFinalizer = nullptr;
+}
 }
 
 void Coroutine::ReleaseCollectedRecords()
@@ -99,6 +124,21 @@ void Coroutine::ReleaseCollectedRecords()
     }
     for (Coroutine* coroutine : pending)
         Coroutine::CleanupCoroutineGC(coroutine);
+}
+
+void Coroutine::ReleaseRecordsAwaitingFinalizers()
+{
+    ReleaseCollectedRecords();
+    {
+        std::lock_guard<std::mutex> lock(gPendingReleasesMutex);
+        gRecordsReleased.store(true);
+        gPendingReleases.clear();
+    }
+    while (Coroutine* coroutine = gAwaitingFinalizer)
+    {
+        StopAwaitingFinalizer(coroutine);
+        delete coroutine;
+    }
 }
 
 namespace
@@ -278,8 +318,10 @@ void Coroutine::CleanupCoroutine(void* userData)
         ScriptingGCHandleFree(coroutine->enumeratorHandle);
     coroutine->enumeratorHandle = 0;
     coroutine->enumerator = nullptr;
-    if (!coroutine->referencedByManaged)
+    if (!coroutine->referencedByManaged || gRecordsReleased.load())
         delete coroutine;
+    else
+        AwaitFinalizer(coroutine);
 }
 
 void Coroutine::CleanupCoroutineGC(Coroutine* coroutine)
@@ -287,11 +329,14 @@ void Coroutine::CleanupCoroutineGC(Coroutine* coroutine)
     if (!IsMainThread())
     {
         std::lock_guard<std::mutex> lock(gPendingReleasesMutex);
+        if (gRecordsReleased.load())
+            return;
         gPendingReleases.push_back(coroutine);
         gHasPendingReleases.store(true, std::memory_order_release);
         return;
     }
-    if (!coroutine->referencedByManaged)
+    // After the shutdown's release the record may be gone: it is not looked at.
+    if (gRecordsReleased.load() || !coroutine->referencedByManaged)
         return;
     if (coroutine->refCount != 0)
     {
@@ -303,6 +348,7 @@ void Coroutine::CleanupCoroutineGC(Coroutine* coroutine)
         ScriptingLog(kLogModeError, 0, "coroutine->IsInList()");
         coroutine->Unlink();
     }
+    StopAwaitingFinalizer(coroutine);
     delete coroutine;
 }
 

@@ -30,6 +30,10 @@ struct Coroutine : CoroutineListNode
     Coroutine* waitingCoroutine = nullptr;
     Coroutine* awaitedCoroutine = nullptr;
     AsyncOperation* awaitedOperation = nullptr;
+    // Finished while a managed TarnuEngine.Coroutine still refers to it: its place among the
+    // records that wait for their handle's finalizer.
+    Coroutine* previousAwaitingFinalizer = nullptr;
+    Coroutine* nextAwaitingFinalizer = nullptr;
 
     // One step: MoveNext, then the yielded value decides the next.
     static void Run(Coroutine* coroutine);
@@ -48,6 +52,10 @@ struct Coroutine : CoroutineListNode
     static void CleanupCoroutine(void* userData);
     // The managed handle was collected.
     static void CleanupCoroutineGC(Coroutine* coroutine);
+    // At the runtime's shutdown, after which no finalizer runs: frees the finished records still
+    // waiting for their handle's finalizer; later records are freed as they finish and later
+    // finalizer calls are ignored.
+    static void ReleaseRecordsAwaitingFinalizers();
 };
 
 // Starts a coroutine over the enumerator, running its first step at once; null when it could not

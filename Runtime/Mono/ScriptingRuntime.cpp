@@ -9,6 +9,7 @@
 #include <mono/metadata/threads.h>
 
 #include "Runtime/Mono/CoreLibraryInternalCalls.h"
+#include "Runtime/Mono/Coroutine.h"
 #include "Runtime/Mono/MonoAssetBundleScripting.h"
 #include "Runtime/Mono/MonoLiveness.h"
 #include "Runtime/Mono/MonoScriptingObjectBridge.h"
@@ -94,6 +95,8 @@ void CleanupScriptingRuntime()
     // The only shutdown call this runtime exports (no mono_threads_set_shutting_down,
     // mono_thread_pool_cleanup or mono_thread_suspend_all_other_threads).
     mono_runtime_set_shutting_down();
+    // No finalizer frees a coroutine's record any more.
+    Coroutine::ReleaseRecordsAwaitingFinalizers();
     delete gScriptingRuntimePaths;
     gScriptingRuntimePaths = nullptr;
 }

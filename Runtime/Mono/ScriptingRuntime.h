@@ -15,7 +15,8 @@ bool InitializeScriptingRuntime(const std::vector<std::string>& paths, const std
 // The function InitializeScriptingRuntime calls to register the engine's internal calls, after the
 // core library's (the engine's wiring installs RegisterAllInternalCalls; InstallEngineHooks).
 void SetEngineInternalCallRegistration(void (*registerAll)());
-// Clears the log-entry hook and marks the runtime as shutting down. The runtime itself is left
+// Clears the log-entry hook, marks the runtime as shutting down and frees the coroutine records
+// that only wait for a managed finalizer (later finalizers are ignored). The runtime itself is left
 // to the process's exit: mono_jit_cleanup waits for every foreground managed thread, and a
 // script may leave one running, which would hang the shutdown.
 void CleanupScriptingRuntime();

@@ -98,12 +98,20 @@ typename DynamicHeapAllocator<LLAlloc>::Pool* DynamicHeapAllocator<LLAlloc>::Cre
         LLAlloc::Free(memory);
         return nullptr;
     }
-    pool->heap = heap;
-    pool->memory = memory;
+    pool->start = memory;
     pool->size = poolSize;
+    pool->isPool = true;
+    pool->heap = heap;
     pool->blockCount = 0;
     pool->requestedBytes = 0;
     RecursiveMutex::AutoLock lock(m_Mutex);
+    if (!m_Regions.Insert(pool))
+    {
+        tlsf_dispose(heap);
+        LLAlloc::Free(pool);
+        LLAlloc::Free(memory);
+        return nullptr;
+    }
     m_ReservedBytes += poolSize;
     PushFront(list, pool);
     return pool;
@@ -114,9 +122,10 @@ void DynamicHeapAllocator<LLAlloc>::ReleasePool(Pool* pool)
 {
     RecursiveMutex::AutoLock lock(m_Mutex);
     Unlink(pool);
+    m_Regions.Erase(pool);
     m_ReservedBytes -= pool->size;
     tlsf_dispose(pool->heap);
-    LLAlloc::Free(pool->memory);
+    LLAlloc::Free(pool->start);
     LLAlloc::Free(pool);
 }
 
@@ -155,17 +164,26 @@ void* DynamicHeapAllocator<LLAlloc>::AllocateLarge(size_t rawSize, size_t size, 
 {
     LargeAllocation* large = static_cast<LargeAllocation*>(LLAlloc::Malloc(sizeof(LargeAllocation)));
     void* raw = large != nullptr ? LLAlloc::Malloc(rawSize) : nullptr;
-    if (raw == nullptr)
+    RecursiveMutex::AutoLock lock(m_Mutex);
+    if (raw != nullptr)
     {
+        large->start = static_cast<char*>(raw);
+        large->size = rawSize;
+        large->isPool = false;
+        large->requested = size;
+    }
+    if (raw == nullptr || !m_Regions.Insert(large))
+    {
+        LLAlloc::Free(raw);
         LLAlloc::Free(large);
         PrintToConsole("DynamicHeapAllocator out of memory - Could not get memory for large allocation");
         return nullptr;
     }
-    large->raw = raw;
-    large->size = size;
-    RecursiveMutex::AutoLock lock(m_Mutex);
     m_ReservedBytes += size;
+    large->prev = nullptr;
     large->next = m_LargeAllocations;
+    if (m_LargeAllocations != nullptr)
+        m_LargeAllocations->prev = large;
     m_LargeAllocations = large;
     *record = large;
     return raw;
@@ -204,24 +222,34 @@ void* DynamicHeapAllocator<LLAlloc>::Allocate(size_t size, size_t alignment)
 }
 
 template<class LLAlloc>
-typename DynamicHeapAllocator<LLAlloc>::Pool* DynamicHeapAllocator<LLAlloc>::FindPool(const void* raw)
+typename DynamicHeapAllocator<LLAlloc>::Pool* DynamicHeapAllocator<LLAlloc>::FindPool(const void* raw) const
 {
-    const char* p = static_cast<const char*>(raw);
-    Pool* lists[2] = {&m_SmallPools, &m_LargePools};
-    for (Pool* list : lists)
-        for (Pool* pool = list->next; pool != list; pool = pool->next)
-            if (p >= pool->memory && p < pool->memory + pool->size)
-                return pool;
-    return nullptr;
+    Region* region = static_cast<Region*>(m_Regions.Find(raw));
+    return region != nullptr && region->isPool ? static_cast<Pool*>(region) : nullptr;
 }
 
 template<class LLAlloc>
-typename DynamicHeapAllocator<LLAlloc>::LargeAllocation** DynamicHeapAllocator<LLAlloc>::FindLarge(const void* raw)
+typename DynamicHeapAllocator<LLAlloc>::LargeAllocation* DynamicHeapAllocator<LLAlloc>::FindLarge(const void* raw) const
 {
-    for (LargeAllocation** link = &m_LargeAllocations; *link != nullptr; link = &(*link)->next)
-        if ((*link)->raw == raw)
-            return link;
-    return nullptr;
+    Region* region = static_cast<Region*>(m_Regions.Find(raw));
+    if (region == nullptr || region->isPool || region->start != raw)
+        return nullptr;
+    return static_cast<LargeAllocation*>(region);
+}
+
+template<class LLAlloc>
+void DynamicHeapAllocator<LLAlloc>::ReleaseLarge(LargeAllocation* large)
+{
+    if (large->prev != nullptr)
+        large->prev->next = large->next;
+    else
+        m_LargeAllocations = large->next;
+    if (large->next != nullptr)
+        large->next->prev = large->prev;
+    m_Regions.Erase(large);
+    m_ReservedBytes -= large->requested;
+    LLAlloc::Free(large->start);
+    LLAlloc::Free(large);
 }
 
 template<class LLAlloc>
@@ -243,18 +271,14 @@ void DynamicHeapAllocator<LLAlloc>::Deallocate(void* ptr)
         return;
     }
     RecursiveMutex::AutoLock listLock(m_Mutex);
-    LargeAllocation** link = FindLarge(raw);
-    if (link == nullptr)
+    LargeAllocation* large = FindLarge(raw);
+    if (large == nullptr)
     {
         WriteLogEntry("Could not find reallocpointer in LargeAllocationlist", 0, "", 286, kLogModeError, 0, 0);
         return;
     }
     RegisterDeallocation(size, AllocationHeader::Overhead(ptr));
-    LargeAllocation* large = *link;
-    *link = large->next;
-    m_ReservedBytes -= large->size;
-    LLAlloc::Free(large->raw);
-    LLAlloc::Free(large);
+    ReleaseLarge(large);
 }
 
 template<class LLAlloc>
@@ -297,16 +321,10 @@ template<class LLAlloc>
 bool DynamicHeapAllocator<LLAlloc>::Contains(const void* ptr)
 {
     HeapLock lock(m_Mutex, m_UseLocking || !IsMainThread());
-    const char* p = static_cast<const char*>(ptr);
-    Pool* lists[2] = {&m_SmallPools, &m_LargePools};
-    for (Pool* list : lists)
-        for (Pool* pool = list->next; pool != list; pool = pool->next)
-            if (p >= pool->memory && p < pool->memory + pool->size)
-                return true;
-    for (LargeAllocation* large = m_LargeAllocations; large != nullptr; large = large->next)
-        if (large->ptr == ptr)
-            return true;
-    return false;
+    Region* region = static_cast<Region*>(m_Regions.Find(ptr));
+    if (region == nullptr)
+        return false;
+    return region->isPool || static_cast<LargeAllocation*>(region)->ptr == ptr;
 }
 
 template<class LLAlloc>

@@ -1,8 +1,11 @@
 #pragma once
 // Pools of system memory, each managed by a TLSF heap, plus a list of large blocks for requests of
 // at least a quarter of the pool size (or that no pool can serve). Blocks carry the allocation
-// header. A pool whose last block is freed goes back to the system at once.
+// header. A pool whose last block is freed goes back to the system at once. Every pool and large
+// block is registered in an address map, so that a free or Contains finds its owner in constant
+// time however many pools there are.
 
+#include "Runtime/Utilities/AddressRangeMap.h"
 #include "Runtime/Utilities/BaseAllocator.h"
 #include "Runtime/Utilities/LowLevelAllocator.h"
 #include "Runtime/Utilities/Mutex.h"
@@ -33,22 +36,25 @@ public:
     int GetLargeAllocationCount() const;
 
 private:
-    struct Pool
+    // What the address map holds: a pool's memory or a large block's raw region.
+    struct Region : AddressRange
+    {
+        bool isPool;
+    };
+    struct Pool : Region
     {
         Pool* prev;
         Pool* next;
         void* heap;
-        char* memory;
-        size_t size;
         size_t blockCount;
         size_t requestedBytes;
     };
-    struct LargeAllocation
+    struct LargeAllocation : Region
     {
         LargeAllocation* next;
-        void* raw;
+        LargeAllocation* prev;
         void* ptr;
-        size_t size;
+        size_t requested;
     };
     class HeapLock;
 
@@ -58,8 +64,9 @@ private:
     Pool* CreatePool(Pool* list, size_t size);
     void ReleasePool(Pool* pool);
     void* AllocateLarge(size_t rawSize, size_t size, LargeAllocation** record);
-    Pool* FindPool(const void* raw);
-    LargeAllocation** FindLarge(const void* raw);
+    Pool* FindPool(const void* raw) const;
+    LargeAllocation* FindLarge(const void* raw) const;
+    void ReleaseLarge(LargeAllocation* large);
     void CountBlocks(uint32_t* counts, int n, bool used);
 
     size_t m_SplitSize;
@@ -69,6 +76,7 @@ private:
     bool m_UseLocking;
     size_t m_PoolSize;
     LargeAllocation* m_LargeAllocations;
+    AddressRangeMap m_Regions;
 };
 
 extern template class DynamicHeapAllocator<LowLevelAllocator>;

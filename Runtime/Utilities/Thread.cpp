@@ -1,5 +1,6 @@
 #include "Runtime/Utilities/Thread.h"
 
+#include <link.h>
 #include <sched.h>
 #include <sys/mman.h>
 #include <time.h>
@@ -38,6 +39,27 @@ Thread::~Thread()
 
 static size_t PageSize() { return static_cast<size_t>(sysconf(_SC_PAGESIZE)); }
 
+// The C library puts a thread's static thread-local storage at the top of a stack it is given; in
+// a thread-sanitized build that storage alone is larger than the stacks asked for here. The sum
+// of the loaded objects' thread-local segments, and a page for the thread's own record, is added
+// to a sized stack so that the thread still has the room asked for.
+static size_t StaticTLSRoom()
+{
+    static const size_t room = [] {
+        size_t bytes = PageSize();
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void* total) {
+                for (int i = 0; i < info->dlpi_phnum; ++i)
+                    if (info->dlpi_phdr[i].p_type == PT_TLS)
+                        *static_cast<size_t*>(total) += info->dlpi_phdr[i].p_memsz + info->dlpi_phdr[i].p_align;
+                return 0;
+            },
+            &bytes);
+        return bytes;
+    }();
+    return room;
+}
+
 // A thread on a stack the system keeps for reuse takes over the id of the thread that ran on it
 // last, and the managed runtime's collector keeps records of its own exited threads under their
 // ids: attaching such a thread to the runtime would fail. A stack the object owns never carried
@@ -45,6 +67,7 @@ static size_t PageSize() { return static_cast<size_t>(sysconf(_SC_PAGESIZE)); }
 bool Thread::ReserveStack(size_t stackSize)
 {
     const size_t page = PageSize();
+    stackSize += StaticTLSRoom();
     const size_t stackBytes = (stackSize + page - 1) / page * page;
     if (m_StackMapping != nullptr && m_StackMappingSize - page >= stackBytes)
         return true;
@@ -62,7 +85,7 @@ bool Thread::ReserveStack(size_t stackSize)
     return true;
 }
 
-void Thread::Run(EntryFunction entry, void* userData, size_t stackSize, int processor)
+bool Thread::Run(EntryFunction entry, void* userData, size_t stackSize, int processor)
 {
     m_QuitRequested.store(false);
     m_EntryFunction = entry;
@@ -86,7 +109,7 @@ void Thread::Run(EntryFunction entry, void* userData, size_t stackSize, int proc
     {
         m_Running.store(false);
         LogErrorString(FormatString("Failed to create thread '%s' (error %d)", m_Name ? m_Name : "", result));
-        return;
+        return false;
     }
     m_HasThread = true;
 
@@ -102,6 +125,7 @@ void Thread::Run(EntryFunction entry, void* userData, size_t stackSize, int proc
         m_Priority = kNormalPriority;
         SetPriority(priorityClass);
     }
+    return true;
 }
 
 int Thread::PriorityForClass(int priorityClass, int policy, int defaultPriority)

@@ -32,8 +32,8 @@ public:
     // Starts entry(userData) on a new thread. A stack size of 0 keeps the system default; another
     // size runs every thread of this object on one stack of its own, so that its threads have an
     // id no other thread of the process has had. The processor hint (-1 for none) is kept but not
-    // applied.
-    void Run(EntryFunction entry, void* userData, size_t stackSize = 0, int processor = -1);
+    // applied. False (logged) when the thread could not be started.
+    bool Run(EntryFunction entry, void* userData, size_t stackSize = 0, int processor = -1);
     // With signalQuit, sets the quit request first; then joins the thread.
     void WaitForExit(bool signalQuit = false);
 

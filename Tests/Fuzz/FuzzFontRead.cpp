@@ -37,6 +37,8 @@ void WriteSeeds(const std::string& folder)
     WriteSeed(folder + "/static", synthetic);
     DeleteObject(&synthetic);
 
+    // A dynamic font as written, then with a padding that overflows the cell and with a size whose
+    // glyphs no texture holds (findings of longer runs).
     Font* dynamic = static_cast<Font*>(ProduceObjectOfClass(ClassID_Font, 0, kMemFont, CreationModeDefault));
     dynamic->ResetToDefaults();
     dynamic->m_ConvertCase = kDynamicFontConvertCase;
@@ -46,6 +48,11 @@ void WriteSeeds(const std::string& folder)
     dynamic->m_FontSize = 16;
     dynamic->m_Ascent = 16.0f;
     WriteSeed(folder + "/dynamic", *dynamic);
+    dynamic->m_CharacterPadding = 0x7FFFFFF0;
+    WriteSeed(folder + "/dynamic-padding", *dynamic);
+    dynamic->m_CharacterPadding = 0;
+    dynamic->m_FontSize = 24000;
+    WriteSeed(folder + "/dynamic-huge", *dynamic);
     DeleteObject(dynamic);
 }
 }

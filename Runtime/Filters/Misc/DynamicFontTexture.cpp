@@ -164,8 +164,17 @@ void Font::GrowTexture(int maxSize)
 
 bool Font::AddCharacterToTexture(int character, int size, unsigned style)
 {
+    // The padding and spacing come from the file: a cell they make negative or larger than the
+    // largest texture cannot be packed.
+    const int limit = TextureSizeLimit();
+    if (m_CharacterPadding < 0 || m_CharacterPadding > limit || m_CharacterSpacing < 0 || m_CharacterSpacing > limit)
+        return false;
+    // Nor can a glyph larger than that texture, which is not rendered at all: a huge size from a
+    // file or a script would take seconds to render and turn.
+    const int renderedSize = size == 0 ? m_FontSize : size;
     RenderedGlyph glyph;
-    if (!RenderGlyph(*this, uint32_t(character), size, int(style | m_DefaultStyle), glyph))
+    if (renderedSize <= 0 || renderedSize > limit ||
+        !RenderGlyph(*this, uint32_t(character), size, int(style | m_DefaultStyle), glyph))
     {
         glyph = RenderedGlyph();
         int normalizedSize = size == m_FontSize ? 0 : size;

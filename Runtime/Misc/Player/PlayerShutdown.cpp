@@ -2,6 +2,8 @@
 
 #include "Runtime/Misc/Player/PlayerStartup.h"
 
+#include "Runtime/ExportGenerated/ScriptDownloads.h"
+
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
@@ -63,6 +65,7 @@ bool PlayerShutdown(bool fullCleanup, bool force)
         CleanupEngine();
         ClearDownloadCacheManager();
         CleanupScriptingRuntime();
+        ReleaseScriptDownloads();
     }
     hooks.ResetPlatformInput();
     delete PersistentManagerInstance();

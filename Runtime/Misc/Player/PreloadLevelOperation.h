@@ -30,6 +30,11 @@ public:
     // A level (not an assets-only load) is integrated on the main thread.
     bool NeedsMainThreadFinish() override { return !m_LevelPath.empty(); }
     bool MustFinishNextFrame() override { return m_MustFinishNextFrame; }
+    void Abandon() override
+    {
+        m_Failed.store(true);
+        PreloadManagerOperation::Abandon();
+    }
 
     const std::string& GetLevelPath() const { return m_LevelPath; }
     const std::string& GetAssetsPath() const { return m_AssetsPath; }

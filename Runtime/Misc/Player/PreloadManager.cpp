@@ -171,7 +171,8 @@ void PreloadManager::LoadingStep(bool stopping)
         m_Domain = IsScriptingRuntimeInitialized() ? mono_domain_get() : nullptr;
         m_LoopEnded.store(false);
         m_Thread.SetPriority(kBelowNormalPriority);
-        m_Thread.Run(LoadingThreadEntry, this, kLoadingThreadStackSize);
+        if (!m_Thread.Run(LoadingThreadEntry, this, kLoadingThreadStackSize))
+            AbandonQueuedOperations();
     }
 
     PlayerLoopHooks& hooks = GetPlayerLoopHooks();
@@ -192,6 +193,22 @@ void PreloadManager::LoadingStep(bool stopping)
             ReportSemaphoreFailure("post to");
     }
     FinishCompletedOperations();
+}
+
+void PreloadManager::AbandonQueuedOperations()
+{
+    size_t count;
+    {
+        RecursiveMutex::AutoLock lock(m_QueueMutex);
+        count = m_Queue.size();
+        for (PreloadManagerOperation* operation : m_Queue)
+        {
+            operation->Abandon();
+            m_Completed.push_back(operation);
+        }
+        m_Queue.clear();
+    }
+    LogErrorString(FormatString("The loading thread could not start: %zu background loads failed", count));
 }
 
 void PreloadManager::FinishCompletedOperations()

@@ -31,6 +31,12 @@ public:
     virtual bool NeedsMainThreadFinish() = 0;
     // The load must be over in the frame that sees it queued.
     virtual bool MustFinishNextFrame() = 0;
+    // The loading thread could not start: the operation ends without running.
+    virtual void Abandon()
+    {
+        m_Progress.store(1.0f);
+        m_Done.store(true);
+    }
 
 protected:
     std::atomic<int> m_Priority{0};
@@ -71,6 +77,8 @@ private:
     // The loading thread's wait for the integration of the current operation.
     void WaitForIntegration(PreloadManagerOperation& operation);
     void FinishCompletedOperations();
+    // Every queued operation abandoned and handed to the completions, the failure logged.
+    void AbandonQueuedOperations();
     // Under the queue mutex: the queued operation to run next, removed from the queue.
     PreloadManagerOperation* TakeNextOperation();
 

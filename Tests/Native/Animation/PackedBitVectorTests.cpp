@@ -78,6 +78,18 @@ TEST(PackedIntVector, UnpackingRefusesBitSizesAboveThirtyTwoAndShortData)
     EXPECT_TRUE(packed.UnpackInts(back));
 }
 
+// A curve with no keys: no data and, from an empty array, no destination either.
+TEST(PackedIntVector, NoItemsOfWholeBytesUnpackIntoNothing)
+{
+    for (uint8_t bits : {8, 16, 32})
+    {
+        PackedIntVector empty;
+        empty.m_BitSize = bits;
+        EXPECT_TRUE(empty.UnpackInts(static_cast<uint32_t*>(nullptr))) << int(bits);
+        EXPECT_TRUE(empty.UnpackInts(static_cast<uint16_t*>(nullptr))) << int(bits);
+    }
+}
+
 TEST(PackedFloatVector, EndsOfTheRangeComeBackAndRangesAdjustTheBits)
 {
     const float values[] = {-2.5f, 0.25f, 7.5f};

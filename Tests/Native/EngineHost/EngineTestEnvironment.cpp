@@ -22,6 +22,7 @@
 #include "Runtime/Misc/GameManagerLoading.h"
 #include "Runtime/Misc/TimeManager.h"
 #include "Runtime/ExportGenerated/RegistrationLists.h"
+#include "Runtime/ExportGenerated/ScriptDownloads.h"
 #include "Runtime/Misc/ResourceManager.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Scripting/MainThreadReleaseQueue.h"
@@ -239,4 +240,5 @@ void FinalizeAllManagedObjects()
 void StopEngineForManagedTests()
 {
     CleanupScriptingRuntime();
+    ReleaseScriptDownloads();
 }

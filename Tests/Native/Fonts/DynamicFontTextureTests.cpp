@@ -220,6 +220,38 @@ TEST_F(DynamicFontTextureTest, GrowingPastTheDeviceLimitFails)
     EXPECT_EQ(512, FontTexture(font).GetImageHeight());
 }
 
+// A font read from a file: padding and spacing that make a cell negative or larger than any
+// texture fail the request cleanly; a glyph larger than any texture is not rendered (it would take
+// seconds), its character packed as a missing one.
+TEST_F(DynamicFontTextureTest, CellsAndGlyphsBeyondTheLargestTextureAreRefused)
+{
+    gGraphicsCaps.maxTextureSize = 512;
+    const struct
+    {
+        int padding, spacing;
+    } cells[] = {{0x7FFFFFF0, 1}, {-5, 1}, {1, 0x40000000}, {1, -3}};
+    for (const auto& cell : cells)
+    {
+        Font& font = MakeDynamicFont(16);
+        font.m_CharacterPadding = cell.padding;
+        font.m_CharacterSpacing = cell.spacing;
+        LogCapture log;
+        EXPECT_FALSE(Request(font, u"E")) << cell.padding << " " << cell.spacing;
+        EXPECT_EQ(1, log.Count(kLimitError));
+        EXPECT_TRUE(font.GetPacker().Placed().empty());
+    }
+    Font& font = MakeDynamicFont(16);
+    for (int size : {513, 0x3FFFFFFF, -40})
+    {
+        ASSERT_TRUE(Request(font, u"W", size)) << size;
+        const CharacterInfo* entry = font.FindCharacterInfo(font.CharacterToIndex('W'), size, 0);
+        ASSERT_NE(nullptr, entry) << size;
+        EXPECT_FLOAT_EQ(0.0f, entry->width);
+    }
+    ASSERT_TRUE(Request(font, u"W", 300));
+    EXPECT_GT(font.FindCharacterInfo(font.CharacterToIndex('W'), 300, 0)->width, 0.0f);
+}
+
 class IsolatedSystemFontsTest : public DynamicFontTextureTest
 {
 protected:

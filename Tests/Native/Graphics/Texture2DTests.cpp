@@ -97,16 +97,26 @@ TEST_F(Texture2DTest, ImageBytesThatDoNotMatchTheFieldsAreRefused)
 {
     Texture2D& source = Make<Texture2D>();
     ASSERT_TRUE(source.InitImage(4, 4, kTexFormatRGBA32, 0, 1));
-    dynamic_array<uint8_t> bytes = WriteObjectBytes(source);
-    // m_Width follows the empty name (4 bytes of length): claim 64 pixels over 64 bytes.
-    bytes[4] = 64;
-    Texture2D& copy = Make<Texture2D>();
-    LogCapture log;
-    ReadObjectBytes(copy, bytes);
-    EXPECT_FALSE(copy.HasImageData());
-    EXPECT_TRUE(log.Contains("Texture data does not match the texture's size and format"));
-    PixelImageView view;
-    EXPECT_FALSE(copy.ImageViewForMip(view, 0, 0));
+    const dynamic_array<uint8_t> written = WriteObjectBytes(source);
+    // m_Width and m_Height follow the empty name (4 bytes of length). Sizes whose image would
+    // not fit in 32 bits are refused before any size is computed from them.
+    const struct
+    {
+        int32_t width, height;
+    } cases[] = {{64, 4}, {4, -4}, {0x7FFFFFF0, 0x7FFFFFF0}, {0x40000000, 8}, {-8, 0x40000000}};
+    for (const auto& c : cases)
+    {
+        dynamic_array<uint8_t> bytes = written;
+        std::memcpy(&bytes[4], &c.width, 4);
+        std::memcpy(&bytes[8], &c.height, 4);
+        Texture2D& copy = Make<Texture2D>();
+        LogCapture log;
+        ReadObjectBytes(copy, bytes);
+        EXPECT_FALSE(copy.HasImageData()) << c.width << " x " << c.height;
+        EXPECT_TRUE(log.Contains("Texture data does not match the texture's size and format"));
+        PixelImageView view;
+        EXPECT_FALSE(copy.ImageViewForMip(view, 0, 0));
+    }
 }
 
 TEST_F(Texture2DTest, RestrictedNPOTDeviceUploadsOnceWithClamp)

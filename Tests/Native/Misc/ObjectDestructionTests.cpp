@@ -141,6 +141,9 @@ TEST_F(ObjectDestructionTest, RefusalsDuringDestructionAndActivation)
     gameObject->WillDestroy();
     EXPECT_FALSE(DestroyObjectWithChecks(body, false));
     EXPECT_FALSE(DestroyObjectWithChecks(gameObject, false));
+    // The destruction the mark began ends here: the scene's clean-up refuses a marked object,
+    // which would otherwise stay in the scene of the tests after this one.
+    EXPECT_TRUE(DeleteHierarchy(*gameObject));
 }
 
 TEST_F(ObjectDestructionTest, ForceRemovesAComponentOthersRequire)

@@ -1,6 +1,10 @@
 // Background loading with the real loading thread: the order of queued operations, clean-ups of
 // dropped operations and completions.
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <mutex>
 
 #include "Runtime/Misc/ObjectDestruction.h"
@@ -143,4 +147,32 @@ TEST_F(PreloadManagerTest, TheUnusedAssetUnloadRunsOnTheMainThreadAndUnloadsUnre
     EXPECT_FLOAT_EQ(1.0f, operation->GetProgress());
     EXPECT_EQ(nullptr, FindObjectWithInstanceID(assetID));
     operation->Release();
+}
+
+// A loading thread that cannot start (here: no address space left for its stack) fails the queued
+// loads at once, reported, instead of trying again every step while the loads wait for ever.
+TEST_F(PreloadManagerTest, ALoadingThreadThatCannotStartFailsTheQueuedLoads)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitized process cannot run under a bound on its address space";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto loadWithoutAddressSpace = [this] {
+        alarm(30);
+        RecordingOperation* first = Queue("first", 0);
+        PreloadLevelOperation* failed = StartLevelLoad("level7", "", 7, kLoadLevelSingle, false);
+        LogCapture log;
+        long pages = 0;
+        FILE* statm = fopen("/proc/self/statm", "r");
+        if (statm == nullptr || fscanf(statm, "%ld", &pages) != 1)
+            return 3;
+        fclose(statm);
+        rlimit bound = {rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + 65536, RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &bound);
+        GetPreloadManager().FinishAllOperations();
+        if (!log.Contains("The loading thread could not start: 2 background loads failed"))
+            return 1;
+        return first->IsDone() && failed->IsDone() && failed->HasFailed() && gRuns.empty() ? 0 : 2;
+    };
+    EXPECT_EXIT(_exit(loadWithoutAddressSpace()), ::testing::ExitedWithCode(0), "");
 }

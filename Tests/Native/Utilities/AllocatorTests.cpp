@@ -263,6 +263,37 @@ TEST(AllocatorTests, DynamicHeapOpensPoolsAsNeededAndCountsBlocks)
     EXPECT_EQ(0u, heap.ReservedBytes());
 }
 
+// Many small pools, some of them in one 64 KB stretch of memory, and large blocks among them:
+// blocks freed in a scattered order each find their own pool, which goes back when its last
+// block does, and a block is owned until it is freed.
+TEST(AllocatorTests, DynamicHeapFindsTheOwnerOfEveryBlockAmongManyPools)
+{
+    const size_t poolSize = 16384;
+    DynamicHeap heap(poolSize, 0, true, "test heap");
+    std::vector<char*> blocks;
+    for (int i = 0; i < 400; ++i)
+        blocks.push_back(static_cast<char*>(heap.Allocate(i % 25 == 0 ? 5000 : 200 + i % 300, 16)));
+    EXPECT_GE(heap.GetPoolCount(), 12);
+    EXPECT_EQ(16, heap.GetLargeAllocationCount());
+    for (size_t i = 0; i < blocks.size(); ++i)
+    {
+        ASSERT_NE(nullptr, blocks[i]);
+        memset(blocks[i], int(i), 200);
+    }
+    for (size_t step = 0; step < blocks.size(); ++step)
+    {
+        size_t i = (step * 157) % blocks.size();
+        ASSERT_TRUE(heap.Contains(blocks[i]));
+        EXPECT_EQ(std::string(200, char(i)), std::string(blocks[i], 200));
+        heap.Deallocate(blocks[i]);
+    }
+    EXPECT_TRUE(heap.VerifyHeap());
+    EXPECT_EQ(0, heap.GetPoolCount());
+    EXPECT_EQ(0, heap.GetLargeAllocationCount());
+    EXPECT_EQ(0u, heap.ReservedBytes());
+    EXPECT_EQ(0u, heap.UsedBytes());
+}
+
 TEST(AllocatorTests, DynamicHeapRefusesABlockItDoesNotHold)
 {
     DynamicHeap other(65536, 0, true, "other");
@@ -366,35 +397,40 @@ TEST(AllocatorTests, StackAllocatorReallocatesTheTopInPlace)
     EXPECT_EQ(1000u + 64, stack.UsedBytes());
 }
 
+// Both threads are the test's own: releasing the main thread's table would take the memory
+// manager's temporary allocator from it, and the tests after this one would lose their stack.
 TEST(AllocatorTests, TLSAllocatorForwardsToTheCallingThreadsAllocator)
 {
-    TLSAllocator tls("tls");
-    StackAllocator mine(4096, "mine");
-    tls.AssignThreadAllocator(&mine);
-    EXPECT_TRUE(tls.IsUsableOnThisThread());
-    void* p = tls.Allocate(48, 16);
-    EXPECT_TRUE(mine.Contains(p));
-    EXPECT_EQ(48u, tls.UsedBytes());
-    EXPECT_EQ(48u, tls.RequestedSize(p));
+    std::thread owner([] {
+        TLSAllocator tls("tls");
+        StackAllocator mine(4096, "mine");
+        tls.AssignThreadAllocator(&mine);
+        EXPECT_TRUE(tls.IsUsableOnThisThread());
+        void* p = tls.Allocate(48, 16);
+        EXPECT_TRUE(mine.Contains(p));
+        EXPECT_EQ(48u, tls.UsedBytes());
+        EXPECT_EQ(48u, tls.RequestedSize(p));
 
-    std::thread other([&] {
-        EXPECT_FALSE(tls.IsUsableOnThisThread());
+        std::thread other([&] {
+            EXPECT_FALSE(tls.IsUsableOnThisThread());
+            EXPECT_EQ(0u, tls.UsedBytes());
+            StackAllocator theirs(4096, "theirs");
+            tls.AssignThreadAllocator(&theirs);
+            EXPECT_EQ(0u, tls.UsedBytes());
+            EXPECT_FALSE(tls.Contains(p));
+            TLSAllocator::ReleaseThreadTable();
+        });
+        other.join();
+
+        // An assigned slot is not replaced.
+        StackAllocator another(4096, "another");
+        tls.AssignThreadAllocator(&another);
+        EXPECT_EQ(&mine, tls.GetThreadAllocator());
+        tls.Deallocate(p);
         EXPECT_EQ(0u, tls.UsedBytes());
-        StackAllocator theirs(4096, "theirs");
-        tls.AssignThreadAllocator(&theirs);
-        EXPECT_EQ(0u, tls.UsedBytes());
-        EXPECT_FALSE(tls.Contains(p));
         TLSAllocator::ReleaseThreadTable();
     });
-    other.join();
-
-    // An assigned slot is not replaced.
-    StackAllocator another(4096, "another");
-    tls.AssignThreadAllocator(&another);
-    EXPECT_EQ(&mine, tls.GetThreadAllocator());
-    tls.Deallocate(p);
-    EXPECT_EQ(0u, tls.UsedBytes());
-    TLSAllocator::ReleaseThreadTable();
+    owner.join();
 }
 
 TEST(AllocatorTests, NewDeleteAllocatorClaimsOnlyItsOwnBlocks)

@@ -37,10 +37,12 @@ TEST(ThreadTest, RunsEntryOnItsOwnThreadAndJoins)
     EXPECT_FALSE(thread.IsRunning());
 }
 
+// A sized stack holds the asked room beside the thread-local storage, however large that is (a
+// thread-sanitized build's is larger than this stack).
 TEST(ThreadTest, QuitRequestEndsAPollingEntry)
 {
     Thread thread;
-    thread.Run(LoopUntilQuit, &thread, 256 * 1024);
+    ASSERT_TRUE(thread.Run(LoopUntilQuit, &thread, 256 * 1024));
     EXPECT_TRUE(thread.IsRunning());
     thread.WaitForExit(true);
     EXPECT_FALSE(thread.IsRunning());
@@ -203,4 +205,15 @@ TEST(MachTicksTest, IntegerArithmeticWithTheTimebaseReadOnce)
     uint64_t start = GetMachAbsoluteTime();
     SleepSeconds(0.002);
     EXPECT_GE(MachTicksToNanoseconds(GetMachAbsoluteTime() - start), 2000000u);
+}
+
+TEST(ThreadTest, AThreadThatCannotStartIsReportedAndNotRunning)
+{
+    Thread thread;
+    thread.SetName("Unstartable");
+    ConsoleCapture console;
+    EXPECT_FALSE(thread.Run(LoopUntilQuit, &thread, size_t(1) << 50));
+    EXPECT_FALSE(thread.IsRunning());
+    EXPECT_TRUE(console.Contains("Failed to create thread 'Unstartable'"));
+    thread.WaitForExit();
 }

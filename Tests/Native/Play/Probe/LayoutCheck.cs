@@ -3,7 +3,6 @@
 // widgets partly off screen, widgets that draw no sprite or a whole atlas sheet, and windows open with
 // no way to close them.
 using System.Collections.Generic;
-using System.Text;
 using GameScripts.Screens.Windows;
 using TarnuEngine;
 using UIKit;
@@ -148,56 +147,11 @@ namespace PlayProbe
                            " in " + bestBox + ")");
         }
 
-        // The lines the text was wrapped into break inside a word while the line held a space to
-        // break at instead.
         static void CheckWordBreaks(UITextWidget text, List<string> faults)
         {
-            string written = (text.GetText() ?? "").Replace("\\n", "\n");
-            string shown = text.GetProcessedText();
-            int w = 0;
-            int lineStart = 0;
-            for (int s = 0; s < shown.Length; ++s)
-            {
-                if (w < written.Length && shown[s] == written[w])
-                {
-                    if (shown[s] == '\n')
-                        lineStart = s + 1;
-                    ++w;
-                    continue;
-                }
-                if (shown[s] != '\n')
-                {
-                    // A space the wrap dropped, or a change this walk does not follow: no judgement.
-                    if (w < written.Length && written[w] == ' ')
-                    {
-                        ++w;
-                        --s;
-                        continue;
-                    }
-                    return;
-                }
-                bool inWord = w > 0 && w < written.Length && !char.IsWhiteSpace(written[w - 1]) && !char.IsWhiteSpace(written[w]);
-                string line = shown.Substring(lineStart, s - lineStart);
-                if (inWord && line.Trim().IndexOf(' ') >= 0)
-                {
-                    faults.Add(PathOf(text) + ": its text \"" + Shown(text) + "\" breaks inside a word (\"" +
-                               WordAround(written, w) + "\")");
-                    return;
-                }
-                if (w < written.Length && written[w] == ' ')
-                    ++w;
-                lineStart = s + 1;
-            }
-        }
-
-        static string WordAround(string text, int at)
-        {
-            int start = at, end = at;
-            while (start > 0 && !char.IsWhiteSpace(text[start - 1]))
-                --start;
-            while (end < text.Length && !char.IsWhiteSpace(text[end]))
-                ++end;
-            return text.Substring(start, at - start) + " / " + text.Substring(at, end - at);
+            string broken = WordBreaks.FindBreakInsideWord((text.GetText() ?? "").Replace("\\n", "\n"), text.GetProcessedText());
+            if (broken.Length > 0)
+                faults.Add(PathOf(text) + ": its text \"" + Shown(text) + "\" breaks inside a word (\"" + broken + "\")");
         }
 
         // An interactive widget (a collider a player sees something of) lies wholly on the screen

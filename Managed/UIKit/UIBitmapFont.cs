@@ -133,9 +133,11 @@ namespace UIKit
                     GlyphTexture.TouchGlyph(c);
         }
 
-        // Breaks the text at the first character that does not fit maxWidth (font units); a line that
-        // overflows on a space drops it. Without multiLine the text is cut there (and at a line feed).
-        // With encoding the colour symbols stay in the text and take no width.
+        // Breaks the text where a line would overflow maxWidth (font units): after the line's last
+        // space when it has one (the space is dropped), else at the first character that does not
+        // fit, so that words stay whole where they can. Without multiLine the text is cut at that
+        // character (and at a line feed). With encoding the colour symbols stay in the text and take
+        // no width.
         public string WrapText(string text, float maxWidth, bool multiLine, bool encoding)
         {
             double pixels = Math.Round((double)maxWidth * size);
@@ -145,6 +147,8 @@ namespace UIKit
             var built = new StringBuilder(text.Length + 8);
             int start = 0;
             int remaining = lineWidth;
+            // The line's last space.
+            int space = -1;
             int i = 0;
             for (; i < text.Length; ++i)
             {
@@ -159,6 +163,7 @@ namespace UIKit
                         built.Append('\n');
                     remaining = lineWidth;
                     start = i + 1;
+                    space = -1;
                     continue;
                 }
                 if (encoding && c == '[')
@@ -180,25 +185,43 @@ namespace UIKit
                 int w = spacingX + glyph.advance;
                 remaining -= w;
                 if (remaining >= 0)
+                {
+                    if (c == ' ')
+                        space = i;
                     continue;
-                if (start < i)
-                    built.Append(text, start, i - start);
+                }
                 if (!multiLine)
                 {
+                    if (start < i)
+                        built.Append(text, start, i - start);
                     start = i;
                     break;
                 }
-                EndLine(built);
                 if (c == ' ')
                 {
+                    built.Append(text, start, i - start);
+                    EndLine(built);
                     start = i + 1;
                     remaining = lineWidth;
                 }
+                else if (space > start)
+                {
+                    // The word after the space opens the next line, walked again from there.
+                    built.Append(text, start, space - start);
+                    built.Append('\n');
+                    start = space + 1;
+                    remaining = lineWidth;
+                    i = space;
+                }
                 else
                 {
+                    if (start < i)
+                        built.Append(text, start, i - start);
+                    EndLine(built);
                     start = i;
                     remaining = lineWidth - w;
                 }
+                space = -1;
             }
             GlyphTexture.ApplyTexture();
             if (start < i)

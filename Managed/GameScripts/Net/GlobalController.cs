@@ -20,7 +20,8 @@ namespace GameScripts.Net
         // The sign-in scene: the client setting "signInScene", else this name.
         public const string SignInSceneKey = "signInScene";
         public const string SignInSceneName = "Login";
-        public const string QuitParentName = "UIRoot";
+        // The quit notice stands on the interface root, in its camera's view and at its scale.
+        public const string QuitParentName = OverlayRequests.InterfaceRoot;
         public const int QuitTextId = 321;
         public const int QuitPlacement = -500;
         public const float WaitSeconds = 10f;
@@ -115,7 +116,8 @@ namespace GameScripts.Net
                 progressValue = loadingView.progress;
                 SetProgress(progressValue);
             }
-            if (escapeDown)
+            // The back key closes the window in front; with none open it asks before quitting.
+            if (escapeDown && (quitDialog != null || !OverlayRequests.CloseTopWindow()))
                 ToggleQuitDialog();
             if (Hub.floatA > 0f)
             {

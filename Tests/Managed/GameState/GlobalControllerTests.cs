@@ -1,5 +1,6 @@
 // The global controller inside the engine, against the loopback test game server: the sign-in
-// texts, the sign-in request's fields, the heartbeat and its misses, and the quit notice.
+// texts, the sign-in request's fields, the heartbeat and its misses, and the back key: the window in
+// front closes, else the quit notice.
 using System;
 using System.Collections.Generic;
 using System.Linq;
@@ -9,6 +10,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;
 using GameScripts.Screens.Notices;
+using GameScripts.Screens.Windows;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -215,6 +217,30 @@ namespace GameStateEngineTests
             Assert.AreEqual(1, quits);
             Assert.AreEqual(1, sentAtQuit);
             Assert.IsTrue(Run(() => Sent(10107) == 1, 0f, 10000), "the sign-out reached the server");
+        }
+
+        [Test]
+        public void EscapeClosesTheOpenWindowBeforeItAsksToQuit()
+        {
+            var root = new GameObject(OverlayRequests.InterfaceRoot);
+            try
+            {
+                WindowStack stack = root.AddComponentOfType<WindowStack>();
+                var window = new GameObject("bag window");
+                stack.windows.Add(window);
+                controller.Step(0f, true);
+                Assert.IsNull(controller.quitDialog, "the window in front closes first");
+                Assert.IsFalse(window.activeSelf);
+                Assert.AreEqual(0, stack.windows.Count);
+                controller.Step(0f, true);
+                Assert.IsNotNull(controller.quitDialog, "with no window open the back key asks before quitting");
+                controller.Step(0f, true);
+                Assert.IsNull(controller.quitDialog);
+            }
+            finally
+            {
+                TarnuEngine.Object.DestroyImmediateDefault(root);
+            }
         }
     }
 }

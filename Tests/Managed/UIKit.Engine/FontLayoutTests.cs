@@ -1,5 +1,5 @@
-// The interface font's layout at 20 pixels on the glyph records of the interface font: wrapping by
-// character, measuring, glyph quads with their colours and colour symbols, line alignment, and the
+// The interface font's layout at 20 pixels on the glyph records of the interface font: wrapping at
+// words (by character where a line has no space), measuring, glyph quads with their colours and colour symbols, line alignment, and the
 // glyph texture that fonts on one material share.
 using NUnit.Framework;
 using TarnuEngine;
@@ -36,7 +36,7 @@ namespace UIKitEngineTests
         static void AssertNear(Vector2 expected, Vector2 actual) { Assert.IsTrue(expected == actual, "expected " + expected + ", was " + actual); }
 
         [Test]
-        public void WrappingBreaksAtTheFirstCharacterThatDoesNotFit()
+        public void WrappingBreaksAfterTheLinesLastSpaceElseAtTheFirstCharacterThatDoesNotFit()
         {
             var cases = new[]
             {
@@ -48,6 +48,12 @@ namespace UIKitEngineTests
                 new { text = "a a", width = Units(a + space), multi = true, encoding = false, wrapped = "a\na" },
                 new { text = "a\n\naa", width = Units(2 * a), multi = true, encoding = false, wrapped = "a\n\naa" },
                 new { text = "[ff0000]aa[-]aa", width = Units(2 * a), multi = true, encoding = true, wrapped = "[ff0000]aa[-]\naa" },
+                // A word that does not fit opens the next line whole; one longer than a line is broken.
+                new { text = "aa aaa", width = Units(4 * a), multi = true, encoding = false, wrapped = "aa\naaa" },
+                new { text = "a aaaa", width = Units(3 * a), multi = true, encoding = false, wrapped = "a\naaa\na" },
+                new { text = "aa a aaa", width = Units(4 * a + space), multi = true, encoding = false, wrapped = "aa a\naaa" },
+                new { text = "a [ff0000]aaa[-]", width = Units(3 * a), multi = true, encoding = true, wrapped = "a\n[ff0000]aaa[-]" },
+                new { text = "aa aaa", width = Units(4 * a), multi = false, encoding = false, wrapped = "aa a" },
             };
             foreach (var c in cases)
                 Assert.AreEqual(c.wrapped, font.WrapText(c.text, c.width, c.multi, c.encoding), c.text + " at " + c.width);

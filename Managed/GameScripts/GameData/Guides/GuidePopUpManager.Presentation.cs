@@ -30,6 +30,9 @@ namespace GameScripts.GameData.Guides
         // comes back to a guide it presented ends there.
         public void ShowGuide(int id)
         {
+            // The open chat folds while a guide step runs, so that it covers none of the step's talk.
+            if (id != -1)
+                GameEventHub.RaiseChatHideRequest();
             var presented = new List<int>();
             var visited = new HashSet<int>();
             for (int next = id; ; )

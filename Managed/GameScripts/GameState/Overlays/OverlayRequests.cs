@@ -58,6 +58,9 @@ namespace GameScripts.GameState
             return Present() && views.OpenPlayerRequestPopup(name, prefabPath, requesterName, requesterId);
         }
 
+        // Asked on every back key: without the screens' views there is no window, and nothing to log.
+        public static bool CloseTopWindow() { return views != null && views.CloseTopWindow(); }
+
         static bool Present()
         {
             if (views != null)

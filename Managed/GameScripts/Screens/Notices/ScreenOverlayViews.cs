@@ -4,8 +4,10 @@
 using System;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens.Chat;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Effects;
+using GameScripts.Screens.Windows;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Notices
@@ -56,6 +58,22 @@ namespace GameScripts.Screens.Notices
             if (popup != null)
                 popup.Setup(requesterName, requesterId);
             return popup != null;
+        }
+
+        public bool CloseTopWindow()
+        {
+            WindowStack stack = WindowStack.FindOnRoot();
+            if (stack != null && stack.CloseOpenWindows())
+                return true;
+            foreach (TarnuEngine.Object found in TarnuEngine.Object.FindObjectsOfType(typeof(ChatWindow)))
+            {
+                var chat = found as ChatWindow;
+                if (chat == null || !chat.GameObjectGetter().activeInHierarchy)
+                    continue;
+                chat.HideWindow();
+                return true;
+            }
+            return false;
         }
     }
 }

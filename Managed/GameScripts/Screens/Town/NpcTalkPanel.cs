@@ -64,6 +64,8 @@ namespace GameScripts.Screens.Town
 
         public void Open(int npc)
         {
+            // The open chat folds: it would lie over the talk.
+            GameEventHub.RaiseChatHideRequest();
             closeOnTouch = false;
             talkLines = null;
             lineIndex = 0;

@@ -70,6 +70,20 @@ namespace GameScripts.Screens.Windows
             System.GC.Collect();
         }
 
+        // The back key's close: the open windows go as their close buttons take them; false when none
+        // was open.
+        public bool CloseOpenWindows()
+        {
+            foreach (GameObject window in windows)
+            {
+                if (window == null || !window.activeSelf)
+                    continue;
+                CloseAll(null);
+                return true;
+            }
+            return false;
+        }
+
         // The start window is no stacked window: it lies the offset behind its prefab's depth.
         public void OpenStartWindow()
         {

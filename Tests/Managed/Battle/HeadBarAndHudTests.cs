@@ -133,14 +133,14 @@ namespace BattleTests
         }
 
         [Test]
-        public void WithoutGradeAndValueTheLabelShowsTheNameAndNoMarker()
+        public void WithoutGradeAndValueTheLabelShowsTheNameAndNoMarkerWithValueTheLevelBeforeIt()
         {
             ActorHeadBar bar = Bar(2);
             bar.Setup(Owner(100f), Color.White, false, false, 1, true);
             Assert.AreEqual(ActorHeadBar.NamePrefix + "Ayla", bar.label.GetText());
             CollectionAssert.AreEqual(new[] { false, false }, bar.markers.ConvertAll(m => m.enabled));
             bar.Setup(bar.owner, Color.White, true, false, 1, true);
-            Assert.AreEqual("Lv.17", bar.label.GetText());
+            Assert.AreEqual("Lv.17 Ayla", bar.label.GetText(), "a player's bar names it after its level");
         }
 
         [Test]

@@ -1,5 +1,5 @@
-// The label that floats over a battle actor on the interface layer: the actor's name (or its bar
-// value) in a colour, with a row of marker icons (grade, title and the actor.s marker kinds). It
+// The label that floats over a battle actor on the interface layer: the actor's name (with its
+// level before it when the bar shows its value) in a colour, with a row of marker icons (grade, title and the actor.s marker kinds). It
 // is parented to the interface root and follows its actor every frame through the world and the
 // interface cameras. Whenever the actor's y changes it gives back the depth it holds and takes the
 // lowest free one at or above the y, its widgets drawn at the negated depth: a larger widget depth
@@ -75,9 +75,20 @@ namespace GameScripts.Battle
                     uiRoot = root.transform;
             }
             if (uiCamera == null)
+            {
                 uiCamera = CameraOn(UiCameraName);
+                if (uiCamera == null)
+                    uiCamera = InterfaceCamera();
+            }
             if (worldCamera == null)
                 worldCamera = CameraOn(WorldCameraName);
+        }
+
+        // A scene whose interface camera is named otherwise: the kit's camera of the interface layer.
+        static Camera InterfaceCamera()
+        {
+            UICamera found = UICamera.FindForLayer(InterfaceLayer);
+            return found != null ? found.cameraComponent : null;
         }
 
         static Camera CameraOn(string name)
@@ -138,7 +149,7 @@ namespace GameScripts.Battle
                         slot.enabled = false;
             if (label != null)
                 label.SetText(showValue
-                    ? string.Format(CultureInfo.InvariantCulture, ValueFormat, record.GetBarLabelValue())
+                    ? string.Format(CultureInfo.InvariantCulture, ValueFormat, record.GetBarLabelValue()) + " " + NamePrefix + record.GetName()
                     : NamePrefix + record.GetName());
         }
 

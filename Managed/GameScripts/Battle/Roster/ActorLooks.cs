@@ -2,7 +2,8 @@
 // player's equipped items: a costume replaces the first look, and the item it is paired with the
 // second; and the assets to load for them and a pet. nameOf gives the look name of an appearance id
 // for a slot (0 first look, 1 second). An actor is dressed as its figure: the figure's clip set and
-// its appearance's clips, in its second sprite set when it wears an armour look.
+// the clips of its appearance row (the actor animation table's row the figure names), in its
+// second sprite set when it wears an armour look.
 using System;
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
@@ -62,15 +63,12 @@ namespace GameScripts.Battle
 
         static ClientItem ItemAt(ItemBag bag, int slot) { return bag != null ? bag.GetItemAt(slot) : null; }
 
-        // The player figures' clips are the actor animation table's rows from 101, by appearance.
-        public const int FigureRowBase = 100;
-
         public static void Dress(ActorBehaviour behaviour, PlayerPojo_kx figure, string armourLook)
         {
             if (behaviour == null || figure == null)
                 return;
             string worn = string.IsNullOrEmpty(armourLook) ? "" : figure.textureSetB1;
-            behaviour.SetupSkin(figure.clipSetName, FigureRowBase + figure.appearanceNumber, figure.textureSetA1, "", worn, "", "", false, new string[0]);
+            behaviour.SetupSkin(figure.clipSetName, figure.appearanceNumber, figure.textureSetA1, "", worn, "", "", false, new string[0]);
             behaviour.StandReset(ActorBehaviour.IdleClip, new TarnuEngine.Vector3(1f, 0f, 0f));
         }
     }

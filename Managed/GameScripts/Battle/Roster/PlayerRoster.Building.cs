@@ -18,6 +18,7 @@ namespace GameScripts.Battle
         public const string PlayerActorPrefix = "player ";
         // The head labels of the roster's players show markers (bar type 1).
         public const int HeadLabelBarType = 1;
+        public const string HeadLabelSuffix = " label";
         public const string TableActorPrefabPath = "shared/table actor";
         public const string SceneActorPrefabPath = "shared/scene actor";
         public const string PetPrefabPath = "shared/pet";
@@ -164,10 +165,15 @@ namespace GameScripts.Battle
             {
                 Transform root = actor.rootObject.transform;
                 var copy = (GameObject)Object.CloneAt(headLabelPrefab, root.PositionGetter(), root.RotationGetter());
+                // "player <role name> label", so that each player's label is found by its role.
+                copy.name = actor.rootObject.name + HeadLabelSuffix;
                 label = copy.GetComponent<ActorHeadBar>();
             }
             if (label == null)
                 return;
+            // A scene's own camera, when it is not the battle's, projects the label over its actor.
+            if (label.worldCamera == null)
+                label.worldCamera = sceneCamera;
             label.Setup(actor, colour, a, b, HeadLabelBarType, shown);
             actor.headBar = label;
         }

@@ -13,6 +13,7 @@ namespace PlayProbe
     {
         // Pixels a box may pass its bounds by before it counts (rounding, glyph margins).
         const float Slack = 2.0f;
+        const string ErrorShaderName = "Default";
 
         public static string Faults()
         {
@@ -41,8 +42,8 @@ namespace PlayProbe
                 else if (widget is UISlicedImageWidget)
                     containers.Add(widget);
             }
-            foreach (Object found in Object.FindObjectsOfType(typeof(UITextureWidget)))
-                CheckTexture((UITextureWidget)found, atlasTextures, faults);
+            foreach (Object found in Object.FindObjectsOfType(typeof(UIWidget)))
+                CheckTexture((UIWidget)found, atlasTextures, faults);
             for (int i = 0; i < texts.Count; ++i)
             {
                 CheckTextPlace(texts[i], textBoxes[i], containers, faults);
@@ -100,17 +101,18 @@ namespace PlayProbe
                 faults.Add(PathOf(widget) + ": draws the whole atlas sheet of \"" + atlas.name + "\"");
         }
 
-        static void CheckTexture(UITextureWidget widget, HashSet<Texture> atlasTextures, List<string> faults)
+        // A picture drawn from an atlas's whole texture; a widget whose material has no shader of its
+        // own draws with the engine's error shader (magenta, named "Default"): the missing-texture
+        // fallback.
+        static void CheckTexture(UIWidget widget, HashSet<Texture> atlasTextures, List<string> faults)
         {
-            if (InterfaceCamera(widget.GameObjectGetter()) == null || !widget.enabled || !ScreenGeometry.Opaque(widget))
+            if (InterfaceCamera(widget.GameObjectGetter()) == null || !ScreenGeometry.Opaque(widget))
                 return;
             Material material = widget.GetMaterial();
-            Texture texture = material != null ? material.MainTextureGetter() : null;
-            if (texture == null)
-                faults.Add(PathOf(widget) + ": draws the missing-texture fallback (" +
-                           (material == null ? "no material" : "its material \"" + material.name + "\" has no texture") + ")");
-            else if (atlasTextures.Contains(texture))
-                faults.Add(PathOf(widget) + ": draws the whole atlas sheet \"" + texture.name + "\"");
+            if (material != null && (material.shader == null || material.shader.name == ErrorShaderName) && widget.enabled)
+                faults.Add(PathOf(widget) + ": draws the missing-texture fallback (its material \"" + material.name + "\" has no shader)");
+            else if (widget is UITextureWidget && ScreenGeometry.Draws(widget) && atlasTextures.Contains(material.MainTextureGetter()))
+                faults.Add(PathOf(widget) + ": draws the whole atlas sheet \"" + material.MainTextureGetter().name + "\"");
         }
 
         // A text lies on the screen and inside the smallest box drawn around the point it starts from

@@ -86,14 +86,16 @@ namespace PlayProbe
         }
 
         // Whether the widget puts anything on the screen apart from its colour's alpha: enabled, on an
-        // active object, with a material and something to fill (a text, a sprite), and not clipped
-        // away by its panel.
+        // active object, with a material and something to fill (a text, a sprite, a texture: a
+        // picture's material without one draws nothing), and not clipped away by its panel.
         public static bool Draws(UIWidget widget)
         {
             if (!widget.enabled || !widget.GameObjectGetter().activeInHierarchy || widget.GetMaterial() == null)
                 return false;
             var text = widget as UITextWidget;
             if (text != null && (text.GetFont() == null || string.IsNullOrEmpty(text.GetProcessedText().Trim())))
+                return false;
+            if (text == null && widget.GetMaterial().MainTextureGetter() == null)
                 return false;
             var image = widget as UIImageWidget;
             if (image != null && image.GetSprite() == null)

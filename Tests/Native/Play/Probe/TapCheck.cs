@@ -2,6 +2,7 @@
 // the camera that draws it, refused when the player could not see or reach it. The native driver
 // calls these before a frame and sends the touch itself, through the platform's input path.
 using System.Globalization;
+using GameScripts.Screens.Guides;
 using TarnuEngine;
 using UIKit;
 
@@ -96,8 +97,8 @@ namespace PlayProbe
         }
 
         // Empty when the interface's own hit test at the point reaches the object (or an object above
-        // it, which a tap on it reaches as well); else what takes the touch there. A scene object is
-        // reached when no widget takes the touch.
+        // it, which a tap on it reaches as well, or the guide's mask that forwards its touches to it);
+        // else what takes the touch there. A scene object is reached when no widget takes the touch.
         public static string Reach(GameObject target, float x, float y)
         {
             bool interfaceCamera;
@@ -114,9 +115,15 @@ namespace PlayProbe
                 return under == null ? "" : "it is covered by \"" + ScreenGeometry.PathOf(under.transform) + "\"" + at;
             if (under == null)
                 return "no widget takes a touch" + at;
-            if (under == target || target.transform.IsChildOf(under.transform))
+            if (under == target || target.transform.IsChildOf(under.transform) || ForwardsTo(under, target))
                 return "";
             return "it is covered by \"" + ScreenGeometry.PathOf(under.transform) + "\"" + at;
+        }
+
+        static bool ForwardsTo(GameObject under, GameObject target)
+        {
+            GuideMask mask = under.GetComponent<GuideMask>();
+            return mask != null && mask.target != null && (mask.target == target || target.transform.IsChildOf(mask.target.transform));
         }
     }
 }

@@ -41,6 +41,8 @@ enum ResultCode : int32_t
     kCodeStorageComplete = 32201,
     kCodeGemBagComplete = 33350,
     kCodeNoStorageReward = 33400,
+    kCodeNoSuchGiftCode = 33410,
+    kCodeGiftCodeRedeemed = 33411,
 };
 
 } // namespace gameserver

@@ -142,12 +142,12 @@ void World::OnGiftCode(Request& r)
     const GiftCodeRule* rule = m_Tables.Events().GiftCode(code);
     RoleRecord role;
     if (!rule)
-        return Refuse(r.session, kCodeNotAvailable, "no gift code of that text");
+        return Refuse(r.session, kCodeNoSuchGiftCode, "no gift code of that text");
     if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     if (m_Store.Claims(role.id, kGiftCodeClaim, rule->id, 0) > 0)
-        return Refuse(r.session, kCodeNotAvailable, "the gift code " + std::to_string(rule->id) + " was redeemed already");
+        return Refuse(r.session, kCodeGiftCodeRedeemed, "the gift code " + std::to_string(rule->id) + " was redeemed already");
     if (!GrantClaim(r, role, rule->rewards, kGiftCodeClaim, rule->id, 0, transaction))
         return;
     SocketStruct247 redeemed;

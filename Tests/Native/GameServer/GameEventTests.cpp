@@ -190,7 +190,7 @@ TEST_F(GameEvents, AGiftCodeRedeemedOncePerRole)
     for (const char* code : {"", "winter2026", "NOSUCHCODE"})
     {
         player.Send(12101, Text(code));
-        EXPECT_EQ(player.AwaitRefusal(), 9553) << "no gift code \"" << code << "\"";
+        EXPECT_EQ(player.AwaitRefusal(), 33410) << "no gift code \"" << code << "\"";
     }
     player.Send(12101, Text("WINTER2026"));
     SocketStruct247 redeemed;
@@ -199,7 +199,7 @@ TEST_F(GameEvents, AGiftCodeRedeemedOncePerRole)
     EXPECT_EQ(redeemed.field1(0).field1(), int64_t{2} << 32) << "gold, no item";
     EXPECT_EQ(redeemed.field1(0).field2(), 1000);
     player.Send(12101, Text("WINTER2026"));
-    EXPECT_EQ(player.AwaitRefusal(), 9553) << "redeemed twice";
+    EXPECT_EQ(player.AwaitRefusal(), 33411) << "redeemed twice";
 
     GamePlayer& other = Joined("quin", "Quin");
     other.Send(12101, Text("WINTER2026"));

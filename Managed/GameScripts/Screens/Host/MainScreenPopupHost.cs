@@ -128,9 +128,16 @@ namespace GameScripts.Screens.Host
             messagePopup.ShowAtDefault(textId, text, style);
         }
 
+        // A screen without a confirmation layer shows the notice on its message line, so that no
+        // notice is lost (a refusal's own text line there is the same text).
         public void OnConfirmPopup(int textId, string text, int flag)
         {
-            if (confirmPopup == null && confirmParent != null)
+            if (confirmParent == null)
+            {
+                OnTextPopup(textId, text, flag);
+                return;
+            }
+            if (confirmPopup == null)
                 confirmPopup = MakePopup(ScreenNames.ConfirmPopupPrefab, confirmParent);
             if (confirmPopup == null)
                 return;

@@ -21,6 +21,8 @@ namespace PlayProbe
             var texts = new List<UITextWidget>();
             var textBoxes = new List<ScreenBox>();
             var containers = new List<UIWidget>();
+            var pictures = new List<UIWidget>();
+            var pictureBoxes = new List<ScreenBox>();
             var atlasTextures = new HashSet<Texture>();
             foreach (Object found in Object.FindObjectsOfType(typeof(UIWidget)))
             {
@@ -39,8 +41,13 @@ namespace PlayProbe
                     texts.Add(text);
                     textBoxes.Add(ScreenGeometry.TextBox(text, camera));
                 }
-                else if (widget is UISlicedImageWidget)
-                    containers.Add(widget);
+                else
+                {
+                    pictures.Add(widget);
+                    pictureBoxes.Add(ScreenGeometry.WidgetBox(widget, camera));
+                    if (widget is UISlicedImageWidget)
+                        containers.Add(widget);
+                }
             }
             foreach (Object found in Object.FindObjectsOfType(typeof(UIWidget)))
                 CheckTexture((UIWidget)found, atlasTextures, faults);
@@ -49,7 +56,8 @@ namespace PlayProbe
                 CheckTextPlace(texts[i], textBoxes[i], containers, faults);
                 CheckWordBreaks(texts[i], faults);
                 for (int j = i + 1; j < texts.Count; ++j)
-                    if (texts[i].GetPanel() == texts[j].GetPanel() && textBoxes[i].Overlaps(textBoxes[j], Slack))
+                    if (texts[i].GetPanel() == texts[j].GetPanel() && textBoxes[i].Overlaps(textBoxes[j], Slack) &&
+                        !Covered(texts[i], textBoxes[i], pictures, pictureBoxes) && !Covered(texts[j], textBoxes[j], pictures, pictureBoxes))
                     {
                         bool inOrder = string.CompareOrdinal(PathOf(texts[i]), PathOf(texts[j])) <= 0;
                         int a = inOrder ? i : j, b = inOrder ? j : i;
@@ -61,6 +69,16 @@ namespace PlayProbe
             CheckWindowsClose(faults);
             faults.Sort(string.CompareOrdinal);
             return string.Join("\n", faults.ToArray());
+        }
+
+        // A picture of the text's panel drawn after it (a higher depth) hides it wholly: a notice's
+        // background over the rows below it.
+        static bool Covered(UITextWidget text, ScreenBox box, List<UIWidget> pictures, List<ScreenBox> pictureBoxes)
+        {
+            for (int i = 0; i < pictures.Count; ++i)
+                if (pictures[i].GetPanel() == text.GetPanel() && pictures[i].GetDepth() > text.GetDepth() && box.Inside(pictureBoxes[i], 0))
+                    return true;
+            return false;
         }
 
         static Camera InterfaceCamera(GameObject holder)

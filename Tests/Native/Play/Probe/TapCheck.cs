@@ -96,9 +96,9 @@ namespace PlayProbe
             return "";
         }
 
-        // Empty when the interface's own hit test at the point reaches the object (or an object above
-        // it, which a tap on it reaches as well, or the guide's mask that forwards its touches to it);
-        // else what takes the touch there. A scene object is reached when no widget takes the touch.
+        // Empty when the interface's own hit test at the point reaches the object, a part of it (a
+        // cell's touch catcher), an object above it (which a tap on it reaches as well) or the guide's
+        // mask that forwards its touches to it; else what takes the touch there. A scene object is reached when no widget takes the touch.
         public static string Reach(GameObject target, float x, float y)
         {
             bool interfaceCamera;
@@ -115,7 +115,8 @@ namespace PlayProbe
                 return under == null ? "" : "it is covered by \"" + ScreenGeometry.PathOf(under.transform) + "\"" + at;
             if (under == null)
                 return "no widget takes a touch" + at;
-            if (under == target || target.transform.IsChildOf(under.transform) || ForwardsTo(under, target))
+            if (under == target || under.transform.IsChildOf(target.transform) || target.transform.IsChildOf(under.transform) ||
+                ForwardsTo(under, target))
                 return "";
             return "it is covered by \"" + ScreenGeometry.PathOf(under.transform) + "\"" + at;
         }

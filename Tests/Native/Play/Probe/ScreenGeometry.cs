@@ -65,9 +65,15 @@ namespace PlayProbe
             string shown = text.GetProcessedText();
             if (font == null || string.IsNullOrEmpty(shown))
                 return ScreenBox.None;
-            Vector2 measured = font.MeasureText(shown, text.LineSpacing, text.SupportEncoding);
+            // Leading line breaks push the letters down without drawing: the box starts below them.
+            string inked = shown.TrimStart('\n');
+            if (inked.Trim().Length == 0)
+                return ScreenBox.None;
+            Vector2 measured = font.MeasureText(inked, text.LineSpacing, text.SupportEncoding);
+            float skipped = font.MeasureText(shown, text.LineSpacing, text.SupportEncoding).y - measured.y;
             float xMin, yMin, xMax, yMax;
             LocalBox(text, out xMin, out yMin, out xMax, out yMax);
+            yMax -= skipped;
             int column = (int)text.GetAnchorPoint() % 3;
             float spare = xMax - xMin - measured.x;
             float left = xMin + (column == 1 ? spare * 0.5f : column == 2 ? spare : 0);

@@ -9,6 +9,7 @@ using System.Xml;
 using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.Screens.Common;
+using GameScripts.Screens.Fit;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
@@ -50,6 +51,10 @@ namespace GameScripts.Screens.Items
                 return;
             rootTransform = root.transform;
             uiCamera = root.SearchComponentInChildren<Camera>();
+            // The interface camera is no child of the root in every scene: then it is found by its name.
+            Transform cameraTransform = null;
+            if (uiCamera == null)
+                InterfaceCamera.Ensure(ref cameraTransform, ref uiCamera);
             initialised = true;
         }
 

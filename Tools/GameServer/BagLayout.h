@@ -14,6 +14,10 @@ constexpr int32_t kStorageBag = 4;
 constexpr int32_t kEquippedBag = 8;
 constexpr int32_t kMainBagSize = 40;
 constexpr int32_t kOtherBagSize = 20;
+// The worn slots that others see the role wear: the weapon, the armour and the costume.
+constexpr int32_t kWeaponSlot = 0;
+constexpr int32_t kArmourSlot = 1;
+constexpr int32_t kCostumeSlot = 8;
 constexpr int32_t kGemType = 507;
 constexpr int32_t kSlotBits = 12;
 constexpr int32_t kSlotMask = (1 << kSlotBits) - 1;

@@ -279,6 +279,7 @@ bool GameTables::LoadItems(const TextTable& items, std::string& error)
         rule.paidInDiamonds = items.Int(id, "priceCurrency") == kDiamondCurrency;
         rule.classMask = items.HasColumn("classMask") ? items.Int(id, "classMask") : -1;
         rule.quality = items.Int(id, "quality");
+        rule.modelId = items.Int(id, "modelId");
         if (rule.type >= kFirstWornType && rule.type <= kLastWornType)
             rule.equipSlot = items.HasColumn("equipKind") ? items.Int(id, "equipKind") : rule.type - kFirstWornType;
         m_Items[id] = rule;

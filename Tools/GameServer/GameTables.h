@@ -39,6 +39,7 @@ struct ItemRule
     bool paidInDiamonds = false;  // its buying price is in diamonds, else in gold
     int32_t classMask = -1;       // -1 for every class, else the bits (1 << class) of the classes that use it
     int32_t quality = 0;
+    int32_t modelId = 0;          // the appearance row others see it worn as, 0 for none
 };
 
 // The values a refine line of an attribute may take on a stone of one quality.

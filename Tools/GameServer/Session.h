@@ -3,6 +3,7 @@
 // it chose, the role it plays, and where that role stands in the town.
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -44,6 +45,16 @@ public:
     int32_t warLand = 0;           // the land whose war field the role stands on, 0 for none
     int32_t closedDuel = 0;        // the role's last duel, closed by the server, and its winner
     int64_t closedDuelWinner = 0;
+    // The achievement states the client was last told (reached, claimed, progress), by
+    // achievement; told only once the entry's list went out.
+    struct AchievementTold
+    {
+        bool reached = false, claimed = false;
+        int32_t progress = 0;
+        bool operator==(const AchievementTold& o) const { return reached == o.reached && claimed == o.claimed && progress == o.progress; }
+    };
+    bool achievementsListed = false;
+    std::map<int32_t, AchievementTold> achievementsTold;
 };
 
 } // namespace gameserver

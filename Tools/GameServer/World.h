@@ -529,7 +529,8 @@ private:
     void NoteRefused(Session& to, int32_t code, const std::string& why);
 
     // The role's state as messages.
-    void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out) const;
+    // The role as others see it: its name, level and class, and what it wears.
+    void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out);
     void FillItem(const ItemRecord& item, socket_struct::SocketStruct185& out);
     // The item's extra text as the client reads it: the sockets of a worn item and their gems.
     std::string ItemExtra(const ItemRecord& item);
@@ -587,8 +588,14 @@ private:
     bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
     // An achievement's condition: the counted kinds by the role's counters of all time.
     bool AchievementReached(const RoleRecord& role, const QuestCondition& c);
-    // Every achievement's state (20201): its progress, whether it is reached and whether claimed.
+    // Every achievement's state (20201): its progress, whether it is reached and whether claimed;
+    // later only the states that changed since the client was last told.
     void SendAchievementStates(Session& to);
+    void SendAchievementChanges(Session& to);
+    // The count an achievement shows against its table's count, up to that count.
+    int32_t AchievementProgress(const RoleRecord& role, const QuestCondition& c);
+    // How many of an item the role holds in its home bags.
+    int64_t HeldCount(int64_t roleId, int32_t item);
     // Quest progress counters: kept from the acceptance, let go at the hand-in unless another open
     // quest counts them too.
     bool TrackQuestCounters(int64_t roleId, const QuestRule& quest);

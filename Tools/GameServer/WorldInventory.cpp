@@ -138,6 +138,9 @@ void World::SendItemChanges(Session& to, const std::vector<ItemChange>& changes)
             Send(to, 10217, count);
         }
     }
+    // What the role holds counts for the achievements of holding items.
+    if (!changes.empty())
+        SendAchievementChanges(to);
 }
 
 void World::SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after)
@@ -164,8 +167,18 @@ void World::SendRoleValues(Session& to, const RoleRecord& before, const RoleReco
         SendEventStates(to, after);
         if (OpenRefineSlots(before.level) != OpenRefineSlots(after.level))
             SendOpenRefineSlots(to, after.level);
+        SendAchievementChanges(to);
     }
     to.roleLevel = after.level;
+}
+
+int64_t World::HeldCount(int64_t roleId, int32_t item)
+{
+    int64_t held = 0;
+    for (const ItemRecord& record : m_Store.Items(roleId))
+        if (record.item == item && InHomeBag(record))
+            held += record.count;
+    return held;
 }
 
 bool World::ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state)
@@ -176,14 +189,7 @@ bool World::ConditionMet(const RoleRecord& role, const QuestCondition& c, const 
     // The turn-in is the talk with the quest's giver.
     case 10: return true;
     case 1000: return role.level >= c.target;
-    case 4000:
-    {
-        int64_t held = 0;
-        for (const ItemRecord& item : m_Store.Items(role.id))
-            if (item.item == c.target && InHomeBag(item))
-                held += item.count;
-        return held >= c.subKey;
-    }
+    case 4000: return HeldCount(role.id, c.target) >= c.subKey;
     case 5000: return NowSeconds() - state.progress > c.target;
     case QuestEvent::kPlaceReached:
     case QuestEvent::kPair: return m_Store.QuestCount(role.id, QuestCounterOf(c.type, c.target, c.subKey)) > 0;

@@ -108,8 +108,16 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
         LogWarningString("game server: the quest progress of role " + std::to_string(roleId) + " cannot be stored");
         return false;
     }
+    auto online = [this, roleId] { return SessionsWhere([roleId](const Session& s) { return s.roleId == roleId; }); };
+    // The counters of all time move the achievements, whether or not a quest counts the event.
     if (!counted)
-        return transaction.Commit();
+    {
+        if (!transaction.Commit())
+            return false;
+        for (Session* to : online())
+            SendAchievementChanges(*to);
+        return true;
+    }
     std::vector<int32_t> due;
     for (const auto& quest : m_Store.Quests(roleId))
     {
@@ -135,8 +143,9 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
         LogWarningString("game server: the quest progress of role " + std::to_string(roleId) + " cannot be stored");
         return false;
     }
-    for (Session* to : SessionsWhere([roleId](const Session& s) { return s.roleId == roleId; }))
+    for (Session* to : online())
     {
+        SendAchievementChanges(*to);
         SocketStruct197 counters;
         FillQuestCounter(now, *counters.add_field1());
         Send(*to, 10705, counters);

@@ -102,29 +102,55 @@ void World::OnAchievementClaim(Request& r)
     done.set_field1(id);
     done.set_field2(false);  // no pop-up: the player asked for it
     done.set_field3(true);
+    done.add_field4(static_cast<int32_t>(rule->condition.count));
     Send(r.session, 20201, done);
+    Session::AchievementTold told;
+    told.reached = told.claimed = true;
+    told.progress = static_cast<int32_t>(rule->condition.count);
+    r.session.achievementsTold[id] = told;
+}
+
+int32_t World::AchievementProgress(const RoleRecord& role, const QuestCondition& c)
+{
+    int64_t progress = c.count;
+    if (!AchievementReached(role, c))
+        progress = c.type == 1000 ? role.level
+                   : c.type == 4000 ? HeldCount(role.id, c.target)
+                   : IsCountedQuestKind(c.type) ? m_Store.QuestCount(role.id, LifetimeCounterOf(c.type, c.target, c.subKey))
+                                                : 0;
+    return static_cast<int32_t>(std::min<int64_t>(progress, c.count));
 }
 
 void World::SendAchievementStates(Session& to)
 {
+    to.achievementsTold.clear();
+    to.achievementsListed = true;
+    SendAchievementChanges(to);
+}
+
+void World::SendAchievementChanges(Session& to)
+{
     RoleRecord role;
+    if (!to.achievementsListed || !to.Playing())
+        return;
     if (!m_Store.LoadRole(to.roleId, role))
         return LogWarningString("game server: the achievements of role " + std::to_string(to.roleId) + " cannot be told");
     for (const auto& entry : m_Tables.Achievements())
     {
-        const QuestCondition& c = entry.second.condition;
-        bool reached = AchievementReached(role, c);
-        // The progress shown against the table's count: the level, or the counter of all time.
-        int64_t progress = c.count;
-        if (!reached)
-            progress = c.type == 1000 ? role.level
-                       : IsCountedQuestKind(c.type) ? m_Store.QuestCount(role.id, LifetimeCounterOf(c.type, c.target, c.subKey))
-                                                    : 0;
+        Session::AchievementTold now;
+        now.reached = AchievementReached(role, entry.second.condition);
+        now.claimed = m_Store.Claims(role.id, kAchievementClaim, entry.first, 0) > 0;
+        now.progress = AchievementProgress(role, entry.second.condition);
+        auto told = to.achievementsTold.find(entry.first);
+        if (told != to.achievementsTold.end() && told->second == now)
+            continue;
+        to.achievementsTold[entry.first] = now;
         S2CStructAchieveInfo state;
         state.set_field1(entry.first);
-        state.set_field2(reached);
-        state.set_field3(m_Store.Claims(role.id, kAchievementClaim, entry.first, 0) > 0);
-        state.add_field4(static_cast<int32_t>(std::min<int64_t>(progress, c.count)));
+        // A claimed one is told claimed, with no pop-up of its reach.
+        state.set_field2(now.reached && !now.claimed);
+        state.set_field3(now.claimed);
+        state.add_field4(now.progress);
         Send(to, 20201, state);
     }
 }

@@ -357,14 +357,27 @@ void World::FillServers(int64_t account, google::protobuf::RepeatedPtrField<Sock
     }
 }
 
-void World::FillRole(const RoleRecord& role, SocketStruct093& out) const
+void World::FillRole(const RoleRecord& role, SocketStruct093& out)
 {
     out.set_field1(role.id);
     out.set_field2(role.name);
     out.set_field3(role.level);
     out.set_field4(role.roleClass);
-    out.set_field6(1);
-    out.set_field7(2);
+    // The appearances of the worn armour and weapon (none without them) and the worn costume, so
+    // that every client dresses the role's figure as its own client does.
+    for (const ItemRecord& item : m_Store.Items(role.id))
+    {
+        const ItemRule* rule = m_Tables.Item(item.item);
+        if (BagOf(item.position) != kEquippedBag || !rule)
+            continue;
+        switch (SlotOf(item.position))
+        {
+        case kArmourSlot: out.set_field6(rule->modelId); break;
+        case kWeaponSlot: out.set_field7(rule->modelId); break;
+        case kCostumeSlot: out.set_field13(item.item); break;
+        default: break;
+        }
+    }
 }
 
 void World::FillItem(const ItemRecord& item, SocketStruct185& out)

@@ -30,6 +30,18 @@ namespace GameScripts.Widgets
 
         public void SetIcon(string name) { ApplyIcon(string.IsNullOrEmpty(name) ? EmptyIconName : name); }
 
+        // An item cell's icon: the named icon shown, or for no name the icon put away; nothing
+        // without an icon.
+        public static void ShowOn(ItemIcon icon, string name)
+        {
+            if (icon == null)
+                return;
+            bool shown = !string.IsNullOrEmpty(name);
+            icon.GameObjectGetter().SetActive(shown);
+            if (shown)
+                icon.SetIcon(name);
+        }
+
         public void ShowDefault() { ApplyIcon(DefaultIconName); }
 
         public void ShowEmpty() { ApplyIcon(EmptyIconName); }

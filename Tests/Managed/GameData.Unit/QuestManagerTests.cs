@@ -212,8 +212,7 @@ namespace GameDataTests
                 QuestPojo_kx wolves = Manager.FindRecordById(1002);
                 Assert.AreEqual("Defeat the wolves (5/5) ", wolves.GetDescription(), "filled when the record is made, the count capped at the required count");
                 Manager.LoadCounters(new[] { new QuestCounterEntry(3000, 501, 2) });
-                wolves.RefreshDescription();
-                Assert.AreEqual("Defeat the wolves (2/5) ", wolves.GetDescription());
+                Assert.AreEqual("Defeat the wolves (2/5) ", wolves.GetDescription(), "the server's counters reach the shown count");
                 Assert.AreEqual("Elder Maren", wolves.GetGiverName());
                 Assert.AreEqual("Smith Oddo", wolves.GetTurnInGiverName());
 

@@ -1,5 +1,8 @@
 // Quest progress reported by the battle side and the town: counted only while a quest counts it,
-// the quest falls due when its conditions are met, and the playing client hears both.
+// the quest falls due when its conditions are met, and the playing client hears both, and each
+// achievement that moves.
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -161,6 +164,61 @@ TEST(GameQuestProgress, AchievementsCountEveryDefeatAndClear)
     EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(13, 1)));
     world.Request(21108, IntBody(3));
     EXPECT_EQ(FramesOf(world.Replies(), 20201).size(), 1u) << "the fiftieth wolf";
+}
+
+namespace
+{
+
+// The last state told of each achievement among the replies.
+std::map<int32_t, S2CStructAchieveInfo> AchievementsTold(const std::vector<serverkit::Frame>& replies)
+{
+    std::map<int32_t, S2CStructAchieveInfo> told;
+    for (const serverkit::Frame& frame : FramesOf(replies, 20201))
+    {
+        S2CStructAchieveInfo state;
+        EXPECT_TRUE(state.ParseFromString(frame.body));
+        told[state.field1()] = state;
+    }
+    return told;
+}
+
+int32_t ProgressOf(const S2CStructAchieveInfo& state) { return state.field4_size() == 1 ? state.field4(0) : -1; }
+
+} // namespace
+
+TEST(GameQuestProgress, AnEnteredRoleHearsEachAchievementThatMoves)
+{
+    TempFolder folder;
+    WorldAtHand world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Ready());
+    int64_t role = world.Play("Wyn");
+    ASSERT_NE(role, 0);
+    SocketStruct083 enter;
+    enter.set_field1(role);
+    world.Request(10109, enter);
+    EXPECT_EQ(AchievementsTold(world.Replies()).size(), 9u) << "every achievement at entry";
+
+    EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(13, 3)));
+    std::map<int32_t, S2CStructAchieveInfo> told = AchievementsTold(world.Replies());
+    ASSERT_EQ(told.size(), 1u) << "only the wolf hunter moved";
+    EXPECT_EQ(ProgressOf(told[3]), 3);
+    EXPECT_FALSE(told[3].field2());
+
+    EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(20, 1)));
+    told = AchievementsTold(world.Replies());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[5].field2()) << "the Mine Lord defeated: reached, its reward waiting";
+    EXPECT_EQ(ProgressOf(told[5]), 1);
+
+    world.Request(21108, IntBody(5));
+    told = AchievementsTold(world.Replies());
+    ASSERT_EQ(told.count(5), 1u);
+    EXPECT_TRUE(told[5].field3());
+    EXPECT_FALSE(told[5].field2()) << "claimed: no pop-up of its reach";
+    EXPECT_EQ(ProgressOf(told[5]), 1) << "a claimed achievement keeps its whole progress";
+
+    EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(11, 1)));
+    EXPECT_TRUE(FramesOf(world.Replies(), 20201).empty()) << "no achievement counts that monster";
 }
 
 TEST(GameQuestProgress, EventsOfNoCountedKindAreRefused)

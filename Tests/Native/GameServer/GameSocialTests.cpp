@@ -104,6 +104,32 @@ TEST_F(TwoPlayers, AWalkInTheSharedSceneIsSeen)
     EXPECT_EQ(left.field1(), bobId);
 }
 
+TEST_F(TwoPlayers, OthersSeeWhatARoleWears)
+{
+    // Bob buys the sword and wears it; Alice wears nothing.
+    bob->Send(11501, IntBody(kSwordGoods));
+    SocketStruct185 sword;
+    ASSERT_TRUE(bob->Await(10215, &sword));
+    SocketStruct014 use;
+    use.set_field1(sword.field1());
+    use.set_field2(-1);
+    bob->Send(10208, use);
+    ASSERT_TRUE(bob->Await(10216));
+    alice->Send(10201, IntBody(1));
+    SocketStruct243 scene;
+    ASSERT_TRUE(alice->Await(10201, &scene));
+    bob->Send(10201, IntBody(1));
+    ASSERT_TRUE(bob->Await(10201, &scene));
+    ASSERT_EQ(scene.field2_size(), 1);
+    EXPECT_EQ(scene.field2(0).field6(), 0) << "no armour, no armour look";
+    EXPECT_EQ(scene.field2(0).field7(), 0) << "no weapon, no weapon look";
+    EXPECT_EQ(scene.field2(0).field13(), 0) << "no costume";
+    SocketStruct093 arrival;
+    ASSERT_TRUE(alice->Await(10202, &arrival));
+    EXPECT_EQ(arrival.field6(), 0);
+    EXPECT_EQ(arrival.field7(), 11) << "the sword's appearance";
+}
+
 TEST_F(TwoPlayers, FriendsAskAcceptListAndRemove)
 {
     SocketStruct089 ask;

@@ -78,14 +78,14 @@ namespace GameScripts.Battle
             {
                 uiCamera = CameraOn(UiCameraName);
                 if (uiCamera == null)
-                    uiCamera = InterfaceCamera();
+                    uiCamera = CameraOfInterfaceLayer();
             }
             if (worldCamera == null)
                 worldCamera = CameraOn(WorldCameraName);
         }
 
         // A scene whose interface camera is named otherwise: the kit's camera of the interface layer.
-        static Camera InterfaceCamera()
+        static Camera CameraOfInterfaceLayer()
         {
             UICamera found = UICamera.FindForLayer(InterfaceLayer);
             return found != null ? found.cameraComponent : null;

@@ -149,6 +149,15 @@ namespace GameScripts.GameData.Quests
                 else if (entry.type == PairType)
                     InnerPairCounts(target)[entry.firstValue] = entry.secondValue;
             }
+            RefreshDescriptions();
+        }
+
+        // The progress each quest's description shows follows the counters: the server's, and those
+        // an accepted or finished quest starts or releases.
+        public void RefreshDescriptions()
+        {
+            foreach (QuestPojo_kx record in records.Values)
+                record.RefreshProgressDescription();
         }
     }
 }

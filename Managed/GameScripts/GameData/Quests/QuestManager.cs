@@ -163,6 +163,7 @@ namespace GameScripts.GameData.Quests
                 if (entry.state == InProgress)
                     record.SetAcceptTime(GameDataClock.time());
             }
+            RefreshDescriptions();
             RefreshGuideQuest();
             AnnounceTracked();
         }
@@ -321,6 +322,7 @@ namespace GameScripts.GameData.Quests
                 return;
             record.SetState(InProgress);
             ForEachCondition(record, c => Hub.questManager.TrackCondition(c));
+            RefreshDescriptions();
             GameEventHub.RaiseQuestListChanged();
         }
 
@@ -332,6 +334,7 @@ namespace GameScripts.GameData.Quests
             record.SetState(Submitted);
             listedQuests.Remove(id);
             ForEachCondition(record, c => Hub.questManager.ReleaseCondition(c));
+            RefreshDescriptions();
             GameEventHub.RaiseQuestListChanged();
         }
 
@@ -351,6 +354,7 @@ namespace GameScripts.GameData.Quests
                 return;
             record.SetState(Locked);
             ForEachCondition(record, c => Hub.questManager.ReleaseCondition(c));
+            RefreshDescriptions();
             listedQuests.Remove(id);
             GameEventHub.RaiseQuestDropped(id);
         }

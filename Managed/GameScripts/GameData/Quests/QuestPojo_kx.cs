@@ -101,6 +101,7 @@ namespace GameScripts.GameData.Quests
             foreach (QuestCondition c in conditions)
                 if (c != null)
                     Manager.TrackCondition(c);
+            Manager.RefreshDescriptions();
         }
 
         public void MarkSubmitted()
@@ -109,6 +110,7 @@ namespace GameScripts.GameData.Quests
             foreach (QuestCondition c in conditions)
                 if (c != null)
                     Manager.ReleaseCondition(c);
+            Manager.RefreshDescriptions();
         }
 
         public bool TryGetPairSubKey(int target, out int subKey)
@@ -187,6 +189,8 @@ namespace GameScripts.GameData.Quests
             case QuestManager.PairType: current = manager.GetPairCount(c.target, c.subKey); required = c.count; break;
             default: current = manager.GetScalarCounter(c.type); required = c.target; break;
             }
+            // A scalar counter not yet tracked has counted nothing.
+            current = Math.Max(current, 0);
         }
     }
 }

@@ -1,5 +1,6 @@
 // One slot of the storage window: unopened (a slot to buy), opened and empty, or holding an item
-// with its animated icon, its name in the quality colour and a sub-icon. Taps offer the slot, send
+// with its animated icon, its name in the quality colour and a sub-icon; a cell with an item icon
+// shows the item's icon in place of its name. Taps offer the slot, send
 // the quick mark in the owner's quick mode or ask for the item tip; drags start here and drops land
 // here (the owner screen keeps the dragged cell and the move record).
 using GameScripts.GameData;
@@ -28,6 +29,7 @@ namespace GameScripts.Screens.Storage
         public static readonly Color LevelThirdColor = new Color(108f / 255f, 78f / 255f, 27f / 255f, 1f);
 
         public UISpriteFrameAnimation icon;
+        public ItemIcon itemIcon;
         public GameObject countObject;
         public Component frameObject;
         public UITextWidget nameLabel;
@@ -60,6 +62,7 @@ namespace GameScripts.Screens.Storage
             WidgetSetters.ActiveTree(frameObject, false);
             if (countObject != null)
                 countObject.active = false;
+            ItemIcon.ShowOn(itemIcon, value != null ? ItemIconRecord.Prefix(value) : null);
             if (value == null)
             {
                 if (icon != null)
@@ -74,7 +77,7 @@ namespace GameScripts.Screens.Storage
             if (parent == null || parent.GameObjectGetter().activeSelf)
             {
                 WidgetSetters.ActiveTree(frameObject, value.flag);
-                WidgetSetters.ActiveTree(nameLabel, true);
+                WidgetSetters.ActiveTree(nameLabel, itemIcon == null);
             }
             if (nameLabel != null && ItemIconRecord.HasRecord(value))
             {
@@ -107,6 +110,7 @@ namespace GameScripts.Screens.Storage
         {
             unopened = true;
             item = null;
+            ItemIcon.ShowOn(itemIcon, null);
             if (icon != null)
                 icon.ShowRest();
             WidgetSetters.ActiveTree(NameLabel(), false);
@@ -119,6 +123,7 @@ namespace GameScripts.Screens.Storage
         {
             unopened = false;
             item = null;
+            ItemIcon.ShowOn(itemIcon, null);
             if (icon != null)
                 icon.ShowIdle();
             WidgetSetters.ActiveTree(NameLabel(), false);

@@ -1,11 +1,13 @@
 // One reward cell of the reward screen: hidden (its empty frame only) or showing a reward record
-// with its frame animation, name and sub-icon. A tap claims the reward unless the main bag is full;
+// with its frame animation, name and sub-icon; a cell with an item icon shows the reward's icon in
+// place of its name. A tap claims the reward unless the main bag is full;
 // a reward of kind 8 is claimed when it is set, once per received record (a rebuild that shows the
 // same record again does not claim it again).
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Common;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -21,6 +23,7 @@ namespace GameScripts.Screens.Storage
         public ClientItemInfo record;
         public UISpriteFrameAnimation frameAnimation;
         public UITextWidget nameLabel;
+        public ItemIcon itemIcon;
         public int kind;
         public int index;
         // The kind-8 record whose claim this cell has sent.
@@ -54,6 +57,9 @@ namespace GameScripts.Screens.Storage
         public void SetRecord(ClientItemInfo value)
         {
             record = value;
+            ItemIcon.ShowOn(itemIcon, value != null ? ItemIconRecord.Prefix(value) : null);
+            if (itemIcon != null)
+                HideLabel();
             if (value == null)
             {
                 if (GetFrameAnimation() != null)

@@ -14,6 +14,8 @@ namespace PlayProbe
         // Pixels a box may pass its bounds by before it counts (rounding, glyph margins).
         const float Slack = 2.0f;
         const string ErrorShaderName = "Default";
+        // A picture at least this opaque hides what it covers.
+        const float HidingAlpha = 0.8f;
 
         public static string Faults()
         {
@@ -71,12 +73,13 @@ namespace PlayProbe
             return string.Join("\n", faults.ToArray());
         }
 
-        // A picture of the text's panel drawn after it (a higher depth) hides it wholly: a notice's
-        // background over the rows below it.
+        // A picture of the text's panel drawn after it (a higher depth) and all but opaque hides it
+        // wholly: a notice's background over the rows below it, a locked card's veil.
         static bool Covered(UITextWidget text, ScreenBox box, List<UIWidget> pictures, List<ScreenBox> pictureBoxes)
         {
             for (int i = 0; i < pictures.Count; ++i)
-                if (pictures[i].GetPanel() == text.GetPanel() && pictures[i].GetDepth() > text.GetDepth() && box.Inside(pictureBoxes[i], 0))
+                if (pictures[i].GetPanel() == text.GetPanel() && pictures[i].GetDepth() > text.GetDepth() &&
+                    pictures[i].GetColor().a >= HidingAlpha && box.Inside(pictureBoxes[i], 0))
                     return true;
             return false;
         }

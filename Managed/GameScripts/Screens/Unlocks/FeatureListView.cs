@@ -109,6 +109,7 @@ namespace GameScripts.Screens.Unlocks
             tabs.SetCurrentQuiet(0);
             for (int i = 0; i < n; ++i)
                 AddEntry(i, level);
+            PlaceShownPage();
         }
 
         void AddPage(UITabGroup tabs, int i)
@@ -261,12 +262,16 @@ namespace GameScripts.Screens.Unlocks
                 Object.DestroyImmediateDefault(existing);
         }
 
-        // The pages' container stands where it was built less the shown page's offset, so that the
-        // page's entries stand in the window as page 0's did (the page buttons page as a swipe does).
+        // Only the shown page is up, and the pages' container stands where it was built less the
+        // shown page's offset, so that the page's entries stand in the window as page 0's did (the
+        // page buttons page as a swipe does) and no other page's entries lie beside the window.
         void PlaceShownPage()
         {
             if (pageContainer == null)
                 return;
+            for (int i = 0; i < pages.Length; ++i)
+                if (pages[i] != null && pages[i].activeSelf != (i == currentPage))
+                    pages[i].SetActive(i == currentPage);
             Transform container = pageContainer.transform;
             Vector3 at = container.LocalPositionGetter();
             if (!pageOriginKnown)

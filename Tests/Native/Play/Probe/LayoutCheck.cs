@@ -59,7 +59,7 @@ namespace PlayProbe
                 CheckWordBreaks(texts[i], faults);
                 for (int j = i + 1; j < texts.Count; ++j)
                     if (texts[i].GetPanel() == texts[j].GetPanel() && textBoxes[i].Overlaps(textBoxes[j], Slack) &&
-                        !Covered(texts[i], textBoxes[i], pictures, pictureBoxes) && !Covered(texts[j], textBoxes[j], pictures, pictureBoxes))
+                        !OverlapHidden(texts[i], texts[j], textBoxes[i].Intersection(textBoxes[j]), pictures, pictureBoxes))
                     {
                         bool inOrder = string.CompareOrdinal(PathOf(texts[i]), PathOf(texts[j])) <= 0;
                         int a = inOrder ? i : j, b = inOrder ? j : i;
@@ -73,13 +73,15 @@ namespace PlayProbe
             return string.Join("\n", faults.ToArray());
         }
 
-        // A picture of the text's panel drawn after it (a higher depth) and all but opaque hides it
-        // wholly: a notice's background over the rows below it, a locked card's veil.
-        static bool Covered(UITextWidget text, ScreenBox box, List<UIWidget> pictures, List<ScreenBox> pictureBoxes)
+        // Where two texts overlap, a picture of their panel drawn after the lower one (a higher depth)
+        // and all but opaque hides the lower one there: a notice's background over the rows below
+        // it, a locked card's veil, a panel opened over a view.
+        static bool OverlapHidden(UITextWidget a, UITextWidget b, ScreenBox overlap, List<UIWidget> pictures, List<ScreenBox> pictureBoxes)
         {
+            int lower = System.Math.Min(a.GetDepth(), b.GetDepth());
             for (int i = 0; i < pictures.Count; ++i)
-                if (pictures[i].GetPanel() == text.GetPanel() && pictures[i].GetDepth() > text.GetDepth() &&
-                    pictures[i].GetColor().a >= HidingAlpha && box.Inside(pictureBoxes[i], 0))
+                if (pictures[i].GetPanel() == a.GetPanel() && pictures[i].GetDepth() > lower && pictures[i].GetColor().a >= HidingAlpha &&
+                    overlap.Inside(pictureBoxes[i], 0))
                     return true;
             return false;
         }

@@ -57,6 +57,12 @@ namespace PlayProbe
                    System.Math.Min(yMax, other.yMax) - System.Math.Max(yMin, other.yMin) > slack;
         }
 
+        public ScreenBox Intersection(ScreenBox other)
+        {
+            return new ScreenBox { xMin = System.Math.Max(xMin, other.xMin), yMin = System.Math.Max(yMin, other.yMin),
+                                   xMax = System.Math.Min(xMax, other.xMax), yMax = System.Math.Min(yMax, other.yMax) };
+        }
+
         // From the top left, as a player reads the screen.
         public override string ToString()
         {

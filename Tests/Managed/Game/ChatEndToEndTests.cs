@@ -70,10 +70,10 @@ namespace GameTests
                 window.clipPanel.FrameUpdate();
                 Camera camera = SurfacePixels.AddPixelCamera(chat.bench.Child("chat camera"));
                 camera.Render();
-                // The grin's face beside its mouth, 11 of its 32 pixels left of its centre, is yellow;
-                // below the sprite the window's ground shows.
-                Assert.IsTrue(IsYellow(SurfacePixels.Read(128 - 13, 128)), "the grin's face over its code");
-                Assert.IsFalse(IsYellow(SurfacePixels.Read(128 - 13, 128 + 30)), "the sprite is 37.5 units high");
+                // The grin's face beside its mouth, 11 of its 32 pixels left of its centre (the window
+                // draws at 0.8: 9 of 26), is yellow; below the sprite the window's ground shows.
+                Assert.IsTrue(IsYellow(SurfacePixels.Read(128 - 10, 128)), "the grin's face over its code");
+                Assert.IsFalse(IsYellow(SurfacePixels.Read(128 - 10, 128 + 30)), "the sprite is 30 units high");
             }
         }
 

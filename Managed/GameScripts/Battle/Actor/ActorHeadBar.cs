@@ -75,20 +75,9 @@ namespace GameScripts.Battle
                     uiRoot = root.transform;
             }
             if (uiCamera == null)
-            {
                 uiCamera = CameraOn(UiCameraName);
-                if (uiCamera == null)
-                    uiCamera = CameraOfInterfaceLayer();
-            }
             if (worldCamera == null)
                 worldCamera = CameraOn(WorldCameraName);
-        }
-
-        // A scene whose interface camera is named otherwise: the kit's camera of the interface layer.
-        static Camera CameraOfInterfaceLayer()
-        {
-            UICamera found = UICamera.FindForLayer(InterfaceLayer);
-            return found != null ? found.cameraComponent : null;
         }
 
         static Camera CameraOn(string name)

@@ -8,6 +8,7 @@ using GameScripts.GameState;
 using socket_struct;
 using SpriteAnim;
 using TarnuEngine;
+using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace GameScripts.Battle
@@ -171,9 +172,14 @@ namespace GameScripts.Battle
             }
             if (label == null)
                 return;
-            // A scene's own camera, when it is not the battle's, projects the label over its actor.
+            // The scene's own cameras, which are not the battle's, project the label over its actor.
             if (label.worldCamera == null)
                 label.worldCamera = sceneCamera;
+            if (label.uiCamera == null)
+            {
+                UICamera ui = UICamera.FindForLayer(ActorHeadBar.InterfaceLayer);
+                label.uiCamera = ui != null ? ui.cameraComponent : null;
+            }
             label.Setup(actor, colour, a, b, HeadLabelBarType, shown);
             actor.headBar = label;
         }

@@ -1,5 +1,6 @@
-// A count badge of the achievements whose reward waits, over every category; recounted at enable
-// and at each achievement message while enabled.
+// A count badge of the achievements whose reward waits, over every category, and (with a list
+// label) each of them by name with its reward; recounted at enable and at each achievement message
+// while enabled.
 using GameScripts.GameData.Achievements;
 using GameScripts.GameState;
 using socket_struct;
@@ -10,7 +11,11 @@ namespace GameScripts.Screens.Achievements
 {
     public class AchievementSummaryScreen : MonoBehaviour
     {
+        public const int NothingWaitsTextId = 9712;
+        public const string LineSeparator = "  ";
+
         public CountBadge badge;
+        public UITextWidget listLabel;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
@@ -28,10 +33,18 @@ namespace GameScripts.Screens.Achievements
         {
             AchievementBook book = Hub.achievementBook;
             int count = 0;
+            var lines = new System.Text.StringBuilder();
             foreach (AchvDetailDataModuel model in book.AllModels())
-                if (model.RewardAvailable)
-                    count++;
+            {
+                if (!model.RewardAvailable)
+                    continue;
+                count++;
+                lines.Append(lines.Length > 0 ? "\n" : "").Append(model.TextB ?? "").Append(LineSeparator)
+                     .Append(AchievementItem.Format(AchievementItem.RewardTextId, model.RewardValue));
+            }
             badge.SetCount(count);
+            if (listLabel != null)
+                listLabel.SetText(count > 0 ? lines.ToString() : ExlTableSet.GetText(NothingWaitsTextId) ?? "");
         }
     }
 }

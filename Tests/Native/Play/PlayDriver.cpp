@@ -22,6 +22,7 @@
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Tests/Native/Play/PlayFrameCompare.h"
 #include "Tests/Native/Play/PlaySceneProbe.h"
+#include "Tests/Native/Play/PlayWidgetProbe.h"
 
 namespace
 {
@@ -207,16 +208,56 @@ bool PlayDriver::RunTap(const PlayStep& step)
 
 bool PlayDriver::FindStepPoint(const PlayStep& step, const std::string& path, Vector2f& point, bool& failed)
 {
-    Tarnu::GameObject* object = FindActiveObject(path);
-    if (object != nullptr && FindViewPoint(*object, point))
+    std::string refusal = FindTapPoint(path, point);
+    if (refusal.empty())
         return true;
     if (TimedOut(step))
     {
-        Fail((object == nullptr ? "no active object at " : "no camera shows ") + Quoted(path) + " within " +
-             std::to_string(static_cast<int>(step.within)) + " s");
+        Fail("cannot tap " + Quoted(path) + ": " + refusal + " within " + std::to_string(static_cast<int>(step.within)) + " s");
         failed = true;
     }
     return false;
+}
+
+bool PlayDriver::RunType(const PlayStep& step)
+{
+    std::string refusal = CheckFocusedField();
+    if (refusal.empty())
+    {
+        Push(MakeTextEvent(step.subject));
+        NextStep();
+        return true;
+    }
+    if (TimedOut(step))
+        return Fail("cannot type: " + refusal + " within " + std::to_string(static_cast<int>(step.within)) + " s");
+    return true;
+}
+
+std::string PlayDriver::CheckLayout()
+{
+    std::vector<std::string> faults;
+    std::string error;
+    if (!FindLayoutFaults(faults, error))
+        return "the layout could not be checked: " + error;
+    std::vector<std::string> failing;
+    for (const std::string& fault : faults)
+    {
+        const AllowedLayout* allowed = nullptr;
+        for (const AllowedLayout& entry : m_AllowedLayout)
+            if (fault.compare(0, entry.path.size(), entry.path) == 0 && fault.size() > entry.path.size() &&
+                (fault[entry.path.size()] == ':' || fault[entry.path.size()] == '/'))
+                allowed = &entry;
+        if (allowed != nullptr)
+            PrintToConsole("play: layout, allowed (%s): %s\n", allowed->reason.c_str(), fault.c_str());
+        else
+        {
+            PrintToConsole("play: layout: %s\n", fault.c_str());
+            failing.push_back(fault);
+        }
+    }
+    if (failing.empty())
+        return "";
+    return std::to_string(failing.size()) + (failing.size() == 1 ? " layout fault: " : " layout faults, the first: ") + failing[0];
 }
 
 // Down on the first widget in one frame, then kDragMoves frames of motion to the second, then up
@@ -268,14 +309,13 @@ bool PlayDriver::RunStepBeforeFrame()
         case kPlayDrag:
             return RunDrag(step);
         case kPlayType:
-            Push(MakeTextEvent(step.subject));
-            NextStep();
-            return true;
+            return RunType(step);
         case kPlayKey:
             Push(MakeKeyEvent(KeyNamed(step.subject)));
             NextStep();
             return true;
         case kPlayCapture:
+            m_CaptureLayoutFault = CheckLayout();
             QueueScreenshot(step.subject + ".png", 0);
             m_CapturePending = true;
             return true;
@@ -331,6 +371,18 @@ bool PlayDriver::RunStepBeforeFrame()
         case kPlayRepeatEnd:
             JumpTo(step.jump);
             continue;
+        case kPlayCheckLayout:
+        {
+            std::string fault = CheckLayout();
+            if (!fault.empty())
+                return Fail(fault);
+            NextStep();
+            continue;
+        }
+        case kPlayAllowLayout:
+            m_AllowedLayout.push_back({ step.subject, step.text });
+            NextStep();
+            continue;
         case kPlayNoErrors:
             if (!gFirstErrorLine.empty())
                 return Fail("an error line was logged: " + gFirstErrorLine);
@@ -363,6 +415,8 @@ bool PlayDriver::FinishCapture(const PlayStep& step)
     if (!FileExists(frame))
         return Fail("no frame was written to " + frame);
     PrintToConsole("play: captured %s\n", frame.c_str());
+    if (!m_CaptureLayoutFault.empty())
+        return Fail(m_CaptureLayoutFault);
     if (m_Options.referenceFolder.empty())
         return true;
     std::string reference = JoinPath(m_Options.referenceFolder, step.subject + ".png");

@@ -1,8 +1,10 @@
 #pragma once
 // The scripted player: runs a play script's steps in the player, frame by frame. Input steps push
-// SDL events before their frame (a tap is a finger down in one frame and up in the next); waits
+// SDL events before their frame (a tap is a finger down in one frame and up in the next), taps and
+// typing only where a player could make them (see PlayWidgetProbe.h); waits
 // check the scene between frames until they hold or their time runs out; a capture takes the next
-// frame into the Documents folder and compares it with its reference; a measure times its frames
+// frame into the Documents folder and compares it with its reference once the layout check found
+// no fault but those the script allows; a measure times its frames
 // (by the player loop's phase counters and the clocks around each frame) and prints their mean.
 // The run ends after the last step (status 0) or at the first step that failed (status 1, the step
 // named on the console).
@@ -44,9 +46,12 @@ private:
     bool WaitHolds(const PlayStep& step, std::string& reason);
     bool RunTap(const PlayStep& step);
     bool RunDrag(const PlayStep& step);
-    // The view point of the active widget at the path; false (failing once the step's time is up)
-    // while there is none.
+    // The view point where a player could tap the object at the path; false (failing once the
+    // step's time is up, naming why) while there is none.
     bool FindStepPoint(const PlayStep& step, const std::string& path, Vector2f& point, bool& failed);
+    bool RunType(const PlayStep& step);
+    // Empty when the layout holds (its allowed faults printed), else the failure.
+    std::string CheckLayout();
     bool FinishCapture(const PlayStep& step);
     // Starts timing the next frame of a measure, or prints the measure once its frames ran.
     // Holds a frame that came quicker than a 60th of a second until that much has passed.
@@ -67,6 +72,12 @@ private:
     bool m_StepStarted = false;
     bool m_FingerDown = false;
     bool m_CapturePending = false;
+    std::string m_CaptureLayoutFault;  // the layout check's failure at the pending capture
+    struct AllowedLayout
+    {
+        std::string path, reason;
+    };
+    std::vector<AllowedLayout> m_AllowedLayout;
     int m_FramesWaited = 0;
     bool m_Failed = false;
     Vector2f m_TapPoint;

@@ -5,32 +5,12 @@
 #include "Runtime/BaseClasses/BaseObject.h"
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/GameObject.h"
-#include "Runtime/Camera/Camera.h"
-#include "Runtime/Camera/RenderManager.h"
-#include "Runtime/Dynamics/Collider.h"
-#include "Runtime/GfxDevice/ScreenManager.h"
-#include "Runtime/Math/AABB.h"
 #include "Runtime/Mono/MonoBehaviour.h"
 #include "Runtime/Transform/Transform.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
 namespace
 {
-Camera* CameraDrawingLayer(unsigned layer)
-{
-    Camera* best = nullptr;
-    for (Camera* camera : GetRenderManager().GetAllCameras())
-    {
-        Tarnu::GameObject* holder = camera->GetGameObject();
-        if (!camera->GetEnabled() || holder == nullptr || !holder->IsActiveInHierarchy() ||
-            (camera->GetCullingMask() & (1u << layer)) == 0)
-            continue;
-        if (best == nullptr || camera->GetDepth() > best->GetDepth())
-            best = camera;
-    }
-    return best;
-}
-
 // The "text" string field of the script instance's class or of one of its bases.
 bool ReadTextField(MonoObject* instance, std::string& text)
 {
@@ -68,27 +48,6 @@ Tarnu::GameObject* FindActiveObject(const std::string& path)
     Tarnu::Transform* transform = Tarnu::FindGameObjectByPath(path.c_str());
     Tarnu::GameObject* object = transform != nullptr ? transform->GetGameObject() : nullptr;
     return object != nullptr && object->IsActiveInHierarchy() ? object : nullptr;
-}
-
-bool FindViewPoint(Tarnu::GameObject& object, Vector2f& point)
-{
-    Tarnu::Transform* transform = Tarnu::GetTransformOf(object);
-    Camera* camera = CameraDrawingLayer(object.GetLayer());
-    ScreenManager* screen = ScreenManagerPointer();
-    if (transform == nullptr || camera == nullptr || screen == nullptr || screen->GetWidth() <= 0 || screen->GetHeight() <= 0)
-        return false;
-    Vector3f world = transform->GetWorldPosition();
-    Collider* collider = static_cast<Collider*>(object.FindComponentDerived(ClassID_Collider));
-    if (collider != nullptr && collider->GetEnabled())
-    {
-        AABB box;
-        collider->GetWorldBounds(box);
-        world = box.GetCenter();
-    }
-    bool ok = false;
-    Vector3f screenPoint = camera->WorldToScreenPoint(world, &ok);
-    point = Vector2f(screenPoint.x / screen->GetWidth(), 1.0f - screenPoint.y / screen->GetHeight());
-    return ok && screenPoint.z >= 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
 }
 
 bool ReadShownText(Tarnu::GameObject& object, std::string& text)

@@ -152,6 +152,20 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
         step.kind = kPlayNoErrors;
         return "";
     }
+    if (verb == "check" && n == 2 && words[1] == "layout")
+    {
+        step.kind = kPlayCheckLayout;
+        return "";
+    }
+    if (verb == "allow" && words.size() >= 2 && words[1] == "layout")
+    {
+        if (n != 4 || words[2].empty() || words[3].empty())
+            return "\"allow layout\" wants a widget path and the reason";
+        step.kind = kPlayAllowLayout;
+        step.subject = words[2];
+        step.text = words[3];
+        return "";
+    }
     if (verb != "wait" || n < 3)
         return "not a step";
     const std::string& what = words[1];

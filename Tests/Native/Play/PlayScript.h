@@ -2,12 +2,14 @@
 // A play script: the steps a scripted player takes, one a line. Arguments are words or texts in
 // double quotes (with \" and \\); '#' starts a comment line. A step that waits takes a time limit in
 // seconds after "within" (10 when none is given).
-//   tap "<path>"                  the widget at that scene path (its collider's centre, or its position)
+//   tap "<path>"                  the object at that scene path, at the centre of its box on the screen, once
+//                                 a player could tap it there: active, drawing something seen, on the screen
+//                                 and reached by the interface's hit test (else the step fails, naming why)
 //   tap at <x> <y>                a point of the view, 0..1 from the top left
 //   drag "<from>" "<to>"          a finger put down on one widget, moved over a few frames to the
 //                                 other and lifted there
 //   hold at <x> <y> for <n>       a finger kept on a point of the view for n frames (the battle's stick)
-//   type "<text>"                 text typed on the keyboard
+//   type "<text>"                 text typed on the keyboard, once a text field a player sees has the focus
 //   key return|escape|backspace|tab
 //   wait object "<path>"          an active object at that path
 //   wait gone "<path>"            no active object at that path
@@ -19,7 +21,15 @@
 //   wait frames <n>               n frames run
 //   mark "<name>"                 sets a mark other players wait for
 //   capture "<name>" [tolerance <pixels per thousand>]
-//                                 the frame to <name>.png, compared with the reference of that name
+//                                 the frame to <name>.png, compared with the reference of that name;
+//                                 the layout is checked as well
+//   check layout                  no layout fault on the screen (texts outside their boxes, broken inside
+//                                 a word or over other texts, interactive widgets partly off screen, a
+//                                 missing sprite or texture or a whole atlas sheet drawn, a window open
+//                                 with no close button a player can tap)
+//   allow layout "<path>" "<reason>"
+//                                 from here on the layout faults of that widget and those below it are
+//                                 known and reported, not failed
 //   no errors                     no error line was logged so far
 //   hide "<path>"                 deactivates that object (a decoration that would make frames differ)
 //   dump "<path>"                 prints the active objects below that path (for writing scripts)
@@ -60,7 +70,9 @@ enum PlayStepKind
     kPlayMeasure,
     kPlayParticles,
     kPlayRepeatUntil,
-    kPlayRepeatEnd
+    kPlayRepeatEnd,
+    kPlayCheckLayout,
+    kPlayAllowLayout
 };
 
 struct PlayStep
@@ -69,7 +81,7 @@ struct PlayStep
     int line = 0;
     std::string source;       // the step's line as written, for reports
     std::string subject;      // the path, text, key, mark or capture name
-    std::string text;         // the expected text of "wait text", the target path of "drag"
+    std::string text;         // the expected text of "wait text", the target path of "drag", the reason of "allow layout"
     float x = 0, y = 0;       // the point of "tap at" and "hold at"
     int count = 0;            // frames of "wait frames", "hold at" and "measure", particles of "particles"; pixels per thousand of "capture"
     double within = 10;

@@ -67,6 +67,15 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
     EXPECT_FLOAT_EQ(0.2f, steps[12].x);
     EXPECT_FLOAT_EQ(0.8f, steps[12].y);
     EXPECT_EQ(90, steps[12].count);
+
+    ASSERT_TRUE(ParsePlayScript("check layout\n"
+                                "allow layout \"UI Root/chat\" \"the dock folds later\"\n",
+                                "t.play", steps));
+    ASSERT_EQ(2u, steps.size());
+    EXPECT_EQ(kPlayCheckLayout, steps[0].kind);
+    EXPECT_EQ(kPlayAllowLayout, steps[1].kind);
+    EXPECT_EQ("UI Root/chat", steps[1].subject);
+    EXPECT_EQ("the dock folds later", steps[1].text);
 }
 
 TEST(PlayScript, RefusesBadLinesNamingTheLine)
@@ -92,6 +101,9 @@ TEST(PlayScript, RefusesBadLinesNamingTheLine)
         {"particles 0 at \"a\"", "\"particles\" wants 1 to 100000 particles"},
         {"wait text \"a\"", "not a step"},
         {"jump \"a\"", "not a step"},
+        {"allow layout \"UI Root/chat\"", "\"allow layout\" wants a widget path and the reason"},
+        {"allow layout \"UI Root/chat\" \"\"", "\"allow layout\" wants a widget path and the reason"},
+        {"check", "not a step"},
     };
     for (const Case& c : cases)
     {

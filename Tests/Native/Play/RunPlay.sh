@@ -9,9 +9,14 @@
 # stopped so before the players start; with --no-server no server runs and the sign-in port is one
 # nothing listens on.
 #   RunPlay.sh <tarnu-play> <game server> <data writer> <assembly folder> <sample data folder>
-#              <sample source folder> <work folder> <reference folder> [--no-server] [--server-late] [--channel <n>]
+#              <sample source folder> <work folder> <reference folder> [--size <w>x<h>] [--no-server]
+#              [--server-late] [--fixture-level <level .content>] [--channel <n>]
 #              [--world <sql file>] [--scene-data <copy id> <json file>] [--server-options "<options>"]
 #              [--account-service <account service>] <script>...
+# --size is the players' window (1024x768 unless given); the captures are compared with the
+# references of that size, <reference folder>/<w>x<h>/<name>.png.
+# --fixture-level plays that level source (named as the sample's level it replaces, level0.content
+# for the sign-in level) in place of the sample's own.
 # --channel signs in on that channel's route (the server checks the proof the channel stand-in
 # signs for its member with the run's channel key, which the players and the server share).
 # --world runs the SQL on the server's fresh database once it listens (its schema made), so that
@@ -30,7 +35,11 @@ PLAYER=$(realpath "$1") SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$(realpath "$5") S
 REFERENCES=$(realpath "$8")
 shift 8
 
-SERVE=1 CHANNEL="" SERVER_OPTIONS=() LATE=0
+SERVE=1 CHANNEL="" SERVER_OPTIONS=() LATE=0 SIZE=1024x768
+if [ "${1:-}" = --size ]; then
+  SIZE=$2
+  shift 2
+fi
 if [ "${1:-}" = --no-server ]; then
   SERVE=0
   shift
@@ -38,6 +47,11 @@ fi
 if [ "${1:-}" = --server-late ]; then
   LATE=1
   shift
+fi
+FIXTURE_LEVEL=""
+if [ "${1:-}" = --fixture-level ]; then
+  FIXTURE_LEVEL=$(realpath "$2")
+  shift 2
 fi
 if [ "${1:-}" = --channel ]; then
   CHANNEL=$2
@@ -150,16 +164,20 @@ if [ -n "$SCENE_COPY" ]; then
   escaped=$(sed 's/\\/\\\\/g; s/"/\\"/g' "$SCENE_DATA" | tr -d '\n')
   printf '\nTextAsset "replaced scene data" {\n  m_Script = "%s\\n"\n}\n' "$escaped" >>"$WORK/mainData.content"
 fi
-bash "$(dirname "$0")/../Support/WriteSampleMainData.sh" "$WRITER" "$MANAGED" "$SOURCES" "$WORK/mainData.content" "$WORK/Data"
+bash "$(dirname "$0")/../Support/WriteSampleMainData.sh" "$WRITER" "$MANAGED" "$SOURCES" "$WORK/mainData.content" "$WORK/Data" \
+  ${FIXTURE_LEVEL:+"$FIXTURE_LEVEL"}
 
 record=()
-[ "${TARNU_PLAY_RECORD:-0}" = 1 ] && record=(-play-record)
+if [ "${TARNU_PLAY_RECORD:-0}" = 1 ]; then
+  record=(-play-record)
+  mkdir -p "$REFERENCES/$SIZE"
+fi
 pids=() names=()
 for script in "$@"; do
   name=$(basename "$script" .play)
   mkdir -p "$WORK/$name"
-  XDG_DATA_HOME="$WORK/$name" "$PLAYER" -play "$(realpath "$script")" -play-references "$REFERENCES" "${record[@]}" \
-    -play-transcript "$WORK/transcript.txt" -play-marks "$WORK/marks" -data "$WORK/Data" -offscreen 1280x720 \
+  XDG_DATA_HOME="$WORK/$name" "$PLAYER" -play "$(realpath "$script")" -play-references "$REFERENCES/$SIZE" "${record[@]}" \
+    -play-transcript "$WORK/transcript.txt" -play-marks "$WORK/marks" -data "$WORK/Data" -offscreen "$SIZE" \
     >"$WORK/$name.log" 2>&1 &
   pids+=($!) names+=("$name")
 done

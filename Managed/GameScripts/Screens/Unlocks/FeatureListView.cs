@@ -37,6 +37,8 @@ namespace GameScripts.Screens.Unlocks
         public UIWidget lockedMarker;
         public GameObject[] entries = new GameObject[0];
         public GameObject[] pages = new GameObject[0];
+        float pageOriginX;
+        bool pageOriginKnown;
         public float scrollLimit;
         public int pageCount;
         public int currentPage;
@@ -107,6 +109,7 @@ namespace GameScripts.Screens.Unlocks
             tabs.SetCurrentQuiet(0);
             for (int i = 0; i < n; ++i)
                 AddEntry(i, level);
+            PlaceShownPage();
         }
 
         void AddPage(UITabGroup tabs, int i)
@@ -259,11 +262,32 @@ namespace GameScripts.Screens.Unlocks
                 Object.DestroyImmediateDefault(existing);
         }
 
+        // Only the shown page is up, and the pages' container stands where it was built less the
+        // shown page's offset, so that the page's entries stand in the window as page 0's did (the
+        // page buttons page as a swipe does) and no other page's entries lie beside the window.
+        void PlaceShownPage()
+        {
+            if (pageContainer == null)
+                return;
+            for (int i = 0; i < pages.Length; ++i)
+                if (pages[i] != null && pages[i].activeSelf != (i == currentPage))
+                    pages[i].SetActive(i == currentPage);
+            Transform container = pageContainer.transform;
+            Vector3 at = container.LocalPositionGetter();
+            if (!pageOriginKnown)
+            {
+                pageOriginX = at.x;
+                pageOriginKnown = true;
+            }
+            container.LocalPositionSetter(new Vector3(pageOriginX - currentPage * PageWidth * container.LocalScaleGetter().x, at.y, at.z));
+        }
+
         void ShowPage()
         {
             var tabs = pageContainer != null ? pageContainer.GetComponent<UITabGroup>() : null;
             if (tabs != null)
                 tabs.Select(currentPage);
+            PlaceShownPage();
             OnPageShown(currentPage);
         }
     }

@@ -1,0 +1,18 @@
+#pragma once
+// What a player can see and reach of the interface, asked of the managed probe (PlayProbe.dll,
+// loaded into the player's domain at first use), which measures the widgets with the interface
+// kit's own geometry and hit test. Main thread only, once the player runs scripts.
+
+#include <string>
+#include <vector>
+
+#include "Runtime/Math/Vector2.h"
+
+// Empty when a player could tap the object at the path, with the point to touch (0..1 from the
+// top left of the view); else why not ("it is covered by ...").
+std::string FindTapPoint(const std::string& path, Vector2f& point);
+// Empty when the field that has the focus is a text field a player sees; else why not.
+std::string CheckFocusedField();
+// The layout faults on the screen now, one "<widget path>: <what is wrong>" each. False, with the
+// reason in `error`, when the probe could not run.
+bool FindLayoutFaults(std::vector<std::string>& faults, std::string& error);

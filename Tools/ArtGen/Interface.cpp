@@ -120,6 +120,7 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "green", "face confirm" }, { "green pressed", "face confirm pressed" }, { "red", "face cancel" },
                                           { "framed", "face dark" },
                                           { "locked", "face disabled" }, { "growth locked", "face disabled" }, { "yellow", "bar experience" },
+                                          { "button_normal", "face" }, { "button_locked", "face disabled" },
                                           { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
                                           { "union tab selected", "tab selected" }, { "growth openable", "face dark" },
                                           { "slot", "slot" }, { "tab", "tab" }, { "tab selected", "tab selected" },

@@ -86,13 +86,15 @@ namespace GameTests
                 panel.BeginGameSignIn();
                 panel.BeginGameSignIn();
                 string notice = FixtureTexts.Format(34);
+                // The watchdog alone: a refused link (this port's) is told at once by its own notice
+                // whenever the link's thread reports it, which a frame's step would act on.
                 for (int second = 1; second <= 14; second++)
-                    panel.Step(1f);
+                    panel.TickSignInWatchdog(1f);
                 Assert.AreEqual(0, road.Notices(notice).Count, "nothing before 15 seconds");
-                panel.Step(1f);
+                panel.TickSignInWatchdog(1f);
                 Assert.AreEqual(1, road.Notices(notice).Count, "notice 34 at 15 seconds");
                 for (int second = 0; second < 20; second++)
-                    panel.Step(1f);
+                    panel.TickSignInWatchdog(1f);
                 Assert.AreEqual(1, road.Notices(notice).Count, "once");
 
                 road.Notices(notice)[0].OnSecondButton();

@@ -203,11 +203,16 @@ FT_Face GetFaceWithCharacter(FontFaceCache& cache, const std::vector<PPtr<Font>>
     return nullptr;
 }
 
+// A font names a few families to try; a file's longer list is looked at no further, so that each
+// character's search stays short however many names a damaged file holds.
+constexpr size_t kMaximumFontNames = 16;
+
 FT_Face FindFaceForCharacter(FontFaceCache& cache, const std::vector<EngineString>& names,
                              const std::vector<PPtr<Font>>& fallbacks, int style, uint32_t character)
 {
-    for (const EngineString& name : names)
+    for (size_t index = 0; index < names.size() && index < kMaximumFontNames; ++index)
     {
+        const EngineString& name = names[index];
         FontRef ref{std::string(name.c_str(), name.size()), style};
         if (FT_Face face = GetFaceWithCharacter(cache, fallbacks, ref, character))
             return face;

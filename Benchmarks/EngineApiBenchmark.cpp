@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Benchmarks/FixedIterations.h"
 #include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/Math/Quaternion.h"
 #include "Runtime/Misc/GameObjectUtility.h"
@@ -46,7 +47,7 @@ void BM_ScriptMovesTransform(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kLoopCount);
 }
-BENCHMARK(BM_ScriptMovesTransform);
+BENCHMARK(BM_ScriptMovesTransform)->Apply(IterationsFromEnvironment);
 
 void BM_NativeMovesTransform(benchmark::State& state)
 {
@@ -60,7 +61,7 @@ void BM_NativeMovesTransform(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kLoopCount);
 }
-BENCHMARK(BM_NativeMovesTransform);
+BENCHMARK(BM_NativeMovesTransform)->Apply(IterationsFromEnvironment);
 
 void BM_ScriptRotatesVectors(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Benchmarks/FixedIterations.h"
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Misc/BehaviourManager.h"
@@ -128,7 +129,7 @@ void RunScriptLoop(benchmark::State& state, const char* method)
 }
 
 void BM_ScriptGetComponent(benchmark::State& state) { RunScriptLoop(state, "GetTransforms"); }
-BENCHMARK(BM_ScriptGetComponent);
+BENCHMARK(BM_ScriptGetComponent)->Apply(IterationsFromEnvironment);
 
 void BM_NativeFindComponent(benchmark::State& state)
 {
@@ -139,7 +140,7 @@ void BM_NativeFindComponent(benchmark::State& state)
             benchmark::DoNotOptimize(gameObject.FindComponentDerived(ClassID_Transform));
     state.SetItemsProcessed(state.iterations() * kCallsPerStep);
 }
-BENCHMARK(BM_NativeFindComponent);
+BENCHMARK(BM_NativeFindComponent)->Apply(IterationsFromEnvironment);
 
 void BM_ScriptSendMessage(benchmark::State& state) { RunScriptLoop(state, "SendTicks"); }
 BENCHMARK(BM_ScriptSendMessage);
@@ -163,10 +164,10 @@ void BM_CoroutineSteps(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kCallsPerStep);
 }
-BENCHMARK(BM_CoroutineSteps);
+BENCHMARK(BM_CoroutineSteps)->Apply(IterationsFromEnvironment);
 
 void BM_EnumeratorStepsInScript(benchmark::State& state) { RunScriptLoop(state, "StepDirectly"); }
-BENCHMARK(BM_EnumeratorStepsInScript);
+BENCHMARK(BM_EnumeratorStepsInScript)->Apply(IterationsFromEnvironment);
 
 void BM_CompareLiveObjects(benchmark::State& state)
 {

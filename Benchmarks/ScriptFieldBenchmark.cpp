@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Benchmarks/FixedIterations.h"
 #include "Runtime/Mono/MonoFieldSerialization.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
 #include "Runtime/Utilities/MemoryManager.h"
@@ -90,7 +91,7 @@ void BM_ReadScriptFields(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBehaviourCount);
     state.SetBytesProcessed(state.iterations() * kBehaviourCount * static_cast<int64_t>(data.size()));
 }
-BENCHMARK(BM_ReadScriptFields)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadScriptFields)->Apply(IterationsFromEnvironment)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteScriptFields(benchmark::State& state)
 {
@@ -145,7 +146,7 @@ void BM_FillScriptFieldsFromScript(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kBehaviourCount);
 }
-BENCHMARK(BM_FillScriptFieldsFromScript)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FillScriptFieldsFromScript)->Apply(IterationsFromEnvironment)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same bytes copied once per behaviour.
 void BM_CopyFieldBytes(benchmark::State& state)

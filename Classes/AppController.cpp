@@ -13,6 +13,7 @@
 
 #include "Classes/Input/MotionSensors.h"
 #include "Classes/Input/ReplayFile.h"
+#include "Classes/Input/SDLKeyCodes.h"
 #include "Classes/Input/SDLTouchInput.h"
 #include "Classes/Input/TouchInput.h"
 #include "Classes/Platform/SystemInfo.h"
@@ -57,8 +58,6 @@ namespace
 {
 constexpr int kWindowWidth = 1024;
 constexpr int kWindowHeight = 768;
-// The back key the scripts read (the escape key code), which the desktop's Escape presses.
-constexpr int kBackKeyCode = 27;
 
 std::atomic<bool> gTerminateSignaled{false};
 
@@ -191,8 +190,6 @@ private:
     bool RunFrame();
     void PollEvents();
     void HandleEvent(const SDL_Event& event);
-    // Escape, the desktop's back button: the back key goes down for the scripts.
-    void PressBackKey();
     // Touches closed for the frame about to run, the replay's events of that frame queued first.
     void UpdateSensorsAndInput();
     // A screen connected or disconnected: a window on it joins the displays, or leaves them.
@@ -519,8 +516,8 @@ void AppController::HandleEvent(const SDL_Event& event)
         return;
     if (event.type == SDL_QUIT)
         m_Terminate = true;
-    else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && event.key.repeat == 0)
-        PressBackKey();
+    else if (event.type == SDL_KEYUP || (event.type == SDL_KEYDOWN && (keyboard == nullptr || !keyboard->IsActive())))
+        ApplyKeyEvent(event);
     else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED)
         ResignActive();
     else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -531,17 +528,6 @@ void AppController::HandleEvent(const SDL_Event& event)
         ScreenConnected(static_cast<int>(event.display.display));
     else if (event.type == SDL_DISPLAYEVENT && event.display.event == SDL_DISPLAYEVENT_DISCONNECTED)
         ScreenDisconnected(static_cast<int>(event.display.display));
-}
-
-// The desktop's back button: Escape reaches the scripts as the back key, key code 27, pressed and
-// released within the frame (a text field being typed in takes it first).
-void AppController::PressBackKey()
-{
-    InputManager* input = InputManagerInstance();
-    if (input == nullptr)
-        return;
-    input->SetKeyState(kBackKeyCode, true);
-    input->SetKeyState(kBackKeyCode, false);
 }
 
 void AppController::ScreenConnected(int displayIndex)

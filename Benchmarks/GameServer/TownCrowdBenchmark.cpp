@@ -276,6 +276,19 @@ std::vector<std::string> Arguments(const std::string& folder)
     return {"--port", "0", "--db", folder + "/world.db", "--data", TARNU_SAMPLE_TABLES, "--time-limit", "600"};
 }
 
+// A server on a fresh world in its own folder, its output drained; port 0 when it did not listen.
+struct RunningServer
+{
+    explicit RunningServer(const std::string& program) : server(Arguments(folder.Path()), program), port(ListeningPort(server.FirstLine()))
+    {
+        DrainOutput(server);
+    }
+
+    TempFolder folder;
+    ServerChild server;
+    uint16_t port;
+};
+
 void BM_TownCrowd(benchmark::State& state, bool baseline)
 {
     int count = static_cast<int>(state.range(0));
@@ -284,10 +297,8 @@ void BM_TownCrowd(benchmark::State& state, bool baseline)
         return state.SkipWithError("TARNU_BASELINE_GAMESERVER names no program");
     for (auto _ : state)
     {
-        TempFolder folder;
-        ServerChild server(Arguments(folder.Path()), program);
-        uint16_t port = ListeningPort(server.FirstLine());
-        DrainOutput(server);
+        RunningServer running(program);
+        const uint16_t port = running.port;
         std::vector<Client> crowd(count);
         for (int i = 0; i < count; ++i)
             if (port == 0 || !Join(crowd[i], port, i))
@@ -311,10 +322,10 @@ void BM_TownCrowd(benchmark::State& state, bool baseline)
             threads.emplace_back(Drive, share, measureFrom, end, std::ref(tallies[t]));
         }
         std::this_thread::sleep_until(measureFrom);
-        double cpuBefore = CpuSeconds(server.pid);
+        double cpuBefore = CpuSeconds(running.server.pid);
         for (std::thread& thread : threads)
             thread.join();
-        double cpu = CpuSeconds(server.pid) - cpuBefore;
+        double cpu = CpuSeconds(running.server.pid) - cpuBefore;
         Tally all;
         for (Tally& t : tallies)
         {
@@ -330,7 +341,7 @@ void BM_TownCrowd(benchmark::State& state, bool baseline)
         state.counters["p50_ms"] = Percentile(all.ms, 50);
         state.counters["p99_ms"] = Percentile(all.ms, 99);
         state.counters["server_cpu_share"] = cpu / std::chrono::duration<double>(kMeasured).count();
-        state.counters["server_rss_mib"] = ResidentKib(server.pid) / 1024.0;
+        state.counters["server_rss_mib"] = ResidentKib(running.server.pid) / 1024.0;
         state.SetIterationTime(std::chrono::duration<double>(kMeasured).count());
     }
 }
@@ -343,10 +354,8 @@ void BM_SimultaneousSignIns(benchmark::State& state, bool baseline)
         return state.SkipWithError("TARNU_BASELINE_GAMESERVER names no program");
     for (auto _ : state)
     {
-        TempFolder folder;
-        ServerChild server(Arguments(folder.Path()), program);
-        uint16_t port = ListeningPort(server.FirstLine());
-        DrainOutput(server);
+        RunningServer running(program);
+        const uint16_t port = running.port;
         std::vector<Client> clients(count);
         for (Client& c : clients)
             if (port == 0 || (c.fd = ConnectToLoopback(port)) < 0)

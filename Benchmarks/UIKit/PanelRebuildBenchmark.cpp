@@ -3,6 +3,7 @@
 // loop placing the same quads into its own arrays and uploading them. Both report the managed
 // bytes allocated per frame, which must be 0 in the steady state.
 
+#include "Benchmarks/FixedIterations.h"
 #include "Benchmarks/ManagedFrames.h"
 
 namespace
@@ -10,10 +11,10 @@ namespace
 constexpr int kWidgets = 500;
 
 void BM_PanelFrame(benchmark::State& state) { TimeManagedFrames(state, "PanelFrames", "PanelFrame", kWidgets); }
-BENCHMARK(BM_PanelFrame);
+BENCHMARK(BM_PanelFrame)->Apply(IterationsFromEnvironment);
 
 void BM_DirectFill(benchmark::State& state) { TimeManagedFrames(state, "PanelFrames", "DirectFrame", kWidgets); }
-BENCHMARK(BM_DirectFill);
+BENCHMARK(BM_DirectFill)->Apply(IterationsFromEnvironment);
 }
 
 int main(int argc, char** argv)

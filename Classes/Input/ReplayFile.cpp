@@ -38,7 +38,7 @@ bool ParseKey(std::istringstream& line, SDL_Event& event)
     SDL_Keycode key = KeyNamed(name);
     if (key == SDLK_UNKNOWN)
         return false;
-    event = MakeKeyEvent(key);
+    event = MakeKeyEvent(key, SDL_KEYDOWN);
     return true;
 }
 
@@ -108,5 +108,11 @@ void ReplayFile::PushEventsOfFrame(int frame)
     {
         SDL_Event event = m_Events[m_Next].event;
         SDL_PushEvent(&event);
+        // A replayed key is a press: it comes up again within the frame.
+        if (event.type == SDL_KEYDOWN)
+        {
+            SDL_Event release = MakeKeyEvent(event.key.keysym.sym, SDL_KEYUP);
+            SDL_PushEvent(&release);
+        }
     }
 }

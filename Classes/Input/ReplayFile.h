@@ -3,7 +3,7 @@
 // their frame, so that a play-through runs the same every time. One event a line:
 //   <frame> down|move|up <finger> <x> <y>     x, y from 0 to 1 across the view, origin top left
 //   <frame> text <text to the end of the line>
-//   <frame> key return|escape|backspace|tab
+//   <frame> key <name>                       a key pressed and released (names as KeyNamed takes them)
 // Frames count from 0 and never go back; blank lines and lines starting with '#' are skipped.
 
 #include <string>

@@ -38,14 +38,28 @@ SDL_Event MakeTextEvent(const std::string& text)
 
 SDL_Keycode KeyNamed(const std::string& name)
 {
-    return name == "return" ? SDLK_RETURN : name == "escape" ? SDLK_ESCAPE : name == "backspace" ? SDLK_BACKSPACE
-         : name == "tab" ? SDLK_TAB : SDLK_UNKNOWN;
+    static const struct
+    {
+        const char* name;
+        SDL_Keycode key;
+    } kNamedKeys[] = {
+        { "return", SDLK_RETURN }, { "escape", SDLK_ESCAPE }, { "backspace", SDLK_BACKSPACE }, { "tab", SDLK_TAB },
+        { "space", SDLK_SPACE },   { "up", SDLK_UP },         { "down", SDLK_DOWN },           { "left", SDLK_LEFT },
+        { "right", SDLK_RIGHT },
+    };
+    for (const auto& named : kNamedKeys)
+        if (name == named.name)
+            return named.key;
+    // Letters and digits are their own characters in SDL's key codes.
+    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9')))
+        return static_cast<SDL_Keycode>(name[0]);
+    return SDLK_UNKNOWN;
 }
 
-SDL_Event MakeKeyEvent(SDL_Keycode key)
+SDL_Event MakeKeyEvent(SDL_Keycode key, Uint32 type)
 {
-    SDL_Event event = EmptyEvent(SDL_KEYDOWN);
-    event.key.state = SDL_PRESSED;
+    SDL_Event event = EmptyEvent(type);
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = key;
     return event;
 }

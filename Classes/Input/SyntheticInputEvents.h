@@ -12,6 +12,8 @@ SDL_Event MakeFingerEvent(Uint32 type, SDL_FingerID finger, float x, float y);
 // Text input; the text has 1 to 31 bytes (the caller checks with FitsTextEvent).
 SDL_Event MakeTextEvent(const std::string& text);
 bool FitsTextEvent(const std::string& text);
-// A key press of the key named "return", "escape", "backspace" or "tab"; 0 (SDLK_UNKNOWN) names none.
+// The key named "return", "escape", "backspace", "tab", "space", "up", "down", "left", "right" or
+// a single lower-case letter or digit; 0 (SDLK_UNKNOWN) for any other name.
 SDL_Keycode KeyNamed(const std::string& name);
-SDL_Event MakeKeyEvent(SDL_Keycode key);
+// The key going down (SDL_KEYDOWN) or up (SDL_KEYUP).
+SDL_Event MakeKeyEvent(SDL_Keycode key, Uint32 type);

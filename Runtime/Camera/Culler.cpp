@@ -9,6 +9,7 @@
 #include "Runtime/Camera/SceneCulling.h"
 #include "Runtime/Filters/Renderer.h"
 #include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/Mutex.h"
 
 namespace
 {
@@ -22,6 +23,14 @@ std::set<Culler*>& AllCullers()
     static std::set<Culler*> cullers;
     return cullers;
 }
+
+// Cameras, and so their cullers, are made on the loading thread too, while the main thread walks
+// the cullers: the set is used under this lock only.
+RecursiveMutex& CullersMutex()
+{
+    static RecursiveMutex mutex;
+    return mutex;
+}
 }
 
 void SetRenderNesting(bool raise)
@@ -29,6 +38,7 @@ void SetRenderNesting(bool raise)
     gRenderNesting += raise ? 1 : -1;
     if (gRenderNesting != 0)
         return;
+    RecursiveMutex::AutoLock lock(CullersMutex());
     for (Culler* culler : AllCullers())
     {
         if (culler->m_FlushPending)
@@ -43,6 +53,7 @@ int GetRenderNesting()
 
 Culler::Culler() : m_Output(nullptr), m_Busy(false), m_FlushPending(false)
 {
+    RecursiveMutex::AutoLock lock(CullersMutex());
     AllCullers().insert(this);
 }
 
@@ -51,6 +62,7 @@ Culler::~Culler()
     m_FlushPending = false;
     if (m_Output != nullptr && gRenderNesting == 0)
         m_Output->clear();
+    RecursiveMutex::AutoLock lock(CullersMutex());
     AllCullers().erase(this);
 }
 
@@ -141,6 +153,7 @@ void ForgetRendererInCullers(const BaseRenderer* renderer)
     // them (and an output may be gone by then).
     if (gRenderNesting == 0)
         return;
+    RecursiveMutex::AutoLock lock(CullersMutex());
     for (Culler* culler : AllCullers())
         culler->Forget(renderer);
 }
@@ -149,6 +162,7 @@ void FlushAllCullers()
 {
     if (gRenderNesting != 0)
         LogErrorString(kFlushWhileRendering);
+    RecursiveMutex::AutoLock lock(CullersMutex());
     for (Culler* culler : AllCullers())
     {
         // Logged once above; each culler's flush waits for the nesting to end.

@@ -5,7 +5,12 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <utility>
+
+#include <immintrin.h>
+
+#include "Runtime/Utilities/ProcessorFeatures.h"
 
 namespace
 {
@@ -78,6 +83,67 @@ void UnpackBlock(const uint8_t* block, Value* out, std::index_sequence<K...>)
     ((out[K] = static_cast<Value>(BlockItem<Bits, K>(block))), ...);
 }
 
+// The wider path of the blocks of items up to 25 bits (an item and its bit offset in one 32-bit
+// word): each 128-bit half takes four items from its own 16 bytes, picked into words by a byte
+// shuffle and brought down by per-word shifts.
+template<int Bits>
+struct WideBlockLayout
+{
+    static constexpr size_t kHighHalfByte = 4 * Bits / 8;
+    // Bytes a block reads from its start.
+    static constexpr size_t kReach = kHighHalfByte + 16;
+    std::array<int8_t, 32> shuffle{};
+    std::array<int32_t, 8> shifts{};
+    constexpr WideBlockLayout()
+    {
+        for (int k = 0; k < 8; ++k)
+        {
+            const int half = k / 4;
+            const int bit = k * Bits - 8 * int(half != 0 ? kHighHalfByte : 0);
+            for (int b = 0; b < 4; ++b)
+                shuffle[size_t(4 * k + b)] = static_cast<int8_t>(bit / 8 + b);
+            shifts[size_t(k)] = bit % 8;
+        }
+    }
+};
+
+template<int Bits>
+__attribute__((target("avx2"))) void UnpackWideBlocks(const uint8_t* block, uint32_t blocks, uint32_t* out)
+{
+    static constexpr WideBlockLayout<Bits> kLayout;
+    const __m256i pick = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLayout.shuffle.data()));
+    const __m256i shifts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLayout.shifts.data()));
+    const __m256i mask = _mm256_set1_epi32(static_cast<int>(MaxValue(Bits)));
+    for (uint32_t b = 0; b < blocks; ++b, block += Bits, out += 8)
+    {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + WideBlockLayout<Bits>::kHighHalfByte));
+        const __m256i bytes = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+        const __m256i words = _mm256_srlv_epi32(_mm256_shuffle_epi8(bytes, pick), shifts);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_and_si256(words, mask));
+    }
+}
+
+const bool kWideBlocks = ProcessorHasAvx2();
+
+// Blocks from `block` on that the wider path reads within the data's `available` bytes; the
+// rest are left to the baseline loop.
+template<int Bits, class Value>
+uint32_t UnpackBlocksWide(const uint8_t* block, size_t available, uint32_t blocks, Value* out)
+{
+    if constexpr (std::is_same_v<Value, uint32_t> && Bits <= 25)
+    {
+        constexpr size_t kReach = WideBlockLayout<Bits>::kReach;
+        if (!kWideBlocks || available < kReach)
+            return 0;
+        const uint32_t wide = static_cast<uint32_t>(std::min<uint64_t>(blocks, (available - kReach) / Bits + 1));
+        UnpackWideBlocks<Bits>(block, wide, out);
+        return wide;
+    }
+    else
+        return 0;
+}
+
 // Unpacks count items of Bits bits from item `first` on: the items before the first block
 // boundary and those whose block would read past the data's end take the checked reader.
 template<int Bits, class Value>
@@ -100,7 +166,10 @@ void UnpackRun(const uint8_t* data, size_t size, uint64_t first, uint32_t count,
     const uint64_t fitting = size >= firstByte + kBlockReach ? (size - firstByte - kBlockReach) / Bits + 1 : 0;
     const uint32_t blocks = static_cast<uint32_t>(std::min<uint64_t>(fitting, (count - lead) / 8));
     const uint8_t* block = data + firstByte;
-    for (uint32_t b = 0; b < blocks; ++b, block += Bits, done += 8)
+    const uint32_t wide = UnpackBlocksWide<Bits>(block, size - std::min(size, firstByte), blocks, out + done);
+    block += static_cast<size_t>(wide) * Bits;
+    done += 8 * wide;
+    for (uint32_t b = wide; b < blocks; ++b, block += Bits, done += 8)
         UnpackBlock<Bits>(block, out + done, std::make_index_sequence<8>());
 
     BitReader tail(data, size, (first + done) * Bits);
@@ -129,12 +198,19 @@ void UnpackItems(const dynamic_array<uint8_t>& data, int bits, uint64_t first, u
 const int kBatchItems = 1024;
 
 // start + item x scale, rounded to float; items below 2^31 convert as signed words, the same
-// values in a form the vector units take directly.
-template<class Word>
+// values in a form the vector units take directly. The wider vector units, where the processor
+// has them, convert twice the items an instruction (no fused multiply-add: the same roundings).
+__attribute__((target_clones("avx2", "default"))) void ScaleSignedItems(const uint32_t* items, uint32_t count, double start,
+                                                                        double scale, float* values)
+{
+    for (uint32_t k = 0; k < count; ++k)
+        values[k] = static_cast<float>(start + static_cast<double>(static_cast<int32_t>(items[k])) * scale);
+}
+
 void ScaleItems(const uint32_t* items, uint32_t count, double start, double scale, float* values)
 {
     for (uint32_t k = 0; k < count; ++k)
-        values[k] = static_cast<float>(start + static_cast<double>(static_cast<Word>(items[k])) * scale);
+        values[k] = static_cast<float>(start + static_cast<double>(items[k]) * scale);
 }
 
 // Chunks of Values floats from a packed run into their places `stride` bytes apart.
@@ -310,9 +386,9 @@ bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int
         item += count;
         float* scaled = contiguous ? chunkAt(chunk) : values.data();
         if (bits < 32)
-            ScaleItems<int32_t>(items.data(), count, start, scale, scaled);
+            ScaleSignedItems(items.data(), count, start, scale, scaled);
         else
-            ScaleItems<uint32_t>(items.data(), count, start, scale, scaled);
+            ScaleItems(items.data(), count, start, scale, scaled);
         if (!contiguous)
             SpreadValues(values.data(), chunks, valuesPerChunk, reinterpret_cast<uint8_t*>(chunkAt(chunk)), chunkStride);
     }

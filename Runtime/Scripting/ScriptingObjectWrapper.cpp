@@ -103,16 +103,12 @@ Object* ScriptingObjectToObjectChecked(ScriptingObject* object, int classID)
     return native;
 }
 
-ScriptingObject* GetOrCreateManagedObject(Object* object)
+ScriptingObject* CreateManagedObject(Object& object)
 {
-    if (object == nullptr)
+    if (object.GetClassID() == ClassID_MonoBehaviour)
         return nullptr;
-    if (ScriptingObject* existing = object->GetScriptingObject())
-        return existing;
-    if (object->GetClassID() == ClassID_MonoBehaviour)
-        return nullptr;
-    ScriptingObject* wrapper = NewManagedObjectForClassID(object->GetClassID());
-    return wrapper != nullptr ? BindManagedObject(wrapper, object) : nullptr;
+    ScriptingObject* wrapper = NewManagedObjectForClassID(object.GetClassID());
+    return wrapper != nullptr ? BindManagedObject(wrapper, &object) : nullptr;
 }
 
 ScriptingObject* BindManagedObject(ScriptingObject* wrapper, Object* object)

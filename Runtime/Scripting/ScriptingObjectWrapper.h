@@ -42,8 +42,17 @@ T* ScriptingObjectToObject(ScriptingObject* object)
 // The byte offset of the cached pointer in a wrapper, -1 before the layout is known.
 extern int gScriptingCachedPtrOffset;
 
+// Whether a script behaviour is of class classID: the classes it derives from, which the
+// registry's table says as well (checked by the scripting tests).
+constexpr bool IsScriptBehaviourClass(int classID)
+{
+    return classID == ClassID_MonoBehaviour || classID == ClassID_Behaviour || classID == ClassID_Component || classID == ClassID_EditorExtension ||
+           classID == ClassID_Object;
+}
+
 // A bound wrapper's engine object when it is of class classID or derived from it, else null:
-// the bindings' usual case, told inline (the exact class without the registry's table).
+// the bindings' usual case, told inline (the exact class, and a script behaviour as `this` of a
+// component's call, without the registry's table).
 inline Object* BoundObjectOfClass(ScriptingObject* object, int classID)
 {
     if (object == nullptr || gScriptingCachedPtrOffset < 0)
@@ -52,7 +61,9 @@ inline Object* BoundObjectOfClass(ScriptingObject* object, int classID)
     if (native == nullptr)
         return nullptr;
     const int nativeClassID = native->GetClassID();
-    return nativeClassID == classID || ClassRegistry::IsDerivedFrom(nativeClassID, classID) ? native : nullptr;
+    if (nativeClassID == classID || (nativeClassID == ClassID_MonoBehaviour && IsScriptBehaviourClass(classID)))
+        return native;
+    return ClassRegistry::IsDerivedFrom(nativeClassID, classID) ? native : nullptr;
 }
 
 template<class T>
@@ -63,10 +74,19 @@ T* ScriptingObjectToObjectChecked(ScriptingObject* object)
     return static_cast<T*>(ScriptingObjectToObjectChecked(object, T::kClassID));
 }
 
-// The object's managed counterpart, made (no constructor run) and bound when it has none. Null
-// for a null object, for a MonoBehaviour without script instance and for a class id without a
-// managed class.
-ScriptingObject* GetOrCreateManagedObject(Object* object);
+// A managed counterpart made (no constructor run) and bound for an object that has none; null for
+// a MonoBehaviour (its script instance is its counterpart) and for a class id without a managed class.
+ScriptingObject* CreateManagedObject(Object& object);
+// The object's managed counterpart, made and bound when it has none (the bindings' usual case, an
+// object that has one, told inline). Null for a null object and as CreateManagedObject.
+inline ScriptingObject* GetOrCreateManagedObject(Object* object)
+{
+    if (object == nullptr)
+        return nullptr;
+    if (ScriptingObject* existing = object->GetScriptingObject())
+        return existing;
+    return CreateManagedObject(*object);
+}
 // Under the instance-map lock: an object already bound keeps its managed object, which is
 // returned; otherwise the wrapper is filled in and bound to the object.
 ScriptingObject* BindManagedObject(ScriptingObject* wrapper, Object* object);

@@ -33,9 +33,13 @@ int LoadedObjectAwakeQueue::BucketOfClass(int classID)
 LoadedObjectAwakeQueue::Entry& LoadedObjectAwakeQueue::Add(Object& object)
 {
     // Objects of a load are queued before they are registered: ask the class, not the flag bits.
-    int classID = object.QueryClassID();
+    return Add(object, object.GetInstanceID(), object.QueryClassID());
+}
+
+LoadedObjectAwakeQueue::Entry& LoadedObjectAwakeQueue::Add(Object& object, int32_t instanceID, int classID)
+{
     Bucket& bucket = m_Buckets[BucketOfClass(classID)];
-    bucket.push_back(Entry{ &object, object.GetInstanceID(), classID });
+    bucket.push_back(Entry{ &object, instanceID, classID });
     m_AllRegistered = false;
     return bucket.back();
 }

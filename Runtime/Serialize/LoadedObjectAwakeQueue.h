@@ -31,6 +31,8 @@ public:
 
     // The object must not be null.
     Entry& Add(Object& object);
+    // The same with the object's instance id and class (QueryClassID) already known.
+    Entry& Add(Object& object, int32_t instanceID, int classID);
     // Room for count entries in buckets 1 to 5.
     void Reserve(size_t count);
     // Under the object-map lock: writes every object's class id bits and inserts it into the map.

@@ -27,7 +27,7 @@ ActivationEntry* ObjectActivationList::Append(int32_t instanceID)
     void* memory = m_Pool.AllocateBlock();
     if (memory == nullptr)
         return nullptr;
-    ActivationEntry* entry = new (memory) ActivationEntry { nullptr, m_Last, instanceID, nullptr, false };
+    ActivationEntry* entry = new (memory) ActivationEntry { nullptr, m_Last, instanceID, nullptr, false, 0 };
     if (m_Last != nullptr)
         m_Last->next = entry;
     else

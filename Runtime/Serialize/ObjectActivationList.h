@@ -21,6 +21,9 @@ struct ActivationEntry
     int32_t instanceID;
     Object* object; // null when it could not be produced
     bool done;      // read and threaded post-load step finished
+    // The object's class, noted while the load has it in cache: the main thread queues the
+    // objects for their awakes without touching each again.
+    int32_t classID;
 };
 
 class ObjectActivationList

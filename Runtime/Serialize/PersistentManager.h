@@ -166,10 +166,15 @@ private:
     void ActivateLoadedObject(Object* object);
     // Reads one object into a new activation entry on the loading thread; the caller has pushed its file.
     Object* LoadIntoActivationEntry(int32_t localID, int32_t instanceID, SerializedFile& file, bool persistent);
-    // A new entry unless the id was loaded one by one in this batch (one lock for both); null then.
-    ActivationEntry* AddActivationEntryUnlessBatched(int32_t instanceID);
+    // A new entry unless the id is 0 or was loaded one by one in this batch; null then. The caller
+    // holds the activation lock.
+    ActivationEntry* AppendActivationEntryUnlessBatched(int32_t instanceID);
     // Reads the entry's object and marks it done.
     Object* ReadIntoActivationEntry(ActivationEntry& entry, int32_t localID, SerializedFile& file, bool persistent);
+    // Reads the entry's object and runs its threaded post-load step, outside the activation lock.
+    Object* ReadActivationObject(const ActivationEntry& entry, int32_t localID, SerializedFile& file, bool persistent);
+    // Publishes the object read for the entry; the caller holds the activation lock.
+    static void CompleteActivationEntry(ActivationEntry& entry, Object* object);
     // Zeroes the ids that wait for activation or are in the instance-id map.
     void DropQueuedOrLoadedIDs(int32_t* instanceIDs, size_t count);
     bool IsInBatchSet(int32_t instanceID);

@@ -153,21 +153,32 @@ Object* PersistentManager::LoadIntoActivationEntry(int32_t localID, int32_t inst
     return entry != nullptr ? ReadIntoActivationEntry(*entry, localID, file, persistent) : nullptr;
 }
 
-ActivationEntry* PersistentManager::AddActivationEntryUnlessBatched(int32_t instanceID)
+ActivationEntry* PersistentManager::AppendActivationEntryUnlessBatched(int32_t instanceID)
 {
-    RecursiveMutex::AutoLock lock(m_Activation.GetLock());
-    return m_Activation.BatchSet().count(instanceID) == 0 ? m_Activation.Append(instanceID) : nullptr;
+    return instanceID != 0 && m_Activation.BatchSet().count(instanceID) == 0 ? m_Activation.Append(instanceID) : nullptr;
 }
 
-Object* PersistentManager::ReadIntoActivationEntry(ActivationEntry& entry, int32_t localID, SerializedFile& file, bool persistent)
+Object* PersistentManager::ReadActivationObject(const ActivationEntry& entry, int32_t localID, SerializedFile& file, bool persistent)
 {
     Object* object = nullptr;
     file.LoadObjectData(localID, entry.instanceID, CreationModeFromLoadingThread, persistent, object);
     RunThreadedPostLoad(object);
+    return object;
+}
+
+void PersistentManager::CompleteActivationEntry(ActivationEntry& entry, Object* object)
+{
+    entry.object = object;
+    entry.classID = object != nullptr ? object->QueryClassID() : 0;
+    entry.done = true;
+}
+
+Object* PersistentManager::ReadIntoActivationEntry(ActivationEntry& entry, int32_t localID, SerializedFile& file, bool persistent)
+{
+    Object* object = ReadActivationObject(entry, localID, file, persistent);
     // The entry is read by the main thread only under the activation lock.
     RecursiveMutex::AutoLock lock(m_Activation.GetLock());
-    entry.object = object;
-    entry.done = true;
+    CompleteActivationEntry(entry, object);
     return object;
 }
 
@@ -292,10 +303,22 @@ bool PersistentManager::LoadFileCompletelyThreaded(const std::string& path, cons
     }
 
     PushLoadingFile(fileIndex);
+    // One lock an object: it publishes the object just read and appends the next one's entry.
+    ActivationEntry* entry = nullptr;
+    if (count > 0)
+    {
+        RecursiveMutex::AutoLock activationLock(m_Activation.GetLock());
+        entry = AppendActivationEntryUnlessBatched(outInstanceIDs[0]);
+    }
     for (int i = 0; i < count; ++i)
     {
-        if (ActivationEntry* entry = outInstanceIDs[i] != 0 ? AddActivationEntryUnlessBatched(outInstanceIDs[i]) : nullptr)
-            ReadIntoActivationEntry(*entry, localIDs[i], *file, !freshIDs);
+        Object* object = entry != nullptr ? ReadActivationObject(*entry, localIDs[i], *file, !freshIDs) : nullptr;
+        {
+            RecursiveMutex::AutoLock activationLock(m_Activation.GetLock());
+            if (entry != nullptr)
+                CompleteActivationEntry(*entry, object);
+            entry = i + 1 < count ? AppendActivationEntryUnlessBatched(outInstanceIDs[i + 1]) : nullptr;
+        }
         AdvanceProgress(progress);
     }
     PopLoadingFile();
@@ -378,7 +401,7 @@ void PersistentManager::ExtractAwakeQueue(LoadedObjectAwakeQueue& queue)
     for (ActivationEntry* entry = m_Activation.First(); entry != nullptr; entry = entry->next)
     {
         if (entry->object != nullptr)
-            queue.Add(*entry->object);
+            queue.Add(*entry->object, entry->instanceID, entry->classID);
     }
     m_Activation.RemoveAll();
 }

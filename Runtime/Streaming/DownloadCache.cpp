@@ -15,6 +15,7 @@
 #include "Runtime/Utilities/File.h"
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/FormatString.h"
+#include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Runtime/Utilities/UUID.h"
 
@@ -140,7 +141,12 @@ DownloadCache::DownloadCache(const std::string& root, const std::string& name, i
         m_Index.clear();
         m_UsedBytes = 0;
     }
-    m_ScanThread.Run(ScanThreadEntry, this);
+    // Without its thread the scan runs here: WaitForScan and the size limit rely on it.
+    if (!m_ScanThread.Run(ScanThreadEntry, this))
+    {
+        LogErrorString("The download cache's scan thread could not start: the cache is scanned on this thread");
+        Scan();
+    }
     CleanDownloadFolders();
 }
 

@@ -10,6 +10,7 @@
 #include "Runtime/Streaming/UncompressedFileStream.h"
 #include "Runtime/Streaming/UncompressedFileStreamDiskCache.h"
 #include "Runtime/Streaming/WebStreamChunkPool.h"
+#include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/MemoryManager.h"
 
 namespace
@@ -48,7 +49,13 @@ TarnuWebStream::TarnuWebStream(const char* cacheUrl, int cacheVersion, uint32_t 
       m_Finished(false), m_Error(false), m_FileStream(nullptr)
 {
     m_Thread.SetName("TarnuWebStream");
-    m_Thread.Run(ThreadEntry, this);
+    // Without its thread nothing would read the stream: it fails at once instead of never finishing.
+    if (!m_Thread.Run(ThreadEntry, this))
+    {
+        SetErrorText("The web stream's thread could not start");
+        LogErrorString(m_ErrorText);
+        m_Finished.store(true);
+    }
     WebStreamRegistry& registry = Registry();
     RecursiveMutex::AutoLock lock(registry.mutex);
     m_Previous = registry.last;

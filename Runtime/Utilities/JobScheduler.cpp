@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/ProcessorCount.h"
 
@@ -46,13 +47,18 @@ JobScheduler::JobScheduler(int workerCount, int groupCount, int firstProcessor)
         return;
     m_Workers = new Thread[m_WorkerCount];
     int started = 0;
-    for (int i = 0; i < m_WorkerCount; ++i)
+    for (; started < m_WorkerCount; ++started)
     {
-        m_Workers[i].SetName("TarnuWorker");
-        m_Workers[i].Run(WorkerLoop, this, 0, firstProcessor == -1 ? -1 : firstProcessor + i);
-        // A worker runs until the scheduler quits, so running here means its thread was created.
-        if (m_Workers[i].IsRunning())
-            ++started;
+        m_Workers[started].SetName("TarnuWorker");
+        if (!m_Workers[started].Run(WorkerLoop, this, 0, firstProcessor == -1 ? -1 : firstProcessor + started))
+            break;
+    }
+    // The scheduler keeps the workers that started; with none, every job runs inside SubmitJob.
+    if (started < m_WorkerCount)
+    {
+        LogErrorString(FormatString("%d of %d worker threads could not start: jobs run on %d", m_WorkerCount - started,
+                                    m_WorkerCount, started));
+        m_WorkerCount = started;
     }
     // Every worker has set up its thread's memory before the scheduler is used, so a process that
     // ends without destroying it never releases the allocators under a worker still starting.
@@ -69,8 +75,8 @@ JobScheduler::~JobScheduler()
             m_IdleSemaphore.Post();
         for (int i = 0; i < m_WorkerCount; ++i)
             m_Workers[i].WaitForExit(true);
-        delete[] m_Workers;
     }
+    delete[] m_Workers;
     delete[] m_Groups;
 }
 

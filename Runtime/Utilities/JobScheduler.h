@@ -40,7 +40,8 @@ class JobScheduler
 {
 public:
     // Starts workerCount threads named "TarnuWorker"; worker i gets the processor hint
-    // firstProcessor + i (or -1 when firstProcessor is -1).
+    // firstProcessor + i (or -1 when firstProcessor is -1). Workers that cannot start are reported
+    // and left out: the scheduler runs on those that did, or without workers.
     JobScheduler(int workerCount, int groupCount, int firstProcessor = -1);
     ~JobScheduler();
     JobScheduler(const JobScheduler&) = delete;

@@ -3,14 +3,16 @@
 # "<!-- docs-test <example> file <name> -->" is written to that file, the block after each
 # "<!-- docs-test <example> run -->" runs in bash (stopping at the first failing command), in order,
 # in a new folder where $TARNU is a checkout (the source tree's entries, with the build folder as
-# its build/); then every "<!-- docs-test <example> expect <text> -->" must appear in what the
-# commands printed.
+# its build/), and the block after "<!-- docs-test <example> run in checkout -->" in that checkout;
+# the user's data folder ($XDG_DATA_HOME) is the test's own; then every
+# "<!-- docs-test <example> expect <text> -->" must appear in what the commands printed, and no
+# "<!-- docs-test <example> reject <text> -->".
 # Usage: RunDocsTest.sh <document.md> <example> <build folder> <source folder>
 set -euo pipefail
 document="$1" example="$2" build="$3" source="$4"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/checkout" "$work/run"
+mkdir -p "$work/checkout" "$work/run" "$work/data"
 ln -s "$build" "$work/checkout/build"
 for entry in "$source"/*; do
   [ "$(basename "$entry")" = build ] || ln -s "$entry" "$work/checkout/"
@@ -21,13 +23,13 @@ done
 mkdir -p "$work/steps"
 awk -v example="$example" -v dir="$work/steps" '
   function flush() { if (out != "") close(out); out = ""; blank = ""; }
-  match($0, "^<!-- docs-test " example " (file [^ ]+|run|expect .*) -->$") {
+  match($0, "^<!-- docs-test " example " (file [^ ]+|run|run in checkout|expect .*|reject .*) -->$") {
     flush();
     step = substr($0, length("<!-- docs-test " example " ") + 1);
     sub(/ -->$/, "", step);
     n++;
     print step > (dir "/" n ".kind"); close(dir "/" n ".kind");
-    if (step !~ /^expect /) { out = dir "/" n; printf "" > out; indent = -1; started = 0; }
+    if (step !~ /^(expect|reject) /) { out = dir "/" n; printf "" > out; indent = -1; started = 0; }
     next;
   }
   out != "" {
@@ -51,9 +53,11 @@ for n in $(seq 1 "$count"); do
   kind="$(cat "$work/steps/$n.kind")"
   case "$kind" in
     file\ *) cp "$work/steps/$n" "$work/run/${kind#file }" ;;
-    run)
+    run|run\ in\ checkout)
+      folder="$work/run"
+      [ "$kind" = run ] || folder="$work/checkout"
       echo "docs: running step $n:"; sed 's/^/  | /' "$work/steps/$n"
-      if ! (cd "$work/run" && TARNU="$work/checkout" bash -e "$work/steps/$n") >>"$log" 2>&1; then
+      if ! (cd "$folder" && XDG_DATA_HOME="$work/data" TARNU="$work/checkout" bash -e "$work/steps/$n") >>"$log" 2>&1; then
         cat "$log"
         echo "docs: step $n of \"$example\" in $document failed"
         exit 1
@@ -62,6 +66,12 @@ for n in $(seq 1 "$count"); do
       if ! grep -qF -- "${kind#expect }" "$log"; then
         cat "$log"
         echo "docs: \"$example\" in $document did not print \"${kind#expect }\""
+        exit 1
+      fi ;;
+    reject\ *)
+      if grep -qF -- "${kind#reject }" "$log"; then
+        cat "$log"
+        echo "docs: \"$example\" in $document printed \"${kind#reject }\""
         exit 1
       fi ;;
   esac

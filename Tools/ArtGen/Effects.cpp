@@ -165,6 +165,12 @@ std::vector<EffectSpec> Effects()
              c.FillRect(23, y - 2, 41, y + 2, green);
          } },
         { "hit_chain", 1, 2, 2, [=](Canvas& c, float) { HitsWord(c, yellow); } },
+        // The marks under the fighters' feet: a plain shadow, and the lit mark of the hero's row.
+        { "row_shadow", 1, 2, 2, [=](Canvas& c, float) { c.FillEllipse(32, 32, 28, 8, MakeRgba(20, 30, 20, 110)); } },
+        { "row_mark", 1, 2, 2, [=](Canvas& c, float) {
+             c.FillEllipse(32, 32, 29, 9, Faded(gold, 0.85f));
+             c.FillEllipse(32, 32, 24, 6, MakeRgba(60, 50, 10, 140));
+         } },
     };
 }
 }

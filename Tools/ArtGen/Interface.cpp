@@ -134,7 +134,10 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "copy name locked", "face disabled" }, { "copy number locked", "face disabled" },
                                           { "copy number frame 1", "face" }, { "copy number frame 2", "face confirm" },
                                           { "copy badge 2", "badge" }, { "copy badge 3", "badge" }, { "copy medal 1", "grade c" },
-                                          { "copy medal 2", "grade b" }, { "copy medal 3", "grade a" } };
+                                          { "copy medal 2", "grade b" }, { "copy medal 3", "grade a" },
+                                          { "copy tab normal", "face" }, { "copy tab selected", "face confirm" },
+                                          { "copy tab disabled", "face disabled" }, { "copy sweep active", "face" },
+                                          { "copy sweep normal", "face disabled" } };
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
                     "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",
@@ -145,12 +148,14 @@ std::vector<ScreenSprite> ScreenSprites()
     for (const auto& face : faces)
         for (const std::string& name : face.names)
             sprites.push_back({ name, face.piece });
-    // A digit's sprite by its own name and by the "digit " names of the draw board's counters.
+    // A digit's sprite by its own name, by the "digit " names of the draw board's counters and by the
+    // "count " names of the lost battle's countdown.
     for (int digit = 0; digit < 10; ++digit)
     {
         const std::string number = std::to_string(digit);
         sprites.push_back({ number, "number " + number });
         sprites.push_back({ "digit " + number, "number " + number });
+        sprites.push_back({ "count " + number, "number " + number });
     }
     return sprites;
 }

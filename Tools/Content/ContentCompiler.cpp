@@ -1,6 +1,7 @@
 #include "Tools/Content/ContentCompiler.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -131,6 +132,7 @@ public:
                 if (root.node != nullptr)
                     CheckMessageTargets(file, *root.node);
         CheckResourcePaths();
+        CheckTextIds();
         for (FileState& state : m_States)
             Describe(state);
         return m_Errors.empty();
@@ -984,26 +986,49 @@ private:
                         }
         if (!hasContainer || m_Checks.resourcePathFields.empty())
             return;
-        auto check = [&](const std::vector<ContentField>& fields, const std::string& path) {
-            for (const ContentField& field : fields)
-                if (m_Checks.resourcePathFields.count(field.name) != 0 && field.value.kind == ContentValue::kString
-                    && !field.value.text.empty() && resources.count(field.value.text) == 0)
-                    Fail(field.value.at, path, "'" + field.value.text + "' is no resource of the build (the ResourceManager's m_Container)");
+        ForEachScriptField([&](const ContentField& field, const std::string& path) {
+            if (m_Checks.resourcePathFields.count(field.name) != 0 && field.value.kind == ContentValue::kString
+                && !field.value.text.empty() && resources.count(field.value.text) == 0)
+                Fail(field.value.at, path, "'" + field.value.text + "' is no resource of the build (the ResourceManager's m_Container)");
+        });
+    }
+
+    // Every number of a text id field is an id of the text table (0 names no text).
+    void CheckTextIds()
+    {
+        if (!m_Checks.textTableRead || m_Checks.textIdFields.empty())
+            return;
+        ForEachScriptField([&](const ContentField& field, const std::string& path) {
+            if (m_Checks.textIdFields.count(field.name) == 0 || field.value.kind != ContentValue::kNumber)
+                return;
+            char* end = nullptr;
+            const long long id = std::strtoll(field.value.text.c_str(), &end, 10);
+            if (id != 0 && (*end != '\0' || m_Checks.textIds.count(id) == 0))
+                Fail(field.value.at, path, "text id " + field.value.text + " is no row of the text table");
+        });
+    }
+
+    // Calls visit with each field of every script: the scripts of the objects and script assets.
+    void ForEachScriptField(const std::function<void(const ContentField&, const std::string&)>& visit) const
+    {
+        auto fields = [&](const std::vector<ContentField>& list, const std::string& path) {
+            for (const ContentField& field : list)
+                visit(field, path);
         };
         std::function<void(const Node&)> walk = [&](const Node& node) {
             for (const Component& component : node.components)
                 if (component.isScript)
-                    check(component.fields, node.path + " (" + component.className + ")");
+                    fields(component.fields, node.path + " (" + component.className + ")");
             for (const auto& child : node.children)
                 walk(*child);
         };
-        for (FileState& state : m_States)
-            for (Root& root : state.roots)
+        for (const FileState& state : m_States)
+            for (const Root& root : state.roots)
             {
                 if (root.node != nullptr)
                     walk(*root.node);
                 else if (root.asset.isScript)
-                    check(root.asset.source->fields, root.asset.source->name);
+                    fields(root.asset.source->fields, root.asset.source->name);
             }
     }
 

@@ -60,6 +60,11 @@ struct ContentChecks
     // Script fields that hold a path Resources.Load finds: each such text must be a key of the
     // build's ResourceManager container (when the build has one).
     std::set<std::string> resourcePathFields;
+    // Script fields that hold an id of the text table: each such number must be an id of
+    // textIds (when textTableRead).
+    std::set<std::string> textIdFields;
+    std::set<long long> textIds;
+    bool textTableRead = false;
 };
 
 // False with one "<file>:<line>:<column>: <object path>: message" per fault in errors.

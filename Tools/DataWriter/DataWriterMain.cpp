@@ -1,4 +1,5 @@
-// tarnu-datawriter [--managed <folder>] [--dump <folder>] [--resource-fields <file>] <output folder> <description>...
+// tarnu-datawriter [--managed <folder>] [--dump <folder>] [--resource-fields <file>] [--text-fields <file> --text-table <table>]
+//                  <output folder> <description>...
 // Writes one serialized file per text description into the output folder, named after the
 // description without its ".txt" extension (mainData.txt -> mainData). Sources of the authoring
 // format (".content", and ".templates" files of templates only) are compiled together into
@@ -9,8 +10,10 @@
 // the build. See Tools/README.md.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -107,7 +110,7 @@ void StartEngineWithoutScripts()
 }
 
 // One field name a line; "#" starts a comment.
-static bool ReadResourceFields(const std::string& path, std::set<std::string>& fields)
+static bool ReadFieldNames(const std::string& path, std::set<std::string>& fields)
 {
     std::ifstream in(path);
     if (!in)
@@ -122,29 +125,66 @@ static bool ReadResourceFields(const std::string& path, std::set<std::string>& f
     return true;
 }
 
+// The ids of a table source: the first cell of each line after its names and types lines.
+static bool ReadTableIds(const std::string& path, std::set<long long>& ids)
+{
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    std::string line;
+    for (int header = 0; header < 2; ++header)
+        if (!std::getline(in, line))
+            return false;
+    while (std::getline(in, line))
+    {
+        char* end = nullptr;
+        const long long id = std::strtoll(line.c_str(), &end, 10);
+        if (end != line.c_str())
+            ids.insert(id);
+    }
+    return true;
+}
+
 int main(int argc, char** argv)
 {
     int first = 1;
     std::string managedFolder;
     std::string dumpFolder;
     std::string resourceFieldsFile;
-    while (argc - first > 2
-           && (std::string(argv[first]) == "--managed" || std::string(argv[first]) == "--dump" || std::string(argv[first]) == "--resource-fields"))
+    std::string textFieldsFile;
+    std::string textTableFile;
+    const std::map<std::string, std::string*> options = { { "--managed", &managedFolder },
+                                                           { "--dump", &dumpFolder },
+                                                           { "--resource-fields", &resourceFieldsFile },
+                                                           { "--text-fields", &textFieldsFile },
+                                                           { "--text-table", &textTableFile } };
+    while (argc - first > 2 && options.count(argv[first]) != 0)
     {
-        const std::string option = argv[first];
-        (option == "--managed" ? managedFolder : option == "--dump" ? dumpFolder : resourceFieldsFile) = argv[first + 1];
+        *options.at(argv[first]) = argv[first + 1];
         first += 2;
     }
-    if (argc - first < 2)
+    if (argc - first < 2 || textFieldsFile.empty() != textTableFile.empty())
     {
-        std::fprintf(stderr, "usage: %s [--managed <assembly folder>] [--dump <folder>] [--resource-fields <file>] <output folder> <description>...\n",
+        std::fprintf(stderr,
+                     "usage: %s [--managed <assembly folder>] [--dump <folder>] [--resource-fields <file>]"
+                     " [--text-fields <file> --text-table <table>] <output folder> <description>...\n",
                      argv[0]);
         return 2;
     }
     ContentChecks checks;
-    if (!resourceFieldsFile.empty() && !ReadResourceFields(resourceFieldsFile, checks.resourcePathFields))
+    if (!resourceFieldsFile.empty() && !ReadFieldNames(resourceFieldsFile, checks.resourcePathFields))
     {
         std::fprintf(stderr, "%s: cannot read the resource fields\n", resourceFieldsFile.c_str());
+        return 1;
+    }
+    if (!textFieldsFile.empty() && !ReadFieldNames(textFieldsFile, checks.textIdFields))
+    {
+        std::fprintf(stderr, "%s: cannot read the text fields\n", textFieldsFile.c_str());
+        return 1;
+    }
+    if (!textTableFile.empty() && !(checks.textTableRead = ReadTableIds(textTableFile, checks.textIds)))
+    {
+        std::fprintf(stderr, "%s: cannot read the text table\n", textTableFile.c_str());
         return 1;
     }
     // Paths on the command line are relative to the folder the writer runs in.

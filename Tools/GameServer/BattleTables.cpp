@@ -111,6 +111,7 @@ bool BattleTables::LoadCopies(const TextTable& copies, const TextTable& stages, 
         rule.chapter = copies.Int(id, kChapterColumn);
         rule.kind = copies.Int(id, "kind");
         rule.level = copies.Int(id, "level");
+        rule.energy = copies.Int(id, "energy", rule.energy);
         rule.after = copies.Int(id, kAfterColumn, -1);
         rule.successors = Numbers(copies.Text(id, kSuccessorsColumn), ',');
         rule.goodsTotal = stages.Int(id, "goodstotal");

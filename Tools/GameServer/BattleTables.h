@@ -22,6 +22,7 @@ struct CopyRule
     int32_t chapter = 0;
     int32_t kind = 0;
     int32_t level = 0;               // the role's level to enter
+    int32_t energy = 6;              // the energy an entry takes (the table's "energy", when it has one)
     int32_t after = -1;              // a copy that opens this one besides the successor lists; -1 none
     std::vector<int32_t> successors;
     std::map<int32_t, int32_t> monsters;  // monster kind -> how many the waves hold

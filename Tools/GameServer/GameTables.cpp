@@ -224,6 +224,7 @@ bool GameTables::LoadAchievements(const TextTable& achievements, std::string& er
         rule.reward.kind = static_cast<RewardKind>(kind);
         rule.reward.itemId = achievements.Int(id, "rewarditem");
         rule.reward.amount = achievements.Int(id, "rewardamount");
+        rule.points = achievements.Int(id, "points");
         if (!ValidKind(kind) || rule.reward.amount <= 0 || (rule.reward.kind == RewardKind::kItem && !Item(rule.reward.itemId)))
         {
             error = "the achievement " + std::to_string(id) + " has no valid reward";

@@ -116,6 +116,8 @@ struct AchievementRule
     int32_t id = 0;
     QuestCondition condition;
     Reward reward;
+    // The achievement points a claim adds to the role's.
+    int32_t points = 0;
 };
 
 // A ranking board: its kind (1 level, 2 battle power, 3 copy stars, 4 challenge wins) and how many

@@ -339,7 +339,9 @@ private:
     void OnQuestList(Request& r);
     void OnListedQuests(Request& r);
     void OnAcceptQuest(Request& r, bool listed);
-    void OnSubmitQuest(Request& r, bool listed);
+    // rewardList: answered with the list of the rewards given as well (the talk view's claim).
+    void OnSubmitQuest(Request& r, bool listed, bool rewardList);
+    void OnListedQuestChoice(Request& r);
     // A listed quest in progress given up: it may be taken again, its counters let go.
     void OnDropListedQuest(Request& r);
     bool PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, QuestState>& quests) const;
@@ -623,6 +625,8 @@ private:
     void SendAchievementChanges(Session& to);
     // The count an achievement shows against its table's count, up to that count.
     int32_t AchievementProgress(const RoleRecord& role, const QuestCondition& c);
+    // The role's achievement points: those of the achievements it claimed.
+    int32_t AchievementPoints(int64_t roleId);
     // How many of an item the role holds in its home bags.
     int64_t HeldCount(int64_t roleId, int32_t item);
     // Quest progress counters: kept from the acceptance, let go at the hand-in unless another open
@@ -755,9 +759,9 @@ private:
     // The role's energy at the time now with its refill counted (not stored); false when it cannot be read.
     bool EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy);
     // Whether the role holds the energy a stage entry takes; refuses (and false) when not.
-    bool MayPayStageEnergy(Session& session);
+    bool MayPayStageEnergy(Session& session, int64_t cost);
     // Takes a stage entry's energy, in the caller's transaction.
-    bool PayStageEnergy(int64_t roleId);
+    bool PayStageEnergy(int64_t roleId, int64_t cost);
     // The role's energy (10205) and the day's counts the client keeps (10231).
     void SendEnergy(Session& to);
     // The device's reminders (10125) of the energy told: when it is full again (WorldReminders.cpp).

@@ -124,7 +124,7 @@ void World::OnEnterStage(Request& r)
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "no copy " + std::to_string(id));
     RoleRecord role;
-    if (!LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !MayPayStageEnergy(r.session))
+    if (!LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !MayPayStageEnergy(r.session, copy->energy))
         return;
     // Starting another battle forfeits a duel.
     if (DungeonRoom* duel = DuelOf(r.session))
@@ -136,7 +136,7 @@ void World::OnEnterStage(Request& r)
     battle.stage = id;
     battle.startedMs = NowMs();
     if (!m_Battles.AbandonBattles(role.id) ||
-        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, Today()) || !PayStageEnergy(role.id) ||
+        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, Today()) || !PayStageEnergy(role.id, copy->energy) ||
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the battle cannot be stored");
     r.session.battleId = battle.id;

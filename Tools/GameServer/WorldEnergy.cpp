@@ -21,7 +21,6 @@ namespace
 
 // The cap of a role without a title (the server keeps none).
 constexpr int64_t kEnergyCap = 200;
-constexpr int64_t kStageEnergyCost = 6;
 // The day's counts as the client keys them: 4 the energy refills bought.
 constexpr int32_t kEnergyPurchaseCount = 4;
 constexpr int32_t kEnergyPurchaseClaim = 106;
@@ -68,7 +67,7 @@ bool World::EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy)
     return true;
 }
 
-bool World::MayPayStageEnergy(Session& session)
+bool World::MayPayStageEnergy(Session& session, int64_t cost)
 {
     EnergyRecord energy;
     if (!EnergyAt(session.roleId, NowSeconds(), energy))
@@ -76,23 +75,23 @@ bool World::MayPayStageEnergy(Session& session)
         Refuse(session, kCodeNotAvailable, "the energy of the role " + std::to_string(session.roleId) + " cannot be read");
         return false;
     }
-    if (energy.amount < kStageEnergyCost)
+    if (energy.amount < cost)
     {
         Refuse(session, kCodeShortEnergy, "the role " + std::to_string(session.roleId) + " holds " + std::to_string(energy.amount) +
-                                              " energy, a stage takes " + std::to_string(kStageEnergyCost));
+                                              " energy, the stage takes " + std::to_string(cost));
         return false;
     }
     return true;
 }
 
-bool World::PayStageEnergy(int64_t roleId)
+bool World::PayStageEnergy(int64_t roleId, int64_t cost)
 {
     int64_t now = NowSeconds();
     EnergyRecord energy;
-    if (!EnergyAt(roleId, now, energy) || energy.amount < kStageEnergyCost)
+    if (!EnergyAt(roleId, now, energy) || energy.amount < cost)
         return false;
     // Below the cap the refill counts from the last whole point; from the cap it starts now.
-    energy.amount -= kStageEnergyCost;
+    energy.amount -= cost;
     return m_Store.SaveEnergy(roleId, energy);
 }
 

@@ -32,11 +32,30 @@ void World::RouteQuests()
 {
     Answer(10702, nullptr, Needs::kRole, &World::OnQuestList);
     Answer(10704, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnAcceptQuest(r, false); });
-    Answer(10705, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, false); });
+    Answer(10705, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, false, false); });
     Answer(10712, nullptr, Needs::kRole, &World::OnListedQuests);
     Answer(10711, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnAcceptQuest(r, true); });
-    Answer(10708, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, true); });
+    Answer(10708, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, true, false); });
     Answer(10709, "SocketStruct091", Needs::kRole, &World::OnDropListedQuest);
+    Answer(10701, "SocketStruct002", Needs::kRole, &World::OnListedQuestChoice);
+    Answer(10710, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, true, true); });
+}
+
+// The talk view's choice on a listed quest (its second value, the choice, is one the sample's
+// quests do not tell apart): an open quest is taken, a taken one handed in.
+void World::OnListedQuestChoice(Request& r)
+{
+    RoleRecord role;
+    const QuestRule* quest = RequestedQuest(r, role);
+    if (!quest)
+        return;
+    std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
+    auto taken = quests.find(quest->id);
+    bool open = taken == quests.end() || (taken->second.state == kSubmitted && taken->second.progress < Today());
+    if (open)
+        OnAcceptQuest(r, true);
+    else
+        OnSubmitQuest(r, true, false);
 }
 
 void World::OnListedQuests(Request& r)
@@ -121,7 +140,9 @@ void World::OnQuestList(Request& r)
 
 const QuestRule* World::RequestedQuest(Request& r, RoleRecord& role)
 {
-    int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
+    // The quest id is the body's first value; the talk's choice request carries the choice second.
+    int32_t id = r.body->GetDescriptor() == SocketStruct002::descriptor() ? static_cast<const SocketStruct002&>(*r.body).field1()
+                                                                           : static_cast<const SocketStruct091&>(*r.body).field1();
     const QuestRule* quest = m_Tables.Quest(id);
     if (!quest)
     {
@@ -209,7 +230,7 @@ void World::OnAcceptQuest(Request& r, bool listed)
     SendQuestState(r.session, id, state.state);
 }
 
-void World::OnSubmitQuest(Request& r, bool listed)
+void World::OnSubmitQuest(Request& r, bool listed, bool rewardList)
 {
     RoleRecord role;
     const QuestRule* quest = RequestedQuest(r, role);
@@ -251,6 +272,14 @@ void World::OnSubmitQuest(Request& r, bool listed)
     SocketStruct092 submitted;
     submitted.set_field1(id);
     Send(r.session, listed ? 10703 : 10702, submitted);
+    // A claim of the talk view is answered with the rewards it gave as well.
+    if (rewardList)
+    {
+        StructRewardList rewards;
+        for (const Reward& reward : quest->rewards)
+            FillReward(reward, *rewards.add_field1());
+        Send(r.session, 10710, rewards);
+    }
     // The hand-in (and a level it gave) may open the next quests: they are offered with it.
     std::set<int32_t> offeredBefore = OfferedQuests(before, quests);
     SocketStruct255 update;

@@ -108,6 +108,21 @@ void World::OnAchievementClaim(Request& r)
     told.reached = told.claimed = true;
     told.progress = static_cast<int32_t>(rule->condition.count);
     r.session.achievementsTold[id] = told;
+    StructRewardList rewards;
+    FillReward(rule->reward, *rewards.add_field1());
+    Send(r.session, 20202, rewards);
+    SocketStruct084 points;
+    points.set_field1(AchievementPoints(role.id));
+    Send(r.session, 10239, points);
+}
+
+int32_t World::AchievementPoints(int64_t roleId)
+{
+    int32_t points = 0;
+    for (const auto& entry : m_Tables.Achievements())
+        if (m_Store.Claims(roleId, kAchievementClaim, entry.first, 0) > 0)
+            points += entry.second.points;
+    return points;
 }
 
 int32_t World::AchievementProgress(const RoleRecord& role, const QuestCondition& c)

@@ -415,6 +415,7 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     player->set_field25(kMainBagSize);
     player->set_field30(role.honour);
     player->set_field40(static_cast<int32_t>(m_Tables.TotalExperience(role.level, role.experience)));
+    player->set_field41(AchievementPoints(role.id));
     // The skills of the role's class, at level 1, in the order of its figure's list (the skill
     // buttons' order).
     for (const SkillRule& skill : m_Tables.Battles().ClassSkills(role.roleClass))

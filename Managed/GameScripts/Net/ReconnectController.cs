@@ -5,6 +5,8 @@
 // once the last retry has failed or timed out it gives up and returns to the login scene. Every
 // attempt closes the old socket first (a connect while a socket exists does nothing); the first
 // waits until the leave notice is out (at most leaveWaitSeconds), so the close does not drop it.
+// A scene entered meanwhile (a battle left) becomes the one to go back to; a return to the sign-in
+// ends the reconnection.
 // The role list of the new sign-in enters the game again with the role that played (the one
 // remembered last, else the list's first). Begin puts one controller at work for a lost link of the
 // game: it is the Active one until the game is entered again or it gives up, and then goes.
@@ -62,6 +64,20 @@ namespace GameScripts.Net
             Active.lostScene = lostScene;
             Active.Reconnect();
             return Active;
+        }
+
+        // The lost link of the game: the scene counts as lost, the link's own status notices are muted
+        // (the reconnection tells its progress), and the reconnection starts on the persistent
+        // "Global" object unless one is at work.
+        public static void BeginAfterLoss()
+        {
+            GameEventHub hub = Hub;
+            int lostScene = hub.currentScene;
+            hub.currentScene = GameEventHub.LinkLostScene;
+            if (hub.netClient != null)
+                hub.netClient.SetStatusMuted(true);
+            if (GlobalController.Instance != null)
+                Begin(GlobalController.Instance.GameObjectGetter(), lostScene);
         }
 
         // The game is entered again (its snapshot has come): the scene the loss interrupted goes on.
@@ -156,8 +172,32 @@ namespace GameScripts.Net
             }
             if (connected.Take())
                 OnConnected();
-            if (linkRestored || Hub.currentScene != LostState)
-                return;
+            if (linkRestored)
+            {
+                // A link that drops again before the game is entered (a server still going down
+                // took the attempt) is not restored: the retries go on.
+                if (!reenterPending || Hub.netClient.GetState() != NetState.Failed)
+                    return;
+                linkRestored = false;
+                reenterPending = false;
+                retryCountdown = retryInterval;
+            }
+            if (Hub.currentScene != LostState)
+            {
+                // Not begun for a lost game: nothing to bring back.
+                if (lostScene == LostState)
+                    return;
+                // Back at the sign-in while the link was down: its next sign-in makes a new link.
+                if (Hub.currentScene == GaveUpState)
+                {
+                    Finish();
+                    return;
+                }
+                // A scene entered while the link is down (a battle left for the town): the game goes
+                // back to it, and the link still counts as lost.
+                lostScene = Hub.currentScene;
+                Hub.currentScene = LostState;
+            }
             if (retryCount < maxRetries)
             {
                 retryCountdown -= deltaTime;

@@ -134,8 +134,16 @@ namespace TarnuEngine
         public static bool EqualityOperator(Object x, Object y) { return CompareObjectsHelper(x, y); }
         public static bool InequalityOperator(Object x, Object y) { return !CompareObjectsHelper(x, y); }
 
-        public static implicit operator bool(Object exists) { return !CompareObjectsHelper(exists, null); }
-        public static bool operator ==(Object x, Object y) { return CompareObjectsHelper(x, y); }
-        public static bool operator !=(Object x, Object y) { return !CompareObjectsHelper(x, y); }
+        // A bound object against null, the comparison scripts make most, is told in the caller; the
+        // rest goes to CompareObjectsHelper.
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        static bool IsBoundAgainstNull(Object x, Object y) { return (object)y == null && (object)x != null && x.m_CachedPtr != IntPtr.Zero; }
+
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        public static implicit operator bool(Object exists) { return IsBoundAgainstNull(exists, null) || !CompareObjectsHelper(exists, null); }
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        public static bool operator ==(Object x, Object y) { return !IsBoundAgainstNull(x, y) && CompareObjectsHelper(x, y); }
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        public static bool operator !=(Object x, Object y) { return IsBoundAgainstNull(x, y) || !CompareObjectsHelper(x, y); }
     }
 }

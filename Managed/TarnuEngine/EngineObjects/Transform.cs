@@ -20,16 +20,22 @@ namespace TarnuEngine
 
         protected Transform() {}
 
+        // The pose accessors are inlined into their callers: a script's move costs its two internal calls
+        // and no managed calls around them.
         /// <summary>The position in world space.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public Vector3 PositionGetter() { Vector3 value; INTERNAL_get_position(out value); return value; }
         /// <summary>Moves the transform to a position in world space.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void PositionSetter(Vector3 value) { INTERNAL_set_position(ref value); }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_position(out Vector3 value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_position(ref Vector3 value);
 
         /// <summary>The position relative to the parent.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public Vector3 LocalPositionGetter() { Vector3 value; INTERNAL_get_localPosition(out value); return value; }
         /// <summary>Sets the position relative to the parent.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void LocalPositionSetter(Vector3 value) { INTERNAL_set_localPosition(ref value); }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localPosition(out Vector3 value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localPosition(ref Vector3 value);
@@ -40,8 +46,10 @@ namespace TarnuEngine
         public void EulerAnglesSetter(Vector3 degrees) { RotationSetter(Quaternion.FromEulerDegrees(degrees)); }
 
         /// <summary>The rotation relative to the parent as Euler angles in degrees.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public Vector3 LocalEulerAnglesGetter() { Vector3 value; INTERNAL_get_localEulerAngles(out value); return value; }
         /// <summary>Sets the rotation relative to the parent from Euler angles in degrees.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void LocalEulerAnglesSetter(Vector3 value) { INTERNAL_set_localEulerAngles(ref value); }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localEulerAngles(out Vector3 value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localEulerAngles(ref Vector3 value);
@@ -60,22 +68,28 @@ namespace TarnuEngine
         public void ForwardSetter(Vector3 value) { RotationSetter(Quaternion.LookRotation(value)); }
 
         /// <summary>The rotation in world space.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public Quaternion RotationGetter() { Quaternion value; INTERNAL_get_rotation(out value); return value; }
         /// <summary>Sets the rotation in world space.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void RotationSetter(Quaternion value) { INTERNAL_set_rotation(ref value); }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_rotation(out Quaternion value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_rotation(ref Quaternion value);
 
         /// <summary>The rotation relative to the parent.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public Quaternion LocalRotationGetter() { Quaternion value; INTERNAL_get_localRotation(out value); return value; }
         /// <summary>Sets the rotation relative to the parent.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void LocalRotationSetter(Quaternion value) { INTERNAL_set_localRotation(ref value); }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localRotation(out Quaternion value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localRotation(ref Quaternion value);
 
         /// <summary>The scale relative to the parent.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public Vector3 LocalScaleGetter() { Vector3 value; INTERNAL_get_localScale(out value); return value; }
         /// <summary>Sets the scale relative to the parent.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void LocalScaleSetter(Vector3 value) { INTERNAL_set_localScale(ref value); }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localScale(out Vector3 value);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localScale(ref Vector3 value);
@@ -247,6 +261,7 @@ namespace TarnuEngine
         public Transform FindChildByName(string name) { return Find(name); }
 
         /// <summary>The approximate scale in world space (exact unless a parent is both scaled and rotated).</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public Vector3 LossyScaleGetter() { Vector3 value; INTERNAL_get_lossyScale(out value); return value; }
         [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_lossyScale(out Vector3 value);
 

@@ -1,5 +1,7 @@
 // A point, direction or scale in 3D; its layout (x, y, z) is what the internal calls read and
 // write. The operators compare with a tolerance, Equals exactly.
+using System.Runtime.CompilerServices;
+
 namespace TarnuEngine
 {
     public struct Vector3
@@ -10,6 +12,7 @@ namespace TarnuEngine
 
         public static implicit operator Vector3(Vector2 v) { return new Vector3(v.x, v.y, 0.0f); }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public Vector3(float x, float y, float z) { this.x = x; this.y = y; this.z = z; }
         public Vector3(float x, float y) { this.x = x; this.y = y; z = 0.0f; }
 
@@ -64,9 +67,13 @@ namespace TarnuEngine
         public static Vector3 AxisY { get { return new Vector3(0.0f, 1.0f, 0.0f); } }
         public static Vector3 AxisX { get { return new Vector3(1.0f, 0.0f, 0.0f); } }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static Vector3 operator +(Vector3 a, Vector3 b) { return new Vector3(a.x + b.x, a.y + b.y, a.z + b.z); }
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static Vector3 operator -(Vector3 a, Vector3 b) { return new Vector3(a.x - b.x, a.y - b.y, a.z - b.z); }
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static Vector3 operator *(Vector3 a, float d) { return new Vector3(a.x * d, a.y * d, a.z * d); }
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static Vector3 operator *(float d, Vector3 a) { return new Vector3(a.x * d, a.y * d, a.z * d); }
         public static Vector3 operator /(Vector3 a, float d) { return new Vector3(a.x / d, a.y / d, a.z / d); }
 

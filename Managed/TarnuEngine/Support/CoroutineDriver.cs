@@ -22,7 +22,7 @@ namespace TarnuEngine
         {
             public int state;
             public float seconds;
-            public System.IntPtr* owner;   // the coroutine's owner slot: zero once it was stopped
+            public void** owner;   // the coroutine's owner slot: null once it was stopped
         }
 
         static object StepBatch(System.IntPtr startedAddress, System.IntPtr cancelledAddress, System.IntPtr stepsAddress, IEnumerator[] enumerators, int count)
@@ -42,13 +42,13 @@ namespace TarnuEngine
                     step->state = Finished;
                     return null;
                 }
-                if (*step->owner == System.IntPtr.Zero)
+                if (*step->owner == null)
                 {
                     step->state = Stopped;
                     continue;
                 }
                 object value = enumerator.Current;
-                if (*step->owner == System.IntPtr.Zero)
+                if (*step->owner == null)
                     step->state = Stopped;
                 else if (value == null)
                     step->state = NextFrame;

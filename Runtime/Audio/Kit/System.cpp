@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Runtime/Audio/Kit/ChannelSlot.h"
+#include "Runtime/Utilities/Thread.h"
 
 namespace AudioKit
 {
@@ -71,16 +72,25 @@ int Memory_Initialize(void* pool, int poolLength, MemoryAlloc alloc, MemoryReall
 class System::MixerThread
 {
 public:
-    explicit MixerThread(System& system) : m_Thread([this, &system] { Run(system); }) {}
+    explicit MixerThread(System& system) : m_System(system) { m_Thread.SetName("AudioMixer"); }
     ~MixerThread()
     {
         m_Running = false;
-        m_Thread.join();
+        m_Thread.WaitForExit();
     }
+    // False (logged) when the thread could not start.
+    bool Start() { return m_Thread.Run(Entry, this); }
 
 private:
-    void Run(System& system)
+    static int Entry(void* mixer)
     {
+        static_cast<MixerThread*>(mixer)->Run();
+        return 0;
+    }
+
+    void Run()
+    {
+        System& system = m_System;
         const MixerThreadCallback callback = system.m_MixerThreadCallback;
         if (callback != nullptr)
             callback(true);
@@ -100,8 +110,9 @@ private:
             callback(false);
     }
 
+    System& m_System;
     std::atomic<bool> m_Running { true };
-    std::thread m_Thread;
+    Thread m_Thread;
 };
 
 int System_Create(System** system)
@@ -279,9 +290,19 @@ int System::init(int maxChannels, unsigned, void*)
     m_Slots.assign(static_cast<size_t>(maxChannels), ChannelSlot());
     for (ChannelGroup* group : m_Groups)
         group->m_Buffer.assign(m_BlockLength * 2, 0.0f);
-    m_Initialised = true;
     if (m_Output->Threaded())
-        m_Thread.reset(new MixerThread(*this));
+    {
+        // Without its mixer a threaded output would never be fed: the system does not start.
+        std::unique_ptr<MixerThread> mixer(new MixerThread(*this));
+        if (!mixer->Start())
+        {
+            m_Output->Stop();
+            m_Output = nullptr;
+            return kErrOutputInit;
+        }
+        m_Thread = std::move(mixer);
+    }
+    m_Initialised = true;
     return kOK;
 }
 

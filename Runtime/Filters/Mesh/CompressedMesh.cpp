@@ -83,9 +83,14 @@ void UnpackNormals(const float* xy, const uint32_t* signs, uint32_t count, Strid
         const __m128 zz = _mm_sub_ps(_mm_sub_ps(one, xx), yy);
         const __m128 inside = _mm_cmpge_ps(zz, _mm_setzero_ps());
         const __m128 z = _mm_sqrt_ps(_mm_and_ps(inside, zz));
-        const __m128 length = _mm_sqrt_ps(_mm_add_ps(xx, yy));
-        const __m128 outX = _mm_or_ps(_mm_and_ps(inside, x), _mm_andnot_ps(inside, _mm_div_ps(x, length)));
-        const __m128 outY = _mm_or_ps(_mm_and_ps(inside, y), _mm_andnot_ps(inside, _mm_div_ps(y, length)));
+        __m128 outX = x, outY = y;
+        // Pairs outside the circle are rare: the root and divisions only for a group that has one.
+        if (_mm_movemask_ps(inside) != 0xF)
+        {
+            const __m128 length = _mm_sqrt_ps(_mm_add_ps(xx, yy));
+            outX = _mm_or_ps(_mm_and_ps(inside, x), _mm_andnot_ps(inside, _mm_div_ps(x, length)));
+            outY = _mm_or_ps(_mm_and_ps(inside, y), _mm_andnot_ps(inside, _mm_div_ps(y, length)));
+        }
         const __m128i signWords = _mm_loadu_si128(reinterpret_cast<const __m128i*>(signs + i));
         const __m128 flip = _mm_castsi128_ps(_mm_cmpeq_epi32(signWords, _mm_setzero_si128()));
         const __m128 outZ = _mm_xor_ps(z, _mm_and_ps(flip, negative));

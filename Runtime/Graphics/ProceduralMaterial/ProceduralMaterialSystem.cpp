@@ -105,7 +105,14 @@ ProceduralMaterialSystem::ProceduralMaterialSystem()
         return;
     }
     m_Thread.SetName("ProceduralMaterials");
-    m_Thread.Run(WorkerEntry, this);
+    // Without its worker no texture would ever be generated: the system is not made.
+    if (!m_Thread.Run(WorkerEntry, this))
+    {
+        kit->ReleaseEngineContext(m_Context);
+        m_Context = nullptr;
+        LogErrorString("The procedural texture thread could not start");
+        return;
+    }
     SetProcessorUsage(m_ProcessorUsage.load());
 }
 

@@ -200,7 +200,12 @@ void CaptureScreenshotNow()
         job->path = gPendingPath;
         Thread& writer = WriterThread();
         writer.WaitForExit();
-        writer.Run(WriteScreenshot, job);
+        // The captured image is not lost when its writer cannot start: it is written here instead.
+        if (!writer.Run(WriteScreenshot, job))
+        {
+            LogErrorString("The screen shot writer could not start: the screen shot is written on the main thread");
+            WriteScreenshot(job);
+        }
     }
     else
     {

@@ -24,3 +24,18 @@ extern "C" __attribute__((visibility("default"))) int dlclose(void*)
     return 0;
 }
 #endif
+
+#if defined(__SANITIZE_THREAD__)
+// The GL driver's rendering threads, the sound server client's thread under the audio library and
+// the managed runtime's thread pool synchronise inside those libraries, which carry no
+// instrumentation, so the thread sanitizer sees their own locks' memory without the order between
+// the accesses. The GL driver is left out of the checks whole (nothing of ours is touched by its
+// threads); a report with a frame of the sound client's or the managed runtime's library is
+// dropped, which also drops one in engine code reached from a script while another thread races.
+extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:swrast_dri.so\n"
+           "race:libpulsecommon\n"
+           "race:libmonoboehm-2.0.so\n";
+}
+#endif

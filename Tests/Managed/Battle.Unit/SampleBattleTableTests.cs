@@ -128,7 +128,7 @@ namespace BattleTests
             Assert.IsNull(PojoBase.FillRecordFromRow(wolf, monsters, monsters.GetRow(13)));
             Assert.AreEqual(0, wolf.GetGaugeMaximum(), "the filler leaves the scrambled slots");
             wolf.TakeStrength(monsters, 13);
-            Assert.AreEqual(new[] { 340, 24, 24, 24, 5, 5, 5, 2, 2, 2 }, new[] {
+            Assert.AreEqual(new[] { 340, 18, 18, 18, 5, 5, 5, 1, 1, 1 }, new[] {
                 wolf.GetGaugeMaximum(), wolf.GetAttackRating1(), wolf.GetAttackRating2(), wolf.GetAttackRating3(),
                 wolf.GetDefence1(), wolf.GetDefence2(), wolf.GetDefence3(),
                 wolf.GetAttackPower1(), wolf.GetAttackPower2(), wolf.GetAttackPower3() });

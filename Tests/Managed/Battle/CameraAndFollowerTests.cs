@@ -69,6 +69,29 @@ namespace BattleTests
             }
         }
 
+        // An orthographic camera's view is its height across the screen's shape; without one the
+        // configured view stays.
+        [Test]
+        public void TheViewIsWhatAnOrthographicCameraShows()
+        {
+            using (var stage = new ActorStage())
+            {
+                GameObject holder = stage.Keep(new GameObject(BattleCameraFollow.CameraName));
+                var view = holder.AddComponentOfType<BattleCameraController>();
+                view.viewWidth = 960f;
+                view.viewHeight = 540f;
+                stage.Frames(1);
+                Assert.AreEqual(960f, view.GetViewWidth(), "no camera: the configured view");
+                Camera camera = holder.AddComponentOfType<Camera>();
+                camera.orthographic = true;
+                camera.orthographicSize = 270f;
+                stage.Frames(1);
+                Assert.AreEqual(540f, view.GetViewHeight());
+                Assert.AreEqual(540f * camera.pixelWidth / camera.pixelHeight, view.GetViewWidth(), 0.01f);
+                Assert.AreNotEqual(960f, view.GetViewWidth(), "the host's screen is not 16:9");
+            }
+        }
+
         [Test]
         public void TheStartClampsToTheActorAndTheBackLayerStaysAtOrBelowTwenty()
         {

@@ -75,7 +75,7 @@ namespace BattleTests
         [TearDown]
         public void DisposePad()
         {
-            foreach (KeyCode key in new[] { KeyCode.D, KeyCode.W, KeyCode.J, KeyCode.K, KeyCode.L })
+            foreach (KeyCode key in new[] { KeyCode.D, KeyCode.W, KeyCode.J, KeyCode.K, KeyCode.L, KeyCode.LeftArrow, KeyCode.DownArrow })
                 ScriptedInput.Key((int)key, false);
             ScriptedInput.TouchAt(0, ScriptedInput.TouchEnded, new Vector3(0f, 0f, 0f));
             Frame();
@@ -99,6 +99,77 @@ namespace BattleTests
             ScriptedInput.Key((int)KeyCode.W, true);
             Frame();
             CollectionAssert.AreEqual(new[] { "Move 1,0", "Move 1,1" }, pad.sent);
+        }
+
+        // The first step reaches 10 to 130 units beside the hero and 40 above and below his feet.
+        [Test]
+        public void ABlowFromStandingTurnsToTheNearestEnemyInReachOnlyWhenNoneIsInFront()
+        {
+            ComboAttackComponent combo = actor.rootObject.GetComponent<ComboAttackComponent>();
+            combo.SetSteps("11;12;13");
+            actor.behaviour.Face(1f, 1f);
+            field.Fighter(1, 7001, 180f, 300f);
+            field.Fighter(1, 7002, 250f, 330f);
+            // Out of reach: in front but too far, behind but off the row.
+            field.Fighter(1, 7003, 500f, 300f);
+            field.Fighter(1, 7004, 280f, 380f);
+            pad.FaceEnemyInReach();
+            Assert.AreEqual(-1, System.Math.Sign(actor.behaviour.GetFacing().x), "turned to the enemies behind");
+            field.Fighter(1, 7005, 400f, 290f);
+            pad.FaceEnemyInReach();
+            Assert.AreEqual(-1, System.Math.Sign(actor.behaviour.GetFacing().x), "the one now in front is kept to");
+            actor.behaviour.Face(1f, 1f);
+            pad.FaceEnemyInReach();
+            Assert.AreEqual(1, System.Math.Sign(actor.behaviour.GetFacing().x), "an enemy in front keeps the facing");
+        }
+
+        // The row of a hero at y 300 whose first step is 80 high, for a target of body height 60:
+        // from 40 above his feet to 100 below them, as the blow's box meets the target's body.
+        [TestCase(340f, true)]
+        [TestCase(341f, false)]
+        [TestCase(200f, true)]
+        [TestCase(199f, false)]
+        [TestCase(300f, true)]
+        public void AFighterIsOnTheHerosRowWhereHisFirstBlowsBoxMeetsItsBody(float y, bool onRow)
+        {
+            actor.rootObject.GetComponent<ComboAttackComponent>().SetSteps("11;12;13");
+            var record = CombatTables.Record(1000);
+            record.bodyHeight = 60;
+            ActorObjectPojo_kx other = field.Fighter(1, 7101, 600f, y, record);
+            other.ownerRecord = record;
+            Assert.AreEqual(onRow, RowMarkers.OnHeroRow(actor, other));
+        }
+
+        // The battle camera shows the hero's feet at the stick's centre: after the frame they stand
+        // at the stick's top edge; beside the stick's column they stay where they are.
+        [Test]
+        public void TheHerosFeetAreKeptAboveTheStick()
+        {
+            GameObject holder = field.stage.Keep(new GameObject("pad test camera"));
+            Camera camera = holder.AddComponentOfType<Camera>();
+            camera.orthographic = true;
+            camera.orthographicSize = 270f;
+            holder.transform.PositionSetter(new Vector3(300f, 300f, -100f));
+            pad.worldCamera = camera;
+            Transform feet = actor.rootObject.transform;
+            field.Frames(1);
+            Vector3 shown = camera.WorldToScreenPoint(feet.PositionGetter());
+            Vector2 centre = stick.PixelCentre();
+            Assert.AreEqual(centre.y + stick.scaledRadius, shown.y, 0.5f, "lifted to the stick's top");
+            float lifted = feet.PositionGetter().y;
+            Assert.Greater(lifted, 300f);
+            feet.PositionSetter(new Vector3(300f + 2f * stick.scaledRadius * 540f / Screen.height, 300f, 0f));
+            field.Frames(1);
+            Assert.AreEqual(300f, feet.PositionGetter().y, "beside the stick");
+        }
+
+        [Test]
+        public void TheArrowsWalkAsTheLettersDo()
+        {
+            ScriptedInput.Key((int)KeyCode.LeftArrow, true);
+            ScriptedInput.Key((int)KeyCode.DownArrow, true);
+            Frame();
+            CollectionAssert.AreEqual(new[] { "Move -1,0", "Move -1,-1" }, pad.sent);
         }
 
         [Test]

@@ -4,6 +4,7 @@ using System.Linq;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using NUnit.Framework;
+using socket_struct;
 using TarnuEngine;
 using UIKit;
 
@@ -15,6 +16,7 @@ namespace BattleTests
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
         Action<string> loaderBefore;
+        object selfBefore;
         readonly List<int> answers = new List<int>();
 
         [SetUp]
@@ -23,12 +25,14 @@ namespace BattleTests
             loaderBefore = GameEventHub.levelLoader;
             GameEventHub.levelLoader = name => {};
             answers.Clear();
+            selfBefore = Hub.selfInfo;
         }
 
         [TearDown]
         public void Restore()
         {
             GameEventHub.levelLoader = loaderBefore;
+            Hub.selfInfo = selfBefore;
             PlayerPrefs.DeleteKey(BattleDialogs.AutoReviveKey);
         }
 
@@ -135,6 +139,7 @@ namespace BattleTests
             using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
             using (var server = new BattleServer())
             {
+                Hub.selfInfo = new SocketStruct102 { Field14 = 150 };
                 ResultRegistry registry = Started(scene);
                 registry.autoBattle = true;
                 PlayerPrefs.StoreInt(BattleDialogs.AutoReviveKey, 1);
@@ -148,6 +153,30 @@ namespace BattleTests
                 Assert.IsNull(registry.reviveDialog);
                 Assert.AreEqual(1, registry.reviveCount);
                 Assert.AreEqual(new[] { 1 }, answers.ToArray());
+            }
+        }
+
+        // Revive taken with 149 of its 150 diamonds: no revive asked for, the stage reported lost and
+        // its result view in its lost form, in the battle scene (the notice's text is the play's).
+        [Test]
+        public void ARevivePastTheDiamondsEndsInTheLostResult()
+        {
+            using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
+            using (var server = new BattleServer())
+            {
+                Hub.selfInfo = new SocketStruct102 { Field14 = 149 };
+                ResultRegistry registry = Started(scene);
+                registry.resultPanel = scene.stage.Keep(new GameObject("result"));
+                registry.ShowReviveOffer(answers.Add);
+                int sceneBefore = Hub.currentScene;
+                registry.OnReviveAnswer(1);
+                scene.Frames(5);
+                Assert.AreEqual(0, server.Requests().Count(r => r.id == 10603), "no revive asked for");
+                Assert.IsNull(server.Single(10602).Field(7), "lost");
+                Assert.AreEqual(1, registry.Calls("View 0 ").Count, "the lost result view");
+                Assert.AreEqual(new[] { 0 }, answers.ToArray());
+                Assert.IsNull(registry.reviveDialog);
+                Assert.AreEqual(sceneBefore, Hub.currentScene, "still in the battle");
             }
         }
 

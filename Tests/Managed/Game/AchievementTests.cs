@@ -218,8 +218,10 @@ namespace GameTests
             detail.tabContainer = UIKitTools.AddChild(holder);
             detail.panelContainer = UIKitTools.AddChild(holder);
             detail.pointsLabel = RewardWidgets.TextUnder(holder, "points");
-            Book.RaisePointsChanged(35);
-            ScriptedInput.Frame();
+            object self = Hub.selfInfo;
+            Hub.selfInfo = new SocketStruct102 { Field41 = 35 };
+            try { ScriptedInput.Frame(); }
+            finally { Hub.selfInfo = self; }
 
             Assert.AreEqual(new[] { "tab 1", "tab 2" }, detail.tabs.Select(t => t.name).ToArray());
             Assert.AreEqual("SelectTab2", detail.tabs[1].GetComponent<UIButtonMessage>().functionName);

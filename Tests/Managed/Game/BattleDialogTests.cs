@@ -91,7 +91,7 @@ namespace GameTests
             Assert.AreEqual(FixtureTexts.Text(7012, line), dialog.textLabel.GetText());
             Assert.AreEqual(ExlTableSet.LookupText(7001), dialog.titleLabel.GetText());
             Assert.AreEqual(FixtureTexts.Text(8104, "", "7 "), dialog.hintLabel.GetText());
-            Assert.AreEqual(ExlTableSet.LookupText(7005), dialog.costLabel.GetText());
+            Assert.AreEqual(FixtureTexts.Text(7005, 40), dialog.costLabel.GetText());
             Assert.AreEqual(ExlTableSet.LookupText(9449), dialog.detailLabel.GetText());
         }
 

@@ -190,7 +190,9 @@ namespace GameTests
                     Hub.serverTimedRecord.active = wide;
                     DrawEntrancePanel entrance = Entrance(bench);
                     entrance.GameObjectGetter().SetActive(true);
-                    Assert.AreEqual(wide ? new Vector3(752f, 279f, 1f) : new Vector3(555f, 279f, 1f), entrance.frameA.TransformGetter().LocalScaleGetter());
+                    // Both layouts' frames are kept within the interface's 480 units of width.
+                    Assert.AreEqual(new Vector3(474f, 279f, 1f), entrance.frameA.TransformGetter().LocalScaleGetter());
+                    Assert.AreEqual(new Vector3(470f, 275f, 1f), entrance.frameB.TransformGetter().LocalScaleGetter());
                     Assert.AreEqual(wide ? new Vector3(355f, 210f, 0f) : new Vector3(273f, 210f, 0f), ScreenBench.LocalPosition(entrance.buttonRow));
                     Assert.AreEqual(wide, entrance.decorations[3].activeSelf);
                     entrance.sideObject.transform.LocalPositionSetter(new Vector3(5f, 5f, 5f));

@@ -173,7 +173,7 @@ namespace GameTests
             Assert.IsNull(host.reconnectPanel);
             Assert.IsTrue(StatusMuted(), "the reconnection's own notice tells the link's state");
             Assert.AreEqual(-1, Hub.currentScene);
-            Assert.AreSame(host, host.GetComponent<GameScripts.Screens.Host.ReconnectNotice>().host);
+            Assert.AreSame(host, host.GetComponent<GameScripts.Screens.Host.ReconnectNotice>().Host);
 
             host.reconnectParent = reconnects;
             Hub.OnConnectionStatus(NetState.Failed, "127.0.0.1", 1);

@@ -167,6 +167,46 @@ namespace GameTests
         }
 
         [Test]
+        public void ASceneEnteredWhileTheLinkIsDownIsTheOneGivenBackAndTheSignInEndsTheRetries()
+        {
+            Hub.currentScene = ReconnectController.LostState;
+            ReconnectController controller = ReconnectController.Begin(global.GameObjectGetter(), 5);
+            Frame(controller);
+            Hub.currentScene = 7;
+            Frame(controller);
+            Assert.AreEqual(ReconnectController.LostState, Hub.currentScene, "the link still counts as lost");
+            Assert.AreEqual(7, controller.lostScene, "the game goes back to the scene entered");
+            Frame(controller);
+            Assert.AreEqual(1, ReconnectController.retryCount, "the retries go on");
+            Hub.currentScene = ReconnectController.GaveUpState;
+            controller.Tick(3f);
+            Assert.IsNull(ReconnectController.Active, "back at the sign-in, the reconnection ends");
+            Assert.AreEqual(1, ReconnectController.retryCount);
+            Assert.IsEmpty(loaded);
+        }
+
+        [Test]
+        public void ALinkThatDropsBeforeTheGameIsEnteredGoesBackToTheRetries()
+        {
+            using (BenchServer server = bench.StartServer())
+            {
+                ServerAddressConfig.SelectedPort = server.process.port;
+                Hub.currentScene = ReconnectController.LostState;
+                ReconnectController controller = ReconnectController.Begin(global.GameObjectGetter(), 5);
+                Assert.IsTrue(server.Pump(() => { controller.Tick(0f); return controller.linkRestored; }), "the attempt connected");
+                server.WaitFor(10104, 1);
+                server.Trigger(BenchServer.DropLink);
+                Assert.IsTrue(server.Pump(() => { controller.Tick(0f); return !controller.linkRestored; }), "the drop is seen");
+                Assert.AreSame(controller, ReconnectController.Active);
+                Assert.AreEqual(0, ReconnectController.retryCount);
+                controller.Tick(ReconnectController.retryInterval);
+                Assert.AreEqual(1, ReconnectController.retryCount, "the next retry is made");
+                Assert.IsTrue(server.Pump(() => { controller.Tick(0f); return controller.linkRestored; }), "and connects");
+                Assert.AreEqual(2, server.Connections());
+            }
+        }
+
+        [Test]
         public void ALiveLinkIsLeftWithTheLeaveNoticeAndASecondReconnectIsIgnored()
         {
             using (BenchServer server = bench.StartServer())

@@ -42,12 +42,12 @@ namespace GameTests
                 ScriptedInput.Frame();
                 var panel = window.unionView.GetComponent<UnionMainPanel>();
 
-                Assert.AreEqual(T(3215) + "Oak[\u200Bff0000]", panel.nameLabel.GetText(), "the name's markup is shown as text");
-                Assert.AreEqual(T(4027) + "9", panel.levelLabel.GetText());
-                Assert.AreEqual(T(3206) + "Mira", panel.secondNameLabel.GetText());
-                Assert.AreEqual(T(3003) + "4200/9000", panel.expLabel.GetText());
-                Assert.AreEqual(T(3260) + "77000", panel.fundsLabel.GetText());
-                Assert.AreEqual(T(3245) + "3/55", panel.memberCountLabel.GetText());
+                Assert.AreEqual(T(3215) + " Oak[\u200Bff0000]", panel.nameLabel.GetText(), "the name's markup is shown as text");
+                Assert.AreEqual(T(4027) + " 9", panel.levelLabel.GetText());
+                Assert.AreEqual(T(3206) + " Mira", panel.secondNameLabel.GetText());
+                Assert.AreEqual(T(3003) + " 4200/9000", panel.expLabel.GetText());
+                Assert.AreEqual(T(3260) + " 77000", panel.fundsLabel.GetText());
+                Assert.AreEqual(T(3245) + " 3/55", panel.memberCountLabel.GetText());
                 Assert.AreEqual("welcome all", panel.noticeLabel.GetText());
                 CollectionAssert.AreEqual(new[]
                 {
@@ -69,7 +69,7 @@ namespace GameTests
                 UnionBench.Load(10, UnionBench.Member(UnionBench.OwnId, "Tester", 4, true));
                 var panel = union.Open<UnionMainPanel>("union view");
                 Assert.AreEqual(T(3003), panel.expLabel.GetText());
-                Assert.AreEqual(T(3245) + "1/60", panel.memberCountLabel.GetText());
+                Assert.AreEqual(T(3245) + " 1/60", panel.memberCountLabel.GetText());
                 Assert.AreEqual("", Rows(panel).Single().positionLabel.GetText());
                 Assert.IsTrue(panel.featureObjectB.activeSelf, "level 10 has the second feature");
 
@@ -88,12 +88,12 @@ namespace GameTests
                 UnionBench.LoadThree();
                 var panel = union.Open<UnionMainPanel>("union view");
                 UnionBench.Union.Apply11409(0, 42);
-                Assert.AreEqual(T(3245) + "2/55", panel.memberCountLabel.GetText());
+                Assert.AreEqual(T(3245) + " 2/55", panel.memberCountLabel.GetText());
                 Assert.AreEqual(new long[] { 7, 43 }, Rows(panel).Select(r => r.memberId).ToArray());
                 UnionBench.Union.members.RemoveAt(1);
                 UnionBench.Union.memberCount = 9;
                 panel.OnMemberRemoved(UnionBench.OwnId);
-                Assert.AreEqual(T(3245) + "2/55", panel.memberCountLabel.GetText(), "the own removal keeps the count");
+                Assert.AreEqual(T(3245) + " 2/55", panel.memberCountLabel.GetText(), "the own removal keeps the count");
                 Assert.AreEqual(new long[] { 7 }, Rows(panel).Select(r => r.memberId).ToArray());
             }
         }

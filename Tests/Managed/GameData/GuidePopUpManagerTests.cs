@@ -305,9 +305,12 @@ namespace GameDataEngineTests
 
             Quests.GetInProgressSet().Clear();
             Quests.GetSubmittedSet().Add(1001);
+            Quests.GetSubmittedSet().Add(1002);
             Guides.OnSceneEntered();
             Assert.IsTrue(Guides.tipsRunning, "no winner: the tips start");
             Assert.IsTrue(Guides.HasEntry("QuestButton"), "and the reached quests' objects are marked");
+            Assert.IsTrue(Guides.HasEntry("ForgeButton"), "a locked button's row marks its object too");
+            Assert.IsFalse(scope.logged.Any(l => l.Contains("group:")), "but sends the root no action");
         }
     }
 }

@@ -494,25 +494,27 @@ namespace GameStateEngineTests
         }
 
         [Test]
-        public void TheListPanelsHearTheirValueCutToThirtyTwoBitsAndTheirRecord()
+        public void TheAchievementBookHearsItsPointsCutToThirtyTwoBitsAndAClaimsRewards()
         {
             var heard = new List<object>();
-            Action<int> value = v => heard.Add(v);
-            Action<object> record = r => heard.Add(r);
-            Hub.listPanelModel.ValueChanged += value;
-            Hub.listPanelModel.RecordReceived += record;
+            Action<int> points = v => heard.Add(v);
+            Action<List<StructReward>> rewards = list => heard.Add(list.Count + " x" + list[0].Field3);
+            Hub.achievementBook.PointsChanged += points;
+            Hub.achievementBook.RewardsReceived += rewards;
             try
             {
                 CollectionAssert.IsEmpty(Dispatch(Frame(10239, Long((1L << 32) + 9))));
-                Dispatch(Frame(20202, new SocketStruct090 { Field1 = "panel" }));
+                var claimed = new StructRewardList();
+                claimed.Field1.Add(new StructReward { Field1 = 2, Field3 = 200 });
+                Dispatch(Frame(20202, claimed));
             }
             finally
             {
-                Hub.listPanelModel.ValueChanged -= value;
-                Hub.listPanelModel.RecordReceived -= record;
+                Hub.achievementBook.PointsChanged -= points;
+                Hub.achievementBook.RewardsReceived -= rewards;
             }
-            Assert.AreEqual(9, Hub.Player.Field41);
-            CollectionAssert.AreEqual(new object[] { 9, "panel" }, heard);
+            Assert.AreEqual(9, Hub.Player.Field41, "the points are kept in the player record");
+            CollectionAssert.AreEqual(new object[] { 9, "1 x200" }, heard);
         }
 
         [Test]

@@ -170,6 +170,44 @@ TEST(PackedFloatVector, ChunkRunsReadUpToTheLastItemOfEveryBitSize)
         }
 }
 
+// Random bytes of every bit size read from several first items against a bit-by-bit reading:
+// each value is the start plus the item times the range's step in double, rounded once to float,
+// whichever path (whole blocks, wider blocks, the ends) read it.
+TEST(PackedFloatVector, EveryItemIsItsBitsScaledInDoubleAndRoundedOnce)
+{
+    std::mt19937 random(11);
+    for (int bits = 1; bits <= 32; ++bits)
+    {
+        PackedFloatVector packed;
+        packed.m_BitSize = uint8_t(bits);
+        packed.m_NumItems = 1501;
+        packed.m_Start = -3.7f;
+        packed.m_Range = 11.3f;
+        packed.m_Data.resize_initialized((size_t(packed.m_NumItems) * bits + 7) / 8, 0);
+        for (uint8_t& byte : packed.m_Data)
+            byte = uint8_t(random());
+        const double maximum = bits == 32 ? 4294967295.0 : double((1ull << bits) - 1);
+        const double scale = double(packed.m_Range) / maximum;
+        for (int first : {0, 3, 8, 13})
+        {
+            const int count = int(packed.m_NumItems) - first;
+            std::vector<float> back(static_cast<size_t>(count));
+            ASSERT_TRUE(packed.UnpackFloats(back.data(), 1, 4, first, count)) << bits;
+            for (int i = 0; i < count; ++i)
+            {
+                uint64_t item = 0;
+                for (int b = 0; b < bits; ++b)
+                {
+                    const size_t bit = size_t(first + i) * size_t(bits) + size_t(b);
+                    item |= uint64_t((packed.m_Data[bit / 8] >> (bit % 8)) & 1u) << b;
+                }
+                ASSERT_EQ(static_cast<float>(double(packed.m_Start) + double(item) * scale), back[size_t(i)])
+                    << bits << " bits, item " << first + i;
+            }
+        }
+    }
+}
+
 TEST(PackedFloatVector, AZeroRangeOrZeroBitsGiveTheStart)
 {
     const float same[] = {3.25f, 3.25f};

@@ -1,6 +1,7 @@
 // The kit mixing real samples: through the OpenAL loopback device and the no-sound output.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "AudioFixtures.h"
 #include "Runtime/Audio/Kit/LoopbackDriver.h"
+#include "Tests/Native/Support/AddressSpaceBound.h"
 #include "Runtime/Audio/Kit/System.h"
 
 using namespace AudioKit;
@@ -312,6 +314,31 @@ TEST(AudioKitThreaded, MixerThreadReportsItsStartAndEndOnItsOwnThread)
     EXPECT_TRUE(gMixerThread.onOtherThread);
     system->release();
     SetDriverEnumerator(nullptr);
+}
+
+// A mixer thread that cannot start (no address space left for its stack) fails the start of the
+// system, instead of ending the process or leaving a threaded output that nothing feeds.
+TEST(AudioKitThreaded, AMixerThreadThatCannotStartFailsTheInit)
+{
+    TARNU_SKIP_WITHOUT_ADDRESS_SPACE_BOUND();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto initWithoutAddressSpace = [] {
+        alarm(30);
+        SetDriverEnumerator([] {
+            DriverList drivers;
+            drivers.emplace_back(new ThreadedSink());
+            return drivers;
+        });
+        System* system = nullptr;
+        System_Create(&system);
+        if (!BoundAddressSpaceToCurrentUse())
+            return 3;
+        if (system->init(10, 0, nullptr) != kErrOutputInit)
+            return 1;
+        int submitted = ThreadedSink::submitted;
+        return system->mixBlocks(1) == kErrUninitialized && submitted == ThreadedSink::submitted ? 0 : 2;
+    };
+    EXPECT_EXIT(_exit(initWithoutAddressSpace()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(AudioKitNoSound, WithoutDriversTheNoSoundOutputStillMixesAndAdvancesTheClock)

@@ -304,6 +304,35 @@ TEST(ContentCompiler, ResourcePathFieldsNameResourcesOfTheBuild)
     EXPECT_EQ("s.content:1:34: A (Label): 'ui/windw' is no resource of the build (the ResourceManager's m_Container)", bad.errors.front());
 }
 
+TEST(ContentCompiler, TextIdFieldsNameRowsOfTheTextTable)
+{
+    ContentChecks checks;
+    checks.textIdFields = { "textId" };
+    checks.textIds = { -100008, 20101 };
+    checks.textTableRead = true;
+    struct Case
+    {
+        const char* value;
+        const char* error; // "" when the build takes it
+    };
+    const Case cases[] = {
+        { "20101", "" },
+        { "-100008", "" },
+        { "0", "" },
+        { "20102", "s.content:1:31: A (Label): text id 20102 is no row of the text table" },
+        { "2.5", "s.content:1:31: A (Label): text id 2.5 is no row of the text table" },
+    };
+    for (const Case& test : cases)
+    {
+        const Build build = CompileAndWrite({ { "s.content", std::string("object \"A\" { Label { textId = ") + test.value + " } }\n" } }, checks);
+        std::string found;
+        for (const std::string& error : build.errors)
+            if (error.find("text id") != std::string::npos)
+                found = error;
+        EXPECT_EQ(test.error, found) << test.value;
+    }
+}
+
 TEST(ContentCompiler, GlobalManagersTakeTheLocalIDsOfTheirSlots)
 {
     const Build build = CompileAndWrite({ { "mainData.content", R"(

@@ -308,3 +308,56 @@ TEST(GameQuestProgress, AListedHuntIsHandedInWithTheListsAnswer)
     EXPECT_EQ(submitted.field1(), 1007);
     EXPECT_EQ(QuestStateOf(world, role, 1007), kSubmitted);
 }
+
+// The quest window's talk view on the daily hunt: its choice (10701) takes the open quest and hands
+// in the due one; its claim (10710) hands the due quest in and lists the rewards it gave.
+TEST(GameQuestProgress, TheTalkViewTakesAndHandsInAListedQuest)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t handInRequest;
+        bool rewardsListed;
+    };
+    for (const Case& c : {Case{"choice", 10701, false}, Case{"claim", 10710, true}})
+    {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        WorldAtHand world(folder.Path() + "/world.db");
+        ASSERT_TRUE(world.Ready());
+        int64_t role = world.Play("Oda");
+        ASSERT_NE(role, 0);
+        SocketStruct002 take;
+        take.set_field1(1007);
+        take.set_field2(0);
+        world.Request(10701, take);
+        std::vector<serverkit::Frame> replies = world.Replies();
+        ASSERT_EQ(FramesOf(replies, 10701).size(), 1u);
+        EXPECT_EQ(QuestStateOf(world, role, 1007), kInProgress);
+
+        auto handIn = [&] {
+            if (c.handInRequest == 10701)
+                world.Request(10701, take);
+            else
+                world.Request(10710, IntBody(1007));
+        };
+        // Not due yet: refused, and nothing handed in.
+        handIn();
+        replies = world.Replies();
+        EXPECT_TRUE(FramesOf(replies, 10703).empty());
+        EXPECT_EQ(QuestStateOf(world, role, 1007), kInProgress);
+
+        EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(14, 10)));
+        world.Replies();
+        handIn();
+        replies = world.Replies();
+        ASSERT_EQ(FramesOf(replies, 10703).size(), 1u);
+        EXPECT_EQ(QuestStateOf(world, role, 1007), kSubmitted);
+        ASSERT_EQ(FramesOf(replies, 10710).size(), c.rewardsListed ? 1u : 0u);
+        if (!c.rewardsListed)
+            continue;
+        StructRewardList rewards;
+        ASSERT_TRUE(rewards.ParseFromString(FramesOf(replies, 10710)[0].body));
+        EXPECT_GT(rewards.field1_size(), 0);
+    }
+}

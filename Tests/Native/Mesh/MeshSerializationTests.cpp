@@ -213,13 +213,15 @@ TEST(MeshCompression, NormalsOutsideTheUnitCircleAreRescaled)
 }
 
 // Normals rebuild four at a time and the rest one by one: each must be the bits of the one-by-one
-// rule on its own unpacked pair and sign, inside the unit circle and outside it.
+// rule on its own unpacked pair and sign, inside the unit circle and outside it (groups with a
+// pair outside, a group wholly inside, and the rest).
 TEST(MeshCompression, NormalsRebuiltInGroupsMatchTheSingleRule)
 {
-    const uint32_t count = 11;
+    const uint32_t count = 15;
     const float pairs[2 * count] = { 0.3f, 0.4f, -0.9f, 0.1f, 0.8f, 0.8f, 0.0f, 0.0f, -0.6f, -0.7f, 1.0f, -1.0f,
-                                     0.05f, -0.99f, 0.7f, 0.7f, -0.2f, 0.5f, 0.99f, 0.3f, -1.0f, 1.0f };
-    const uint32_t signs[count] = { 1, 0, 1, 0, 0, 1, 1, 0, 1, 0, 1 };
+                                     0.05f, -0.99f, 0.7f, 0.7f, 0.1f, 0.2f, -0.3f, 0.3f, 0.5f, -0.5f, -0.1f, -0.6f,
+                                     -0.2f, 0.5f, 0.99f, 0.3f, -1.0f, 1.0f };
+    const uint32_t signs[count] = { 1, 0, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 1, 0, 1 };
     std::vector<float> positions(3 * count, 0.0f);
     CompressedMesh packed;
     packed.m_Vertices.PackFloats(positions.data(), 3, 12, int(count), 8, false);

@@ -29,21 +29,33 @@ namespace
 constexpr SDL_FingerID kPlayFinger = 1;
 // The longest game time a frame of a play runs: a 60th of a second.
 constexpr float kPlayMaximumTimestep = 1.0f / 60.0f;
+// The guide manager's notice of a server message (a reached achievement), which a capture leaves out.
+constexpr const char* kServerMessageNotice = "UI Root/message notice";
 
 std::string gFirstErrorLine;
+// The first warning or error line.
+std::string gFirstWarningLine;
 
-void WatchConsole(int kind, const char* format, va_list args)
+void KeepFirstLine(std::string& kept, const char* format, va_list args)
 {
-    if ((kind != kConsoleError && kind != kConsoleAssert) || !gFirstErrorLine.empty())
+    if (!kept.empty())
         return;
     char line[512];
     va_list copy;
     va_copy(copy, args);
     std::vsnprintf(line, sizeof(line), format, copy);
     va_end(copy);
-    gFirstErrorLine = line[0] != '\0' ? line : "(an empty error line)";
-    while (!gFirstErrorLine.empty() && (gFirstErrorLine.back() == '\n' || gFirstErrorLine.back() == '\r'))
-        gFirstErrorLine.pop_back();
+    kept = line[0] != '\0' ? line : "(an empty line)";
+    while (!kept.empty() && (kept.back() == '\n' || kept.back() == '\r'))
+        kept.pop_back();
+}
+
+void WatchConsole(int kind, const char* format, va_list args)
+{
+    if (kind == kConsoleError || kind == kConsoleAssert)
+        KeepFirstLine(gFirstErrorLine, format, args);
+    if (kind == kConsoleError || kind == kConsoleAssert || kind == kConsoleWarning)
+        KeepFirstLine(gFirstWarningLine, format, args);
 }
 
 void Push(SDL_Event event)
@@ -108,6 +120,7 @@ PlayDriver::PlayDriver(std::vector<PlayStep> steps, PlayDriverOptions options)
     : m_Steps(std::move(steps)), m_Options(std::move(options))
 {
     gFirstErrorLine.clear();
+    gFirstWarningLine.clear();
     SetConsoleHook(WatchConsole);
 }
 
@@ -141,6 +154,7 @@ void PlayDriver::JumpTo(size_t step)
     m_Current = step;
     m_StepStarted = false;
     m_FingerDown = false;
+    m_KeyDown = false;
     m_FramesWaited = 0;
 }
 
@@ -203,6 +217,22 @@ bool PlayDriver::RunTap(const PlayStep& step)
     m_TapPoint = point;
     Push(MakeFingerEvent(SDL_FINGERDOWN, kPlayFinger, point.x, point.y));
     m_FingerDown = true;
+    return true;
+}
+
+// The key goes down in the step's first frame and stays down, without events, for its frames.
+bool PlayDriver::RunHoldKey(const PlayStep& step)
+{
+    if (!m_KeyDown)
+    {
+        Push(MakeKeyEvent(KeyNamed(step.subject), SDL_KEYDOWN));
+        m_KeyDown = true;
+        return true;
+    }
+    if (++m_FramesWaited < step.count)
+        return true;
+    Push(MakeKeyEvent(KeyNamed(step.subject), SDL_KEYUP));
+    NextStep();
     return true;
 }
 
@@ -311,10 +341,18 @@ bool PlayDriver::RunStepBeforeFrame()
         case kPlayType:
             return RunType(step);
         case kPlayKey:
-            Push(MakeKeyEvent(KeyNamed(step.subject)));
+            Push(MakeKeyEvent(KeyNamed(step.subject), SDL_KEYDOWN));
+            Push(MakeKeyEvent(KeyNamed(step.subject), SDL_KEYUP));
             NextStep();
             return true;
+        case kPlayHoldKey:
+            return RunHoldKey(step);
         case kPlayCapture:
+            // A server message's notice (unasked, up for a few seconds) is left out of the frame
+            // and its layout check, so that neither depends on when the message came.
+            m_HiddenNotice = FindActiveObject(kServerMessageNotice);
+            if (m_HiddenNotice.GetInstanceID() != 0)
+                m_HiddenNotice->DeactivateSelf(0);
             m_CaptureLayoutFault = CheckLayout();
             QueueScreenshot(step.subject + ".png", 0);
             m_CapturePending = true;
@@ -388,6 +426,11 @@ bool PlayDriver::RunStepBeforeFrame()
                 return Fail("an error line was logged: " + gFirstErrorLine);
             NextStep();
             continue;
+        case kPlayNoWarnings:
+            if (!gFirstWarningLine.empty())
+                return Fail("a warning or error line was logged: " + gFirstWarningLine);
+            NextStep();
+            continue;
         default:
         {
             std::string reason;
@@ -411,6 +454,9 @@ bool PlayDriver::FinishCapture(const PlayStep& step)
 {
     m_CapturePending = false;
     WaitForScreenshotWrite();
+    if (Tarnu::GameObject* notice = m_HiddenNotice)
+        notice->ActivateSelf();
+    m_HiddenNotice = PPtr<Tarnu::GameObject>();
     std::string frame = JoinPath(GetPersistentDataPath(), step.subject + ".png");
     if (!FileExists(frame))
         return Fail("no frame was written to " + frame);

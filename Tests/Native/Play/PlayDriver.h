@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "Classes/AppController.h"
+#include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Math/Vector2.h"
 #include "Tests/Native/Play/PlayScript.h"
 
@@ -46,6 +48,7 @@ private:
     bool WaitHolds(const PlayStep& step, std::string& reason);
     bool RunTap(const PlayStep& step);
     bool RunDrag(const PlayStep& step);
+    bool RunHoldKey(const PlayStep& step);
     // The view point where a player could tap the object at the path; false (failing once the
     // step's time is up, naming why) while there is none.
     bool FindStepPoint(const PlayStep& step, const std::string& path, Vector2f& point, bool& failed);
@@ -71,8 +74,10 @@ private:
     Clock::time_point m_PacedFrameStart;
     bool m_StepStarted = false;
     bool m_FingerDown = false;
+    bool m_KeyDown = false;  // the key of a "hold key" step is down
     bool m_CapturePending = false;
     std::string m_CaptureLayoutFault;  // the layout check's failure at the pending capture
+    PPtr<Tarnu::GameObject> m_HiddenNotice;  // the server message's notice the capture left out
     struct AllowedLayout
     {
         std::string path, reason;

@@ -78,6 +78,11 @@ bool TakeOption(std::vector<std::string>& words, const char* name, double& value
     return true;
 }
 
+std::string NoKeyNamed(const std::string& name)
+{
+    return "no key named \"" + name + "\" (return, escape, backspace, tab, space, up, down, left, right, a to z, 0 to 9)";
+}
+
 // The step of the words; an empty reason when they make one.
 std::string ParseStep(std::vector<std::string> words, PlayStep& step)
 {
@@ -111,7 +116,7 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
         step.kind = verb == "tap" ? kPlayTap : verb == "type" ? kPlayType : verb == "key" ? kPlayKey : verb == "mark" ? kPlayMark
                   : verb == "dump" ? kPlayDump : verb == "hide" ? kPlayHide : kPlayCapture;
         if (step.kind == kPlayKey && KeyNamed(step.subject) == SDLK_UNKNOWN)
-            return "no key named \"" + step.subject + "\" (return, escape, backspace, tab)";
+            return NoKeyNamed(step.subject);
         if (step.kind == kPlayType && !FitsTextEvent(step.subject))
             return "a typed text has 1 to 31 bytes";
         if ((step.kind == kPlayCapture || step.kind == kPlayMark) &&
@@ -147,9 +152,21 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
         step.subject = words[3];
         return "";
     }
-    if (verb == "no" && n == 2 && words[1] == "errors")
+    if (verb == "hold" && n == 5 && words[1] == "key" && words[3] == "for")
     {
-        step.kind = kPlayNoErrors;
+        double frames = 0;
+        if (KeyNamed(words[2]) == SDLK_UNKNOWN)
+            return NoKeyNamed(words[2]);
+        if (!ParseNumber(words[4], frames) || frames < 1 || frames > 100000)
+            return "\"hold key\" wants 1 to 100000 frames";
+        step.kind = kPlayHoldKey;
+        step.subject = words[2];
+        step.count = static_cast<int>(frames);
+        return "";
+    }
+    if (verb == "no" && n == 2 && (words[1] == "errors" || words[1] == "warnings"))
+    {
+        step.kind = words[1] == "errors" ? kPlayNoErrors : kPlayNoWarnings;
         return "";
     }
     if (verb == "check" && n == 2 && words[1] == "layout")

@@ -10,7 +10,9 @@
 //                                 other and lifted there
 //   hold at <x> <y> for <n>       a finger kept on a point of the view for n frames (the battle's stick)
 //   type "<text>"                 text typed on the keyboard, once a text field a player sees has the focus
-//   key return|escape|backspace|tab
+//   key <name>                    a key pressed and released: return, escape, backspace, tab, space, up,
+//                                 down, left, right, or a lower-case letter or digit
+//   hold key <name> for <n>       that key kept down for n frames (the battle's keys)
 //   wait object "<path>"          an active object at that path
 //   wait gone "<path>"            no active object at that path
 //   wait text "<path>" "<text>"   the text widget at that path shows exactly that text
@@ -31,6 +33,7 @@
 //                                 from here on the layout faults of that widget and those below it are
 //                                 known and reported, not failed
 //   no errors                     no error line was logged so far
+//   no warnings                   no warning or error line was logged so far
 //   hide "<path>"                 deactivates that object (a decoration that would make frames differ)
 //   dump "<path>"                 prints the active objects below that path (for writing scripts)
 //   measure <n> "<name>"          runs n frames and prints their mean time: the whole frame, the main
@@ -54,6 +57,7 @@ enum PlayStepKind
     kPlayHoldAt,
     kPlayType,
     kPlayKey,
+    kPlayHoldKey,
     kPlayWaitObject,
     kPlayWaitGone,
     kPlayWaitText,
@@ -65,6 +69,7 @@ enum PlayStepKind
     kPlayMark,
     kPlayCapture,
     kPlayNoErrors,
+    kPlayNoWarnings,
     kPlayHide,
     kPlayDump,
     kPlayMeasure,
@@ -83,7 +88,7 @@ struct PlayStep
     std::string subject;      // the path, text, key, mark or capture name
     std::string text;         // the expected text of "wait text", the target path of "drag", the reason of "allow layout"
     float x = 0, y = 0;       // the point of "tap at" and "hold at"
-    int count = 0;            // frames of "wait frames", "hold at" and "measure", particles of "particles"; pixels per thousand of "capture"
+    int count = 0;            // frames of "wait frames", "hold at", "hold key" and "measure", particles of "particles"; pixels per thousand of "capture"
     double within = 10;
     size_t jump = 0;          // "repeat until": the index of its end; its end: the index of the repeat
 };

@@ -76,6 +76,22 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
     EXPECT_EQ(kPlayAllowLayout, steps[1].kind);
     EXPECT_EQ("UI Root/chat", steps[1].subject);
     EXPECT_EQ("the dock folds later", steps[1].text);
+
+    // The battle's keys: a letter pressed, an arrow held for its frames, and the warning check.
+    ASSERT_TRUE(ParsePlayScript("key j\n"
+                                "hold key right for 40\n"
+                                "hold key d for 3\n"
+                                "no warnings\n",
+                                "t.play", steps));
+    ASSERT_EQ(4u, steps.size());
+    EXPECT_EQ(kPlayKey, steps[0].kind);
+    EXPECT_EQ("j", steps[0].subject);
+    EXPECT_EQ(kPlayHoldKey, steps[1].kind);
+    EXPECT_EQ("right", steps[1].subject);
+    EXPECT_EQ(40, steps[1].count);
+    EXPECT_EQ("d", steps[2].subject);
+    EXPECT_EQ(3, steps[2].count);
+    EXPECT_EQ(kPlayNoWarnings, steps[3].kind);
 }
 
 TEST(PlayScript, RefusesBadLinesNamingTheLine)
@@ -92,7 +108,12 @@ TEST(PlayScript, RefusesBadLinesNamingTheLine)
         {"hold at 0.5 -1 for 10", "\"hold at\" wants x and y from 0 to 1"},
         {"hold at 0.5 0.5 for 0", "\"hold at\" wants 1 to 100000 frames"},
         {"hold at 0.5 0.5", "not a step"},
-        {"key space", "no key named \"space\""},
+        {"key enter", "no key named \"enter\""},
+        {"key J", "no key named \"J\""},
+        {"hold key shift for 3", "no key named \"shift\""},
+        {"hold key d for 0", "\"hold key\" wants 1 to 100000 frames"},
+        {"hold key d", "not a step"},
+        {"no warning", "not a step"},
         {"type \"\"", "a typed text has 1 to 31 bytes"},
         {"capture \"../up\"", "a capture or mark name is a plain file name"},
         {"wait object \"a\" within soon", "\"within\" wants seconds"},

@@ -16,6 +16,8 @@
 #include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Tests/Native/PlayerLoop/PlayerLoopTestSupport.h"
+#include "Tests/Native/Support/AddressSpaceBound.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {
@@ -146,6 +148,27 @@ TEST_F(DownloadCacheTest, TheScanDeletesExpiredEntriesAndIndexesTheRestOldestFir
     TempEngineString info;
     ASSERT_TRUE(ReadFileToString(JoinPath(m_Root, "Shared/__info"), info));
     EXPECT_EQ(std::string("\n1\n0\n"), std::string(info.c_str()).substr(std::string(info.c_str()).find('\n')));
+}
+
+// A scan thread that cannot start (no address space left for its stack) is reported and the scan
+// runs on the opening thread, so the index is whole and waiting for the scan ends.
+TEST_F(DownloadCacheTest, AScanThreadThatCannotStartIsReportedAndTheScanStillRuns)
+{
+    TARNU_SKIP_WITHOUT_ADDRESS_SPACE_BOUND();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    MakeEntry("recent", 20, 149 * kDay);
+    MakeEntry("fresh", 30, 1);
+    auto openWithoutAddressSpace = [this] {
+        alarm(30);
+        LogCapture log;
+        if (!BoundAddressSpaceToCurrentUse())
+            return 3;
+        Open();
+        if (IndexedNames() != std::vector<std::string>{ "recent", "fresh" })
+            return 1;
+        return log.Contains("The download cache's scan thread could not start: the cache is scanned on this thread") ? 0 : 2;
+    };
+    EXPECT_EXIT(_exit(openWithoutAddressSpace()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DownloadCacheTest, MakeRoomEvictsTheOldestEntriesNotInUse)

@@ -1,10 +1,8 @@
 // Background loading with the real loading thread: the order of queued operations, clean-ups of
 // dropped operations and completions.
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <mutex>
 
 #include "Runtime/Misc/ObjectDestruction.h"
@@ -12,6 +10,7 @@
 #include "Runtime/Misc/Player/PreloadManager.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/PlayerLoop/PlayerLoopTestSupport.h"
+#include "Tests/Native/Support/AddressSpaceBound.h"
 
 namespace
 {
@@ -153,22 +152,15 @@ TEST_F(PreloadManagerTest, TheUnusedAssetUnloadRunsOnTheMainThreadAndUnloadsUnre
 // loads at once, reported, instead of trying again every step while the loads wait for ever.
 TEST_F(PreloadManagerTest, ALoadingThreadThatCannotStartFailsTheQueuedLoads)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitized process cannot run under a bound on its address space";
-#endif
+    TARNU_SKIP_WITHOUT_ADDRESS_SPACE_BOUND();
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto loadWithoutAddressSpace = [this] {
         alarm(30);
         RecordingOperation* first = Queue("first", 0);
         PreloadLevelOperation* failed = StartLevelLoad("level7", "", 7, kLoadLevelSingle, false);
         LogCapture log;
-        long pages = 0;
-        FILE* statm = fopen("/proc/self/statm", "r");
-        if (statm == nullptr || fscanf(statm, "%ld", &pages) != 1)
+        if (!BoundAddressSpaceToCurrentUse())
             return 3;
-        fclose(statm);
-        rlimit bound = {rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + 65536, RLIM_INFINITY};
-        setrlimit(RLIMIT_AS, &bound);
         GetPreloadManager().FinishAllOperations();
         if (!log.Contains("The loading thread could not start: 2 background loads failed"))
             return 1;

@@ -2,6 +2,7 @@
 // PNG files and decoded again with libpng, refusals and failures.
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <map>
@@ -11,6 +12,8 @@
 #include "Runtime/Utilities/FileUtilities.h"
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Tests/Native/PlayerLoop/PlayerLoopTestSupport.h"
+#include "Tests/Native/Support/AddressSpaceBound.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {
@@ -150,6 +153,28 @@ TEST_F(ScreenshotTest, APlainCaptureWritesTheWindowTopRowFirst)
         EXPECT_TRUE(m_Renderer.shifts.empty());
     }
     EXPECT_FALSE(IsScreenshotPending());
+}
+
+// A writer thread that cannot start (no address space left for its stack) is reported and the
+// captured image is written on the main thread instead of being dropped.
+TEST_F(ScreenshotTest, AWriterThatCannotStartIsReportedAndTheShotStillWritten)
+{
+    TARNU_SKIP_WITHOUT_ADDRESS_SPACE_BOUND();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto captureWithoutAddressSpace = [this] {
+        alarm(30);
+        LogCapture log;
+        // Room for the image's encoding, not for a thread's stack.
+        if (!BoundAddressSpaceToCurrentUse(2 << 20))
+            return 3;
+        std::string path = Capture("unthreaded.png", 1);
+        LiftAddressSpaceBound();
+        DecodedImage image;
+        if (!DecodePNG(path, image) || image.width != 3)
+            return 1;
+        return log.Contains("The screen shot writer could not start: the screen shot is written on the main thread") ? 0 : 2;
+    };
+    EXPECT_EXIT(_exit(captureWithoutAddressSpace()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ScreenshotTest, FactorTwoInterleavesFourShiftedPassesAndRestoresTheScene)

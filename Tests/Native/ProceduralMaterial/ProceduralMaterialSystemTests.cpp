@@ -2,6 +2,8 @@
 // worker held, integration of finished requests, unregistering, the player-loop hooks, and a
 // material linked, generated and uploaded by the real worker.
 
+#include <unistd.h>
+
 #include "Runtime/Graphics/ProceduralMaterial/SubstanceRequest.h"
 #include "Runtime/Graphics/Texture2D.h"
 #include "Runtime/Graphics/TextureGlobalSettings.h"
@@ -9,6 +11,8 @@
 #include "Runtime/Serialize/LoadProgress.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/ProceduralMaterial/ProceduralTestSupport.h"
+#include "Tests/Native/Support/AddressSpaceBound.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {
@@ -56,6 +60,24 @@ protected:
 
     ProceduralMaterialSystem* system = nullptr;
 };
+
+// A worker that cannot start (no address space left for its stack) is reported and the system is
+// not made, instead of a system whose requests would wait for ever.
+TEST_F(ProceduralTest, AWorkerThatCannotStartLeavesNoSystem)
+{
+    TARNU_SKIP_WITHOUT_ADDRESS_SPACE_BOUND();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto startWithoutAddressSpace = [] {
+        alarm(30);
+        LogCapture log;
+        if (!BoundAddressSpaceToCurrentUse())
+            return 3;
+        if (CreateProceduralMaterialSystem() || ProceduralMaterialSystemInstance() != nullptr)
+            return 1;
+        return log.Contains("The procedural texture thread could not start") ? 0 : 2;
+    };
+    EXPECT_EXIT(_exit(startWithoutAddressSpace()), ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(ProceduralSystemTest, AnEmptySystemNeitherWakesNorUploads)
 {

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <mono/metadata/exception.h>
 #include <mono/metadata/class.h>
 #include <mono/metadata/object.h>
@@ -118,6 +120,16 @@ TEST(ScriptingObjectWrapper, ConversionToEngineObjects)
     EXPECT_EQ(ScriptingObjectToObject(empty, ClassID_Object), nullptr);
     EXPECT_EQ(ScriptingObjectToObject(nullptr, ClassID_Object), nullptr);
     EXPECT_EQ(CatchToObject(nullptr, ClassID_Object), "System.NullReferenceException|");
+}
+
+// The conversion tells a script behaviour's bases inline: they are the registry's.
+TEST(ScriptingObjectWrapper, ScriptBehaviourBasesAreTheRegistrys)
+{
+    std::vector<int> classes;
+    ClassRegistry::CollectDerivedClassIDs(ClassID_Object, classes, 0);
+    ASSERT_GT(classes.size(), 4u);
+    for (int id : classes)
+        EXPECT_EQ(IsScriptBehaviourClass(id), ClassRegistry::IsDerivedFrom(ClassID_MonoBehaviour, id)) << id;
 }
 
 TEST(ScriptingObjectWrapper, ManagedObjectsForEngineObjects)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -8,6 +9,8 @@
 #include "Runtime/Streaming/WebStreamChunkPool.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/Streaming/WebStreamBuilder.h"
+#include "Tests/Native/Support/AddressSpaceBound.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {
@@ -192,6 +195,26 @@ TEST(TarnuWebStream, FailuresBecomeTheLoadersErrorText)
         else
             EXPECT_FALSE(loader->GetError().empty()) << c.name;
     }
+}
+
+// A stream whose thread cannot start (no address space left for its stack) fails at once, with
+// its reason as the loader's error, instead of never becoming ready.
+TEST(TarnuWebStream, AThreadThatCannotStartFailsTheStream)
+{
+    TARNU_SKIP_WITHOUT_ADDRESS_SPACE_BOUND();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto streamWithoutAddressSpace = [] {
+        alarm(30);
+        LogCapture log;
+        if (!BoundAddressSpaceToCurrentUse())
+            return 3;
+        Loader loader;
+        if (!loader->IsReady() || !loader->HasError() || !loader->IsFinished())
+            return 1;
+        const char* reason = "The web stream's thread could not start";
+        return loader->GetError() == reason && log.Contains(reason) ? 0 : 2;
+    };
+    EXPECT_EXIT(_exit(streamWithoutAddressSpace()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(TarnuWebStream, ReleasingWhileArrivingReturnsEveryBuffer)

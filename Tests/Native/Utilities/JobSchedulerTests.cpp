@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <vector>
 
 #include "Runtime/Utilities/JobScheduler.h"
 #include "Runtime/Utilities/ProcessorCount.h"
+#include "Tests/Native/Support/AddressSpaceBound.h"
 #include "Tests/Native/Support/ConsoleCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {
@@ -53,6 +56,32 @@ TEST(JobSchedulerTest, WithoutWorkersJobsRunInsideSubmit)
     EXPECT_EQ(1, counter.load());
     EXPECT_EQ(15, result);
     EXPECT_EQ(-1, scheduler.WaitForGroup(group));
+}
+
+// Workers whose threads cannot start (no address space left for their stacks) are reported and
+// left out; the jobs still run, inside SubmitJob, and the scheduler ends without waiting for them.
+TEST(JobSchedulerTest, WorkersThatCannotStartAreReportedAndLeftOut)
+{
+    TARNU_SKIP_WITHOUT_ADDRESS_SPACE_BOUND();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto scheduleWithoutAddressSpace = [] {
+        alarm(30);
+        LogCapture log;
+        if (!BoundAddressSpaceToCurrentUse())
+            return 3;
+        JobScheduler scheduler(3, 4);
+        if (!log.Contains("3 of 3 worker threads could not start: jobs run on 0") || scheduler.GetWorkerCount() != 0)
+            return 1;
+        std::atomic<int> counter(0);
+        CountingJob jobs[2] = {{&counter, 1}, {&counter, 2}};
+        int results[2] = {0, 0};
+        int group = scheduler.BeginGroup(2);
+        for (int i = 0; i < 2; ++i)
+            scheduler.SubmitJob(group, CountAndReturnValue, &jobs[i], &results[i]);
+        scheduler.WaitForGroup(group);
+        return counter.load() == 2 && results[0] == 3 && results[1] == 6 ? 0 : 2;
+    };
+    EXPECT_EXIT(_exit(scheduleWithoutAddressSpace()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(JobSchedulerTest, WorkersRunEveryJobAndGroupsAreReused)

@@ -1,5 +1,5 @@
-// The local player's controls over its own actor: the on-screen joystick (and the W, A, S, D keys)
-// walks it, the attack button (or J) performs the next combo step, and four skill buttons (or K, L,
+// The local player's controls over its own actor: the on-screen joystick (and the W, A, S, D keys
+// or the arrows) walks it, the attack button (or J) performs the next combo step, and four skill buttons (or K, L,
 // I, O) cast the skills of slots 0 to 3 of the actor's skill set with their cool-downs; a cast also
 // starts a short shared cool-down on the other buttons. Movement is sampled every 0.035 s, attacks
 // and skills every frame, and nothing is read while the pad is hidden or its input switched off.
@@ -23,6 +23,8 @@ namespace GameScripts.Battle
         public static readonly float directionThreshold;
 
         static readonly KeyCode[] MoveKeys = { KeyCode.D, KeyCode.A, KeyCode.S, KeyCode.W };
+        // The arrow that walks each way beside its letter.
+        static readonly KeyCode[] MoveArrows = { KeyCode.RightArrow, KeyCode.LeftArrow, KeyCode.DownArrow, KeyCode.UpArrow };
         static readonly KeyCode[] SkillKeys = { KeyCode.K, KeyCode.L, KeyCode.I, KeyCode.O };
 
         public VirtualJoystick joystick;
@@ -213,18 +215,53 @@ namespace GameScripts.Battle
             ReadSkills();
         }
 
+        // After the frame's walk: the hero's feet are kept above each control on the screen, so
+        // that he never walks under the player's thumbs.
+        void LateUpdate()
+        {
+            if (!alive || !padVisible || worldCamera == null || movement == null)
+                return;
+            ActorBehaviour behaviour = movement.GetActorBehaviour();
+            if (behaviour == null)
+                return;
+            if (joystick != null && joystick.GameObjectGetter().activeSelf)
+                KeepAbove(behaviour, joystick.PixelCentre(), joystick.scaledRadius);
+            if (attackButton != null && attackButton.GameObjectGetter().activeSelf)
+                KeepAbove(behaviour, attackButton.PixelCentre(), attackButton.PixelRadius());
+            for (int i = 0; i < SkillSlots; i++)
+            {
+                SkillButton button = GetSkillButton(i);
+                if (button != null && button.GameObjectGetter().activeSelf)
+                    KeepAbove(behaviour, button.PixelCentre(), button.PixelRadius());
+            }
+        }
+
+        // Feet within the control's column and below its top are lifted to its top (within the map).
+        void KeepAbove(ActorBehaviour behaviour, Vector2 centre, float radius)
+        {
+            Transform feet = TransformGetter();
+            Vector3 at = feet.PositionGetter();
+            Vector3 shown = worldCamera.WorldToScreenPoint(at);
+            if (radius <= 0f || Mathf.Abs(shown.x - centre.x) >= radius || shown.y >= centre.y + radius)
+                return;
+            Vector3 top = worldCamera.ScreenToWorldPoint(new Vector3(shown.x, centre.y + radius, shown.z));
+            float y = behaviour.ClampY(top.y);
+            if (y > at.y)
+                feet.PositionSetter(new Vector3(at.x, y, at.z));
+        }
+
         void SampleMovement()
         {
             bool moved = false;
             for (int k = 0; k < MoveKeys.Length; k++)
             {
-                if (!Input.KeyHeld(MoveKeys[k]))
+                if (!Input.KeyHeld(MoveKeys[k]) && !Input.KeyHeld(MoveArrows[k]))
                     continue;
                 if (k < 2)
                     keyDirection.x = k == 0 ? 1f : -1f;
                 else
                     keyDirection.y = k == 2 ? -1f : 1f;
-                Move(keyDirection, Input.KeyDown(MoveKeys[k]));
+                Move(keyDirection, Input.KeyDown(MoveKeys[k]) || Input.KeyDown(MoveArrows[k]));
                 moved = true;
             }
             if (joystick != null && joystick.GetSquaredDistance() > 0f)
@@ -248,7 +285,43 @@ namespace GameScripts.Battle
                 movement.StopMove();
         }
 
-        protected virtual void PerformAttack() { combo.PerformNextStep(); }
+        protected virtual void PerformAttack()
+        {
+            if (!wasMoving)
+                FaceEnemyInReach();
+            combo.PerformNextStep();
+        }
+
+        // A blow from standing turns the hero to the nearest enemy his first step reaches behind him
+        // when none stands in reach before him; walking, he strikes the way he walks.
+        public void FaceEnemyInReach()
+        {
+            ActorRegistry registry = ActorRegistry.current;
+            ActorBehaviour behaviour = movement != null ? movement.GetActorBehaviour() : null;
+            AttackPojo_kx step = combo.GetStep(0);
+            if (registry == null || registry.monsterActors == null || behaviour == null || step == null)
+                return;
+            float x = TransformGetter().PositionGetter().x, facing = behaviour.GetFacing().x;
+            float nearest = float.MaxValue, nearestSign = 0f;
+            foreach (ActorObjectPojo_kx enemy in registry.monsterActors.Values)
+            {
+                if (enemy == null || !enemy.alive || enemy.rootObject == null || !enemy.rootObject.activeInHierarchy)
+                    continue;
+                Vector3 at = enemy.rootObject.transform.PositionGetter();
+                if (!combo.Reaches(step, at.x, at.y, true))
+                    continue;
+                float sign = at.x >= x ? 1f : -1f;
+                if (sign * facing > 0f)
+                    return;
+                if (Mathf.Abs(at.x - x) < nearest)
+                {
+                    nearest = Mathf.Abs(at.x - x);
+                    nearestSign = sign;
+                }
+            }
+            if (nearestSign != 0f)
+                behaviour.Face(nearestSign, 1f);
+        }
 
         static Vector2 Normalised(Vector2 v)
         {

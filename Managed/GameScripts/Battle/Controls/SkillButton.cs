@@ -82,10 +82,20 @@ namespace GameScripts.Battle
             return false;
         }
 
-        Vector2 PixelCentre()
+        // In screen pixels from the bottom left.
+        public Vector2 PixelCentre()
         {
             Vector3 p = TransformGetter().PositionGetter();
             return new Vector2(p.x * Screen.width, p.y * Screen.height);
+        }
+
+        // The radius, in pixels, of the circle that takes the button's touches; 0 without a face.
+        public float PixelRadius()
+        {
+            if (frameTexture == null)
+                return 0f;
+            float a = frameTexture.WidthGetter() / 2 * Scale, b = frameTexture.HeightGetter() / 2 * Scale;
+            return Mathf.Sqrt(a * b);
         }
 
         // Inside the circle of half the frame's size (times the interface scale).
@@ -94,9 +104,8 @@ namespace GameScripts.Battle
             if (frameTexture == null)
                 return false;
             Vector2 c = PixelCentre();
-            float dx = px - c.x, dy = py - c.y;
-            float a = frameTexture.WidthGetter() / 2 * Scale, b = frameTexture.HeightGetter() / 2 * Scale;
-            return dx * dx + dy * dy < a * b;
+            float dx = px - c.x, dy = py - c.y, r = PixelRadius();
+            return dx * dx + dy * dy < r * r;
         }
 
         public SkillButton StartCooldown(float seconds)

@@ -30,7 +30,8 @@ namespace GameScripts.Battle
 
         void OnGUI() { Draw(); }
 
-        Vector2 PixelCentre()
+        // In screen pixels from the bottom left.
+        public Vector2 PixelCentre()
         {
             Vector3 p = TransformGetter().PositionGetter();
             return new Vector2(p.x * Screen.width, p.y * Screen.height);

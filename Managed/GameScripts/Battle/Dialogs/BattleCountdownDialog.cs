@@ -44,7 +44,7 @@ namespace GameScripts.Battle
             SetText(textLabel, Format(OfferText, OfferLine(valueKind, amount)));
             SetText(titleLabel, ExlTableSet.LookupText(TitleText));
             SetText(hintLabel, Format(HintText, "", kind.ToString(CultureInfo.InvariantCulture) + " "));
-            SetText(costLabel, ExlTableSet.LookupText(CostText));
+            SetText(costLabel, Format(CostText, amount));
             SetText(detailLabel, ExlTableSet.LookupText(DetailText));
             GameObjectGetter().SetActiveRecursively(true);
         }

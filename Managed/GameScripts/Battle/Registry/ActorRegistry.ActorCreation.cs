@@ -191,6 +191,10 @@ namespace GameScripts.Battle
             if (bar == null)
                 return;
             bar.Setup(actor, colour, a, b, value, true);
+            // A plate without an offset of its row stands over the actor's head, not across its body.
+            Vector3 offset = bar.GetHeadOffset();
+            if (offset.x == 0f && offset.y == 0f && actor.ownerRecord != null)
+                bar.SetHeadOffset(new Vector3(0f, actor.ownerRecord.bodyHeight, 0f));
             actor.headBar = bar;
         }
 

@@ -1,11 +1,14 @@
 // When the local player's actor falls: the paid revive offer (or the continue offer) and its
-// answers, the server's confirmation of a bought revive, and moving the camera to another live
-// player of a room battle while the local one is down.
+// answers (a revive the player's diamonds do not cover ends in the lost battle's result view), the
+// server's confirmation of a bought revive, and moving the camera to another live player of a room
+// battle while the local one is down.
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Widgets;
+using socket_struct;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 
@@ -14,6 +17,8 @@ namespace GameScripts.Battle
     public partial class ActorRegistry
     {
         public const string AutoReviveName = "AutoAcceptRevive";
+        public const int ShortDiamondsText = 7013;
+        public const string DialogRootName = "dialog root";
 
         public void ShowReviveOffer(Action<int> callback)
         {
@@ -63,7 +68,7 @@ namespace GameScripts.Battle
         public void OnReviveAnswer(int answer)
         {
             StopCoroutine(AutoReviveName);
-            if (answer == 1)
+            if (answer == 1 && CanPayRevive())
             {
                 MsgSender.SendReviveRequest(stageId);
                 return;
@@ -71,11 +76,39 @@ namespace GameScripts.Battle
             if (resultCallback == null)
                 return;
             SceneRelease.Close(ref reviveDialog);
-            resultCallback(answer);
-            if (battleType == 0 || battleType == 4)
+            resultCallback(0);
+            if (answer == 1)
+                ShowUnpaidDefeat();
+            else if (battleType == 0 || battleType == 4)
                 GiveUpStageBattle();
             resultShown = true;
             StopAllActors();
+        }
+
+        bool CanPayRevive()
+        {
+            SocketStruct102 player = Hub.Player;
+            return player != null && PlayerFields.AmountB(player) >= GetRevivePrice();
+        }
+
+        // A revive the player cannot pay: the battle is reported lost, a notice under the battle's
+        // dialog root says why, and its button opens the result view of the defeat, whose countdown
+        // or button leads back to the town (at once where no notice can show).
+        void ShowUnpaidDefeat()
+        {
+            if (sceneMusic != null)
+                sceneMusic.PlayDefeatMusic();
+            int stars = GetStarRating(), seconds = WholeSeconds(), chain = maxCombo, kills = killCount;
+            List<KillTally> tallies = killRecords;
+            ReportDefeat(stars, LocalResultValue());
+            Action showResult = () =>
+            {
+                if (resultPanel != null)
+                    ConfigureResultView(0, seconds, chain, kills, stars, tallies, winCondition);
+            };
+            GameObject parent = GameObject.Find(DialogRootName);
+            if (OverlayRequests.ShowToast(ExlTableSet.GetText(ShortDiamondsText), parent, showResult, OverlayRequests.NoDepth) == null)
+                showResult();
         }
 
         // A declined revive ends a stage battle as lost, on every stage, and returns to the default

@@ -7,7 +7,7 @@ namespace GameScripts.Battle
     public class OverheadFollower : MonoBehaviour
     {
         public const string UiParentName = "BattleOverheads";
-        public const string UiCameraName = "InterfaceCamera";
+        public const string UiCameraName = UIKit.UIScreenAnchor.InterfaceCameraName;
         public const string WorldCameraName = BattleCameraFollow.CameraName;
         public const string ExtraObjectName = "BattleOverheadExtra";
         public const string FixedObjectName = "BattleOverheadFixed";

@@ -224,13 +224,10 @@ namespace GameScripts.GameData.Achievements
                 }
         }
 
-        // The player's achievement points, as the server last sent them.
-        public int points;
-
-        // Stores the points, then tells the subscribers.
+        // Tells the subscribers the player's new achievement points (its handler has stored them in
+        // the player record).
         public void RaisePointsChanged(int newPoints)
         {
-            points = newPoints;
             Action<int> handlers = PointsChanged;
             if (handlers != null)
                 handlers(newPoints);

@@ -31,8 +31,8 @@ namespace GameScripts.GameData.Copies
         public static int IntAt(int position, int column) { return (int)Table.GetCellAt(position, column); }
 
         // The copy screens' columns, read by name: the portrait, the predecessor, the required
-        // level, the two figures of the entry dialog, the daily sweep limit (a text) and the sweep's
-        // possible rewards (a text of the interface kit's codec).
+        // level, the two figures of the entry dialog, the daily sweep limit (a text), the sweep's
+        // possible rewards (a text of the interface kit's codec) and the energy an entry takes.
         public const string PortraitColumn = "portrait";
         public const string PredecessorColumn = "predecessor";
         public const string LevelColumn = "level";
@@ -40,6 +40,7 @@ namespace GameScripts.GameData.Copies
         public const string FigureBColumn = "figureB";
         public const string SweepLimitColumn = "sweeps";
         public const string SweepRewardsColumn = "rewards";
+        public const string EnergyColumn = "energy";
 
         // The fallback for a missing table, row or column, or a cell that is no integer.
         public static int IntByName(int id, string column, int fallback)

@@ -3,9 +3,11 @@
 // reached.
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.GameData.Achievements;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Net;
+using socket_struct;
 using TarnuEngine;
 using UIKit;
 using M = GameScripts.GameData.Guides.GuideTables.Marker;
@@ -20,6 +22,7 @@ namespace GameScripts.GameData.Guides
         public const string ToastArgumentB = "";
         public const int ConfirmTextId = 9201;
         public const int ItemNoticeTextId = 9641;
+        public const int AchievementNoticeTextId = 9660;
         public const int NoticeDepth = -10;
         public const string GroupMarker = "group:";
         public const string ExtraGroupKey = "MainMenu";
@@ -74,13 +77,27 @@ namespace GameScripts.GameData.Guides
                                  string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(ItemNoticeTextId, "{0}"), notice.payload));
                 break;
             case NoticeKinds.ServerView:
-                ShowPrefabNotice(root, MessageNoticePrefabPath, false, notice.payload != null ? notice.payload.ToString() : null);
+                ShowPrefabNotice(root, MessageNoticePrefabPath, false, ServerViewText(notice.payload));
                 break;
             }
         }
 
-        // A notice prefab under the root, its first text widget showing the text; a missing prefab
-        // is logged and shows nothing.
+        // A server view's text: a reached achievement by its name, another payload as it is.
+        static string ServerViewText(object payload)
+        {
+            var reached = payload as S2CStructAchieveInfo;
+            if (reached == null)
+                return payload != null ? payload.ToString() : null;
+            ExlTable table = AchievementTables.Instance.Achievements;
+            object name = table != null && table.GetRow(reached.Field1) != null
+                ? table.GetCellByColumnName(reached.Field1, AchievementTables.NameColumn) : null;
+            return string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetTextOr(AchievementNoticeTextId, "{0}"),
+                                 name != null ? name.ToString() : reached.Field1.ToString(CultureInfo.InvariantCulture));
+        }
+
+        // A notice prefab under the root, named after its kind (the path's last name: one prefab can
+        // serve several kinds), its first text widget showing the text; a missing prefab is logged and
+        // shows nothing.
         void ShowPrefabNotice(GameObject root, string path, bool place, string text)
         {
             var prefab = Resources.Load(path, typeof(GameObject)) as GameObject;
@@ -90,6 +107,7 @@ namespace GameScripts.GameData.Guides
                 return;
             }
             GameObject shown = UIKitTools.AddChild(root, prefab);
+            shown.name = path.Substring(path.LastIndexOf('/') + 1);
             if (place)
                 shown.transform.LocalPositionSetter(new Vector3(0f, -45f, -50f));
             noticeShowing = true;

@@ -109,9 +109,11 @@ namespace GameScripts.GameData.Guides
         }
 
         // Only the interface's own marker actions reach the root; the table's text may come from
-        // a bundle.
+        // a bundle. A locked button's row (its group marker and group) names no action and is not sent.
         static void SendMarkerAction(GameObject root, string action, string objectName)
         {
+            if (action != null && action.IndexOf(GroupMarker, System.StringComparison.Ordinal) >= 0)
+                return;
             if (System.Array.IndexOf(MarkerActions, action) < 0)
             {
                 Log("The guide marker action '" + action + "' is not one of the interface's marker actions");

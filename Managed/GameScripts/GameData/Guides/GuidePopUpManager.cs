@@ -14,8 +14,9 @@ namespace GameScripts.GameData.Guides
 {
     public partial class GuidePopUpManager
     {
-        public const string InterfaceRootName = "UIRoot";
-        public const string DialogParentName = "DialogLayer";
+        public const string InterfaceRootName = OverlayRequests.InterfaceRoot;
+        // The guide's dialogs stand under an object of their own below the interface root.
+        public const string DialogParentName = "guide dialogs";
         public const string StepObjectName = "GuideStepLayer";
         public const int RequireReceiver = 0;
         public const int DontRequireReceiver = 1;

@@ -1,6 +1,5 @@
 // The list panels' model: the entries of the panels' list (key, state) as the snapshot and 20200
-// give them and 20201 updates them, announced when applied; and the server's panel value (10239) and
-// panel record (20202), passed on to the panels that listen.
+// give them and 20201 updates them, announced when applied.
 using System;
 using System.Collections.Generic;
 using GameScripts.GameData;
@@ -13,8 +12,6 @@ namespace GameScripts.GameState
     {
         public readonly List<StructKeyValue> entries = new List<StructKeyValue>();
 
-        public event Action<int> ValueChanged;
-        public event Action<object> RecordReceived;
         public event Action ListApplied;
 
         public void Reset() { entries.Clear(); }
@@ -42,20 +39,6 @@ namespace GameScripts.GameState
             foreach (StructKeyValue entry in entries)
                 if (entry.Field1 == info.Field1)
                     entry.Field2 = info.Field3 ? 1 : 0;
-        }
-
-        public void Raise10239(int value)
-        {
-            Action<int> handler = ValueChanged;
-            if (handler != null)
-                handler(value);
-        }
-
-        public void Raise20202(object record)
-        {
-            Action<object> handler = RecordReceived;
-            if (handler != null)
-                handler(record);
         }
     }
 }

@@ -85,7 +85,7 @@ namespace GameScripts.Net
         {
             int value = (int)message.GetBody<SocketStruct084>().Field1;
             Hub.Player.Field41 = value;
-            Hub.listPanelModel.Raise10239(value);
+            Hub.achievementBook.RaisePointsChanged(value);
         }
 
         [MsgIds(10240, NeedsPlayer = true)]

@@ -1,8 +1,8 @@
 // Messages that the hub passes on as they are: the server's reply text (10116), the two triples of
 // 10213 and 10214 (kept as the second and the first triple), a reward list with its number (10505,
 // also the claim of the grant by that id) or its two numbers (20401, the claim of the grant by the
-// pair, second key first), a merge result (10307), the progress book's notice (10310) and the list
-// panels' record (20202).
+// pair, second key first), a merge result (10307), the progress book's notice (10310) and the
+// rewards of a claimed achievement (20202).
 using GameScripts.GameState;
 using socket_struct;
 
@@ -56,6 +56,6 @@ namespace GameScripts.Net
         }
 
         [MsgIds(20202)]
-        void On20202(Message_kx message) { Hub.listPanelModel.Raise20202(message.GetBody<SocketStruct090>().Field1); }
+        void On20202(Message_kx message) { Hub.achievementBook.RaiseRewardsReceived(message.GetBody<StructRewardList>().Field1); }
     }
 }

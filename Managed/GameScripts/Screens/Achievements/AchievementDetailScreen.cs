@@ -145,7 +145,8 @@ namespace GameScripts.Screens.Achievements
             }
         }
 
-        public void ShowPoints() { ShowPointsOf(Book.points); }
+        // The player's achievement points as the player record holds them.
+        public void ShowPoints() { ShowPointsOf(Hub.Player != null ? Hub.Player.Field41 : 0); }
 
         public void OnPointsChanged(int points) { ShowPointsOf(points); }
 

@@ -53,6 +53,8 @@ namespace GameScripts.Screens.BattleViews
         public UIImageWidget gradeImage;
         public UITextWidget nameLabel;
         public UIImageWidget countdownImage;
+        // The heading that says the battle was won (result mode) or lost (countdown mode).
+        public GameObject wonHeading, lostHeading;
         public string[] gradeSprites = new string[3];
         public string[] countdownSprites;
         public List<long> itemIds = new List<long>();
@@ -104,6 +106,8 @@ namespace GameScripts.Screens.BattleViews
                 ShowResult(a, b, c, scoreValue, kind);
             else
                 ShowCountdown();
+            SetActive(wonHeading, result);
+            SetActive(lostHeading, !result);
         }
 
         static void SetActive(GameObject target, bool on)
@@ -126,8 +130,11 @@ namespace GameScripts.Screens.BattleViews
             battleKind = kind;
         }
 
+        // The plate slides in as in result mode, under the name line and the countdown.
         void ShowCountdown()
         {
+            if (mainSlider != null)
+                mainSlider.SlideToThird();
             string name = Hub.Player != null ? PlayerFields.Name(Hub.Player) : "";
             nameLabel.SetText((ExlTableSet.GetText(NameLineText) ?? "").Replace(NamePlaceholder, name));
             GameObjectGetter().SetActiveRecursively(true);

@@ -1,5 +1,6 @@
 // The battle's leave button: asks first, then shows the waiting mask and leaves the battle. A game
-// mode without leaving removes the button.
+// mode without leaving removes the button. The back key (Escape on a desktop) asks as the button
+// does, and takes the question back while it is up.
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Screens.Notices;
@@ -30,6 +31,23 @@ namespace GameScripts.Screens.BattleViews
             if (ActorRegistry.current == null)
                 return;
             notice = new Toast().ShowWithOptions(ExlTableSet.LookupText(ConfirmText), GameObject.Find(ScreenNames.DialogRoot), OnConfirmed, null, Toast.NoDepth);
+        }
+
+        // False when no leave button is on the screen.
+        public static bool AnswerBackKey()
+        {
+            foreach (Object found in Object.FindObjectsOfType(typeof(LeaveBattleButton)))
+            {
+                var button = found as LeaveBattleButton;
+                if (button == null || !button.GameObjectGetter().activeInHierarchy)
+                    continue;
+                if (button.notice != null)
+                    Object.DestroyNoDelay(button.notice);
+                else
+                    button.OnClick();
+                return true;
+            }
+            return false;
         }
 
         public void OnConfirmed()

@@ -1,8 +1,8 @@
 // One chapter of copies as a map of nodes in rows of four: the normal copies of mode 1 (the passed
-// ones and the quests' targets), or the special copies of modes 2 and 3; the chapter name, the top
-// grades reached of the chapter's total, the chapter reward (claimed while its marker shows, else
-// previewed) and the drops the server reports, shown as a timed tip; its background shows the
-// chapter's map picture.
+// ones, the quests' targets and the open ones the passed ones lead to), or the special copies of
+// modes 2 and 3; the chapter name, the top grades reached of the chapter's total, the chapter reward
+// (claimed while its marker shows, else previewed) and the drops the server reports, shown as a
+// timed tip; its background shows the chapter's map picture.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Assets;
@@ -129,8 +129,12 @@ namespace GameScripts.Screens.Copies
                     AddNormalNode(id);
             }
             SetProgress(topGradeCount, CopyScreenTables.ChapterTotal(chapterId));
-            if (catalog.FindInSecondary(chapterId) != null)
+            List<int> open = catalog.FindInSecondary(chapterId);
+            if (open != null)
+            {
                 AddQuestTargets();
+                AddOpenCopies(open);
+            }
             UIGridLayout grid = nodeContainer != null ? nodeContainer.GetComponent<UIGridLayout>() : null;
             if (grid != null)
                 grid.Reposition();
@@ -151,6 +155,15 @@ namespace GameScripts.Screens.Copies
                 if (chapter is int && (int)chapter == chapterId)
                     AddNormalNode(Catalog.FindLinked(quest.targetId));
             }
+        }
+
+        // The copies the won ones opened, in order, so that the road goes on without a quest.
+        void AddOpenCopies(List<int> open)
+        {
+            var ids = new List<int>(open);
+            ids.Sort();
+            foreach (int id in ids)
+                AddNormalNode(id);
         }
 
         public void AddNormalNode(int copyId)

@@ -19,6 +19,11 @@ namespace GameScripts.Screens.Draw
         public const string BoardSceneName = "ui/growth/draw board";
         public const string InfoKey = "info";
         public const float WaitSeconds = 10f;
+        // The frames stand within the interface's 480 units of width (the whole screen's at 4:3),
+        // the inner one a little inside the outer one.
+        public const float InterfaceWidth = 480f;
+        public const float FrameMargin = 6f;
+        public const float FrameInset = 4f;
 
         public string boardSceneName;
         public Component frameA, frameB;
@@ -48,13 +53,15 @@ namespace GameScripts.Screens.Draw
         public void ApplyLayout()
         {
             bool wide = Hub.serverTimedRecord.active;
-            WidgetSetters.LocalScale(frameA, wide ? new Vector3(752f, 279f, 1f) : new Vector3(555f, 279f, 1f));
-            WidgetSetters.LocalScale(frameB, wide ? new Vector3(752f, 275f, 1f) : new Vector3(544f, 275f, 1f));
+            WidgetSetters.LocalScale(frameA, new Vector3(FitWidth(wide ? 752f : 555f, FrameMargin), 279f, 1f));
+            WidgetSetters.LocalScale(frameB, new Vector3(FitWidth(wide ? 752f : 544f, FrameMargin + FrameInset), 275f, 1f));
             WidgetSetters.LocalPosition(buttonRow, wide ? new Vector3(355f, 210f, 0f) : new Vector3(273f, 210f, 0f));
             WidgetSetters.LocalPosition(sideObject, wide ? new Vector3(-88f, 0f, 0f) : Vector3.Zero);
             if (decorations != null && decorations.Length > 3 && decorations[3] != null)
                 decorations[3].SetActive(wide);
         }
+
+        static float FitWidth(float width, float margin) { return Mathf.Min(width, InterfaceWidth - margin); }
 
         // The entrance information (12505): key and value texts.
         public void OnEntranceInfo(List<StructStringKeyValue> pairs)

@@ -16,7 +16,7 @@ using UIKit;
 
 namespace GameScripts.Screens.Host
 {
-    public class MainScreenPopupHost : MonoBehaviour
+    public class MainScreenPopupHost : MonoBehaviour, ILinkNoticeHost
     {
         public const int ServerResultTextId = 1102;
 
@@ -54,6 +54,8 @@ namespace GameScripts.Screens.Host
             hub.ConnectionLost += OnConnectionLost;
             hub.Signal189 += OnPromptState;
             hub.Signal023 += OnForcedLeaveNotice;
+            // A town entered while the link is being brought back (a battle left), or just after.
+            ReconnectNotice.OnHostEnabled(this, this);
             GameObject cameraObject = GameObject.Find(ScreenNames.CameraObject);
             if (viewCamera == null && cameraObject != null)
                 viewCamera = cameraObject.GetComponent<Camera>();
@@ -115,17 +117,20 @@ namespace GameScripts.Screens.Host
                 anchor.SetTarget(TransformGetter());
         }
 
-        public void OnTextPopup(int textId, string text, int style)
+        public void OnTextPopup(int textId, string text, int style) { ShowOnLine(ref messagePopup, messageParent, textId, text, style); }
+
+        // The text on a message line: its popup, made under the parent on first need, shown again.
+        public static void ShowOnLine(ref TextMessagePopup popup, GameObject parent, int textId, string text, int style)
         {
-            if (messagePopup == null && messageParent != null)
+            if (popup == null && parent != null)
             {
-                messageParent.SetActiveRecursively(true);
-                messagePopup = MakePopup(ScreenNames.TextPopupPrefab, messageParent);
+                parent.SetActiveRecursively(true);
+                popup = MakePopup(ScreenNames.TextPopupPrefab, parent);
             }
-            if (messagePopup == null)
+            if (popup == null)
                 return;
-            Reactivate(messagePopup);
-            messagePopup.ShowAtDefault(textId, text, style);
+            Reactivate(popup);
+            popup.ShowAtDefault(textId, text, style);
         }
 
         // A screen without a confirmation layer shows the notice on its message line, so that no
@@ -153,25 +158,22 @@ namespace GameScripts.Screens.Host
         }
 
         // The lost link of the game: the reconnection starts (once, however often the loss is told)
-        // on the persistent "Global" object, and the notice tells its progress; the reconnect panel
-        // shows where the interface has one.
+        // and the notice tells its progress; the reconnect panel shows where the interface has one.
         public void OnConnectionLost()
         {
-            GameEventHub hub = Hub;
-            int lostScene = hub.currentScene;
-            hub.currentScene = GameEventHub.LinkLostScene;
-            if (hub.netClient != null)
-                hub.netClient.SetStatusMuted(true);
             if (reconnectPanel == null && reconnectParent != null)
                 reconnectPanel = Make(ScreenNames.ReconnectPanelPrefab, reconnectParent);
             if (reconnectPanel != null)
                 reconnectPanel.SetActiveRecursively(true);
-            if (GlobalController.Instance != null)
-                ReconnectController.Begin(GlobalController.Instance.GameObjectGetter(), lostScene);
-            ReconnectNotice notice = GetComponent<ReconnectNotice>() ?? GameObjectGetter().AddComponentOfType<ReconnectNotice>();
-            if (notice != null)
-                notice.host = this;
+            ReconnectController.BeginAfterLoss();
+            ReconnectNotice.Attach(this, this);
         }
+
+        public void ShowLinkNotice(string text) { OnTextPopup(0, text, 2); }
+
+        public bool LinkNoticeShown { get { return IsUp(messagePopup); } }
+
+        public static bool IsUp(TextMessagePopup popup) { return popup != null && popup.GameObjectGetter().activeSelf; }
 
         public void OnPromptState()
         {
@@ -250,7 +252,7 @@ namespace GameScripts.Screens.Host
             windowStack = WindowStack.FindOnRoot();
         }
 
-        TextMessagePopup MakePopup(string path, GameObject parent)
+        static TextMessagePopup MakePopup(string path, GameObject parent)
         {
             GameObject made = Make(path, parent);
             if (made == null)

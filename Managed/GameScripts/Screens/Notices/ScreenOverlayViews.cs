@@ -4,6 +4,7 @@
 using System;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens.BattleViews;
 using GameScripts.Screens.Chat;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Effects;
@@ -73,7 +74,7 @@ namespace GameScripts.Screens.Notices
                 chat.HideWindow();
                 return true;
             }
-            return false;
+            return LeaveBattleButton.AnswerBackKey();
         }
     }
 }

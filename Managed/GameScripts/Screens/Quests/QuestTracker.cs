@@ -170,6 +170,7 @@ namespace GameScripts.Screens.Quests
             var material = new Material(Shader.Find(ShaderName));
             material.MainTextureSetter(texture);
             icon.SetMaterial(material);
+            icon.SnapToPixels();
             icon.SetDepth(IconDepth);
             icon.SetAnchorPoint(AnchorPoint.Bottom);
         }

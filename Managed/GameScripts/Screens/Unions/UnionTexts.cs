@@ -64,12 +64,20 @@ namespace GameScripts.Screens.Unions
 
         public static string TwoPart(int id, object value)
         {
-            return string.Format(CultureInfo.InvariantCulture, TwoPartFormat, ExlTableSet.GetText(id) ?? "", value);
+            return string.Format(CultureInfo.InvariantCulture, TwoPartFormat, Caption(id), value);
         }
 
         public static string ThreePart(int id, object first, object second)
         {
-            return string.Format(CultureInfo.InvariantCulture, ThreePartFormat, ExlTableSet.GetText(id) ?? "", first, second);
+            return string.Format(CultureInfo.InvariantCulture, ThreePartFormat, Caption(id), first, second);
+        }
+
+        // A caption and its value stand a space apart: the captions the text table shares with other
+        // screens ("Level", "Experience") end without one.
+        static string Caption(int id)
+        {
+            string caption = ExlTableSet.GetText(id) ?? "";
+            return caption.Length > 0 && !char.IsWhiteSpace(caption[caption.Length - 1]) ? caption + " " : caption;
         }
 
         public static string Decimal(long value) { return value.ToString(CultureInfo.InvariantCulture); }

@@ -1,8 +1,10 @@
 // The layout faults a player would see on the screen now, one line each, "<widget path>: <what is
-// wrong>": texts outside their boxes or broken inside a word, texts over other texts, interactive
+// wrong>": texts outside their boxes or broken inside a word, texts over other texts (of their panel,
+// and name labels over name labels of any panel), interactive
 // widgets partly off screen, widgets that draw no sprite or a whole atlas sheet, and windows open with
 // no way to close them.
 using System.Collections.Generic;
+using GameScripts.Battle;
 using GameScripts.Screens.Windows;
 using TarnuEngine;
 using UIKit;
@@ -58,7 +60,7 @@ namespace PlayProbe
                 CheckTextPlace(texts[i], textBoxes[i], containers, faults);
                 CheckWordBreaks(texts[i], faults);
                 for (int j = i + 1; j < texts.Count; ++j)
-                    if (texts[i].GetPanel() == texts[j].GetPanel() && textBoxes[i].Overlaps(textBoxes[j], Slack) &&
+                    if (Compared(texts[i], texts[j]) && textBoxes[i].Overlaps(textBoxes[j], Slack) &&
                         !OverlapHidden(texts[i], texts[j], textBoxes[i].Intersection(textBoxes[j]), pictures, pictureBoxes))
                     {
                         bool inOrder = string.CompareOrdinal(PathOf(texts[i]), PathOf(texts[j])) <= 0;
@@ -71,6 +73,25 @@ namespace PlayProbe
             CheckWindowsClose(faults);
             faults.Sort(string.CompareOrdinal);
             return string.Join("\n", faults.ToArray());
+        }
+
+        // Texts of one panel are compared; so are the name labels over the scene's figures whatever
+        // panels draw them (each its own, or the interface root's), since two figures standing close
+        // bring theirs together.
+        static bool Compared(UITextWidget a, UITextWidget b)
+        {
+            return a.GetPanel() == b.GetPanel() || (IsNameLabel(a) && IsNameLabel(b));
+        }
+
+        static bool IsNameLabel(UITextWidget text)
+        {
+            for (Transform t = text.GetCachedTransform(); t != null; t = t.parent)
+            {
+                GameObject holder = t.GameObjectGetter();
+                if (holder.GetComponent<ActorHeadBar>() != null || holder.GetComponent<NameLabel>() != null)
+                    return true;
+            }
+            return false;
         }
 
         // Where two texts overlap, a picture of their panel drawn after the lower one (a higher depth)

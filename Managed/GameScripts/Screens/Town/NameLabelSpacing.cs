@@ -1,0 +1,92 @@
+// Keeps the name labels over the town's players apart when the players stand close: each frame a
+// label that would overlap the label of a nearer player (its higher depth) is lifted, by its text's
+// offset within the label (which the label's own placement leaves alone), just above it, so that
+// both names read whole whichever panel draws first.
+using System.Collections.Generic;
+using TarnuEngine;
+using UIKit;
+
+namespace GameScripts.Screens.Town
+{
+    public class NameLabelSpacing : MonoBehaviour
+    {
+        // The space left between a lifted label and the one below it, in the label's units.
+        public const float Gap = 2f;
+
+        static readonly List<NameLabelSpacing> Shown = new List<NameLabelSpacing>();
+        static int spacedFrame = -1;
+
+        public UITextWidget label;
+        Vector3 restingOffset;
+        bool rested;
+
+        void OnEnable()
+        {
+            if (!rested && label != null)
+            {
+                restingOffset = label.TransformGetter().LocalPositionGetter();
+                rested = true;
+            }
+            Shown.Add(this);
+        }
+
+        void OnDisable() { Shown.Remove(this); }
+
+        // The first label to update in a frame spaces them all, nearest first.
+        void Update()
+        {
+            if (spacedFrame == Time.frameCount)
+                return;
+            spacedFrame = Time.frameCount;
+            SpaceAll();
+        }
+
+        static void SpaceAll()
+        {
+            var labels = new List<NameLabelSpacing>();
+            foreach (NameLabelSpacing spacing in Shown)
+                if (spacing.label != null && spacing.rested)
+                    labels.Add(spacing);
+            labels.Sort((a, b) => b.label.GetDepth().CompareTo(a.label.GetDepth()));
+            var placed = new List<Rect>();
+            foreach (NameLabelSpacing spacing in labels)
+            {
+                Rect box = spacing.RestingBox();
+                float lift = 0f;
+                for (bool moved = true; moved;)
+                {
+                    moved = false;
+                    foreach (Rect below in placed)
+                        if (Overlap(Raised(box, lift), below))
+                        {
+                            lift = below.YGetter() + below.HeightGetter() + Gap - box.YGetter();
+                            moved = true;
+                        }
+                }
+                spacing.label.TransformGetter().LocalPositionSetter(spacing.restingOffset + new Vector3(0f, lift, 0f));
+                placed.Add(Raised(box, lift));
+            }
+        }
+
+        // The label's text box where it rests, in the units of the label's holder's parent (the
+        // interface root all the labels hang from), from the bottom-centre point the text is anchored at.
+        Rect RestingBox()
+        {
+            UIBitmapFont font = label.GetFont();
+            string shown = label.GetProcessedText();
+            Vector2 size = font != null && !string.IsNullOrEmpty(shown) ? font.MeasureText(shown, label.LineSpacing, label.SupportEncoding) : new Vector2(0f, 0f);
+            Vector3 scale = label.TransformGetter().LocalScaleGetter();
+            Vector3 at = TransformGetter().LocalPositionGetter() + restingOffset;
+            float width = size.x * scale.x, height = size.y * scale.y;
+            return new Rect(at.x - width * 0.5f, at.y, width, height);
+        }
+
+        static Rect Raised(Rect box, float lift) { return new Rect(box.XGetter(), box.YGetter() + lift, box.WidthGetter(), box.HeightGetter()); }
+
+        static bool Overlap(Rect a, Rect b)
+        {
+            return a.XGetter() < b.XGetter() + b.WidthGetter() && b.XGetter() < a.XGetter() + a.WidthGetter() &&
+                   a.YGetter() < b.YGetter() + b.HeightGetter() && b.YGetter() < a.YGetter() + a.HeightGetter();
+        }
+    }
+}

@@ -113,8 +113,16 @@ TEST(GameFairness, GreedyAndNonReadingClientsLeaveANormalOneServed)
     EXPECT_EQ(nonReadersClosed, kNonReaders) << "the clients that do not read were not all let go";
     EXPECT_LT(SlowestHeartbeat(probe, 5).count(), 500);
     EXPECT_LT(largest - before, 64 * 1024) << before << " KiB before, at most " << largest << " KiB with the flood";
-    // Each went at its own limit or, the heaviest first, at the budget of them all.
-    const std::string& printed = server.Printed(500ms);
+    // Each went at its own limit or, the heaviest first, at the budget of them all; the line each
+    // one's going prints may take a loaded machine a while to show.
+    auto letGo = [&] {
+        const std::string& printed = server.Printed(100ms);
+        return Occurrences(printed, "does not read what it is sent") + Occurrences(printed, "holds the most");
+    };
+    Clock::time_point shown = Clock::now() + 10s;
+    while (letGo() < size_t(kNonReaders) && Clock::now() < shown)
+        continue;
+    const std::string& printed = server.Printed();
     EXPECT_GE(Occurrences(printed, "does not read what it is sent"), 1u) << printed;
     EXPECT_EQ(Occurrences(printed, "does not read what it is sent") + Occurrences(printed, "holds the most"), size_t(kNonReaders))
         << printed;

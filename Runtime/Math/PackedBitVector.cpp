@@ -200,8 +200,14 @@ const int kBatchItems = 1024;
 // start + item x scale, rounded to float; items below 2^31 convert as signed words, the same
 // values in a form the vector units take directly. The wider vector units, where the processor
 // has them, convert twice the items an instruction (no fused multiply-add: the same roundings).
-__attribute__((target_clones("avx2", "default"))) void ScaleSignedItems(const uint32_t* items, uint32_t count, double start,
-                                                                        double scale, float* values)
+// A clone's resolver runs while the program is relocated, before the thread sanitizer's runtime is
+// up, and its instrumented entry crashes there: a thread-sanitized build keeps the default body.
+#if defined(__SANITIZE_THREAD__)
+#define TARNU_VECTOR_CLONES
+#else
+#define TARNU_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+TARNU_VECTOR_CLONES void ScaleSignedItems(const uint32_t* items, uint32_t count, double start, double scale, float* values)
 {
     for (uint32_t k = 0; k < count; ++k)
         values[k] = static_cast<float>(start + static_cast<double>(static_cast<int32_t>(items[k])) * scale);

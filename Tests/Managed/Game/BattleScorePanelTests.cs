@@ -87,10 +87,55 @@ namespace GameTests
             Assert.AreEqual(new[] { "200", "7", "0" }, new[] { ValueOf(panel.kind1Row), ValueOf(panel.kind2Row), ValueOf(panel.kind4Row) });
             Assert.AreEqual(new long[] { 9001 }, panel.itemIds.ToArray());
             Assert.AreEqual("2", panel.itemSlots[0].GetCountText().GetText());
-            Assert.IsTrue(panel.itemSlots[0].GameObjectGetter().active);
-            Assert.IsFalse(panel.itemSlots[1].GameObjectGetter().active, "the unused slot is hidden while the rows slide");
+            Assert.IsTrue(panel.itemSlots[0].GameObjectGetter().activeInHierarchy, "the first row slide brings the slots in");
+            Assert.IsFalse(panel.itemSlots[1].GameObjectGetter().activeInHierarchy, "the unused slot is hidden while the rows slide");
             Assert.IsNull(Hub.battleRecord.entries, "the totals are shown once");
             Assert.IsTrue(panel.scoreCounter.running);
+        }
+
+        // A part's box in the panel's own units, from its widgets' placed boxes.
+        Bounds BoxOf(string path)
+        {
+            Transform root = panel.TransformGetter();
+            Transform part = root.Find(path);
+            Assert.IsNotNull(part, path);
+            return UIKitMath.CalculateRelativeWidgetBounds(root, part);
+        }
+
+        static bool Inside(Bounds inner, Bounds outer)
+        {
+            Vector3 innerMin = inner.MinGetter(), innerMax = inner.MaxGetter(), outerMin = outer.MinGetter(), outerMax = outer.MaxGetter();
+            return innerMin.x >= outerMin.x && innerMin.y >= outerMin.y && innerMax.x <= outerMax.x && innerMax.y <= outerMax.y;
+        }
+
+        static bool Apart(Bounds a, Bounds b)
+        {
+            Vector3 aMin = a.MinGetter(), aMax = a.MaxGetter(), bMin = b.MinGetter(), bMax = b.MaxGetter();
+            return aMax.x <= bMin.x || bMax.x <= aMin.x || aMax.y <= bMin.y || bMax.y <= aMin.y;
+        }
+
+        [Test]
+        public void TheFilledResultKeepsItsPartsApartOnTheCentredPlate()
+        {
+            Singleton<ExlTableSet>.instance.LoadAll();
+            FixtureTexts.Install();
+            Hub.battleRecord.multiplier = 1.5f;
+            Hub.battleRecord.typeValue = 4;
+            ShowResult();
+            panel.EnableTotals();
+            // The totals after 2 s, then the row slides and the counter (a step each frame).
+            for (int frame = 0; frame < 80; ++frame)
+                OverheadBarTests.Pass(bench, 50);
+            Assert.IsTrue(panel.finalObject.activeInHierarchy, "the rows have slid in and the score is counted");
+            Bounds plate = BoxOf("frame/plate");
+            Assert.AreEqual(0f, plate.CentreGetter().x, 0.5f, "the plate stands in the middle of the interface's width");
+            string[] parts = { "kind 1 row", "type row", "row a", "row b", "row c", "kind 2 row", "kind 4 row", "score counter", "grade",
+                               "row panel 1/item slot 1", "back to town", "won" };
+            foreach (string part in parts)
+                Assert.IsTrue(Inside(BoxOf(part), plate), part + " lies on the plate");
+            for (int i = 0; i < parts.Length; ++i)
+                for (int j = i + 1; j < parts.Length; ++j)
+                    Assert.IsTrue(Apart(BoxOf(parts[i]), BoxOf(parts[j])), parts[i] + " is clear of " + parts[j]);
         }
 
         [Test]
@@ -187,6 +232,8 @@ namespace GameTests
             Hub.selfInfo = new SocketStruct102 { Field2 = "Fixture" };
             panel.Refresh(false, 0, 0, 0, 0, 0, 0);
             Assert.AreEqual("Well done, Fixture! Fixture", panel.nameLabel.GetText());
+            Assert.IsFalse(panel.itemSlots.Any(slot => slot.GameObjectGetter().activeInHierarchy), "a lost battle shows no empty item slots");
+            Assert.IsFalse(panel.scoreCounter.GameObjectGetter().activeInHierarchy, "nor a score");
             panel.Step(0.5f);
             Assert.AreEqual("", panel.countdownImage.GetSpriteName(), "the first sprite is never set");
             panel.Step(0.5f);

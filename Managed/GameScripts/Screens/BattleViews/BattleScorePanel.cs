@@ -130,14 +130,16 @@ namespace GameScripts.Screens.BattleViews
             battleKind = kind;
         }
 
-        // The plate slides in as in result mode, under the name line and the countdown.
+        // The plate slides in as in result mode, under the name line and the countdown. Only the
+        // panel itself is shown again: what Refresh hid (the row panels with the item slots, the
+        // score counter) stays hidden, as a lost battle has none of it.
         void ShowCountdown()
         {
             if (mainSlider != null)
                 mainSlider.SlideToThird();
             string name = Hub.Player != null ? PlayerFields.Name(Hub.Player) : "";
             nameLabel.SetText((ExlTableSet.GetText(NameLineText) ?? "").Replace(NamePlaceholder, name));
-            GameObjectGetter().SetActiveRecursively(true);
+            GameObjectGetter().SetActive(true);
             elapsed = 0f;
             if (Hub.guidePopUpManager != null)
                 Hub.guidePopUpManager.CheckLevelRangeTriggers();

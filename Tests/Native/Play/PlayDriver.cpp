@@ -31,6 +31,7 @@ constexpr SDL_FingerID kPlayFinger = 1;
 constexpr float kPlayMaximumTimestep = 1.0f / 60.0f;
 // The guide manager's notice of a server message (a reached achievement), which a capture leaves out.
 constexpr const char* kServerMessageNotice = "UI Root/message notice";
+constexpr int kCapturesAgain = 5;
 
 std::string gFirstErrorLine;
 // The first warning or error line.
@@ -156,6 +157,8 @@ void PlayDriver::JumpTo(size_t step)
     m_FingerDown = false;
     m_KeyDown = false;
     m_FramesWaited = 0;
+    m_CaptureAgain = false;
+    m_CapturesAgain = 0;
 }
 
 bool PlayDriver::WaitHolds(const PlayStep& step, std::string& reason)
@@ -454,9 +457,15 @@ bool PlayDriver::FinishCapture(const PlayStep& step)
 {
     m_CapturePending = false;
     WaitForScreenshotWrite();
+    // A server message's notice that came during the frame was drawn in it: the step captures
+    // anew, a few times at most (the notice it hides then stays up for seconds).
+    bool noticeCame = FindActiveObject(kServerMessageNotice) != nullptr;
     if (Tarnu::GameObject* notice = m_HiddenNotice)
         notice->ActivateSelf();
     m_HiddenNotice = PPtr<Tarnu::GameObject>();
+    m_CaptureAgain = noticeCame && ++m_CapturesAgain <= kCapturesAgain;
+    if (m_CaptureAgain)
+        return true;
     std::string frame = JoinPath(GetPersistentDataPath(), step.subject + ".png");
     if (!FileExists(frame))
         return Fail("no frame was written to " + frame);
@@ -540,7 +549,8 @@ bool PlayDriver::AfterFrame(int)
         return true;
     if (!FinishCapture(m_Steps[m_Current]))
         return false;
-    NextStep();
+    if (!m_CaptureAgain)
+        NextStep();
     return true;
 }
 

@@ -78,6 +78,8 @@ private:
     bool m_CapturePending = false;
     std::string m_CaptureLayoutFault;  // the layout check's failure at the pending capture
     PPtr<Tarnu::GameObject> m_HiddenNotice;  // the server message's notice the capture left out
+    bool m_CaptureAgain = false;             // a notice came during the capture's frame
+    int m_CapturesAgain = 0;                 // the captures of the step made anew so far
     struct AllowedLayout
     {
         std::string path, reason;

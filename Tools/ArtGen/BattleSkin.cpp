@@ -31,6 +31,14 @@ Canvas Grade(int lit)
     return c;
 }
 
+// One star, lit gold or unlit.
+Canvas OneStar(Rgba colour)
+{
+    Canvas c(40, 40);
+    Star(c, 20, 21, 19, colour);
+    return c;
+}
+
 // A dark translucent panel with a gold rim, sliced at 12 pixels.
 Canvas ResultPanel()
 {
@@ -61,4 +69,9 @@ std::vector<SkinPiece> BattleSkinPieces()
 {
     return { { "grade c", 0, Grade(1) }, { "grade b", 0, Grade(2) }, { "grade a", 0, Grade(3) },
              { "result panel", 12, ResultPanel() }, { "dialogue", 10, DialoguePlate() } };
+}
+
+std::vector<SkinPiece> QualityStarPieces()
+{
+    return { { "star lit", 0, OneStar(kGold) }, { "star unlit", 0, OneStar(kUnlit) } };
 }

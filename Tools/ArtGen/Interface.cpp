@@ -97,9 +97,12 @@ Atlas SkinAtlas()
         { "face cancel", MakeRgba(200, 70, 60) }, { "face disabled", MakeRgba(140, 140, 140) }, { "face dark", MakeRgba(70, 56, 46) } };
     for (const auto& face : faces)
         layout.Add(face.name, 96, 96, 0, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 96, y + 96, 5, face.face); });
-    for (const SkinPiece& piece : BattleSkinPieces())
-        layout.Add(piece.name, piece.picture.Width(), piece.picture.Height(), piece.border,
-                   [&](Canvas& c, float x, float y) { c.Draw(piece.picture, int(x), int(y)); });
+    auto addPieces = [&layout](const std::vector<SkinPiece>& pieces) {
+        for (const SkinPiece& piece : pieces)
+            layout.Add(piece.name, piece.picture.Width(), piece.picture.Height(), piece.border,
+                       [&](Canvas& c, float x, float y) { c.Draw(piece.picture, int(x), int(y)); });
+    };
+    addPieces(BattleSkinPieces());
     // The digits that screens spell numbers with, one sprite each: light strokes outlined in ink on
     // a clear ground, so that they read over any face.
     for (int digit = 0; digit < 10; ++digit)
@@ -107,6 +110,8 @@ Atlas SkinAtlas()
             Segments(c, x + 6, y + 5, 12, 22, 6.5f, DigitSegments(digit), kInk);
             Segments(c, x + 6, y + 5, 12, 22, 3.5f, DigitSegments(digit), MakeRgba(255, 250, 235));
         });
+    // After the digits, so that the pieces before keep their places on the sheet.
+    addPieces(QualityStarPieces());
     return layout.atlas;
 }
 
@@ -137,7 +142,9 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "copy medal 2", "grade b" }, { "copy medal 3", "grade a" },
                                           { "copy tab normal", "face" }, { "copy tab selected", "face confirm" },
                                           { "copy tab disabled", "face disabled" }, { "copy sweep active", "face" },
-                                          { "copy sweep normal", "face disabled" } };
+                                          { "copy sweep normal", "face disabled" }, { "star on", "star lit" },
+                                          { "star off", "star unlit" }, { "quest button a", "face confirm" },
+                                          { "quest button b", "face" } };
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
                     "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",
@@ -148,14 +155,16 @@ std::vector<ScreenSprite> ScreenSprites()
     for (const auto& face : faces)
         for (const std::string& name : face.names)
             sprites.push_back({ name, face.piece });
-    // A digit's sprite by its own name, by the "digit " names of the draw board's counters and by the
-    // "count " names of the lost battle's countdown.
+    // A digit's sprite by its own name, by the "digit " names of the draw board's counters, by the
+    // "count " names of the lost battle's countdown and by the "quest number " names of a quest's
+    // quality icon and reward multiplier.
     for (int digit = 0; digit < 10; ++digit)
     {
         const std::string number = std::to_string(digit);
         sprites.push_back({ number, "number " + number });
         sprites.push_back({ "digit " + number, "number " + number });
         sprites.push_back({ "count " + number, "number " + number });
+        sprites.push_back({ "quest number " + number, "number " + number });
     }
     return sprites;
 }

@@ -58,7 +58,7 @@ bool WriteFigureFile(const std::string& folder, ResourceList& resources)
 bool WriteBackdropFile(const std::string& folder, ResourceList& resources)
 {
     DescriptionText text;
-    text.Comment("The scenery: the town and its depth bands, the battle grounds, the chapter maps, the loading screen.");
+    text.Comment("The scenery: the town and its depth bands, the battle grounds, the chapter maps and their stages, the loading screen.");
     const std::vector<Backdrop> backdrops = GameBackdrops();
     for (size_t i = 0; i < backdrops.size(); ++i)
     {
@@ -67,6 +67,18 @@ bool WriteBackdropFile(const std::string& folder, ResourceList& resources)
             return false;
         text.Texture(10 + int(i), file, backdrops[i].name);
         resources.Add("backdrops/" + backdrops[i].name, "backdrops.assets", 10 + int(i));
+    }
+    // The stage pictures after the backdrops, under the icons' folder where the copy map's nodes
+    // load their pictures by name ("stage/copy <id>").
+    const std::vector<Backdrop> stages = StagePictures();
+    const int firstStage = 10 + int(backdrops.size());
+    for (size_t i = 0; i < stages.size(); ++i)
+    {
+        const std::string file = "stage " + stages[i].name + ".png";
+        if (!stages[i].picture.WritePng(folder + "/" + file))
+            return false;
+        text.Texture(firstStage + int(i), file, stages[i].name);
+        resources.Add("icon/stage/" + stages[i].name, "backdrops.assets", firstStage + int(i));
     }
     return LaunchImage().WritePng(folder + "/Default.png") && DesktopIcon().WritePng(folder + "/tarnu.png")
            && WriteTextFile(folder + "/backdrops.assets.txt", text.Text());

@@ -216,7 +216,19 @@ Canvas MineGround()
     return canvas;
 }
 
-// A chapter map: parchment, the chapter's scenery and the path through its three stages.
+// A piece of a chapter's scenery standing on the ground at (x, ground): a pine of the forest or a
+// heap of the mine.
+void Landmark(Canvas& canvas, bool mine, float x, float ground, float size)
+{
+    if (mine)
+        canvas.FillPolygon({ { x - 26 * size, ground }, { x, ground - 44 * size }, { x + 26 * size, ground } }, MakeRgba(140, 120, 110));
+    else
+        Pine(canvas, x, ground, size, MakeRgba(60, 120, 70));
+}
+
+// A chapter map: parchment, the chapter's scenery above and below the row of its three stages, and
+// the path through them. The stages lie where the chapter window's nodes stand (their pictures'
+// centres), so that each node covers its stop; the middle of the lower band is left to the counter.
 Canvas ChapterMap(bool mine)
 {
     Canvas canvas(480, 320);
@@ -225,18 +237,17 @@ Canvas ChapterMap(bool mine)
     canvas.FillRect(0, 314, 480, 320, MakeRgba(150, 110, 60));
     for (int i = 0; i < 7; ++i)
     {
-        const float x = 40.0f + 65 * i, y = 60.0f + 30 * (i % 3);
-        if (mine)
-            canvas.FillPolygon({ { x - 26, y + 30 }, { x, y - 14 }, { x + 26, y + 30 } }, MakeRgba(140, 120, 110));
-        else
-            Pine(canvas, x, y + 30, 0.7f, MakeRgba(60, 120, 70));
+        const float x = 40.0f + 65 * i;
+        Landmark(canvas, mine, x, 56.0f + 4 * (i % 2), 0.5f);
+        if (i < 2 || i > 4)
+            Landmark(canvas, mine, x, 262.0f - 4 * (i % 2), 0.5f);
     }
-    const Point stages[] = { { 80, 250 }, { 240, 190 }, { 400, 240 } };
+    const Point stages[] = { { 86, 105 }, { 240, 105 }, { 394, 105 } };
     for (int i = 0; i < 2; ++i)
         for (int k = 0; k < 10; ++k)
         {
             const float t = k / 10.0f;
-            const Point p { stages[i].x + (stages[i + 1].x - stages[i].x) * t, stages[i].y + (stages[i + 1].y - stages[i].y) * t - 20 * std::sin(kPi * t) };
+            const Point p { stages[i].x + (stages[i + 1].x - stages[i].x) * t, stages[i].y + 6 * std::sin(2 * kPi * t) };
             canvas.FillEllipse(p.x, p.y, 3, 3, MakeRgba(140, 60, 40));
         }
     for (const Point& stage : stages)
@@ -244,6 +255,72 @@ Canvas ChapterMap(bool mine)
         canvas.FillEllipse(stage.x, stage.y, 18, 18, MakeRgba(80, 50, 30));
         canvas.FillEllipse(stage.x, stage.y, 15, 15, mine ? MakeRgba(120, 140, 170) : MakeRgba(110, 170, 90));
     }
+    return canvas;
+}
+
+// The pictures of the copies' stages on the chapter map (96 x 64), each its place at a glance.
+enum class StageScene { Forest, MineGate, SunkenHall, Depths, Heart, Throne, Trial };
+
+Canvas StagePicture(StageScene scene)
+{
+    Canvas canvas(96, 64);
+    const bool under = scene != StageScene::Forest && scene != StageScene::MineGate && scene != StageScene::Trial;
+    canvas.FillGradient(0, 0, 96, 64, under ? MakeRgba(50, 44, 52) : MakeRgba(130, 190, 240), under ? MakeRgba(90, 76, 70) : MakeRgba(200, 230, 250));
+    canvas.FillRect(0, 50, 96, 64, under ? MakeRgba(70, 58, 50) : MakeRgba(90, 150, 70));
+    switch (scene)
+    {
+    case StageScene::Forest:
+        for (int i = 0; i < 5; ++i)
+            Pine(canvas, 10.0f + 19 * i, 54.0f + 3 * (i % 2), 0.55f, MakeRgba(50, 110, 60));
+        break;
+    case StageScene::MineGate:
+        canvas.FillPolygon({ { 8, 52 }, { 48, 8 }, { 88, 52 } }, MakeRgba(140, 120, 110));
+        canvas.FillEllipse(48, 44, 14, 16, MakeRgba(30, 24, 30));
+        canvas.FillRect(32, 30, 36, 52, MakeRgba(120, 80, 40));
+        canvas.FillRect(60, 30, 64, 52, MakeRgba(120, 80, 40));
+        canvas.FillRect(30, 28, 66, 32, MakeRgba(140, 95, 50));
+        break;
+    case StageScene::SunkenHall:
+        for (int i = 0; i < 4; ++i)
+            canvas.FillRect(12.0f + 22 * i, 12, 20.0f + 22 * i, 50, MakeRgba(170, 165, 150));
+        canvas.FillRect(0, 8, 96, 14, MakeRgba(150, 145, 130));
+        canvas.FillRect(0, 40, 96, 64, MakeRgba(60, 120, 170, 210));
+        for (int i = 0; i < 6; ++i)
+            canvas.FillRect(4.0f + 16 * i, 44, 12.0f + 16 * i, 46, MakeRgba(150, 200, 240));
+        break;
+    case StageScene::Depths:
+        canvas.FillRect(0, 54, 96, 56, MakeRgba(150, 150, 160));
+        canvas.FillRect(0, 60, 96, 62, MakeRgba(150, 150, 160));
+        canvas.FillRect(30, 38, 66, 54, MakeRgba(110, 80, 50));
+        canvas.FillRect(32, 34, 64, 40, MakeRgba(120, 120, 130));
+        canvas.FillEllipse(38, 56, 4, 4, kInk);
+        canvas.FillEllipse(58, 56, 4, 4, kInk);
+        canvas.FillEllipse(80, 18, 6, 6, MakeRgba(255, 200, 90, 90));
+        canvas.FillEllipse(80, 18, 2, 3, MakeRgba(255, 220, 120));
+        break;
+    case StageScene::Heart:
+        canvas.FillPolygon({ { 30, 54 }, { 40, 12 }, { 50, 54 } }, MakeRgba(120, 200, 240));
+        canvas.FillPolygon({ { 46, 54 }, { 58, 22 }, { 68, 54 } }, MakeRgba(90, 160, 220));
+        canvas.FillPolygon({ { 20, 54 }, { 26, 32 }, { 34, 54 } }, MakeRgba(160, 120, 220));
+        canvas.FillPolygon({ { 40, 12 }, { 44, 30 }, { 40, 40 } }, MakeRgba(220, 245, 255));
+        break;
+    case StageScene::Throne:
+        canvas.FillRect(36, 14, 60, 50, MakeRgba(150, 40, 40));
+        canvas.FillRect(32, 36, 64, 44, MakeRgba(200, 160, 60));
+        canvas.FillRect(32, 44, 36, 54, MakeRgba(200, 160, 60));
+        canvas.FillRect(60, 44, 64, 54, MakeRgba(200, 160, 60));
+        canvas.FillPolygon({ { 40, 14 }, { 44, 6 }, { 48, 12 }, { 52, 6 }, { 56, 14 } }, MakeRgba(240, 200, 60));
+        break;
+    case StageScene::Trial:
+        canvas.FillRect(24, 20, 72, 50, MakeRgba(190, 180, 165));
+        canvas.FillPolygon({ { 18, 22 }, { 48, 4 }, { 78, 22 } }, MakeRgba(160, 70, 60));
+        canvas.FillRect(42, 34, 54, 50, MakeRgba(70, 50, 40));
+        break;
+    }
+    canvas.FillRect(0, 0, 96, 2, kInk);
+    canvas.FillRect(0, 62, 96, 64, kInk);
+    canvas.FillRect(0, 0, 2, 64, kInk);
+    canvas.FillRect(94, 0, 96, 64, kInk);
     return canvas;
 }
 
@@ -266,6 +343,19 @@ Canvas LoadingScreen()
 }
 }
 
+namespace
+{
+// Each picture stretched into a texture of powers of two.
+template <size_t N>
+std::vector<Backdrop> Stretched(const std::pair<const char*, Canvas> (&drawn)[N])
+{
+    std::vector<Backdrop> backdrops;
+    for (const auto& picture : drawn)
+        backdrops.push_back({ picture.first, picture.second.Resized(PowerOfTwoAtLeast(picture.second.Width()), PowerOfTwoAtLeast(picture.second.Height())) });
+    return backdrops;
+}
+}
+
 std::vector<Backdrop> GameBackdrops()
 {
     const Canvas sky = TownSky(), buildings = TownBuildings(), ground = TownGround();
@@ -274,10 +364,18 @@ std::vector<Backdrop> GameBackdrops()
         { "battle forest", ForestGround() }, { "battle mine", MineGround() }, { "map forest road", ChapterMap(false) },
         { "map old mine", ChapterMap(true) }, { "loading", LoadingScreen() },
     };
-    std::vector<Backdrop> backdrops;
-    for (const auto& picture : drawn)
-        backdrops.push_back({ picture.first, picture.second.Resized(PowerOfTwoAtLeast(picture.second.Width()), PowerOfTwoAtLeast(picture.second.Height())) });
-    return backdrops;
+    return Stretched(drawn);
+}
+
+std::vector<Backdrop> StagePictures()
+{
+    const std::pair<const char*, Canvas> drawn[] = {
+        { "copy 1101", StagePicture(StageScene::Forest) }, { "copy 1102", StagePicture(StageScene::MineGate) },
+        { "copy 1103", StagePicture(StageScene::SunkenHall) }, { "copy 1201", StagePicture(StageScene::Depths) },
+        { "copy 1202", StagePicture(StageScene::Heart) }, { "copy 1203", StagePicture(StageScene::Throne) },
+        { "copy 1301", StagePicture(StageScene::Trial) },
+    };
+    return Stretched(drawn);
 }
 
 // The game's crest, a shield with a wave of bright water, 80 x 130 at scale 1 from (x, y).

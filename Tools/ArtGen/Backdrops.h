@@ -1,7 +1,7 @@
 #pragma once
 // The scenery: the town of Brightwater (a composite and its three depth bands: sky and hills,
-// buildings, ground), the two chapters' battle grounds, the chapter maps, the loading screen and
-// the launch image.
+// buildings, ground), the two chapters' battle grounds, the chapter maps and the pictures of their
+// copies' stages, the loading screen and the launch image.
 
 #include <string>
 #include <vector>
@@ -18,6 +18,8 @@ struct Backdrop
 };
 
 std::vector<Backdrop> GameBackdrops();
+// The copies' stage pictures (96 x 64, stretched into 128 x 64), named "copy <id>".
+std::vector<Backdrop> StagePictures();
 // The picture the window shows while the engine starts (480 x 320).
 Canvas LaunchImage();
 // The desktop entry's icon (128 x 128): the launch image's crest.

@@ -48,6 +48,26 @@ namespace SampleContentTests
             Assert.IsEmpty(missing, "without a sample table or resource: " + string.Join(", ", missing));
         }
 
+        // The copy map's nodes load each copy's picture by icon name: every copy has one, and it is
+        // among the sample's resources, so that no node shows a blank square.
+        [Test]
+        public void EveryCopyPictureIsAResourceOfTheSample()
+        {
+            ExlTable copies = TextTable.Read(Path.Combine(TableFolder, "table031.txt"));
+            int column;
+            Assert.IsTrue(copies.TryGetColumnIndex(GameScripts.GameData.Copies.CopyTable.PortraitColumn, out column));
+            string resources = File.ReadAllText(Path.Combine(Source, "Data/Sample/mainData.content"));
+            var missing = new List<string>();
+            for (int i = 0; i < copies.RowCount; i++)
+            {
+                var name = copies.GetCellAt(i, column) as string;
+                if (string.IsNullOrEmpty(name) || !resources.Contains("\"" + GameScripts.Widgets.TextureMaterialCache.FolderPrefix + name + "\""))
+                    missing.Add(copies.GetCellAt(i, 0) + " (" + name + ")");
+            }
+            Assert.That(copies.RowCount, Is.GreaterThan(0));
+            Assert.IsEmpty(missing, "copies without a picture: " + string.Join(", ", missing));
+        }
+
         static ExlTable Table(string[] names, params object[][] rows)
         {
             var columns = new Dictionary<string, int>();

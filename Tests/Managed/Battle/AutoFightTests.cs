@@ -33,7 +33,50 @@ namespace BattleTests
         public void DisposeFighter()
         {
             ActorRandom.Install(null);
+            if (blowTablesBefore != null)
+            {
+                BattleTableSet tables = BattleTableSet.Instance;
+                tables.emitterTable = blowTablesBefore[0];
+                tables.bulletTable = blowTablesBefore[1];
+                tables.areaTable = blowTablesBefore[2];
+            }
             field.Dispose();
+        }
+
+        ExlTable[] blowTablesBefore;
+
+        // The sample's slash over the fixture's frames of an eighth of a second: a step reaching 10 to
+        // 130 ahead (and 80 above and below: taller than the blow) fires a bullet launched 40 ahead
+        // that flies 10 by its first scan (80 a second), whose box is 180 long and 80 high about the
+        // hero's feet. The fighter strikes with it; the enemies are bats, 50 wide and 40 high.
+        void StrikeWithTheSlash(int skillId)
+        {
+            BattleTableSet tables = BattleTableSet.Instance;
+            blowTablesBefore = new[] { tables.emitterTable, tables.bulletTable, tables.areaTable };
+            tables.attackTable = TableFixtures.Indexed(
+                new[] { "id", "name", "chargetime", "kind", "hitheight", "hitlength", "hitoffset", "movingoffset", "skillid" },
+                new object[] { 21, "attack1", 200f, 0, 160f, 120f, 10f, 30f, skillId });
+            tables.emitterTable = TableFixtures.Indexed(new[] { "id", "name", "count1", "bulletid1", "offsetx", "offsety", "speed", "startangle" },
+                new object[] { 101, "slash", 1, 201, 40f, 0f, 80f, 0f });
+            tables.bulletTable = TableFixtures.Indexed(
+                new[] { "id", "name", "hitpasses", "endafterpasses", "hitareaid", "lifetime", "launchdelay", "scaninterval", "firstscandelay" },
+                new object[] { 201, "slash", 1, 1, 1, 0.3f, 0f, 0.1f, 0f });
+            tables.areaTable = TableFixtures.Indexed(new[] { "id", "name", "angle", "radius", "width", "height", "kind" },
+                new object[] { 1, "front box", 0f, 0, 180, 80, 1 });
+            ActorStage.Player(actor.behaviour, "idle", "walk", "attack1");
+            actor.attack.SetSteps("21");
+            // The registry's own hit-area test and the gauges' records answer.
+            field.registry.standIns = false;
+        }
+
+        ActorObjectPojo_kx Bat(long id, float x, float y)
+        {
+            PlayerPojo_kx record = CombatTables.Record(1000);
+            record.bodyWidth = 50;
+            record.bodyHeight = 40;
+            ActorObjectPojo_kx bat = field.Fighter(1, id, x, y, record);
+            bat.gauge.groupNumber = field.registry.FightGroup();
+            return bat;
         }
 
         ActorObjectPojo_kx Enemy(long id, float x)
@@ -186,6 +229,60 @@ namespace BattleTests
             }
             fight.target = Enemy(9005, bounds.left + 600f);
             Assert.Less(fight.AttackPoint().x, bounds.left + 600f, "with room on its side it stays there");
+        }
+
+        // (bat's x and y from the fighter, the slash's skill, whether he strikes): every bat stands
+        // within the step's reach, but a blow lands only where the bullet's box meets the bat's
+        // body at its first scan; a blow the tables do not describe is left to the step's reach.
+        [TestCase(60f, 0f, 101, true)]
+        [TestCase(-60f, 0f, 101, true)]
+        [TestCase(18f, 30f, 101, false)]
+        [TestCase(60f, 60f, 101, false)]
+        [TestCase(60f, -70f, 101, true)]
+        [TestCase(18f, 30f, 0, true)]
+        public void AStepInReachStrikesOnlyWhereItsBlowLands(float dx, float dy, int skillId, bool strikes)
+        {
+            StrikeWithTheSlash(skillId);
+            fight.target = Bat(9006, 300f + dx, 300f + dy);
+            fight.DecideAttack();
+            Assert.AreEqual(strikes, actor.skill.requestCount > 0);
+            Assert.AreEqual(strikes ? 1 : 0, fight.attacksDone);
+        }
+
+        // The stuck fight of the forest's second copy: the hero stood 18 before a bat that hovers
+        // still, within his step's reach but nearer than his blow's box, and swung for ever. Now
+        // he aims anew and strikes from where his blow meets the bat.
+        [Test]
+        public void AFighterTooNearAStillBatAimsAnewAndStrikesWhereHisBlowLands()
+        {
+            BattleTableSet tables = BattleTableSet.Instance;
+            ExlTable before = tables.monsterAiTable;
+            tables.monsterAiTable = TableFixtures.Indexed(new[] { "id", "name", "actiontype", "weight", "attackcount" },
+                new object[] { 1, "attack", 1, 10, 1 });
+            try
+            {
+                StrikeWithTheSlash(101);
+                ActorObjectPojo_kx bat = Bat(9007, 318f, 330f);
+                fight.LoadEntries("1");
+                fight.decisionIntervalMs = 500f;
+                fight.target = bat;
+                fight.enabledFlag = true;
+                fight.autoFlag = true;
+                for (int i = 0; i < 160 && actor.skill.requestCount == 0; i++)
+                {
+                    field.At(100000 + 125 * i);
+                    field.Frames(1);
+                }
+                Assert.Greater(actor.skill.requestCount, 0, "he strikes in the end");
+                Vector3 hero = actor.rootObject.transform.PositionGetter(), at = bat.rootObject.transform.PositionGetter();
+                Assert.AreEqual(new Vector3(318f, 330f, 0f), at, "the bat stood still");
+                Assert.That(System.Math.Abs(at.x - hero.x), Is.AtLeast(25f), "its body reaches the box 50 ahead of him");
+                Assert.That(at.y - hero.y, Is.InRange(-80f, 40f), "its body is on the box's row");
+            }
+            finally
+            {
+                tables.monsterAiTable = before;
+            }
         }
 
         [Test]

@@ -1,7 +1,7 @@
 // A test registry for what flies and lies on the battle field: it stands in for the actors' combat
 // and move components (records per actor, a hit-area test that touches whoever the test says, the
-// gauges' hits and the holds recorded; with standIns cleared the components themselves answer and
-// the calls are still recorded) and records the stage calls that goods and scene switches
+// gauges' hits and the holds recorded; with standIns cleared the components and the hit-area
+// tester themselves answer and the calls are still recorded) and records the stage calls that goods and scene switches
 // make, in order, while its own goods, area-effect and position operations run. Actors are made on
 // the ActorStage and registered on a side.
 using System.Collections.Generic;
@@ -39,7 +39,7 @@ namespace BattleTests
 
         public override bool HitAreaTest(int areaId, int dir, Vector3 attacker, Vector3 target, float width, float height, float scale)
         {
-            return touches(attacker, target);
+            return standIns ? touches(attacker, target) : base.HitAreaTest(areaId, dir, attacker, target, width, height, scale);
         }
 
         public override void DeliverBulletHit(ActorObjectPojo_kx target, long casterId, int attackKind, float amount, float defenceFactor,

@@ -213,7 +213,7 @@ namespace GameScripts.Battle
                 return;
             }
             if (!HasLiveTarget() || !TrySkillAttack())
-                TryNormalAttack(target.rootObject.transform.PositionGetter());
+                TryNormalAttack(target.rootObject.transform.PositionGetter(), target);
         }
 
         void CountAttack()
@@ -225,11 +225,16 @@ namespace GameScripts.Battle
             attacksDone++;
         }
 
-        public void TryNormalAttack(Vector3 at)
+        // A target actor is struck only where the step's blow would touch it: a step can reach a
+        // target standing too near for its blow's box, or beside the box's row; struck from there
+        // it would swing for ever, so the fight takes it as out of reach and aims anew.
+        public void TryNormalAttack(Vector3 at, ActorObjectPojo_kx aimedAt = null)
         {
             if (comboAttack == null)
                 return;
             AttackPojo_kx step = comboAttack.FindStepInRange(at.x, at.y, 0f, attacksDone);
+            if (step != null && aimedAt != null && !comboAttack.BlowLands(step, aimedAt))
+                step = null;
             if (step == null)
             {
                 if (movement != null)

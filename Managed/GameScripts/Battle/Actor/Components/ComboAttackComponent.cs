@@ -272,6 +272,17 @@ namespace GameScripts.Battle
             return inX && ty > at.y - step.hitHeight / 2f && ty < at.y + step.hitHeight / 2f;
         }
 
+        // Whether the step's blow, struck now toward the target, would touch it; the frame that
+        // runs the blow's first scan is taken to last as long as this one.
+        public bool BlowLands(AttackPojo_kx step, ActorObjectPojo_kx target)
+        {
+            if (step == null || target == null || target.rootObject == null)
+                return false;
+            Vector3 at = Position();
+            int sign = target.rootObject.transform.PositionGetter().x >= at.x ? 1 : -1;
+            return BlowForecast.Lands(EnsureRegistry(), step.skillId, sign, at, target, Mathf.Max(Time.deltaTime, BlowForecast.ShortestFrame));
+        }
+
         bool NoSearch()
         {
             int state = State();

@@ -198,25 +198,12 @@ void UnpackItems(const dynamic_array<uint8_t>& data, int bits, uint64_t first, u
 const int kBatchItems = 1024;
 
 // start + item x scale, rounded to float; items below 2^31 convert as signed words, the same
-// values in a form the vector units take directly. The wider vector units, where the processor
-// has them, convert twice the items an instruction (no fused multiply-add: the same roundings).
-// A clone's resolver runs while the program is relocated, before the thread sanitizer's runtime is
-// up, and its instrumented entry crashes there: a thread-sanitized build keeps the default body.
-#if defined(__SANITIZE_THREAD__)
-#define TARNU_VECTOR_CLONES
-#else
-#define TARNU_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#endif
-TARNU_VECTOR_CLONES void ScaleSignedItems(const uint32_t* items, uint32_t count, double start, double scale, float* values)
-{
-    for (uint32_t k = 0; k < count; ++k)
-        values[k] = static_cast<float>(start + static_cast<double>(static_cast<int32_t>(items[k])) * scale);
-}
-
+// values in a form the vector units take directly.
+template<class Word>
 void ScaleItems(const uint32_t* items, uint32_t count, double start, double scale, float* values)
 {
     for (uint32_t k = 0; k < count; ++k)
-        values[k] = static_cast<float>(start + static_cast<double>(items[k]) * scale);
+        values[k] = static_cast<float>(start + static_cast<double>(static_cast<Word>(items[k])) * scale);
 }
 
 // Chunks of Values floats from a packed run into their places `stride` bytes apart.
@@ -392,9 +379,9 @@ bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int
         item += count;
         float* scaled = contiguous ? chunkAt(chunk) : values.data();
         if (bits < 32)
-            ScaleSignedItems(items.data(), count, start, scale, scaled);
+            ScaleItems<int32_t>(items.data(), count, start, scale, scaled);
         else
-            ScaleItems(items.data(), count, start, scale, scaled);
+            ScaleItems<uint32_t>(items.data(), count, start, scale, scaled);
         if (!contiguous)
             SpreadValues(values.data(), chunks, valuesPerChunk, reinterpret_cast<uint8_t*>(chunkAt(chunk)), chunkStride);
     }

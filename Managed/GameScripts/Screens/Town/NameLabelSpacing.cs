@@ -2,6 +2,7 @@
 // label that would overlap the label of a nearer player (its higher depth) is lifted, by its text's
 // offset within the label (which the label's own placement leaves alone), just above it, so that
 // both names read whole whichever panel draws first.
+using System;
 using System.Collections.Generic;
 using TarnuEngine;
 using UIKit;
@@ -14,6 +15,9 @@ namespace GameScripts.Screens.Town
         public const float Gap = 2f;
 
         static readonly List<NameLabelSpacing> Shown = new List<NameLabelSpacing>();
+        // The frame's labels nearest first, and the boxes placed so far (kept from frame to frame).
+        static readonly List<NameLabelSpacing> Spaced = new List<NameLabelSpacing>();
+        static readonly List<Rect> Placed = new List<Rect>();
         static int spacedFrame = -1;
 
         public UITextWidget label;
@@ -43,20 +47,20 @@ namespace GameScripts.Screens.Town
 
         static void SpaceAll()
         {
-            var labels = new List<NameLabelSpacing>();
+            Spaced.Clear();
+            Placed.Clear();
             foreach (NameLabelSpacing spacing in Shown)
                 if (spacing.label != null && spacing.rested)
-                    labels.Add(spacing);
-            labels.Sort((a, b) => b.label.GetDepth().CompareTo(a.label.GetDepth()));
-            var placed = new List<Rect>();
-            foreach (NameLabelSpacing spacing in labels)
+                    Spaced.Add(spacing);
+            Spaced.Sort(NearerFirst);
+            foreach (NameLabelSpacing spacing in Spaced)
             {
                 Rect box = spacing.RestingBox();
                 float lift = 0f;
                 for (bool moved = true; moved;)
                 {
                     moved = false;
-                    foreach (Rect below in placed)
+                    foreach (Rect below in Placed)
                         if (Overlap(Raised(box, lift), below))
                         {
                             lift = below.YGetter() + below.HeightGetter() + Gap - box.YGetter();
@@ -64,9 +68,11 @@ namespace GameScripts.Screens.Town
                         }
                 }
                 spacing.label.TransformGetter().LocalPositionSetter(spacing.restingOffset + new Vector3(0f, lift, 0f));
-                placed.Add(Raised(box, lift));
+                Placed.Add(Raised(box, lift));
             }
         }
+
+        static readonly Comparison<NameLabelSpacing> NearerFirst = (a, b) => b.label.GetDepth().CompareTo(a.label.GetDepth());
 
         // The label's text box where it rests, in the units of the label's holder's parent (the
         // interface root all the labels hang from), from the bottom-centre point the text is anchored at.

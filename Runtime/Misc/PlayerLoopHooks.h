@@ -1,10 +1,12 @@
 #pragma once
 // What the frame loop, engine start-up and shutdown, background loading and screenshots ask of
-// subsystems built elsewhere: the graphics device, the screen manager, rendering, GUI and fonts,
-// audio, animation, procedural materials, web streams and the platform layer. Each subsystem
-// overrides its operations when it lands; the base versions stand for an absent subsystem (nothing
-// to step), so every sequence runs whole on what exists, and the graphics device's go to the
-// installed GfxDevice. The particle and culling steps are the scene-integration hooks
+// the subsystems above them: the graphics device, the screen manager, rendering, GUI and fonts,
+// audio, animation, procedural materials, web streams and the platform layer. The base versions
+// are the engine's own, built with the engine's wiring and installed by InstallEngineHooks: each
+// reaches its subsystem directly and does nothing where that subsystem is not running. The shell's
+// own (keyboard, input, preferences, displays, frame interval) do nothing or answer for the one
+// screen here; the shell installs a subclass that overrides them, and tests install their own to
+// watch the sequences. The particle and culling steps are the scene-integration hooks
 // (SubsystemHooks). Main thread only, except where marked.
 
 #include <cstdint>
@@ -115,10 +117,11 @@ public:
     // The native-to-script message queue's delivery, and one queued Game Center callback.
     virtual void DeliverScriptMessages();
     virtual void DeliverGameCenterCallback();
-    virtual void HideOnScreenKeyboard() {}
-    virtual void ResetPlatformInput() {}
     // The mouse events emulated from touches, onto the GUI dispatcher's queue.
     virtual void QueueGUIEvent(const Event& event);
+    // The shell's own: nothing to do without one.
+    virtual void HideOnScreenKeyboard() {}
+    virtual void ResetPlatformInput() {}
     virtual void SavePlayerPrefs() {}
     virtual int GetPlayerPrefInt(const char* key, int defaultValue) { (void)key; return defaultValue; }
     virtual void SetPlayerPrefInt(const char* key, int value) { (void)key; (void)value; }

@@ -8,7 +8,7 @@
 #include "Classes/Shell/GLErrorCheck.h"
 #include "Classes/Shell/LowerResBlit.h"
 #include "Runtime/GfxDevice/opengles11/RenderSurfaceGLES11.h"
-#include "Runtime/GfxDevice/opengles/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
 #include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/Log.h"
 

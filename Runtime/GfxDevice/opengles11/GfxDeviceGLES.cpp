@@ -12,7 +12,7 @@
 #include "Runtime/GfxDevice/opengles11/RenderSurfaceGLES11.h"
 #include "Runtime/GfxDevice/opengles11/TextureUploadGLES11.h"
 #include "Runtime/GfxDevice/opengles11/VBOGLES11.h"
-#include "Runtime/GfxDevice/opengles/TextureUploadGLES20.h"
+#include "Runtime/GfxDevice/opengles/TextureUpload.h"
 #include "Runtime/Utilities/Log.h"
 
 GfxDeviceGLES::GfxDeviceGLES()
@@ -251,7 +251,7 @@ bool GfxDeviceGLES::ReadFramebufferToImage(PixelImageView& image, int x, int y, 
                                            int destinationX, int destinationY)
 {
     // glReadPixels of RGBA bytes is the same call on both APIs.
-    return ReadPixelsToImageGLES20(image, x, y, width, height, destinationX, destinationY);
+    return ReadPixelsToImage(image, x, y, width, height, destinationX, destinationY);
 }
 
 void GfxDeviceGLES::ReleaseContextResources()

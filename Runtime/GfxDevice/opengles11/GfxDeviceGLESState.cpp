@@ -3,7 +3,7 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles11/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/opengles11/RenderSurfaceGLES11.h"
-#include "Runtime/GfxDevice/opengles/DeviceStateGLES20.h"
+#include "Runtime/GfxDevice/opengles/GLStateObjects.h"
 #include "Runtime/Utilities/Log.h"
 
 namespace

@@ -7,7 +7,7 @@
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles11/GLES1Functions.h"
-#include "Runtime/GfxDevice/opengles/TextureUploadGLES20.h"
+#include "Runtime/GfxDevice/opengles/TextureUpload.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Utilities/FormatString.h"
 #include "Runtime/Utilities/Log.h"
@@ -48,7 +48,7 @@ bool HasCompressedForm(int format)
            (format >= kTexFormatPVRTC_RGB2 && format <= kTexFormatETC_RGB4);
 }
 
-UploadFormatGLES20 ResolveUploadFormatGLES11(int format)
+UploadFormat ResolveUploadFormatGLES11(int format)
 {
     const bool supported = format >= 0 && format < kTextureFormatFlagCount && gGraphicsCaps.supportedTextureFormats[format];
     if (supported && HasCompressedForm(format))
@@ -98,7 +98,7 @@ void UploadTexture2DGLES11(TextureID texture, TextureDimension dimension, const 
     // No decoder exists for ATC: refused rather than claimed decompressed.
     ERROR_RETURN_VOID_IF(format == kTexFormatATC_RGB4 || format == kTexFormatATC_RGBA8,
                          FormatString("Format not supported: %d!", format));
-    const UploadFormatGLES20 upload = ResolveUploadFormatGLES11(format);
+    const UploadFormat upload = ResolveUploadFormatGLES11(format);
     ERROR_RETURN_VOID_IF(!upload.compressed && FormatRow(upload.format).internalFormat == 0,
                          FormatString("Format not supported: %d!", upload.format));
 
@@ -141,13 +141,13 @@ void UploadTexture2DGLES11(TextureID texture, TextureDimension dimension, const 
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
     }
-    FinishTexture2DChainGLES20(texture, uploaded, uploadedBytes);
+    FinishTexture2DChain(texture, uploaded, uploadedBytes);
 }
 
 void UploadTexture2DRegionGLES11(TextureID texture, const uint8_t* data, int mipLevel, int x, int y, int width,
                                  int height, int format)
 {
-    const UploadFormatGLES20 upload = ResolveUploadFormatGLES11(format);
+    const UploadFormat upload = ResolveUploadFormatGLES11(format);
     ERROR_RETURN_VOID_IF(upload.decompress || upload.compressed, "Region uploads of compressed textures are not supported");
     BindForUpload(texture);
     std::vector<uint8_t> scratch;

@@ -9,7 +9,7 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
 #include "Runtime/GfxDevice/opengles11/GLES1Functions.h"
-#include "Runtime/GfxDevice/opengles/DynamicVBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/VertexChannelSources.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/Thread.h"
 
@@ -72,7 +72,7 @@ void ResetClientArrays()
     gEnabledArrays = 0;
 }
 
-void SetupClientArraysGLES11(const VertexChannelBindings& bindings, const ChannelSourcesGLES20& sources,
+void SetupClientArraysGLES11(const VertexChannelBindings& bindings, const ChannelSources& sources,
                              uint32_t missingComponents)
 {
     uint32_t mask = bindings.GetTargetMask();
@@ -202,8 +202,8 @@ void GLESVBO::DrawChannels(const VertexChannelBindings& bindings, const uint16_t
     for (const StreamInfo& stream : m_Streams)
         present |= stream.channelMask;
     const uint32_t missing = bindings.GetSourceMask() & ~present;
-    ChannelSourcesGLES20 sources;
-    if (!FillChannelSourcesGLES20(*this, m_VertexBuffer != 0, sources))
+    ChannelSources sources;
+    if (!FillChannelSources(*this, m_VertexBuffer != 0, sources))
         return;
 
     const uint32_t savedMask = gEnabledArrays;
@@ -376,7 +376,7 @@ void DynamicGLESVBO::DrawChunk(const VertexChannelBindings& bindings)
     if (m_LastChunkShaderChannelMask == 0)
         return;
     gGLES2.BindBuffer(GL_ARRAY_BUFFER, 0);
-    ChannelSourcesGLES20 sources;
+    ChannelSources sources;
     for (int channel = 0; channel < kShaderChannelCount; ++channel)
     {
         sources.pointers[channel] = m_ChannelPointers[channel];

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "Runtime/GfxDevice/VBO.h"
-#include "Runtime/GfxDevice/opengles/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/VertexChannelSources.h"
 
 // Binds vertex array 0 (with vertex array objects), disables the vertex, colour, normal and every
 // unit's texture-coordinate array, and clears the enabled mask.
@@ -15,7 +15,7 @@ void ResetClientArrays();
 // Points and enables the client arrays the bindings ask for (without the missing components'
 // targets), disables the ones no longer used, and feeds texture generation from positions or
 // normals into the units that use it.
-void SetupClientArraysGLES11(const VertexChannelBindings& bindings, const ChannelSourcesGLES20& sources,
+void SetupClientArraysGLES11(const VertexChannelBindings& bindings, const ChannelSources& sources,
                              uint32_t missingComponents);
 
 class GLESVBO : public BufferedVBO

@@ -1,7 +1,7 @@
 #include "Runtime/GfxDevice/opengles20/FixedFunctionStateGLES20.h"
 
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/DeviceStateGLES20.h"
+#include "Runtime/GfxDevice/opengles20/DeviceStateGLES20.h"
 #include "Runtime/Utilities/Log.h"
 
 FixedFunctionStateGLES20::FixedFunctionStateGLES20()

@@ -4,7 +4,7 @@
 #include "Runtime/GfxDevice/opengles20/FixedFunctionProgramGLES20.h"
 #include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 #include "Runtime/GfxDevice/opengles20/GraphicsCapsGLES20.h"
-#include "Runtime/GfxDevice/opengles/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
 #include "Runtime/Utilities/Log.h"
 
 GfxDeviceGLES20::GfxDeviceGLES20() : m_SharedDynamicVBO(nullptr)

@@ -3,7 +3,7 @@
 // filled from its driver. All GL calls go through the gGLES2 table.
 
 #include "Runtime/GfxDevice/GfxDevice.h"
-#include "Runtime/GfxDevice/opengles/DeviceStateGLES20.h"
+#include "Runtime/GfxDevice/opengles20/DeviceStateGLES20.h"
 
 class GpuProgramParamSet;
 

@@ -1,12 +1,12 @@
 // The OpenGL ES 2.0 device's vertex buffers, render surfaces and textures: its slots forward to
 // the GL code of each, and a context rebuild makes their GL objects again.
 #include "Runtime/GfxDevice/GraphicsCaps.h"
-#include "Runtime/GfxDevice/opengles/DynamicVBOGLES20.h"
+#include "Runtime/GfxDevice/opengles20/DynamicVBOGLES20.h"
 #include "Runtime/GfxDevice/opengles20/FixedFunctionProgramGLES20.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
-#include "Runtime/GfxDevice/opengles/RenderSurfaceGLES20.h"
-#include "Runtime/GfxDevice/opengles/TextureUploadGLES20.h"
-#include "Runtime/GfxDevice/opengles/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/opengles20/TextureUploadGLES20.h"
+#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
 #include "Runtime/Graphics/PixelImageView.h"
 #include "Runtime/Utilities/MemoryManager.h"
 
@@ -134,7 +134,7 @@ bool GfxDeviceGLES20::ReadPixelsRGBA8(int x, int y, int width, int height, uint8
 bool GfxDeviceGLES20::ReadFramebufferToImage(PixelImageView& image, int x, int y, int width, int height,
                                              int destinationX, int destinationY)
 {
-    return ReadPixelsToImageGLES20(image, x, y, width, height, destinationX, destinationY);
+    return ReadPixelsToImage(image, x, y, width, height, destinationX, destinationY);
 }
 
 void GfxDeviceGLES20::ReleaseContextResources()

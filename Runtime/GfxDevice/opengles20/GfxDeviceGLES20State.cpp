@@ -3,8 +3,8 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
-#include "Runtime/GfxDevice/opengles/RenderSurfaceGLES20.h"
-#include "Runtime/GfxDevice/opengles/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
 
 namespace
 {

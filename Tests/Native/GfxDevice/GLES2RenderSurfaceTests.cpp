@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
-#include "Runtime/GfxDevice/opengles/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/opengles/BackbufferFormat.h"
+#include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
 #include "Runtime/Graphics/ImageBuffer.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Tests/Native/Support/ConsoleCapture.h"

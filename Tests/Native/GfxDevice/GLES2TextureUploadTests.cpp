@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
-#include "Runtime/GfxDevice/opengles/TextureUploadGLES20.h"
+#include "Runtime/GfxDevice/opengles20/TextureUploadGLES20.h"
 #include "Runtime/Graphics/ImageBuffer.h"
 #include "Runtime/Graphics/TextureFormat.h"
 #include "Runtime/Utilities/MemoryManager.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
-#include "Runtime/GfxDevice/opengles/DynamicVBOGLES20.h"
+#include "Runtime/GfxDevice/opengles20/DynamicVBOGLES20.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
-#include "Runtime/GfxDevice/opengles/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
 #include "Tests/Native/Support/GLCallCounter.h"
 #include "Tests/Native/Support/GLES2DeviceTest.h"
 #include "Tests/Native/Support/LogCapture.h"

@@ -1,8 +1,8 @@
-#include "Runtime/GfxDevice/opengles/ImmediateModeGLES20.h"
+#include "Runtime/GfxDevice/opengles20/ImmediateModeGLES20.h"
 
 #include <cstring>
 
-#include "Runtime/GfxDevice/opengles/DynamicVBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/VertexChannelSources.h"
 #include "Runtime/Utilities/MemoryManager.h"
 
 ImmediateModeGLES20::ImmediateModeGLES20() : current()

@@ -11,51 +11,13 @@
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/GfxDevice/opengles/GLES2Functions.h"
+#include "Runtime/GfxDevice/opengles/VertexChannelSources.h"
 
 class VertexChannelBindings;
 
-// Where each of the six components is read from for one draw.
-struct ChannelSourcesGLES20
-{
-    const void* pointers[kShaderChannelCount] = {};
-    GLsizei strides[kShaderChannelCount] = {};
-    GLint components[kShaderChannelCount] = {};
-    GLenum types[kShaderChannelCount] = {};
-};
-
-// GL type of a channel format code (0 float, 1 half float, 2 colour bytes, 3 signed byte); GL_NONE
-// for anything else.
-GLenum ChannelFormatToGLType(int format);
-// Every present channel's GL type, components, stride and pointer (offsets into the bound buffer
-// object, or addresses in the CPU copy). False (logged "Vertex channel has invalid type for GLES")
-// for a channel format GL lacks: nothing is drawn then.
-bool FillChannelSourcesGLES20(const BufferedVBO& buffer, bool fromBufferObject, ChannelSourcesGLES20& sources);
-// Calls feed(unit, component) for every texture unit whose tex-gen reads positions or normals, when
-// the draw's source mask supplies that component: positions first, then normals (both devices feed
-// those units' texture coordinates from the component).
-template<class Feed>
-void ForEachTexGenFeed(uint32_t sourceMask, Feed feed)
-{
-    GfxDevice& device = CurrentGfxDevice();
-    const struct
-    {
-        bool any;
-        int component;
-        bool (GfxDevice::*uses)(int);
-    } feeds[] = {{device.AnyTexGenUsesPositions(), kShaderChannelVertex, &GfxDevice::TexGenUsesPositions},
-                 {device.AnyTexGenUsesNormals(), kShaderChannelNormal, &GfxDevice::TexGenUsesNormals}};
-    for (const auto& entry : feeds)
-    {
-        if (!entry.any || !(sourceMask & (1u << entry.component)))
-            continue;
-        for (int unit = 0; unit < gGraphicsCaps.maxTexUnits; ++unit)
-            if ((device.*entry.uses)(unit))
-                feed(unit, entry.component);
-    }
-}
 // Enables and points the attributes the bindings ask for, without those of the missing
 // components, and disables the ones no longer used.
-void SetupVertexAttributesGLES20(const VertexChannelBindings& bindings, const ChannelSourcesGLES20& sources,
+void SetupVertexAttributesGLES20(const VertexChannelBindings& bindings, const ChannelSources& sources,
                                  uint32_t missingComponents);
 // Binds vertex array 0 (with vertex array objects) and disables every generic attribute.
 void ResetVertexAttributes();

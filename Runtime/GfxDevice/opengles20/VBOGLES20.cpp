@@ -1,11 +1,11 @@
-#include "Runtime/GfxDevice/opengles/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
 
 #include <cstring>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
-#include "Runtime/GfxDevice/opengles/DynamicVBOGLES20.h"
+#include "Runtime/GfxDevice/opengles20/DynamicVBOGLES20.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/Thread.h"
@@ -38,40 +38,7 @@ void DeleteBuffer(GLuint& buffer)
 DynamicGLES2VBO& SharedDynamic() { return static_cast<DynamicGLES2VBO&>(CurrentGfxDevice().SharedDynamicVBO()); }
 } // namespace
 
-GLenum ChannelFormatToGLType(int format)
-{
-    switch (format)
-    {
-    case kChannelFormatFloat: return GL_FLOAT;
-    case kChannelFormatFloat16: return GL_HALF_FLOAT_OES;
-    case kChannelFormatColor: return GL_UNSIGNED_BYTE;
-    case kChannelFormatByte: return GL_BYTE;
-    default: return GL_NONE;
-    }
-}
-
-bool FillChannelSourcesGLES20(const BufferedVBO& buffer, bool fromBufferObject, ChannelSourcesGLES20& sources)
-{
-    const ChannelInfoArray& channels = buffer.GetChannels();
-    size_t offsets[kShaderChannelCount];
-    uint32_t strides[kShaderChannelCount];
-    buffer.GetChannelOffsets(offsets, strides);
-    for (int channel = 0; channel < kShaderChannelCount; ++channel)
-    {
-        const ChannelInfo& info = channels[channel];
-        if (!info.IsValid())
-            continue;
-        sources.types[channel] = ChannelFormatToGLType(info.format);
-        ERROR_RETURN_IF(sources.types[channel] == GL_NONE, "Vertex channel has invalid type for GLES", false);
-        sources.components[channel] = info.format == kChannelFormatColor ? 4 : info.dimension;
-        sources.strides[channel] = GLsizei(strides[channel]);
-        sources.pointers[channel] = fromBufferObject ? reinterpret_cast<const void*>(offsets[channel])
-                                                     : static_cast<const void*>(buffer.GetVertexData() + offsets[channel]);
-    }
-    return true;
-}
-
-void SetupVertexAttributesGLES20(const VertexChannelBindings& bindings, const ChannelSourcesGLES20& sources,
+void SetupVertexAttributesGLES20(const VertexChannelBindings& bindings, const ChannelSources& sources,
                                  uint32_t missingComponents)
 {
     uint32_t mask = bindings.GetTargetMask();
@@ -331,8 +298,8 @@ void GLES2VBO::DrawChannels(GLuint vertexBuffer, GLuint elementBuffer, const Ver
         present |= stream.channelMask;
     const uint32_t missing = bindings.GetSourceMask() & ~present;
 
-    ChannelSourcesGLES20 sources;
-    if (!FillChannelSourcesGLES20(*this, vertexBuffer != 0, sources))
+    ChannelSources sources;
+    if (!FillChannelSources(*this, vertexBuffer != 0, sources))
         return;
     const uint32_t savedMask = gEnabledAttributes;
     bool usedVertexArray = false;

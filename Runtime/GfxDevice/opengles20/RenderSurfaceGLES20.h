@@ -47,9 +47,6 @@ bool ActiveColorIsColorFormat();
 void CopyFramebufferToTextureGLES20(RenderSurfaceBase* color, RenderSurfaceBase* depth, int x, int y, int width,
                                     int height);
 
-// The current framebuffer's colour format from its bit depths: 4444 -> 5, 565 -> 4, 5551 -> 6,
-// anything else 0.
-int BackbufferColorFormatFromBits();
 // The active colour surface's format, else the back buffer's.
 int ActiveRenderFormatGLES20();
 

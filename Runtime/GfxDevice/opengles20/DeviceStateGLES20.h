@@ -12,7 +12,8 @@
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
 #include "Runtime/GfxDevice/PerDrawProperties.h"
 #include "Runtime/GfxDevice/opengles/GLES2Functions.h"
-#include "Runtime/GfxDevice/opengles/ImmediateModeGLES20.h"
+#include "Runtime/GfxDevice/opengles/GLStateObjects.h"
+#include "Runtime/GfxDevice/opengles20/ImmediateModeGLES20.h"
 #include "Runtime/Math/Matrix4x4.h"
 
 class GpuProgram;
@@ -35,22 +36,6 @@ struct DeviceStencilStateGLES20 : DeviceStencilState
     GLenum glFuncFront, glFailFront, glZFailFront, glPassFront;
     GLenum glFuncBack, glFailBack, glZFailBack, glPassBack;
 };
-
-// Engine codes to GL enums; out-of-range codes give GL_NONE.
-// The state object kept for a descriptor, made on first request (both devices' state-object maps).
-template<class Object, class Map, class Descriptor>
-Object* FindOrInsertStateObject(Map& map, const Descriptor& descriptor)
-{
-    auto found = map.find(descriptor);
-    if (found == map.end())
-        found = map.emplace(descriptor, std::make_unique<Object>(descriptor)).first;
-    return found->second.get();
-}
-
-GLenum CompareFunctionToGL(int function);
-GLenum StencilOpToGL(int operation);
-GLenum BlendFactorToGL(int factor);
-GLenum BlendEquationToGL(int equation);
 
 enum
 {

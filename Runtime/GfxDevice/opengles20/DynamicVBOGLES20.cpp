@@ -1,9 +1,10 @@
-#include "Runtime/GfxDevice/opengles/DynamicVBOGLES20.h"
+#include "Runtime/GfxDevice/opengles20/DynamicVBOGLES20.h"
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
 #include "Runtime/GfxDevice/VertexChannelBindings.h"
-#include "Runtime/GfxDevice/opengles/VBOGLES20.h"
+#include "Runtime/GfxDevice/opengles/VertexChannelSources.h"
+#include "Runtime/GfxDevice/opengles20/VBOGLES20.h"
 #include "Runtime/Utilities/Log.h"
 #include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/Thread.h"
@@ -260,21 +261,6 @@ void DynamicGLES2VBO::ReleaseChunk(uint32_t actualVertices, uint32_t actualIndic
     }
 }
 
-void FillQuadIndexList(uint16_t* indices, uint32_t quadCount)
-{
-    for (uint32_t quad = 0; quad < quadCount; ++quad)
-    {
-        const uint16_t k = uint16_t(quad * 4);
-        uint16_t* out = &indices[quad * 6];
-        out[0] = k + 1;
-        out[1] = k + 2;
-        out[2] = k;
-        out[3] = k + 2;
-        out[4] = k + 3;
-        out[5] = k;
-    }
-}
-
 GLuint DynamicGLES2VBO::QuadIndexBuffer()
 {
     if (m_QuadIndexBuffer != 0)
@@ -310,7 +296,7 @@ void DynamicGLES2VBO::DrawChunk(const VertexChannelBindings& bindings)
     if (!device.PrepareForDraw(0))
         return;
 
-    ChannelSourcesGLES20 sources;
+    ChannelSources sources;
     for (int channel = 0; channel < kShaderChannelCount; ++channel)
     {
         sources.pointers[channel] = m_ChannelOffsets[channel];

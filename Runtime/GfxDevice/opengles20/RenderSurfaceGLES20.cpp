@@ -1,12 +1,12 @@
-#include "Runtime/GfxDevice/opengles/RenderSurfaceGLES20.h"
+#include "Runtime/GfxDevice/opengles20/RenderSurfaceGLES20.h"
 
 #include <cmath>
-
 #include <map>
 #include <utility>
 
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/GfxDevice/GraphicsCaps.h"
+#include "Runtime/GfxDevice/opengles/BackbufferFormat.h"
 #include "Runtime/Utilities/Log.h"
 
 namespace
@@ -371,22 +371,6 @@ void CopyFramebufferToTextureGLES20(RenderSurfaceBase* color, RenderSurfaceBase*
     BindTextureForSetupGLES20(color->textureID, kTexDim2D);
     gGLES2.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gGLES2.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, width, height);
-}
-
-int BackbufferColorFormatFromBits()
-{
-    GLint r = 0, g = 0, b = 0, a = 0;
-    gGLES2.GetIntegerv(GL_RED_BITS, &r);
-    gGLES2.GetIntegerv(GL_GREEN_BITS, &g);
-    gGLES2.GetIntegerv(GL_BLUE_BITS, &b);
-    gGLES2.GetIntegerv(GL_ALPHA_BITS, &a);
-    if (r == 4 && g == 4 && b == 4 && a == 4)
-        return 5;
-    if (r == 5 && g == 6 && b == 5 && a == 0)
-        return 4;
-    if (r == 5 && g == 5 && b == 5 && a == 1)
-        return 6;
-    return 0;
 }
 
 int ActiveRenderFormatGLES20()

@@ -8,11 +8,6 @@
 #include "Runtime/GfxDevice/VBO.h"
 #include "Runtime/GfxDevice/opengles/GLES2Functions.h"
 
-// The components and component type of each channel in a streamed chunk's vertices (both devices
-// write chunks in this layout).
-inline constexpr GLint kChunkComponents[kShaderChannelCount] = {3, 3, 4, 2, 2, 4};
-inline constexpr GLenum kChunkTypes[kShaderChannelCount] = {GL_FLOAT, GL_FLOAT, GL_UNSIGNED_BYTE, GL_FLOAT, GL_FLOAT, GL_FLOAT};
-
 // A set of GL buffers of one target written in turn, with a staging block the writes go to.
 class DynamicBufferRing
 {
@@ -51,8 +46,6 @@ private:
 // below the bytes, or at least half the large ring's next buffer size.
 DynamicBufferRing* ChooseDynamicBufferRing(DynamicBufferRing* small, DynamicBufferRing* large, uint32_t bytes);
 
-// Six indices per quad (a, b, c, d) = 4k .. 4k+3: b, c, a, c, d, a.
-void FillQuadIndexList(uint16_t* indices, uint32_t quadCount);
 // Records the buffer's size in the graphics memory statistics under its owner, replacing what it
 // held before.
 void RegisterBufferMemory(GLuint buffer, uint32_t size, const void* owner);

@@ -1,145 +1,17 @@
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
 #include "Runtime/Utilities/PathUtilities.h"
 #include "Tools/Content/ContentSource.h"
+#include "Tools/TextScanner/TextScanner.h"
 
 namespace
 {
-struct Token
-{
-    enum Kind { kEnd, kWord, kNumber, kString, kParameter, kPunctuation };
-    Kind kind = kEnd;
-    std::string text;
-    int line = 1;
-    int column = 1;
-};
+using Token = ScannedToken;
 
-class Tokenizer
-{
-public:
-    explicit Tokenizer(const std::string& text) : m_Text(text) {}
-
-    bool Next(Token& token, std::string& error)
-    {
-        SkipSpaceAndComments();
-        token = Token();
-        token.line = m_Line;
-        token.column = static_cast<int>(m_Position - m_LineStart) + 1;
-        if (m_Position >= m_Text.size())
-            return true;
-        const char c = m_Text[m_Position];
-        if (c == '"')
-            return ReadString(token, error);
-        if (std::isdigit(static_cast<unsigned char>(c)) || ((c == '-' || c == '+' || c == '.') && IsDigit(m_Position + 1)))
-            return ReadRun(token, Token::kNumber, [](char d) { return std::isalnum(static_cast<unsigned char>(d)) || d == '.' || d == '-' || d == '+'; });
-        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_')
-            return ReadRun(token, Token::kWord, IsWordCharacter);
-        if (c == '$')
-        {
-            ++m_Position;
-            ReadRun(token, Token::kParameter, IsWordCharacter);
-            if (token.text.empty())
-                error = "'$' names no parameter";
-            return error.empty();
-        }
-        if (std::string("=[]{}(),").find(c) != std::string::npos)
-        {
-            token.kind = Token::kPunctuation;
-            token.text = std::string(1, c);
-            ++m_Position;
-            return true;
-        }
-        error = "unexpected character '" + std::string(1, c) + "'";
-        return false;
-    }
-
-private:
-    static bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
-    bool IsDigit(size_t position) const
-    {
-        return position < m_Text.size() && (std::isdigit(static_cast<unsigned char>(m_Text[position])) || m_Text[position] == '.');
-    }
-    template<class Predicate>
-    bool ReadRun(Token& token, Token::Kind kind, Predicate belongs)
-    {
-        token.kind = kind;
-        while (m_Position < m_Text.size() && belongs(m_Text[m_Position]))
-            token.text += m_Text[m_Position++];
-        return true;
-    }
-    void SkipSpaceAndComments()
-    {
-        while (m_Position < m_Text.size())
-        {
-            const char c = m_Text[m_Position];
-            if (c == '\n')
-            {
-                ++m_Line;
-                m_LineStart = ++m_Position;
-            }
-            else if (c == '#')
-                while (m_Position < m_Text.size() && m_Text[m_Position] != '\n')
-                    ++m_Position;
-            else if (std::isspace(static_cast<unsigned char>(c)))
-                ++m_Position;
-            else
-                return;
-        }
-    }
-    bool ReadString(Token& token, std::string& error)
-    {
-        token.kind = Token::kString;
-        ++m_Position;
-        while (m_Position < m_Text.size() && m_Text[m_Position] != '"')
-        {
-            char c = m_Text[m_Position++];
-            if (c == '\n')
-            {
-                error = "a text runs past the end of its line";
-                return false;
-            }
-            if (c != '\\')
-            {
-                token.text += c;
-                continue;
-            }
-            if (m_Position >= m_Text.size())
-                break;
-            const char escaped = m_Text[m_Position++];
-            static const std::string kEscapes = "nrt0\"\\";
-            static const std::string kMeanings = std::string("\n\r\t") + '\0' + "\"\\";
-            const size_t found = kEscapes.find(escaped);
-            if (found != std::string::npos)
-                token.text += kMeanings[found];
-            else if (escaped == 'x' && m_Position + 2 <= m_Text.size() && std::isxdigit(static_cast<unsigned char>(m_Text[m_Position]))
-                     && std::isxdigit(static_cast<unsigned char>(m_Text[m_Position + 1])))
-            {
-                token.text += static_cast<char>(std::stoi(m_Text.substr(m_Position, 2), nullptr, 16));
-                m_Position += 2;
-            }
-            else
-            {
-                error = "unknown escape '\\" + std::string(1, escaped) + "'";
-                return false;
-            }
-        }
-        if (m_Position >= m_Text.size())
-        {
-            error = "the text has no closing '\"'";
-            return false;
-        }
-        ++m_Position;
-        return true;
-    }
-
-    const std::string& m_Text;
-    size_t m_Position = 0;
-    size_t m_LineStart = 0;
-    int m_Line = 1;
-};
+const ScannerSyntax kContentSyntax = {"=[]{}(),", true, "a text runs past the end of its line", "the text has no closing '\"'",
+                                      nullptr};
 
 // Nesting deeper than this is refused rather than run down the stack.
 constexpr int kMaximumNesting = 64;
@@ -147,7 +19,7 @@ constexpr int kMaximumNesting = 64;
 class Parser
 {
 public:
-    Parser(const std::string& text, const std::string& path) : m_Tokenizer(text), m_Path(path) {}
+    Parser(const std::string& text, const std::string& path) : m_Tokenizer(text, kContentSyntax), m_Path(path) {}
 
     bool ParseFile(ContentFile& file, std::string& error)
     {
@@ -585,7 +457,7 @@ private:
     {
         if (!Is(Token::kWord) || m_Token.line != line || IsWord("in"))
             return true;
-        Tokenizer ahead = m_Tokenizer;
+        TextScanner ahead = m_Tokenizer;
         Token next;
         std::string error;
         if (ahead.Next(next, error) && next.kind == Token::kPunctuation && next.text == "=")
@@ -594,7 +466,7 @@ private:
         return Advance();
     }
 
-    Tokenizer m_Tokenizer;
+    TextScanner m_Tokenizer;
     std::string m_Path;
     Token m_Token;
     std::string m_Error;

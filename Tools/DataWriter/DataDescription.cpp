@@ -1,9 +1,10 @@
 #include "Tools/DataWriter/DataDescription.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include "Tools/TextScanner/TextScanner.h"
 
 const FieldValue* FieldValue::FindField(const std::string& name) const
 {
@@ -15,148 +16,15 @@ const FieldValue* FieldValue::FindField(const std::string& name) const
 
 namespace
 {
-struct Token
-{
-    enum Kind { kEnd, kWord, kNumber, kString, kPunctuation };
-    Kind kind = kEnd;
-    std::string text;
-    int line = 1;
-};
+using Token = ScannedToken;
 
-class Tokenizer
-{
-public:
-    explicit Tokenizer(const std::string& text) : m_Text(text), m_Position(0), m_Line(1) {}
-
-    // False with the message on a malformed token.
-    bool Next(Token& token, std::string& error)
-    {
-        SkipSpaceAndComments();
-        token = Token();
-        token.line = m_Line;
-        if (m_Position >= m_Text.size())
-            return true;
-        char c = m_Text[m_Position];
-        if (c == '"')
-            return ReadString(token, error);
-        if (std::isdigit(static_cast<unsigned char>(c)) || ((c == '-' || c == '+' || c == '.') && IsNumberStart(m_Position + 1)))
-        {
-            token.kind = Token::kNumber;
-            while (m_Position < m_Text.size() && IsNumberCharacter(m_Text[m_Position]))
-                token.text += m_Text[m_Position++];
-            return true;
-        }
-        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_')
-        {
-            token.kind = Token::kWord;
-            while (m_Position < m_Text.size() && IsWordCharacter(m_Text[m_Position]))
-                token.text += m_Text[m_Position++];
-            return true;
-        }
-        if (c == '=' || c == '[' || c == ']' || c == '{' || c == '}' || c == ',')
-        {
-            token.kind = Token::kPunctuation;
-            token.text = std::string(1, c);
-            ++m_Position;
-            return true;
-        }
-        error = "unexpected character '" + std::string(1, c) + "'";
-        return false;
-    }
-
-private:
-    static bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
-    static bool IsNumberCharacter(char c)
-    {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+';
-    }
-    bool IsNumberStart(size_t position) const
-    {
-        return position < m_Text.size() && (std::isdigit(static_cast<unsigned char>(m_Text[position])) || m_Text[position] == '.');
-    }
-
-    void SkipSpaceAndComments()
-    {
-        while (m_Position < m_Text.size())
-        {
-            char c = m_Text[m_Position];
-            if (c == '#')
-            {
-                while (m_Position < m_Text.size() && m_Text[m_Position] != '\n')
-                    ++m_Position;
-            }
-            else if (std::isspace(static_cast<unsigned char>(c)))
-            {
-                if (c == '\n')
-                    ++m_Line;
-                ++m_Position;
-            }
-            else
-                return;
-        }
-    }
-
-    bool ReadString(Token& token, std::string& error)
-    {
-        token.kind = Token::kString;
-        ++m_Position;
-        while (m_Position < m_Text.size() && m_Text[m_Position] != '"')
-        {
-            char c = m_Text[m_Position++];
-            if (c == '\n')
-            {
-                error = "a string does not end on its line";
-                return false;
-            }
-            if (c != '\\')
-            {
-                token.text += c;
-                continue;
-            }
-            if (m_Position >= m_Text.size())
-                break;
-            char escaped = m_Text[m_Position++];
-            switch (escaped)
-            {
-            case 'n': token.text += '\n'; break;
-            case 't': token.text += '\t'; break;
-            case 'r': token.text += '\r'; break;
-            case '0': token.text += '\0'; break;
-            case '"': token.text += '"'; break;
-            case '\\': token.text += '\\'; break;
-            case 'x':
-                if (m_Position + 2 > m_Text.size() || !std::isxdigit(static_cast<unsigned char>(m_Text[m_Position]))
-                    || !std::isxdigit(static_cast<unsigned char>(m_Text[m_Position + 1])))
-                {
-                    error = "'\\x' needs two hex digits";
-                    return false;
-                }
-                token.text += static_cast<char>(std::stoi(m_Text.substr(m_Position, 2), nullptr, 16));
-                m_Position += 2;
-                break;
-            default:
-                error = "unknown escape '\\" + std::string(1, escaped) + "'";
-                return false;
-            }
-        }
-        if (m_Position >= m_Text.size())
-        {
-            error = "a string does not end";
-            return false;
-        }
-        ++m_Position;
-        return true;
-    }
-
-    const std::string& m_Text;
-    size_t m_Position;
-    int m_Line;
-};
+const ScannerSyntax kDescriptionSyntax = {"=[]{},", false, "a string does not end on its line", "a string does not end",
+                                          "'\\x' needs two hex digits"};
 
 class DescriptionParser
 {
 public:
-    DescriptionParser(const std::string& text, DataDescription& description) : m_Tokenizer(text), m_Description(description) {}
+    DescriptionParser(const std::string& text, DataDescription& description) : m_Tokenizer(text, kDescriptionSyntax), m_Description(description) {}
 
     bool Parse(std::string& error)
     {
@@ -427,6 +295,7 @@ private:
             if (IsPunctuation("{"))
                 return ParseStruct(value);
             return Fail("expected a value, found '" + m_Token.text + "'");
+        case Token::kParameter: // not in this syntax
         case Token::kEnd:
             break;
         }
@@ -510,7 +379,7 @@ private:
         return Advance();
     }
 
-    Tokenizer m_Tokenizer;
+    TextScanner m_Tokenizer;
     DataDescription& m_Description;
     Token m_Token;
     std::string m_Error;

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <unistd.h>
+
 uint16_t ListeningPort(const std::string& line)
 {
     const std::string prefix = "listening on 127.0.0.1:";

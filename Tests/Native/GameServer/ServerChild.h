@@ -2,117 +2,22 @@
 // tarnu-gameserver as a child process with its standard output (and error) piped, for the tests
 // that start, stop or kill the program itself.
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <csignal>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "Tests/Native/LinkClient/LoopbackClient.h"
+#include "Tests/Native/Support/ChildProcess.h"
 
-// The program as a child with its standard output (and error) piped.
-struct ServerChild
+struct ServerChild : ChildProcess
 {
-    pid_t pid = -1;
-    int out = -1;
-    std::string printed;  // what Printed has read (FirstLine's characters not included)
-
     // The program is this build's unless another is named (a benchmark's baseline).
     explicit ServerChild(std::vector<std::string> arguments, const std::string& program = TARNU_GAMESERVER_PROGRAM)
+        : ChildProcess(program, std::move(arguments), true)
     {
-        arguments.insert(arguments.begin(), program);
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0)
-            return;
-        pid = fork();
-        if (pid == 0)
-        {
-            dup2(pipeFds[1], STDOUT_FILENO);
-            dup2(pipeFds[1], STDERR_FILENO);
-            close(pipeFds[0]);
-            close(pipeFds[1]);
-            std::vector<char*> argv;
-            for (std::string& a : arguments)
-                argv.push_back(&a[0]);
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(pipeFds[1]);
-        out = pipeFds[0];
-    }
-
-    ~ServerChild()
-    {
-        if (pid > 0 && Wait(0ms) == -2)
-        {
-            kill(pid, SIGKILL);
-            Wait(5s);
-        }
-        if (out >= 0)
-            close(out);
-    }
-
-    std::string FirstLine(std::chrono::milliseconds timeout = 10s)
-    {
-        std::string line;
-        auto deadline = std::chrono::steady_clock::now() + timeout;
-        char c;
-        while (std::chrono::steady_clock::now() < deadline)
-        {
-            pollfd p = {out, POLLIN, 0};
-            if (poll(&p, 1, 100) <= 0)
-                continue;
-            if (read(out, &c, 1) != 1 || c == '\n')
-                break;
-            line += c;
-        }
-        return line;
-    }
-
-    // Everything the child has printed so far, after reading for at most the wait.
-    const std::string& Printed(std::chrono::milliseconds wait = 0ms)
-    {
-        auto deadline = std::chrono::steady_clock::now() + wait;
-        char buffer[4096];
-        while (true)
-        {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            pollfd p = {out, POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(std::max<int64_t>(0, left.count()))) <= 0)
-                break;
-            ssize_t n = read(out, buffer, sizeof(buffer));
-            if (n <= 0)
-                break;
-            printed.append(buffer, static_cast<size_t>(n));
-        }
-        return printed;
-    }
-
-    // The exit code; -2 while it still runs after the timeout.
-    int Wait(std::chrono::milliseconds timeout)
-    {
-        auto deadline = std::chrono::steady_clock::now() + timeout;
-        do
-        {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid)
-            {
-                pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(10ms);
-        } while (std::chrono::steady_clock::now() < deadline);
-        return -2;
     }
 };
-
 
 // The port of a "listening on 127.0.0.1:<port>" line; 0 for another line.
 uint16_t ListeningPort(const std::string& line);

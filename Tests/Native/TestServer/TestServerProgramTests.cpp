@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <utility>
 
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
 #include "Tests/Native/LinkClient/TlsClient.h"
+#include "Tests/Native/Support/ChildProcess.h"
 #include "Tests/Native/Support/TempFolder.h"
 #include "Tests/Native/TestServer/ServerThread.h"
 #include "Tools/ServerKit/TlsContext.h"
@@ -19,96 +19,27 @@ using namespace serverkit;
 
 namespace
 {
-
-// tarnu-testserver started as a child with its standard output piped; killed if still running at the end.
-class ServerProcess
+// tarnu-testserver started as a child with its standard output piped.
+class ServerProcess : public ChildProcess
 {
 public:
     explicit ServerProcess(std::vector<std::string> arguments)
+        : ChildProcess(TARNU_TESTSERVER_PROGRAM, std::move(arguments), false)
     {
-        arguments.insert(arguments.begin(), TARNU_TESTSERVER_PROGRAM);
-        int out[2];
-        if (pipe(out) != 0)
-            return;
-        m_Pid = fork();
-        if (m_Pid == 0)
-        {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            std::vector<char*> argv;
-            for (std::string& a : arguments)
-                argv.push_back(&a[0]);
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(out[1]);
-        m_Out = out[0];
-    }
-
-    ~ServerProcess()
-    {
-        if (m_Pid > 0 && Wait(0ms) == kRunning)
-        {
-            kill(m_Pid, SIGKILL);
-            Wait(5s);
-        }
-        if (m_Out >= 0)
-            close(m_Out);
     }
 
     // The value of the first output line "<key> <n>", 0 when none comes within the timeout.
     int ReadValue(const std::string& key, std::chrono::milliseconds timeout = 5s)
     {
-        auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (true)
-        {
-            size_t end;
-            while ((end = m_Buffer.find('\n')) != std::string::npos)
-            {
-                std::string line = m_Buffer.substr(0, end);
-                m_Buffer.erase(0, end + 1);
-                if (line.compare(0, key.size() + 1, key + " ") == 0)
-                    return std::atoi(line.c_str() + key.size() + 1);
-            }
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            pollfd p = {m_Out, POLLIN, 0};
-            if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0)
-                return 0;
-            char bytes[256];
-            ssize_t n = read(m_Out, bytes, sizeof(bytes));
-            if (n <= 0)
-                return 0;
-            m_Buffer.append(bytes, static_cast<size_t>(n));
-        }
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        std::string line;
+        while (ReadLine(line, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())))
+            if (line.compare(0, key.size() + 1, key + " ") == 0)
+                return std::atoi(line.c_str() + key.size() + 1);
+        return 0;
     }
 
-    static constexpr int kRunning = -1000;
-    // The exit status, or kRunning when the process has not ended within the timeout.
-    int Wait(std::chrono::milliseconds timeout)
-    {
-        auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (true)
-        {
-            int status = 0;
-            if (waitpid(m_Pid, &status, WNOHANG) == m_Pid)
-            {
-                m_Pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-            }
-            if (std::chrono::steady_clock::now() >= deadline)
-                return kRunning;
-            std::this_thread::sleep_for(5ms);
-        }
-    }
-
-    void Terminate() { kill(m_Pid, SIGTERM); }
-
-private:
-    pid_t m_Pid = -1;
-    int m_Out = -1;
-    std::string m_Buffer;
+    void Terminate() { kill(pid, SIGTERM); }
 };
 
 bool Heartbeat(uint16_t port)

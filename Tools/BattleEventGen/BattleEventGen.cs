@@ -8,6 +8,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.IO;
 using System.Text;
+using GeneratorKit;
 
 namespace BattleEventGen
 {
@@ -44,23 +45,7 @@ namespace BattleEventGen
 
         static int Main(string[] args)
         {
-            if (args.Length != 2)
-            {
-                Console.Error.WriteLine("usage: BattleEventGen <table> <output .cs>");
-                return 2;
-            }
-            try
-            {
-                string text = Write(Read(args[0]));
-                if (!File.Exists(args[1]) || File.ReadAllText(args[1]) != text)
-                    File.WriteAllText(args[1], text);
-                return 0;
-            }
-            catch (FormatException e)
-            {
-                Console.Error.WriteLine(e.Message);
-                return 1;
-            }
+            return GeneratorRun.Run(args, 1, "BattleEventGen <table> <output .cs>", inputs => Write(Read(inputs[0])));
         }
 
         static List<BattleEvent> Read(string path)

@@ -7,6 +7,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.IO;
 using System.Text;
+using GeneratorKit;
 
 namespace HubEventGen
 {
@@ -34,38 +35,21 @@ namespace HubEventGen
 
         static int Main(string[] args)
         {
-            if (args.Length != 2)
-            {
-                Console.Error.WriteLine("usage: HubEventGen <table> <output .cs>");
-                return 2;
-            }
-            try
+            return GeneratorRun.Run(args, 1, "HubEventGen <table> <output .cs>", inputs =>
             {
                 var events = new List<HubEvent>();
                 var accessors = new List<Accessor>();
-                Read(args[0], events, accessors);
-                string text = Write(events, accessors);
-                if (!File.Exists(args[1]) || File.ReadAllText(args[1]) != text)
-                    File.WriteAllText(args[1], text);
-                return 0;
-            }
-            catch (FormatException e)
-            {
-                Console.Error.WriteLine(e.Message);
-                return 1;
-            }
+                Read(inputs[0], events, accessors);
+                return Write(events, accessors);
+            });
         }
 
         static void Read(string path, List<HubEvent> events, List<Accessor> accessors)
         {
-            string[] lines = File.ReadAllLines(path);
-            for (int i = 0; i < lines.Length; i++)
+            foreach (TableLine tableLine in TableLines.Read(path))
             {
-                string line = lines[i].Trim();
-                if (line.Length == 0 || line.StartsWith("#", StringComparison.Ordinal))
-                    continue;
-                string where = path + ":" + (i + 1) + ": ";
-                string[] words = line.Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
+                string line = tableLine.text, where = tableLine.where;
+                string[] words = tableLine.words;
                 if (words[0] == "accessor")
                 {
                     if (words.Length != 5 && words.Length != 6)

@@ -11,6 +11,7 @@ using System.IO;
 using System.Text;
 using System.Text.RegularExpressions;
 using ContractGen;
+using GeneratorKit;
 
 namespace SenderGen
 {
@@ -42,30 +43,17 @@ namespace SenderGen
 
         static int Main(string[] args)
         {
-            if (args.Length != 3)
+            return GeneratorRun.Run(args, 2, "SenderGen <table> <schema.proto> <output .cs>", inputs =>
             {
-                Console.Error.WriteLine("usage: SenderGen <table> <schema.proto> <output .cs>");
-                return 2;
-            }
-            try
-            {
-                string schemaText = File.ReadAllText(args[1], Encoding.UTF8);
+                string schemaText = File.ReadAllText(inputs[1], Encoding.UTF8);
                 ProtoSchema schema = ProtoSchemaReader.Read(schemaText);
                 Dictionary<string, HashSet<int>> roles = RequestRoles(schemaText);
-                List<Row> rows = Read(args[0]);
+                List<Row> rows = Read(inputs[0]);
                 var messages = new Dictionary<string, SchemaMessage>();
                 foreach (SchemaMessage m in schema.Messages)
                     messages[m.Name] = m;
-                string text = Write(rows, messages, roles);
-                if (!File.Exists(args[2]) || File.ReadAllText(args[2]) != text)
-                    File.WriteAllText(args[2], text);
-                return 0;
-            }
-            catch (Exception e) when (e is FormatException || e is SchemaException || e is IOException)
-            {
-                Console.Error.WriteLine("SenderGen: " + e.Message);
-                return 1;
-            }
+                return Write(rows, messages, roles);
+            }, e => e is FormatException || e is SchemaException || e is IOException, "SenderGen: ");
         }
 
         // The request ids each message's comment names ("// request 10602, 11705; ..."), by message.
@@ -101,14 +89,10 @@ namespace SenderGen
         {
             var ranges = new List<NumberRange>();
             var rows = new List<Row>();
-            string[] lines = File.ReadAllLines(path);
-            for (int i = 0; i < lines.Length; i++)
+            foreach (TableLine line in TableLines.Read(path))
             {
-                string line = lines[i].Trim();
-                if (line.Length == 0 || line.StartsWith("#", StringComparison.Ordinal))
-                    continue;
-                string where = path + ":" + (i + 1) + ": ";
-                string[] words = line.Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
+                string where = line.where;
+                string[] words = line.words;
                 if (words[0] == "map")
                 {
                     if (words.Length != 4)

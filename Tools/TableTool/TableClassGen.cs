@@ -7,6 +7,7 @@ using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using System.Text;
+using GeneratorKit;
 
 namespace TableTool
 {
@@ -14,23 +15,7 @@ namespace TableTool
     {
         static int Main(string[] args)
         {
-            if (args.Length != 2)
-            {
-                Console.Error.WriteLine("usage: TableClassGen <table list> <output .cs>");
-                return 2;
-            }
-            try
-            {
-                string text = Generate(args[0]);
-                if (!File.Exists(args[1]) || File.ReadAllText(args[1]) != text)
-                    File.WriteAllText(args[1], text);
-                return 0;
-            }
-            catch (FormatException e)
-            {
-                Console.Error.WriteLine(e.Message);
-                return 1;
-            }
+            return GeneratorRun.Run(args, 1, "TableClassGen <table list> <output .cs>", inputs => Generate(inputs[0]));
         }
 
         static string Generate(string listPath)

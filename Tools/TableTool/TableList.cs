@@ -7,6 +7,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.IO;
 using System.Linq;
+using GeneratorKit;
 
 namespace TableTool
 {
@@ -47,17 +48,12 @@ namespace TableTool
         public static TableList Read(string path)
         {
             var list = new TableList(path);
-            string[] lines = File.ReadAllLines(path);
-            for (int i = 0; i < lines.Length; i++)
+            foreach (TableLine line in TableLines.Read(path))
             {
-                string line = lines[i].Trim();
-                if (line.Length == 0 || line.StartsWith("#", StringComparison.Ordinal))
-                    continue;
-                string[] words = line.Split(new[] { ' ' }, StringSplitOptions.RemoveEmptyEntries);
-                if (words[0] == "constants")
-                    list.constants.Add(words.Skip(1).ToArray());
+                if (line.words[0] == "constants")
+                    list.constants.Add(line.words.Skip(1).ToArray());
                 else
-                    list.slots.Add(list.Slot(words, i + 1));
+                    list.slots.Add(list.Slot(line.words, line.number));
             }
             for (int i = 0; i < list.slots.Count; i++)
                 if (list.slots[i].number != i + 1)

@@ -5,6 +5,7 @@ using System.Linq;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using NUnit.Framework;
+using TarnuEngine;
 
 namespace BattleTests
 {
@@ -92,6 +93,33 @@ namespace BattleTests
                 var step = new ActionStepConfig();
                 PojoBase.FillRecordFromRow(step, steps, steps.GetRowAt(r));
                 Assert.IsTrue(emitters.HasRow(step.emitterId), step.name + " emitter");
+            }
+        }
+
+        // The box in which the automatic fight (or a monster) casts a skill lies where the skill's
+        // blow lands: a target of the smallest body (a bat's) at the box's middle is touched by the
+        // emitter's first bullet at its first scan, and every skill is cast at some chance.
+        [Test]
+        public void EverySkillsCastBoxLiesWhereItsBlowLands()
+        {
+            ExlTable skills = Sample("battle_skill"), emitters = Sample("battle_emitter"), bullets = Sample("battle_bullet");
+            var tester = new HitAreaTester();
+            tester.LoadAreas(Sample("battle_area"));
+            for (int r = 0; r < skills.RowCount; r++)
+            {
+                var skill = new SkillRecord();
+                PojoBase.FillRecordFromRow(skill, skills, skills.GetRowAt(r));
+                var emitter = new EmitterPojo_kx();
+                PojoBase.FillRecordFromRow(emitter, emitters, emitters.GetRow(skill.emitterId));
+                var bullet = new BulletPojo_kx();
+                PojoBase.FillRecordFromRow(bullet, bullets, bullets.GetRow(emitter.bulletId1));
+                Assert.That(skill.skillFloat1 > 0f && skill.skillFloat2 > 0f && skill.skillValue3 > 0, skill.name + " has a cast box and a chance");
+                foreach (int dir in new[] { 1, -1 })
+                {
+                    Vector3 scan = BlowForecast.FirstScanPoint(emitter, bullet, dir, Vector3.Zero, BlowForecast.ShortestFrame);
+                    var middle = new Vector3(dir * (skill.skillFloat3 + skill.skillFloat1 / 2f), 0f, 0f);
+                    Assert.IsTrue(tester.TestHit(bullet.hitAreaId, dir, scan, middle, 50f, 40f, 1f), skill.name + " lands at its box's middle, facing " + dir);
+                }
             }
         }
 

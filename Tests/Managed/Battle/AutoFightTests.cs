@@ -33,17 +33,12 @@ namespace BattleTests
         public void DisposeFighter()
         {
             ActorRandom.Install(null);
-            if (blowTablesBefore != null)
-            {
-                BattleTableSet tables = BattleTableSet.Instance;
-                tables.emitterTable = blowTablesBefore[0];
-                tables.bulletTable = blowTablesBefore[1];
-                tables.areaTable = blowTablesBefore[2];
-            }
+            if (slash != null)
+                slash.Dispose();
             field.Dispose();
         }
 
-        ExlTable[] blowTablesBefore;
+        SlashTables slash;
 
         // The sample's slash over the fixture's frames of an eighth of a second: a step reaching 10 to
         // 130 ahead (and 80 above and below: taller than the blow) fires a bullet launched 40 ahead
@@ -51,20 +46,9 @@ namespace BattleTests
         // hero's feet. The fighter strikes with it; the enemies are bats, 50 wide and 40 high.
         void StrikeWithTheSlash(int skillId)
         {
-            BattleTableSet tables = BattleTableSet.Instance;
-            blowTablesBefore = new[] { tables.emitterTable, tables.bulletTable, tables.areaTable };
-            tables.attackTable = TableFixtures.Indexed(
-                new[] { "id", "name", "chargetime", "kind", "hitheight", "hitlength", "hitoffset", "movingoffset", "skillid" },
-                new object[] { 21, "attack1", 200f, 0, 160f, 120f, 10f, 30f, skillId });
-            tables.emitterTable = TableFixtures.Indexed(new[] { "id", "name", "count1", "bulletid1", "offsetx", "offsety", "speed", "startangle" },
-                new object[] { 101, "slash", 1, 201, 40f, 0f, 80f, 0f });
-            tables.bulletTable = TableFixtures.Indexed(
-                new[] { "id", "name", "hitpasses", "endafterpasses", "hitareaid", "lifetime", "launchdelay", "scaninterval", "firstscandelay" },
-                new object[] { 201, "slash", 1, 1, 1, 0.3f, 0f, 0.1f, 0f });
-            tables.areaTable = TableFixtures.Indexed(new[] { "id", "name", "angle", "radius", "width", "height", "kind" },
-                new object[] { 1, "front box", 0f, 0, 180, 80, 1 });
+            slash = new SlashTables(skillId);
             ActorStage.Player(actor.behaviour, "idle", "walk", "attack1");
-            actor.attack.SetSteps("21");
+            actor.attack.SetSteps(SlashTables.StepId.ToString());
             // The registry's own hit-area test and the gauges' records answer.
             field.registry.standIns = false;
         }

@@ -330,5 +330,33 @@ namespace BattleTests
                 Assert.AreEqual(-1, f.monster.behaviour.facingSign, "facing the target");
             }
         }
+
+        // (the player's x and y from the monster, whether it strikes): the player stands within the
+        // slash step's reach each time, but the monster strikes only where the blow's box meets the
+        // player's body; a blow not struck keeps its step for the next try.
+        [TestCase(-60f, 0f, true)]
+        [TestCase(60f, -70f, true)]
+        [TestCase(-18f, 30f, false)]
+        [TestCase(-60f, 60f, false)]
+        public void AMonsterStrikesOnlyWhereItsBlowLands(float dx, float dy, bool strikes)
+        {
+            using (var f = new AiField())
+            using (new SlashTables(101))
+            {
+                ActorStage.Player(f.monster.behaviour, "idle", "walk", "attack1");
+                f.monster.attack.SetSteps(SlashTables.StepId.ToString());
+                f.field.registry.standIns = false;
+                ActorObjectPojo_kx player = f.Player(1, 700f + dx, 300f + dy);
+                PlayerPojo_kx body = f.field.registry.GetActorRecord(player);
+                body.bodyWidth = 50;
+                body.bodyHeight = 40;
+                f.ai.target = player;
+                Assert.AreEqual(strikes, f.ai.TryNormalAttack());
+                if (!strikes)
+                    Assert.AreEqual(0, f.monster.attack.stepIndex, "the step kept for the next try");
+                f.field.Frames(1);
+                Assert.AreEqual(strikes, f.monster.skill.requestCount > 0, "the blow struck");
+            }
+        }
     }
 }

@@ -234,10 +234,10 @@ namespace GameTests
         {
             CopyScreenTables tables = CopyScreenTables.Instance;
             Assert.AreEqual(new[] { 5, 6, 8, 10, -1 }, new[] { 1, 2, 3, 4, 5 }.Select(tables.GetRate).ToArray());
-            Assert.AreEqual(3, tables.NextTier(1, 0));
-            Assert.AreEqual(6, tables.NextTier(1, 3));
-            Assert.AreEqual(CopyScreenTables.NoTier, tables.NextTier(1, 6));
-            Assert.AreEqual("2001", tables.RewardValue(tables.ChapterRewardRow(1, 6), 2));
+            Assert.AreEqual(2, tables.NextTier(1, 0));
+            Assert.AreEqual(3, tables.NextTier(1, 2));
+            Assert.AreEqual(CopyScreenTables.NoTier, tables.NextTier(1, 3));
+            Assert.AreEqual("2001", tables.RewardValue(tables.ChapterRewardRow(1, 3), 2));
             Assert.AreEqual("Mine Shaft", tables.StageText(tables.StageRow(2), "name"));
             Assert.AreEqual("Elite", tables.StageKindLabel(1, '3'));
         }

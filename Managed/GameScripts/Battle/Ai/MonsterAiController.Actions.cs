@@ -227,12 +227,20 @@ namespace GameScripts.Battle
             TryNormalAttack();
         }
 
+        // As the automatic fight does, a monster strikes only where the step's blow would touch its
+        // target: the attack table's reach holds spots too near for the blow's box, from which it
+        // would swing at the air until the target moved; it walks to a new approach point instead.
         public bool TryNormalAttack()
         {
             if (comboAttack == null || !HasLiveTarget())
                 return false;
             Vector3 t = TargetPosition();
             AttackPojo_kx step = comboAttack.TakeStepInRange(t.x, t.y, 0f);
+            if (step != null && !comboAttack.BlowLands(step, target))
+            {
+                comboAttack.stepIndex--;
+                return false;
+            }
             if (step == null || !comboAttack.PerformStep(step, t.x))
                 return false;
             phase = 2;

@@ -26,6 +26,16 @@ namespace GameScripts.Battle
             if (target == null || target.rootObject == null)
                 return false;
             int dir = facing < 0 ? -1 : 1;
+            // The scan's scale multiplies every length alike, so the test needs none.
+            PlayerPojo_kx body = registry.GetActorRecord(target);
+            float width = body != null ? body.bodyWidth : 0f, height = body != null ? body.bodyHeight : 0f;
+            return registry.HitAreaTest(bullet.hitAreaId, dir, FirstScanPoint(emitter, bullet, dir, from, frameTime),
+                target.rootObject.transform.PositionGetter(), width, height, 1f);
+        }
+
+        // Where the emitter's first bullet makes its first scan, fired from `from` toward dir (1 or -1).
+        public static Vector3 FirstScanPoint(EmitterPojo_kx emitter, BulletPojo_kx bullet, int dir, Vector3 from, float frameTime)
+        {
             Vector3 scanned = new Vector3(from.x + dir * emitter.offsetX, from.y, from.z);
             if (emitter.speed != 0f || bullet.acceleration != 0)
             {
@@ -35,10 +45,7 @@ namespace GameScripts.Battle
                 scanned.x += dir * travel * (float)Math.Cos(angle);
                 scanned.y += travel * (float)Math.Sin(angle);
             }
-            // The scan's scale multiplies every length alike, so the test needs none.
-            PlayerPojo_kx body = registry.GetActorRecord(target);
-            float width = body != null ? body.bodyWidth : 0f, height = body != null ? body.bodyHeight : 0f;
-            return registry.HitAreaTest(bullet.hitAreaId, dir, scanned, target.rootObject.transform.PositionGetter(), width, height, 1f);
+            return scanned;
         }
     }
 }

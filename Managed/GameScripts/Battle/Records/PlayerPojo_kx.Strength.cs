@@ -1,5 +1,6 @@
-// A monster's strength from its row's "life", "attack" and "defence" cells: the fillers leave the
-// scrambled attribute slots alone, so these columns are read by name into them. The attack and the
+// A monster's strength from its row's "level", "life", "attack" and "defence" cells: the fillers
+// leave the scrambled attribute slots alone, so these columns are read by name into them. The level
+// is its head bar's and target bar's number and counts in the hit rolls. The attack and the
 // defence count for all three attack kinds; a blow deals at least a tenth of the attack. The row's
 // "attackids" are its combo's attack steps (its action step ids are its AI entries).
 using System;
@@ -10,15 +11,17 @@ namespace GameScripts.Battle
 {
     public partial class PlayerPojo_kx
     {
-        public const string LifeColumn = "life", AttackColumn = "attack", DefenceColumn = "defence", AttackStepsColumn = "attackids";
+        public const string LevelColumn = "level", LifeColumn = "life", AttackColumn = "attack", DefenceColumn = "defence", AttackStepsColumn = "attackids";
         public const int LeastBlowShare = 10;
         // The columns read by name rather than filled into fields.
-        public static readonly string[] NamedColumns = { LifeColumn, AttackColumn, DefenceColumn, AttackStepsColumn };
+        public static readonly string[] NamedColumns = { LevelColumn, LifeColumn, AttackColumn, DefenceColumn, AttackStepsColumn };
 
         // A missing column or cell leaves that part of the strength as it was.
         public void TakeStrength(ExlTable table, int id)
         {
             int value;
+            if (NamedCell(table, id, LevelColumn, out value))
+                SetBarLabelValue(value);
             if (NamedCell(table, id, LifeColumn, out value))
                 SetGaugeMaximum(value);
             if (NamedCell(table, id, AttackColumn, out value))

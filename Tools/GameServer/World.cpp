@@ -9,6 +9,8 @@
 #include "Tools/GameServer/PasswordWorkers.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/WorldFamilies.h"
+#include "Tools/GameServer/WorldFamily.h"
 #include "Tools/ServerKit/Contracts.h"
 #include "Tools/ServerKit/Printable.h"
 #include "Tools/ServerKit/Transcript.h"
@@ -49,39 +51,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     : m_Db(db), m_Store(db), m_Tables(tables), m_Settings(settings), m_Battles(db),
       m_Draws(DrawSource(settings.drawSeed)), m_SignInLimits(settings.signInLimits)
 {
-    RouteSignIn();
-    RouteItems();
-    RouteShop();
-    RouteQuests();
-    RouteRewards();
-    RouteLevelPanel();
-    RouteTimedTasks();
-    RouteStagedGift();
-    RouteSocial();
-    RouteWorkbench();
-    RouteRefine();
-    RouteRankings();
-    RouteCopies();
-    RouteRooms();
-    RouteChallenges();
-    RouteTeamHall();
-    RouteEnergy();
-    RouteStageWalk();
-    RouteTraining();
-    RouteActivity();
-    RouteUnions();
-    RouteUnionWar();
-    RouteUnionLands();
-    RouteUnionDraw();
-    RouteDraw();
-    RouteEvents();
-    RouteGrants();
-    RouteBonuses();
-    RouteUpgrades();
-    RouteStorage();
-    RouteStorageRewards();
-    RouteBagCells();
-    RouteResourcePurchase();
+    m_Families = MakeWorldFamilies(*this);
 }
 
 World::~World() = default;
@@ -152,7 +122,7 @@ bool World::Handle(Session& session, const serverkit::Frame& frame)
         return true;
     }
     Request request{session, frame, body.get()};
-    route.handler(*this, request);
+    route.handler(request);
     m_Db.EndReads();
     return true;
 }

@@ -6,7 +6,7 @@
 // winner gets the land's honour and a union point, its side a point in the war, once; a later report
 // naming the other duellist is refused. Leaving, disconnecting or starting another battle forfeits
 // the duel.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldDuels.h"
 
 #include <algorithm>
 
@@ -76,22 +76,28 @@ void World::OnDuelLoaded(Request& r)
 
 void World::OnDuelLeave(Request& r) { LeaveBattles(r.session); }
 
-void World::OnDuelResume(Request& r)
+WorldDuels::WorldDuels(World& world) : WorldFamily(world)
+{
+    Answer(20104, "SocketStruct070", Needs::kRole, &WorldDuels::OnDuelResume);
+    Answer(20105, "SocketStruct071", Needs::kRole, &WorldDuels::OnDuelReport);
+}
+
+void WorldDuels::OnDuelResume(Request& r)
 {
     const auto& body = static_cast<const SocketStruct070&>(*r.body);
-    DungeonRoom* duel = DuelOf(r.session);
+    DungeonRoom* duel = m_World.DuelOf(r.session);
     if (!duel || duel->id != body.field2())
         return Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " fights no duel " +
                                                         std::to_string(body.field2()) + " to resume");
-    OnDuelLoaded(r);
+    m_World.OnDuelLoaded(r);
 }
 
-void World::OnDuelReport(Request& r)
+void WorldDuels::OnDuelReport(Request& r)
 {
     const auto& body = static_cast<const SocketStruct071&>(*r.body);
     std::string who = "the role " + std::to_string(r.session.roleId);
     int64_t winner = body.field3();
-    DungeonRoom* duel = DuelOf(r.session);
+    DungeonRoom* duel = m_World.DuelOf(r.session);
     if (!duel || duel->id != body.field2())
     {
         // The other duellist's report of a duel closed already: agreeing, it is done; else refused.
@@ -112,8 +118,8 @@ void World::OnDuelReport(Request& r)
         implausible = "the loser's gauge is below zero";
     else if (duel->duelGoMs == 0)
         implausible = "the duel has not begun";
-    else if (NowMs() - duel->duelGoMs < int64_t(m_Settings.teamMinSeconds) * 1000)
-        implausible = "the duel lasted " + std::to_string((NowMs() - duel->duelGoMs) / 1000) + " s, less than " +
+    else if (World::NowMs() - duel->duelGoMs < int64_t(m_Settings.teamMinSeconds) * 1000)
+        implausible = "the duel lasted " + std::to_string((World::NowMs() - duel->duelGoMs) / 1000) + " s, less than " +
                       std::to_string(m_Settings.teamMinSeconds) + " s";
     else if (duel->fallen.count(winner))
         implausible = "the winner " + std::to_string(winner) + " fell in the duel";
@@ -122,7 +128,7 @@ void World::OnDuelReport(Request& r)
         LogWarningString("game server: " + who + ": the duel report is refused: " + implausible);
         return Refuse(r.session, kCodeResultRefused, who + ": " + implausible);
     }
-    if (!CloseDuel(*duel, winner, nullptr))
+    if (!m_World.CloseDuel(*duel, winner, nullptr))
         Refuse(r.session, kCodeNotAvailable, "the duel's end cannot be stored");
 }
 

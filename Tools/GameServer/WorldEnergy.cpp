@@ -1,7 +1,7 @@
 // Energy: one point back every so many seconds up to the cap, counted when it is read; a stage
 // entry takes its energy; the refill is told to the roles online as it comes; a refill to the cap
 // is bought for diamonds, so many times a day by the privilege level.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldEnergy.h"
 
 #include <algorithm>
 
@@ -39,9 +39,9 @@ int64_t EnergyRefillPrice(int64_t n)
 
 } // namespace
 
-void World::RouteEnergy()
+WorldEnergy::WorldEnergy(World& world) : WorldFamily(world)
 {
-    Answer(10205, nullptr, Needs::kRole, &World::OnBuyEnergy);
+    Answer(10205, nullptr, Needs::kRole, &WorldEnergy::OnBuyEnergy);
 }
 
 bool World::EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy)
@@ -150,19 +150,19 @@ void World::SendEntryRecords(Session& to)
         SendGiftStage(to, role);
 }
 
-void World::OnBuyEnergy(Request& r)
+void WorldEnergy::OnBuyEnergy(Request& r)
 {
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
-    int64_t now = NowSeconds();
+    int64_t now = World::NowSeconds();
     EnergyRecord energy;
-    if (!EnergyAt(role.id, now, energy))
+    if (!m_World.EnergyAt(role.id, now, energy))
         return Refuse(r.session, kCodeNotAvailable, "the energy of " + who + " cannot be read");
     if (energy.amount >= kEnergyCap)
         return Refuse(r.session, kCodeNotAvailable, who + " holds full energy");
-    int64_t bought = m_Store.Claims(role.id, kEnergyPurchaseClaim, 0, Today());
+    int64_t bought = m_Store.Claims(role.id, kEnergyPurchaseClaim, 0, World::Today());
     if (bought >= m_Tables.Battles().Limits(kPrivilege).energyPurchases)
         return Refuse(r.session, kCodeNoEntriesLeft, who + " bought every energy refill of the day");
     int64_t price = EnergyRefillPrice(bought + 1);
@@ -174,11 +174,11 @@ void World::OnBuyEnergy(Request& r)
     energy.since = now;
     Transaction transaction(m_Db);
     if (!m_Store.SaveRole(role) || !m_Store.SaveEnergy(role.id, energy) ||
-        !m_Store.AddClaim(role.id, kEnergyPurchaseClaim, 0, Today()) || !transaction.Commit())
+        !m_Store.AddClaim(role.id, kEnergyPurchaseClaim, 0, World::Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the energy refill cannot be stored");
-    SendRoleValues(r.session, before, role);
-    SendEnergy(r.session);
-    SendDayCounts(r.session);
+    m_World.SendRoleValues(r.session, before, role);
+    m_World.SendEnergy(r.session);
+    m_World.SendDayCounts(r.session);
 }
 
 } // namespace gameserver

@@ -2,7 +2,7 @@
 // with the states of their entries (12201: 0 not yet reached, 1 claimable, 2 claimed; told again at
 // a new level); an entry is reached at its level and claimed once (12202 with the activity and the
 // entry, answered by 12202 with its new state after the rewards).
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldEvents.h"
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -24,7 +24,10 @@ constexpr int32_t kEntryClaimed = 2;
 
 } // namespace
 
-void World::RouteEvents() { Answer(12202, "SocketStruct063", Needs::kRole, &World::OnEventClaim); }
+WorldEvents::WorldEvents(World& world) : WorldFamily(world)
+{
+    Answer(12202, "SocketStruct063", Needs::kRole, &WorldEvents::OnEventClaim);
+}
 
 void World::FillReward(const Reward& reward, StructReward& out)
 {
@@ -89,7 +92,7 @@ void World::SendEventStates(Session& to, const RoleRecord& role)
     Send(to, 12201, states);
 }
 
-void World::OnEventClaim(Request& r)
+void WorldEvents::OnEventClaim(Request& r)
 {
     const auto& body = static_cast<const SocketStruct063&>(*r.body);
     int32_t kind = body.field1(), id = body.field2();
@@ -98,17 +101,17 @@ void World::OnEventClaim(Request& r)
     RoleRecord role;
     if (!entry)
         return Refuse(r.session, kCodeNotAvailable, "no event entry " + std::to_string(id) + " in activity " + std::to_string(kind));
-    if (!activity->RunningAt(NowSeconds()))
+    if (!activity->RunningAt(World::NowSeconds()))
         return Refuse(r.session, kCodeNotAvailable, "the activity " + std::to_string(kind) + " is not running");
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
-    int32_t state = EventEntryState(role, *activity, *entry);
+    int32_t state = m_World.EventEntryState(role, *activity, *entry);
     if (state == kEntryClaimed)
         return Refuse(r.session, kCodeNotAvailable, "the event entry " + std::to_string(id) + " was claimed already");
     if (state != kEntryClaimable)
         return Refuse(r.session, kCodeLevelTooLow, "the event entry " + std::to_string(id) + " needs level " + std::to_string(entry->level));
-    if (!GrantClaim(r, role, {entry->reward}, kEventEntryClaim, activity->ClaimKey(*entry), 0, transaction))
+    if (!m_World.GrantClaim(r, role, {entry->reward}, kEventEntryClaim, activity->ClaimKey(*entry), 0, transaction))
         return;
     SocketStruct031 claimed;
     claimed.set_field1(kind);

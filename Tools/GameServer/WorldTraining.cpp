@@ -3,7 +3,7 @@
 // it pays the stage's cost amount of that item for the stage's points (answered by 12703 with 0,
 // the points gained). The client confirms a gain (12702): when the points finish the stage and a
 // next one follows, the role moves to it (12702 with 1); otherwise the training is told as it stands.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldTraining.h"
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -30,10 +30,10 @@ SocketStruct092 TrainingResult(int32_t result)
 
 } // namespace
 
-void World::RouteTraining()
+WorldTraining::WorldTraining(World& world) : WorldFamily(world)
 {
-    Answer(12701, nullptr, Needs::kRole, [](World& world, Request& r) { world.SendTraining(r.session); });
-    Answer(12702, nullptr, Needs::kRole, &World::OnTrainingConfirm);
+    Answer(12701, nullptr, Needs::kRole, [this](Request& r) { m_World.SendTraining(r.session); });
+    Answer(12702, nullptr, Needs::kRole, &WorldTraining::OnTrainingConfirm);
 }
 
 bool World::LoadTraining(Session& session, TrainingRecord& training)
@@ -93,14 +93,14 @@ void World::Train(Request& r)
     Send(r.session, 12703, TrainingResult(kPointsGained));
 }
 
-void World::OnTrainingConfirm(Request& r)
+void WorldTraining::OnTrainingConfirm(Request& r)
 {
     TrainingRecord training;
-    if (!LoadTraining(r.session, training))
+    if (!m_World.LoadTraining(r.session, training))
         return;
     const TrainingStage* stage = m_Tables.Training().Stage(training.stage);
     if (!stage || training.points < stage->requiredPoints || !m_Tables.Training().Stage(training.stage + 1))
-        return SendTraining(r.session);
+        return m_World.SendTraining(r.session);
     Transaction transaction(m_Db);
     training = TrainingRecord{1, training.stage + 1, 0};
     if (!m_Store.SaveTraining(r.session.roleId, training) || !transaction.Commit())

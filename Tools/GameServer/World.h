@@ -180,7 +180,6 @@ public:
     // The server's day (days since 1970, UTC), which daily claims and limits count.
     static int64_t Today();
 
-
     // A request as its family's handler gets it.
     struct Request
     {
@@ -236,7 +235,6 @@ public:
     void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::StructServerGroup>& out);
 
     void StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password);
-    void FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done);
 
     void FillStorageChest(int64_t roleId, socket_struct::SocketStruct216& out);
 
@@ -254,10 +252,6 @@ public:
     bool SocketOpen(int64_t item, int32_t socket);
     // The item's extra text as the client reads it: the sockets of a worn item and their gems.
     std::string ItemExtra(const ItemRecord& item);
-    // Takes the recipe's required item and its materials (in the caller's transaction); false, the
-    // client refused, when the bags hold too few.
-    bool TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
-                         std::vector<ItemChange>& changes);
 
     static int32_t OpenRefineSlots(int32_t level);
     int32_t RefineMaterialHeld(int64_t role);
@@ -307,8 +301,6 @@ public:
     // later only the states that changed since the client was last told.
     void SendAchievementStates(Session& to);
     void SendAchievementChanges(Session& to);
-    // The count an achievement shows against its table's count, up to that count.
-    int32_t AchievementProgress(const RoleRecord& role, const QuestCondition& c);
     // The role's achievement points: those of the achievements it claimed.
     int32_t AchievementPoints(int64_t roleId);
 
@@ -316,7 +308,6 @@ public:
     // running value told while it runs and its result once it ends, and the claim of a result.
     void SendTimedTask(Session& to);
     void TellTimedTask(Session& to, int64_t started, int64_t now);
-    void TellRunningTimedTask(Session& to, int64_t started, int64_t now, int64_t remaining);
     void TellTimedTaskProgress(int64_t now);
     void SendTimedTaskValue(Session& to, int32_t id, int64_t value);
     int64_t TimedTasksDoneToday(int64_t roleId);
@@ -346,9 +337,6 @@ public:
     bool CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted);
     void SendActivityTasks(Session& to, const std::vector<int32_t>& tasks);
     static void FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, socket_struct::StructActivityTask& out);
-    // The day of the daily rewards' round that is due (or was claimed today) and whether today's is
-    // claimed; SendDayCounts adds them as the day counts 12 and 13.
-    bool DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday);
     void AddDailyRewardCounts(int64_t roleId, socket_struct::SocketStruct130& counts);
 
     // The town's events (WorldEvents.cpp): the running activities with their entries' states, told
@@ -374,8 +362,6 @@ public:
     // upgrade for contribution.
     void SendUnionSkills(Session& to);
 
-    // The pending notice.
-    void SendNotice(Session& to, const NoticeRecord& notice);
     // The notices that waited for the entering role.
     void DeliverNotices(Session& to);
 
@@ -402,8 +388,6 @@ public:
     bool GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
     // Takes count items of the id from their home bag; false when the bag holds fewer.
     bool TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
-    // The position of the bag's first free slot; -1 when the bag is full.
-    int32_t FreeSlot(int64_t role, int32_t bag);
     int32_t FreeMainSlot(int64_t role);
     // Whether the item lies in the home bag of its type.
     bool InHomeBag(const ItemRecord& item);
@@ -505,7 +489,6 @@ public:
     // The war fields' phases at the time now: preparation to fight (20104), fight to the end (20107).
     void AdvanceWars(int64_t now);
     int32_t FightSeconds(const UnionWarLand& land) const;
-    void EndWar(WarField& field);
     void FillLand(const UnionWarLand& land, const WarField* field, int64_t now, socket_struct::StructNewLand& out);
     void FillWarPlayer(const WarField& field, const WarFieldPlayer& player, socket_struct::StructUnionWarPlayer& out);
     void SendToField(const WarField& field, int32_t id, const google::protobuf::Message& body, int64_t except = 0);
@@ -529,8 +512,6 @@ public:
     // The winner rewarded (its honour, its side's point) and both duellists told and taken from the
     // field; the leaver is the session that forfeited, when it did. False when it cannot be stored.
     bool CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver);
-    // The duellists' sessions are out of the duel and its battle; those still connected, to be told.
-    std::vector<Session*> ReleaseDuellists(DungeonRoom& duel, Session* leaver);
     // No winner: both duellists return to the union scene (20108).
     void CallOffDuel(DungeonRoom& duel, Session* leaver);
 
@@ -539,7 +520,6 @@ public:
     // One message to many, encoded once.
     void SendToEach(const std::vector<Session*>& to, int32_t id, const google::protobuf::Message& body);
     void SendFrame(Session& to, int32_t id, std::string_view body);
-    void NoteSent(int32_t id);
     void Refuse(Session& to, int32_t code, const std::string& why);
     // The transcript's and the log's line of a refusal that a request's own answer carries (a few a
     // second for each connection; the rest counted, and the count written with the next line).
@@ -551,6 +531,27 @@ public:
 
 private:
     friend class WorldFamily;
+
+    // The shared operations' own steps.
+    void FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done);
+    // Takes the recipe's required item and its materials (in the caller's transaction); false, the
+    // client refused, when the bags hold too few.
+    bool TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
+                         std::vector<ItemChange>& changes);
+    // The count an achievement shows against its table's count, up to that count.
+    int32_t AchievementProgress(const RoleRecord& role, const QuestCondition& c);
+    void TellRunningTimedTask(Session& to, int64_t started, int64_t now, int64_t remaining);
+    // The day of the daily rewards' round that is due (or was claimed today) and whether today's is
+    // claimed; SendDayCounts adds them as the day counts 12 and 13.
+    bool DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday);
+    // The pending notice.
+    void SendNotice(Session& to, const NoticeRecord& notice);
+    // The position of the bag's first free slot; -1 when the bag is full.
+    int32_t FreeSlot(int64_t role, int32_t bag);
+    void EndWar(WarField& field);
+    // The duellists' sessions are out of the duel and its battle; those still connected, to be told.
+    std::vector<Session*> ReleaseDuellists(DungeonRoom& duel, Session* leaver);
+    void NoteSent(int32_t id);
 
     struct Route
     {

@@ -53,7 +53,7 @@ WorldSignIn::WorldSignIn(World& world) : WorldFamily(world)
     Answer(10118, nullptr, Needs::kNothing, &WorldSignIn::OnHeartbeat);
     Answer(10000, "SocketStruct006", Needs::kAccount, &WorldSignIn::OnDeveloperCommand);
     // The device model the client reports after the sign-in: noted in the transcript only.
-    Answer(30000, "SocketStruct091", Needs::kNothing, [this](Request& r) {});
+    Answer(30000, "SocketStruct091", Needs::kNothing, [](Request&) {});
 }
 
 void WorldSignIn::OnGateway(Request& r) { m_World.SendGateway(r.session); }

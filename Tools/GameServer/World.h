@@ -22,6 +22,7 @@
 #include "Tools/GameServer/GameTables.h"
 #include "Tools/GameServer/SignInLimits.h"
 #include "Tools/GameServer/UnionWarFields.h"
+#include "Tools/GameServer/WorldReplies.h"
 #include "Tools/GameServer/WorldStore.h"
 #include "Tools/ServerKit/FrameCodec.h"
 
@@ -131,7 +132,11 @@ public:
 
     // The sessions the server serves, for the messages to other players.
     void SetSessions(const std::map<int, std::unique_ptr<Session>>* sessions) { m_Sessions = sessions; }
-    void SetTranscript(serverkit::Transcript* transcript) { m_Transcript = transcript; }
+    void SetTranscript(serverkit::Transcript* transcript)
+    {
+        m_Transcript = transcript;
+        m_Replies.SetTranscript(transcript);
+    }
     // The password sign-ins' key derivations run on threads of their own: the wake callback (called
     // on such a thread) tells the serving thread to call FinishSignIns. Call it before serving.
     void SetWake(std::function<void()> wake);
@@ -158,7 +163,7 @@ public:
     // Request ids this world answers.
     std::vector<int32_t> AnsweredIds() const;
     // Message ids this world has sent so far.
-    const std::set<int32_t>& SentIds() const { return m_SentIds; }
+    const std::set<int32_t>& SentIds() const { return m_Replies.SentIds(); }
 
     WorldStore& Store() { return m_Store; }
 
@@ -515,17 +520,6 @@ public:
     // No winner: both duellists return to the union scene (20108).
     void CallOffDuel(DungeonRoom& duel, Session* leaver);
 
-    // Replies.
-    void Send(Session& to, int32_t id, const google::protobuf::Message& body);
-    // One message to many, encoded once.
-    void SendToEach(const std::vector<Session*>& to, int32_t id, const google::protobuf::Message& body);
-    void SendFrame(Session& to, int32_t id, std::string_view body);
-    void Refuse(Session& to, int32_t code, const std::string& why);
-    // The transcript's and the log's line of a refusal that a request's own answer carries (a few a
-    // second for each connection; the rest counted, and the count written with the next line).
-    void NoteRefused(Session& to, int32_t code, const std::string& why);
-    // At a disconnect: the count of refusals never written.
-    void NoteUnwrittenRefusals(Session& session);
     bool LoadPlayingRole(Request& r, RoleRecord& role);
     std::vector<Session*> SessionsWhere(const std::function<bool(const Session&)>& test) const;
 
@@ -551,7 +545,6 @@ private:
     void EndWar(WarField& field);
     // The duellists' sessions are out of the duel and its battle; those still connected, to be told.
     std::vector<Session*> ReleaseDuellists(DungeonRoom& duel, Session* leaver);
-    void NoteSent(int32_t id);
 
     struct Route
     {
@@ -569,12 +562,11 @@ private:
     const std::map<int, std::unique_ptr<Session>>* m_Sessions = nullptr;
     std::map<int32_t, int64_t> m_NoticeDue;  // server notice id -> when it is next announced
     serverkit::Transcript* m_Transcript = nullptr;
+    WorldReplies m_Replies;
     BattleStore m_Battles;
     DungeonRooms m_Rooms;
     std::mt19937 m_Draws;  // the reward draws
     std::map<int32_t, WarField> m_WarFields;  // land -> its field
-    std::set<int32_t> m_SentIds;
-    std::string m_Encoded;  // the last message sent, its buffer reused
     SignInLimits m_SignInLimits;
     std::map<uint64_t, PendingSignIn> m_PendingSignIns;  // by the derivation's ticket
     uint64_t m_NextTicket = 1;

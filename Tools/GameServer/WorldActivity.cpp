@@ -147,7 +147,7 @@ void World::SendActivityTasks(Session& to, const std::vector<int32_t>& tasks)
     {
         StructActivityTask changed;
         FillActivityTask(m_Tables.ActivityTasks().at(id), done[id], changed);
-        Send(to, 11603, changed);
+        m_Replies.Send(to, 11603, changed);
     }
 }
 

@@ -70,7 +70,7 @@ void World::SendBoughtCells(Session& to, int32_t countKind, int32_t bought)
     SocketStruct107 count;
     count.set_field1(countKind);
     count.set_field2(bought);
-    Send(to, 10232, count);
+    m_Replies.Send(to, 10232, count);
 }
 
 // After the snapshot, which carries the bags' sizes: the cells bought of each bag that has any.

@@ -51,7 +51,7 @@ void World::SendChallengeCounts(Session& to)
     SocketStruct107 count;
     count.set_field1(kAttemptsCount);
     count.set_field2(ChallengeAttemptsLeft(to.roleId));
-    Send(to, 10232, count);
+    m_Replies.Send(to, 10232, count);
 }
 
 // The server's roles by level, ranked from 1, each with its id, level and character type (the

@@ -204,7 +204,7 @@ bool World::LoadReportingRole(Request& r, BattleKind kind, const std::string& ba
         return false;
     if (r.session.battleId != 0 && m_Battles.FindBattle(r.session.battleId, battle) && battle.kind == kind)
         return true;
-    Refuse(r.session, kCodeResultRefused, "the role " + std::to_string(role.id) + " reports " + battleName + " without its battle open");
+    m_Replies.Refuse(r.session, kCodeResultRefused, "the role " + std::to_string(role.id) + " reports " + battleName + " without its battle open");
     return false;
 }
 

@@ -53,7 +53,7 @@ void World::SendDiscountSale(Session& to)
         entry->set_field4(goods.hours);
         entry->set_field5(PurchasesLeft(goods.total, m_Store.Claims(to.roleId, kDiscountTotalClaim, key, 0)));
     }
-    Send(to, 12220, message);
+    m_Replies.Send(to, 12220, message);
 }
 
 WorldDiscountSale::WorldDiscountSale(World& world) : WorldFamily(world)

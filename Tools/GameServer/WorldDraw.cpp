@@ -61,7 +61,7 @@ void WorldDraw::OnDrawBoardReset(Request& r)
     int32_t kind = static_cast<const SocketStruct091&>(*r.body).field1();
     if (!m_Tables.Draws().Kind(kind))
         return Refuse(r.session, kCodeNotAvailable, "no draw kind " + std::to_string(kind));
-    m_World.SendFrame(r.session, 12503, std::string());
+    m_Replies.SendFrame(r.session, 12503, std::string());
 }
 
 void WorldDraw::OnDrawCards(Request& r)

@@ -64,14 +64,14 @@ void World::OnDuelLoaded(Request& r)
 {
     DungeonRoom* duel = DuelOf(r.session);
     if (!duel)
-        return Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " fights no duel");
+        return m_Replies.Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " fights no duel");
     duel->places[duel->PlaceOf(r.session.roleId)].loaded = true;
     if (duel->duelGoMs != 0 || !duel->places[0].loaded || !duel->places[1].loaded)
         return;
     duel->duelGoMs = NowMs();
     for (int64_t role : duel->MemberRoles())
         if (Session* duellist = SessionOfRole(role))
-            SendFrame(*duellist, kDuelStartId, std::string());
+            m_Replies.SendFrame(*duellist, kDuelStartId, std::string());
 }
 
 void World::OnDuelLeave(Request& r) { LeaveBattles(r.session); }
@@ -186,7 +186,7 @@ bool World::CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver)
             *closed.mutable_field2() = granted.field1();
             SendRewarded(*duellist, before, role, changes);
         }
-        Send(*duellist, kDuelClosedId, closed);
+        m_Replies.Send(*duellist, kDuelClosedId, closed);
     }
     if (field != m_WarFields.end())
     {
@@ -220,7 +220,7 @@ void World::CallOffDuel(DungeonRoom& duel, Session* leaver)
     back.set_field1(duel.dungeon);
     std::vector<int64_t> duellists = duel.MemberRoles();
     for (Session* duellist : ReleaseDuellists(duel, leaver))
-        Send(*duellist, kDuelCalledOffId, back);
+        m_Replies.Send(*duellist, kDuelCalledOffId, back);
     auto field = m_WarFields.find(duel.dungeon);
     if (field != m_WarFields.end())
         TakeFromField(field->second, duellists);

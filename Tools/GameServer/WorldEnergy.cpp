@@ -72,12 +72,12 @@ bool World::MayPayStageEnergy(Session& session, int64_t cost)
     EnergyRecord energy;
     if (!EnergyAt(session.roleId, NowSeconds(), energy))
     {
-        Refuse(session, kCodeNotAvailable, "the energy of the role " + std::to_string(session.roleId) + " cannot be read");
+        m_Replies.Refuse(session, kCodeNotAvailable, "the energy of the role " + std::to_string(session.roleId) + " cannot be read");
         return false;
     }
     if (energy.amount < cost)
     {
-        Refuse(session, kCodeShortEnergy, "the role " + std::to_string(session.roleId) + " holds " + std::to_string(energy.amount) +
+        m_Replies.Refuse(session, kCodeShortEnergy, "the role " + std::to_string(session.roleId) + " holds " + std::to_string(energy.amount) +
                                               " energy, the stage takes " + std::to_string(cost));
         return false;
     }
@@ -105,7 +105,7 @@ void World::SendEnergy(Session& to)
     to.energyCheckAt = energy.amount >= kEnergyCap ? now + m_Settings.energySeconds : energy.since + m_Settings.energySeconds;
     SocketStruct084 value;
     value.set_field1(energy.amount);
-    Send(to, 10205, value);
+    m_Replies.Send(to, 10205, value);
     SendReminders(to, energy, kEnergyCap, now);
 }
 
@@ -117,7 +117,7 @@ void World::SendDayCounts(Session& to)
     bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, Today())));
     AddDailyRewardCounts(to.roleId, counts);
     AddTimedTaskCount(to.roleId, counts);
-    Send(to, 10231, counts);
+    m_Replies.Send(to, 10231, counts);
 }
 
 void World::TellEnergyRefills(int64_t now)

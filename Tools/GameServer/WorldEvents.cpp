@@ -67,7 +67,7 @@ void World::SendEvents(Session& to, const RoleRecord& role)
             shown->set_field5(entry.description);
             FillReward(entry.reward, *shown->add_field6());
         }
-        Send(to, 12210, record);
+        m_Replies.Send(to, 12210, record);
     }
     SendEventStates(to, role);
 }
@@ -89,7 +89,7 @@ void World::SendEventStates(Session& to, const RoleRecord& role)
             state->set_field2(EventEntryState(role, activity, entry));
         }
     }
-    Send(to, 12201, states);
+    m_Replies.Send(to, 12201, states);
 }
 
 void WorldEvents::OnEventClaim(Request& r)

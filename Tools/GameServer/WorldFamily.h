@@ -1,7 +1,7 @@
 #pragma once
 // A family of the world's requests: it registers its own routes with the world and answers them
-// from the world's shared state (the store, the tables, the settings, the open battles, the rooms
-// and the war fields); it reaches the other families only through the world's public operations.
+// from the world's shared state (the store, the tables, the settings, the replies, the open
+// battles, the rooms and the war fields); it reaches the other families only through the world's public operations.
 
 #include <cstdint>
 #include <map>
@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Tools/GameServer/World.h"
 
@@ -41,15 +42,15 @@ protected:
         m_World.Answer(id, contract, needs, std::move(handler), std::move(secret));
     }
 
-    // The replies, as the world sends them.
-    void Send(Session& to, int32_t id, const google::protobuf::Message& body) { m_World.Send(to, id, body); }
+    void Send(Session& to, int32_t id, const google::protobuf::Message& body) { m_Replies.Send(to, id, body); }
     void SendToEach(const std::vector<Session*>& to, int32_t id, const google::protobuf::Message& body)
     {
-        m_World.SendToEach(to, id, body);
+        m_Replies.SendToEach(to, id, body);
     }
-    void Refuse(Session& to, int32_t code, const std::string& why) { m_World.Refuse(to, code, why); }
+    void Refuse(Session& to, int32_t code, const std::string& why) { m_Replies.Refuse(to, code, why); }
 
     World& m_World;
+    WorldReplies& m_Replies;
     Database& m_Db;
     WorldStore& m_Store;
     const GameTables& m_Tables;

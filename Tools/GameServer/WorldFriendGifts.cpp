@@ -133,14 +133,14 @@ void World::ClearLapsedFriendGifts(int64_t now)
             if (entry.state != kFriendsState || !ClaimKey(entry.id, friendKey))
                 continue;
             if (m_Store.Claims(session->roleId, kFriendGiftSentClaim, friendKey, before) > 0)
-                Send(*session, 11018, LongMessage(entry.id));
+                m_Replies.Send(*session, 11018, LongMessage(entry.id));
             if (m_Store.Claims(entry.id, kFriendGiftSentClaim, roleKey, before) > 0 &&
                 m_Store.Claims(session->roleId, kFriendGiftTakenClaim, friendKey, before) == 0)
             {
                 SocketStruct054 lapsed;
                 lapsed.set_field1(entry.id);
                 lapsed.set_field2(kGiftNone);
-                Send(*session, 11016, lapsed);
+                m_Replies.Send(*session, 11016, lapsed);
             }
         }
     }

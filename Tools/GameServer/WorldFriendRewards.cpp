@@ -57,7 +57,7 @@ void World::SendClaimedFriendRewards(Session& to)
 {
     for (const auto& row : m_Tables.FriendRewards())
         if (m_Store.Claims(to.roleId, kFriendRewardClaim, row.first, kOnce) > 0)
-            Send(to, 11011, LongMessage(row.first));
+            m_Replies.Send(to, 11011, LongMessage(row.first));
 }
 
 } // namespace gameserver

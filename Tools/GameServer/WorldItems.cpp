@@ -30,7 +30,7 @@ void World::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
         SocketStruct015 move;
         move.set_field1(m.id);
         move.set_field2(m.position);
-        Send(to, 10216, move);
+        m_Replies.Send(to, 10216, move);
     }
 }
 

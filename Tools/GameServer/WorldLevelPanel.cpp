@@ -44,9 +44,9 @@ void World::SendLevelPanelState(Session& to, int32_t state)
     SocketStruct107 count;
     count.set_field1(kLevelPanelOpenedKey);
     count.set_field2(state);
-    Send(to, 10232, count);
+    m_Replies.Send(to, 10232, count);
     if (state != kLevelPanelClosed)
-        Send(to, 12810, SocketStruct092());
+        m_Replies.Send(to, 12810, SocketStruct092());
 }
 
 void WorldLevelPanel::OnOpenLevelPanel(Request& r)
@@ -101,7 +101,7 @@ void World::SendLevelPanelClaims(Session& to)
         {
             SocketStruct092 claimed;
             claimed.set_field1(entry.first);
-            Send(to, 11005, claimed);
+            m_Replies.Send(to, 11005, claimed);
         }
     SendLevelPanelState(to, LevelPanelOpen(to.roleId) ? kLevelPanelOpenedBefore : kLevelPanelClosed);
 }

@@ -19,7 +19,7 @@ void World::SendNotice(Session& to, const NoticeRecord& notice)
     message.set_field1(notice.text);
     message.set_field2(notice.first);
     message.set_field3(notice.second);
-    Send(to, 11209, message);
+    m_Replies.Send(to, 11209, message);
 }
 
 bool World::PostNotice(int64_t roleId, const NoticeRecord& notice)

@@ -148,7 +148,7 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
         SendAchievementChanges(*to);
         SocketStruct197 counters;
         FillQuestCounter(now, *counters.add_field1());
-        Send(*to, 10705, counters);
+        m_Replies.Send(*to, 10705, counters);
         if (due.empty())
             continue;
         SocketStruct255 states;
@@ -158,7 +158,7 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
             entry->set_field1(quest);
             entry->set_field2(kDue);
         }
-        Send(*to, 10706, states);
+        m_Replies.Send(*to, 10706, states);
     }
     return true;
 }

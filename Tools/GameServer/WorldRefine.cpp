@@ -83,7 +83,7 @@ void World::SendRefineStock(Session& to)
 {
     SocketStruct092 material;
     material.set_field1(RefineMaterialHeld(to.roleId));
-    Send(to, 10901, material);
+    m_Replies.Send(to, 10901, material);
     SendOpenRefineSlots(to, to.roleLevel);
 }
 
@@ -91,7 +91,7 @@ void World::SendOpenRefineSlots(Session& to, int32_t level)
 {
     SocketStruct092 open;
     open.set_field1(OpenRefineSlots(level));
-    Send(to, 10902, open);
+    m_Replies.Send(to, 10902, open);
 }
 
 void World::FillRefineSlots(int64_t item, SocketStruct094& entry)

@@ -71,7 +71,7 @@ void World::SendPurchaseCounts(Session& to)
 {
     S2CStructStatusValues counts;
     FillPurchaseCounts(to.roleId, counts);
-    Send(to, kGoldPurchaseId, counts);
+    m_Replies.Send(to, kGoldPurchaseId, counts);
 }
 
 void WorldResourcePurchase::OnResourcePurchase(Request& r, int32_t kind)

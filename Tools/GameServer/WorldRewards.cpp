@@ -50,12 +50,12 @@ bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& 
     std::vector<ItemChange> changes;
     if (!ApplyRewards(role, rewards, changes))
     {
-        Refuse(r.session, kCodeBagFull, "the rewards of claim " + std::to_string(kind) + "/" + std::to_string(key) + " do not fit in the bag");
+        m_Replies.Refuse(r.session, kCodeBagFull, "the rewards of claim " + std::to_string(kind) + "/" + std::to_string(key) + " do not fit in the bag");
         return false;
     }
     if (!m_Store.AddClaim(role.id, kind, key, day) || !m_Store.SaveRole(role) || !transaction.Commit())
     {
-        Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
+        m_Replies.Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
         return false;
     }
     SendItemChanges(r.session, changes);
@@ -166,7 +166,7 @@ void World::SendAchievementChanges(Session& to)
         state.set_field2(now.reached && !now.claimed);
         state.set_field3(now.claimed);
         state.add_field4(now.progress);
-        Send(to, 20201, state);
+        m_Replies.Send(to, 20201, state);
     }
 }
 
@@ -326,7 +326,7 @@ void World::SendLevelRewardBits(Session& to)
     SocketStruct107 count;
     count.set_field1(kClaimedLevelBitsCount);
     count.set_field2(bits);
-    Send(to, 10232, count);
+    m_Replies.Send(to, 10232, count);
 }
 
 } // namespace gameserver

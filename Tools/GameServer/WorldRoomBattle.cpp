@@ -237,7 +237,7 @@ void WorldRoomBattle::TellRoomEnd(DungeonRoom& room, bool won)
         {
             // Every actor stands, then the end arrives.
             Send(*member, 11118, SocketStruct092());
-            m_World.SendFrame(*member, serverkit::kBattleEventRoomEnd, end);
+            m_Replies.SendFrame(*member, serverkit::kBattleEventRoomEnd, end);
         }
 }
 
@@ -247,7 +247,7 @@ void World::TellHostGone(DungeonRoom& room)
         return;
     // No one moves the monsters any more: the members still fighting are told, and leave.
     for (Session* member : RoomFighters(room))
-        Send(*member, 11314, SocketStruct092());
+        m_Replies.Send(*member, 11314, SocketStruct092());
 }
 
 void World::EndRoomBattleWhenSettled(DungeonRoom& room)
@@ -319,7 +319,7 @@ void WorldRoomBattle::OnBattleEvent(Request& r)
     for (Session* member : m_World.RoomFighters(*room))
         if (member->roleId != r.session.roleId)
         {
-            m_World.SendFrame(*member, serverkit::kBattleRelayId, r.frame.body);
+            m_Replies.SendFrame(*member, serverkit::kBattleRelayId, r.frame.body);
             if (m_Transcript)
                 m_Transcript->Write("conn=" + std::to_string(r.session.Id()) + " event kind=" + std::to_string(event.kind) +
                                     " actor=" + ActorInTranscript(event, r.session) + " of " + r.session.roleName +

@@ -48,7 +48,7 @@ void World::SendToRoom(const DungeonRoom& room, int32_t id, const google::protob
 {
     for (int64_t role : room.MemberRoles())
         if (Session* member = SessionOfRole(role))
-            Send(*member, id, body);
+            m_Replies.Send(*member, id, body);
 }
 
 namespace
@@ -77,7 +77,7 @@ DungeonRoom* World::RequestedRoom(Request& r, int32_t id)
     DungeonRoom* room = m_Rooms.Find(id);
     if (!room || room->team || room->id != r.session.roomId || room->PlaceOf(r.session.roleId) < 0)
     {
-        Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " is in no room " + std::to_string(id));
+        m_Replies.Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " is in no room " + std::to_string(id));
         return nullptr;
     }
     return room;

@@ -56,7 +56,7 @@ void World::SendShopGoods(Session& to)
         goods.set_field6(rule.price);
         goods.set_field7(kNoTimeLimit);
         goods.set_field8(kNoTimeLimit);
-        Send(to, 11501, goods);
+        m_Replies.Send(to, 11501, goods);
     }
 }
 
@@ -66,14 +66,14 @@ bool World::PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price
     int64_t& balance = diamonds ? role.diamonds : role.gold;
     if (balance < price)
     {
-        Refuse(r.session, diamonds ? kCodeShortDiamonds : kCodeShortBalance,
+        m_Replies.Refuse(r.session, diamonds ? kCodeShortDiamonds : kCodeShortBalance,
                which + " cost " + std::to_string(price) + (diamonds ? " diamonds" : " gold") + ", the role has " + std::to_string(balance));
         return false;
     }
     balance -= price;
     if (!GiveItems(role.id, item, 1, changes))
     {
-        Refuse(r.session, kCodeBagFull, which + " do not fit in the main bag");
+        m_Replies.Refuse(r.session, kCodeBagFull, which + " do not fit in the main bag");
         return false;
     }
     return true;

@@ -62,7 +62,7 @@ void World::SendGateway(Session& to)
 {
     SocketStruct090 address;
     address.set_field1("127.0.0.1|127.0.0.1:" + std::to_string(m_Settings.port));
-    Send(to, 10103, address);
+    m_Replies.Send(to, 10103, address);
 }
 
 void WorldSignIn::OnAccountSignIn(Request& r)
@@ -117,7 +117,7 @@ void World::GrantSignIn(Session& session, const AccountRecord& account, Transact
     if (token.empty() || !m_Store.DropExpiredTokens(now) || !m_Store.StoreToken(account.id, token, now + m_Settings.tokenSeconds) ||
         !transaction.Commit())
     {
-        Refuse(session, kCodeNotAvailable, "no sign-in token for the account " + name);
+        m_Replies.Refuse(session, kCodeNotAvailable, "no sign-in token for the account " + name);
         return;
     }
     session.accountId = account.id;
@@ -126,11 +126,11 @@ void World::GrantSignIn(Session& session, const AccountRecord& account, Transact
     reply.set_field2(token);
     FillServers(account.id, *reply.mutable_field3());
     reply.set_field4(account.name);
-    Send(session, 10102, reply);
+    m_Replies.Send(session, 10102, reply);
     SendGateway(session);
     SocketStruct084 time;
     time.set_field1(NowMs());
-    Send(session, 10105, time);
+    m_Replies.Send(session, 10105, time);
 }
 
 void WorldSignIn::OnGameSignIn(Request& r)

@@ -204,14 +204,14 @@ void World::Leave(Session& session)
     {
         SocketStruct083 left;
         left.set_field1(session.roleId);
-        SendToEach(SceneMates(session), 10405, left);
+        m_Replies.SendToEach(SceneMates(session), 10405, left);
         session.scene = 0;
     }
 }
 
 void World::Disconnect(Session& session)
 {
-    NoteUnwrittenRefusals(session);
+    m_Replies.NoteUnwrittenRefusals(session);
     Leave(session);
     LeaveBattles(session);
     CountOnlineTime(session);
@@ -230,7 +230,7 @@ void World::TellFriends(int64_t roleId, Session* arriving)
             SocketStruct292 notice;
             notice.set_field1(f.name);
             notice.set_field2("1");
-            Send(*arriving, 11019, notice);
+            m_Replies.Send(*arriving, 11019, notice);
         }
         if (f.state != kFriendsState)
             continue;
@@ -328,7 +328,7 @@ void World::SendFriendList(Session& to)
         if (f.state == kFriendsState)
             FillFriendGifts(to.roleId, f.id, *entry);
     }
-    Send(to, 11003, list);
+    m_Replies.Send(to, 11003, list);
 }
 
 } // namespace gameserver

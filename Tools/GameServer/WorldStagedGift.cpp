@@ -42,12 +42,12 @@ void World::SendGiftStage(Session& to, const RoleRecord& role)
     const StagedGiftRule* stage = CurrentGiftStage(role.id);
     SocketStruct092 id;
     id.set_field1(stage ? stage->id : kNoGiftStage);
-    Send(to, 12212, id);
+    m_Replies.Send(to, 12212, id);
     if (!stage)
         return;
     SocketStruct092 state;
     state.set_field1(role.level >= stage->level ? kGiftClaimable : kGiftWaiting);
-    Send(to, 12214, state);
+    m_Replies.Send(to, 12214, state);
 }
 
 void WorldStagedGift::OnStagedGiftClaim(Request& r)

@@ -30,7 +30,7 @@ WorldStorageRewards::WorldStorageRewards(World& world) : WorldFamily(world)
     Answer(10311, nullptr, Needs::kRole, [this](Request& r) {
         SocketStruct216 chest;
         m_World.FillStorageChest(r.session.roleId, chest);
-        m_World.Send(r.session, 10301, chest);
+        Send(r.session, 10301, chest);
     });
 }
 
@@ -53,11 +53,11 @@ void WorldStorageRewards::OnTakeStorageReward(Request& r)
     std::vector<ItemChange> changes;
     int32_t code = kCodeNoStorageReward;
     if (taken.empty())
-        m_World.NoteRefused(r.session, code, "no storage reward at " + std::to_string(place));
+        m_Replies.NoteRefused(r.session, code, "no storage reward at " + std::to_string(place));
     else if ((code = TakeStorageRewards(role, taken, changes)) == kNotStored)
         return Refuse(r.session, kCodeNotAvailable, "the storage chest cannot be stored");
     else if (code != kTaken)
-        m_World.NoteRefused(r.session, code, "the storage rewards do not fit in the bags");
+        m_Replies.NoteRefused(r.session, code, "the storage rewards do not fit in the bags");
     SocketStruct062 answer;
     m_World.FillStorageChest(role, *answer.mutable_field1());
     answer.set_field2(code);

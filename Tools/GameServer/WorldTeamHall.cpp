@@ -415,7 +415,7 @@ void World::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader
         removal.set_field2(leaver.roleId);
         for (Session* member : told)
             if (member->battleId != 0)
-                Send(*member, 11114, removal);
+                m_Replies.Send(*member, 11114, removal);
     }
     // A connection that is gone hears nothing more.
     if (SessionOfRole(leaver.roleId) == &leaver)
@@ -425,7 +425,7 @@ void World::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader
         SocketStruct084 removed;
         removed.set_field1(leaver.roleId);
         for (Session* member : told)
-            Send(*member, 11106, removed);
+            m_Replies.Send(*member, 11106, removed);
         return;
     }
     // The oldest place left leads, ready as a leader always is.
@@ -440,7 +440,7 @@ void World::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader
     passed.set_field1(leaver.roleId);
     passed.set_field2(room.leader);
     for (Session* member : told)
-        Send(*member, 11105, passed);
+        m_Replies.Send(*member, 11105, passed);
 }
 
 void WorldTeamHall::OnTeamResult(Request& r)

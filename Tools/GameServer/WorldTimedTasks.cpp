@@ -42,7 +42,7 @@ void World::SendTimedTaskValue(Session& to, int32_t id, int64_t value)
 {
     SocketStruct084 message;
     message.set_field1(value);
-    Send(to, id, message);
+    m_Replies.Send(to, id, message);
 }
 
 WorldTimedTasks::WorldTimedTasks(World& world) : WorldFamily(world)

@@ -35,7 +35,7 @@ void World::Tick(int64_t now)
             if (session->rewardsTold.insert(rule->id).second)
                 due.add_field1(rule->id);
         if (due.field1_size() > 0)
-            Send(*session, 11808, due);
+            m_Replies.Send(*session, 11808, due);
     }
     TellEnergyRefills(now);
     TellTimedTaskProgress(now);
@@ -56,7 +56,7 @@ void World::Tick(int64_t now)
         line.set_field2(notice.text);
         line.set_field7(kSystemChannel);
         for (Session* to : SessionsWhere([](const Session& s) { return s.Playing(); }))
-            Send(*to, 10114, line);
+            m_Replies.Send(*to, 10114, line);
     }
     m_Db.EndReads();
 }

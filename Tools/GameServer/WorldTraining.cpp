@@ -41,7 +41,7 @@ bool World::LoadTraining(Session& session, TrainingRecord& training)
     bool stored = false;
     if (!m_Store.LoadTraining(session.roleId, training, stored))
     {
-        Refuse(session, kCodeNotAvailable, "the training of the role " + std::to_string(session.roleId) + " cannot be read");
+        m_Replies.Refuse(session, kCodeNotAvailable, "the training of the role " + std::to_string(session.roleId) + " cannot be read");
         return false;
     }
     if (!stored)
@@ -59,7 +59,7 @@ void World::SendTraining(Session& to)
     state.set_field2(training.stage);
     state.set_field3(training.points);
     state.set_field4(static_cast<int32_t>(to.roleId));
-    Send(to, 12701, state);
+    m_Replies.Send(to, 12701, state);
 }
 
 bool World::IsTrainingCost(int64_t role, int32_t item)
@@ -79,18 +79,18 @@ void World::Train(Request& r)
         return;
     const TrainingStage* stage = m_Tables.Training().Stage(training.stage);
     if (!stage || !m_Tables.Training().Stage(training.stage + 1))
-        return Refuse(r.session, kCodeNotAvailable, "the role's training is at its last stage " + std::to_string(training.stage));
+        return m_Replies.Refuse(r.session, kCodeNotAvailable, "the role's training is at its last stage " + std::to_string(training.stage));
     Transaction transaction(m_Db);
     std::vector<ItemChange> changes;
     if (!TakeItems(r.session.roleId, stage->costItem, stage->costAmount, changes))
-        return Refuse(r.session, kCodeMaterialsMissing, "a training of the stage " + std::to_string(stage->id) + " costs " +
+        return m_Replies.Refuse(r.session, kCodeMaterialsMissing, "a training of the stage " + std::to_string(stage->id) + " costs " +
                                                              std::to_string(stage->costAmount) + " of the item " +
                                                              std::to_string(stage->costItem));
     training.points += stage->pointsPerTraining;
     if (!m_Store.SaveTraining(r.session.roleId, training) || !transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the training cannot be stored");
+        return m_Replies.Refuse(r.session, kCodeNotAvailable, "the training cannot be stored");
     SendItemChanges(r.session, changes);
-    Send(r.session, 12703, TrainingResult(kPointsGained));
+    m_Replies.Send(r.session, 12703, TrainingResult(kPointsGained));
 }
 
 void WorldTraining::OnTrainingConfirm(Request& r)

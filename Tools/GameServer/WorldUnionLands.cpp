@@ -44,7 +44,7 @@ void World::SendLandReward(Session& to, int32_t land, LandReward state)
     S2CUnionWarReward reward;
     reward.set_field1(land);
     reward.set_field2(static_cast<int32_t>(state));
-    Send(to, 20004, reward);
+    m_Replies.Send(to, 20004, reward);
 }
 
 void World::SendClaimableLandRewards(Session& to)

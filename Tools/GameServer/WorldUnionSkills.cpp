@@ -43,7 +43,7 @@ void World::SendUnionSkills(Session& to)
     SocketStruct082 skills;
     for (int32_t skill : m_Tables.Unions().skills)
         skills.add_field1(skill);
-    Send(to, 10427, skills);
+    m_Replies.Send(to, 10427, skills);
 }
 
 void WorldUnionSkills::OnRosterSlots(Request& r)

@@ -95,7 +95,7 @@ void World::SendToField(const WarField& field, int32_t id, const google::protobu
         if (entry.first != except)
             if (Session* session = SessionOfRole(entry.first))
                 to.push_back(session);
-    SendToEach(to, id, body);
+    m_Replies.SendToEach(to, id, body);
 }
 
 void WorldUnionWar::OnWarLandList(Request& r)
@@ -149,14 +149,14 @@ bool World::FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& f
     bool exists = found != m_WarFields.end();
     if (exists && found->second.phase == kWarEnd && !found->second.players.empty())
     {
-        Refuse(r.session, kCodeNotAvailable, "the war over the land " + std::to_string(land) + " is over");
+        m_Replies.Refuse(r.session, kCodeNotAvailable, "the war over the land " + std::to_string(land) + " is over");
         return false;
     }
     // An ended war's field stays until its last player leaves; the next war begins on a new one.
     field = !exists || found->second.phase == kWarEnd ? WarField{land} : found->second;
     if (field.SideFor(unionId) < 0)
     {
-        Refuse(r.session, kCodeNotAvailable, "the union " + std::to_string(unionId) + " takes no side of the war over the land " +
+        m_Replies.Refuse(r.session, kCodeNotAvailable, "the union " + std::to_string(unionId) + " takes no side of the war over the land " +
                                                  std::to_string(land) + ": two other unions fight it");
         return false;
     }

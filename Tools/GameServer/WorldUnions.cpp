@@ -66,7 +66,7 @@ std::vector<Session*> World::OnlineMembers(int64_t unionId)
 
 void World::TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body)
 {
-    SendToEach(OnlineMembers(unionId), id, body);
+    m_Replies.SendToEach(OnlineMembers(unionId), id, body);
 }
 
 void World::FillUnionMember(const UnionMemberRecord& member, StructTradeUnionMember& out)
@@ -110,7 +110,7 @@ bool World::LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& sel
     int64_t unionId = m_Store.UnionOf(r.session.roleId, &self);
     if (unionId == 0 || !m_Store.LoadUnion(unionId, record))
     {
-        Refuse(r.session, kCodeNotAvailable, "the role belongs to no union");
+        m_Replies.Refuse(r.session, kCodeNotAvailable, "the role belongs to no union");
         return false;
     }
     return true;
@@ -183,7 +183,7 @@ void World::SendUnionInfo(Session& to, bool evenWithout)
         FillUnion(record, true, info);
         SendUnionSkills(to);
     }
-    Send(to, 11403, info);
+    m_Replies.Send(to, 11403, info);
 }
 
 void WorldUnions::OnUnionApply(Request& r)

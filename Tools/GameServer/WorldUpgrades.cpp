@@ -45,7 +45,7 @@ void World::SendUpgrades(Session& to)
 {
     std::map<int32_t, UpgradeRecord> upgrades = m_Store.Upgrades(to.roleId);
     for (const auto& entry : m_Tables.Upgrades().Entries())
-        Send(to, kEntryChanged, EntryMessage(entry.first, upgrades[entry.first]));
+        m_Replies.Send(to, kEntryChanged, EntryMessage(entry.first, upgrades[entry.first]));
 }
 
 void WorldUpgrades::OnUpgradeEntry(Request& r)

@@ -268,13 +268,13 @@ bool World::TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe
 {
     if (!TakeItems(role, recipe.required, 1, changes))
     {
-        Refuse(r.session, kCodeNotAvailable, "the required item of " + what + " cannot be used up");
+        m_Replies.Refuse(r.session, kCodeNotAvailable, "the required item of " + what + " cannot be used up");
         return false;
     }
     for (const auto& material : recipe.materials)
         if (!TakeItems(role, material.first, material.second, changes))
         {
-            Refuse(r.session, kCodeMaterialsMissing, what + " needs " + std::to_string(material.second) + " of the item " +
+            m_Replies.Refuse(r.session, kCodeMaterialsMissing, what + " needs " + std::to_string(material.second) + " of the item " +
                                                          std::to_string(material.first));
             return false;
         }
@@ -290,12 +290,12 @@ void World::OnEvolve(Request& r)
     const EvolveRecipe* recipe = m_Store.FindItem(role, body.field2(), equipment) ? m_Tables.Evolution(equipment.item) : nullptr;
     if (!recipe)
     {
-        Refuse(r.session, kCodeNotAvailable, "the role has no item " + std::to_string(body.field2()) + " that evolves");
+        m_Replies.Refuse(r.session, kCodeNotAvailable, "the role has no item " + std::to_string(body.field2()) + " that evolves");
         return;
     }
     if (!m_Store.FindItem(role, body.field1(), required) || required.item != recipe->required || !InHomeBag(required))
     {
-        Refuse(r.session, kCodeItemNotOwned, "the evolution of " + std::to_string(equipment.item) + " needs the item " +
+        m_Replies.Refuse(r.session, kCodeItemNotOwned, "the evolution of " + std::to_string(equipment.item) + " needs the item " +
                                                  std::to_string(recipe->required));
         return;
     }
@@ -305,15 +305,15 @@ void World::OnEvolve(Request& r)
     // The same record becomes the result, so its level, sockets and gems stay with it.
     equipment.item = recipe->result;
     if (!m_Store.SaveItem(role, equipment) || !transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the evolution cannot be stored");
+        return m_Replies.Refuse(r.session, kCodeNotAvailable, "the evolution cannot be stored");
     SendItemChanges(r.session, changes);
     SocketStruct186 old;
     old.set_field1(equipment.id);
     old.set_field3(true);
-    Send(r.session, 10218, old);
+    m_Replies.Send(r.session, 10218, old);
     SocketStruct185 evolved;
     FillItem(equipment, evolved);
-    Send(r.session, 10215, evolved);
+    m_Replies.Send(r.session, 10215, evolved);
     if (BagOf(equipment.position) == kEquippedBag)
         SendWornAttributes(r);
 }
@@ -324,7 +324,7 @@ void World::OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe
     Transaction transaction(m_Db);
     if (!InHomeBag(item))
     {
-        Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(item.item) + " to upgrade is not in its bag");
+        m_Replies.Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(item.item) + " to upgrade is not in its bag");
         return;
     }
     std::vector<ItemChange> changes;
@@ -332,11 +332,11 @@ void World::OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe
         return;
     if (!GiveItems(role, recipe.result, 1, changes))
     {
-        Refuse(r.session, kCodeBagFull, "the upgrade's result does not fit in the bag");
+        m_Replies.Refuse(r.session, kCodeBagFull, "the upgrade's result does not fit in the bag");
         return;
     }
     if (!transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the upgrade cannot be stored");
+        return m_Replies.Refuse(r.session, kCodeNotAvailable, "the upgrade cannot be stored");
     SendItemChanges(r.session, changes);
 }
 

@@ -127,17 +127,6 @@ bool World::Handle(Session& session, const serverkit::Frame& frame)
     return true;
 }
 
-std::vector<Session*> World::SessionsWhere(const std::function<bool(const Session&)>& test) const
-{
-    std::vector<Session*> found;
-    if (!m_Sessions)
-        return found;
-    for (const auto& entry : *m_Sessions)
-        if (test(*entry.second))
-            found.push_back(entry.second.get());
-    return found;
-}
-
 bool World::LoadPlayingRole(Request& r, RoleRecord& role)
 {
     if (m_Store.LoadRole(r.session.roleId, role))

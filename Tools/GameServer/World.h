@@ -23,6 +23,7 @@
 #include "Tools/GameServer/SignInLimits.h"
 #include "Tools/GameServer/UnionWarFields.h"
 #include "Tools/GameServer/WorldReplies.h"
+#include "Tools/GameServer/WorldSessions.h"
 #include "Tools/GameServer/WorldStore.h"
 #include "Tools/ServerKit/FrameCodec.h"
 
@@ -131,7 +132,7 @@ public:
     ~World();
 
     // The sessions the server serves, for the messages to other players.
-    void SetSessions(const std::map<int, std::unique_ptr<Session>>* sessions) { m_Sessions = sessions; }
+    void SetSessions(const WorldSessions::Table* sessions) { m_Sessions.Set(sessions); }
     void SetTranscript(serverkit::Transcript* transcript)
     {
         m_Transcript = transcript;
@@ -406,8 +407,6 @@ public:
     // The role's online friends get their list again (the role came or went); the friend
     // requests waiting for it and its claimed friend rewards are told to the arriving session.
     void TellFriends(int64_t roleId, Session* arriving);
-    // The other roles in the session's shared scene.
-    std::vector<Session*> SceneMates(const Session& session) const;
 
     // An achievement's condition: the counted kinds by the role's counters of all time.
     bool AchievementReached(const RoleRecord& role, const QuestCondition& c);
@@ -443,7 +442,6 @@ public:
     // The session leaves its room; the others hear it and the next member leads.
     void LeaveRoom(Session& session);
     void SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body);
-    Session* SessionOfRole(int64_t role) const;
     // The room the request's first field names, with the session in it; nullptr (refused) if not.
     DungeonRoom* RequestedRoom(Request& r, int32_t id);
 
@@ -521,7 +519,6 @@ public:
     void CallOffDuel(DungeonRoom& duel, Session* leaver);
 
     bool LoadPlayingRole(Request& r, RoleRecord& role);
-    std::vector<Session*> SessionsWhere(const std::function<bool(const Session&)>& test) const;
 
 private:
     friend class WorldFamily;
@@ -559,7 +556,7 @@ private:
     const GameTables& m_Tables;
     WorldSettings m_Settings;
     std::map<int32_t, Route> m_Routes;
-    const std::map<int, std::unique_ptr<Session>>* m_Sessions = nullptr;
+    WorldSessions m_Sessions;
     std::map<int32_t, int64_t> m_NoticeDue;  // server notice id -> when it is next announced
     serverkit::Transcript* m_Transcript = nullptr;
     WorldReplies m_Replies;

@@ -126,7 +126,7 @@ bool World::RecordActivity(int64_t roleId, ActivityEvent event)
         LogWarningString("game server: the activity of role " + std::to_string(roleId) + " cannot be stored");
         return false;
     }
-    for (Session* to : SessionsWhere([roleId](const Session& s) { return s.roleId == roleId; }))
+    for (Session* to : m_Sessions.Where([roleId](const Session& s) { return s.roleId == roleId; }))
         SendActivityTasks(*to, counted);
     return true;
 }

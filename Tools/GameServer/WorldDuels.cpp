@@ -47,14 +47,14 @@ std::vector<Session*> World::ReleaseDuellists(DungeonRoom& duel, Session* leaver
     std::vector<Session*> connected;
     for (int i = 0; i < 2; ++i)
     {
-        Session* duellist = leaver && leaver->roleId == duel.places[i].role ? leaver : SessionOfRole(duel.places[i].role);
+        Session* duellist = leaver && leaver->roleId == duel.places[i].role ? leaver : m_Sessions.OfRole(duel.places[i].role);
         if (!duellist)
             continue;
         if (duellist->battleId == duel.duelBattles[i])
             duellist->battleId = 0;
         duellist->roomId = 0;
         // A connection that is gone hears nothing more.
-        if (SessionOfRole(duellist->roleId) == duellist)
+        if (m_Sessions.OfRole(duellist->roleId) == duellist)
             connected.push_back(duellist);
     }
     return connected;
@@ -70,7 +70,7 @@ void World::OnDuelLoaded(Request& r)
         return;
     duel->duelGoMs = NowMs();
     for (int64_t role : duel->MemberRoles())
-        if (Session* duellist = SessionOfRole(role))
+        if (Session* duellist = m_Sessions.OfRole(role))
             m_Replies.SendFrame(*duellist, kDuelStartId, std::string());
 }
 

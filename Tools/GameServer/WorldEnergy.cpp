@@ -122,7 +122,7 @@ void World::SendDayCounts(Session& to)
 
 void World::TellEnergyRefills(int64_t now)
 {
-    for (Session* session : SessionsWhere([now](const Session& s) { return s.Playing() && s.energyCheckAt <= now; }))
+    for (Session* session : m_Sessions.Where([now](const Session& s) { return s.Playing() && s.energyCheckAt <= now; }))
     {
         EnergyRecord energy;
         if (!EnergyAt(session->roleId, now, energy))

@@ -1,7 +1,8 @@
 #pragma once
 // A family of the world's requests: it registers its own routes with the world and answers them
-// from the world's shared state (the store, the tables, the settings, the replies, the open
-// battles, the rooms and the war fields); it reaches the other families only through the world's public operations.
+// from the world's shared state (the store, the tables, the settings, the replies, the sessions,
+// the open battles, the rooms and the war fields); it reaches the other families only through the
+// world's public operations.
 
 #include <cstdint>
 #include <map>
@@ -51,6 +52,7 @@ protected:
 
     World& m_World;
     WorldReplies& m_Replies;
+    const WorldSessions& m_Sessions;
     Database& m_Db;
     WorldStore& m_Store;
     const GameTables& m_Tables;

@@ -85,7 +85,7 @@ void WorldFriendGifts::OnFriendGiftSend(Request& r)
     sent.set_field1(other);
     sent.set_field2(1);
     Send(r.session, 11017, sent);
-    for (Session* to : m_World.SessionsWhere([&](const Session& s) { return s.Playing() && s.roleId == other; }))
+    for (Session* to : m_Sessions.Where([&](const Session& s) { return s.Playing() && s.roleId == other; }))
         m_World.SendFriendList(*to);
 }
 
@@ -119,7 +119,7 @@ void WorldFriendGifts::OnFriendGiftTake(Request& r)
 void World::ClearLapsedFriendGifts(int64_t now)
 {
     int64_t day = now / kDaySeconds;
-    for (Session* session : SessionsWhere([day](const Session& s) { return s.Playing() && s.giftsDay != day; }))
+    for (Session* session : m_Sessions.Where([day](const Session& s) { return s.Playing() && s.giftsDay != day; }))
     {
         int64_t before = session->giftsDay;
         session->giftsDay = day;

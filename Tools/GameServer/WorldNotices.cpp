@@ -24,7 +24,7 @@ void World::SendNotice(Session& to, const NoticeRecord& notice)
 
 bool World::PostNotice(int64_t roleId, const NoticeRecord& notice)
 {
-    std::vector<Session*> online = SessionsWhere([roleId](const Session& s) { return s.roleId == roleId; });
+    std::vector<Session*> online = m_Sessions.Where([roleId](const Session& s) { return s.roleId == roleId; });
     for (Session* to : online)
         SendNotice(*to, notice);
     if (!online.empty())

@@ -61,7 +61,7 @@ void World::StartPasswordSignIn(Session& session, PendingSignIn pending, const s
 
 void World::FinishSignIns()
 {
-    if (!m_Passwords || !m_Sessions)
+    if (!m_Passwords || !m_Sessions.IsSet())
         return;
     for (const PasswordDone& done : m_Passwords->TakeDone())
     {
@@ -71,11 +71,11 @@ void World::FinishSignIns()
         PendingSignIn pending = std::move(found->second);
         m_PendingSignIns.erase(found);
         // The connection may have gone while its password was derived.
-        auto session = m_Sessions->find(pending.session);
-        if (session == m_Sessions->end())
+        Session* session = m_Sessions.Find(pending.session);
+        if (!session)
             continue;
-        session->second->signingIn = false;
-        FinishSignIn(*session->second, pending, done);
+        session->signingIn = false;
+        FinishSignIn(*session, pending, done);
     }
 }
 

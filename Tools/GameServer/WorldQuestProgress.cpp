@@ -108,7 +108,7 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
         LogWarningString("game server: the quest progress of role " + std::to_string(roleId) + " cannot be stored");
         return false;
     }
-    auto online = [this, roleId] { return SessionsWhere([roleId](const Session& s) { return s.roleId == roleId; }); };
+    auto online = [this, roleId] { return m_Sessions.Where([roleId](const Session& s) { return s.roleId == roleId; }); };
     // The counters of all time move the achievements, whether or not a quest counts the event.
     if (!counted)
     {

@@ -92,7 +92,7 @@ std::vector<Session*> World::RoomFighters(const DungeonRoom& room)
 {
     std::vector<Session*> fighters;
     for (int64_t role : room.MemberRoles())
-        if (Session* member = SessionOfRole(role))
+        if (Session* member = m_Sessions.OfRole(role))
             if (member->battleId != 0)
                 fighters.push_back(member);
     return fighters;
@@ -220,7 +220,7 @@ std::string WorldRoomBattle::RoomWinRefusal(const DungeonRoom& room, const Dunge
         return "the host told no end of the battle";
     int64_t reach = 0;
     for (int64_t role : room.MemberRoles())
-        if (const Session* member = m_World.SessionOfRole(role))
+        if (const Session* member = m_Sessions.OfRole(role))
             reach += DamageReachPerSecond(member->roleLevel, m_Tables.Battles().ClassSkills(member->roleClass));
     return CheckRoomWin(*stage, kills, reach, elapsedMs);
 }
@@ -275,7 +275,7 @@ std::string WorldRoomBattle::RoomEventRefusal(const DungeonRoom& room, const Ses
         return "it names no actor";
     std::vector<int64_t> members = room.MemberRoles();
     auto isPlayer = [&](int64_t id) {
-        return std::find(members.begin(), members.end(), id) != members.end() || m_World.SessionOfRole(id) != nullptr;
+        return std::find(members.begin(), members.end(), id) != members.end() || m_Sessions.OfRole(id) != nullptr;
     };
     if (isPlayer(event.actorId))
         return event.actorId == sender.roleId ? "" : "forged: actor " + std::to_string(event.actorId) + " is another player";

@@ -38,16 +38,10 @@ WorldRooms::WorldRooms(World& world) : WorldFamily(world)
     Answer(11312, nullptr, Needs::kRole, &WorldRooms::OnRoomQuickJoin);
 }
 
-Session* World::SessionOfRole(int64_t role) const
-{
-    std::vector<Session*> found = SessionsWhere([&](const Session& s) { return s.roleId == role; });
-    return found.empty() ? nullptr : found.front();
-}
-
 void World::SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body)
 {
     for (int64_t role : room.MemberRoles())
-        if (Session* member = SessionOfRole(role))
+        if (Session* member = m_Sessions.OfRole(role))
             m_Replies.Send(*member, id, body);
 }
 
@@ -93,7 +87,7 @@ void WorldRooms::OnRoomList(Request& r)
         const DungeonRule* dungeon = m_Tables.Battles().Dungeon(room.dungeon);
         if (!dungeon || dungeon->group != group)
             continue;
-        Session* leader = m_World.SessionOfRole(room.leader);
+        Session* leader = m_Sessions.OfRole(room.leader);
         StructPveRoomEntry* row = list.add_field1();
         row->set_field1(leader ? leader->roleName : "");
         row->set_field2(room.id);
@@ -133,14 +127,14 @@ void WorldRooms::JoinRoom(Session& session, DungeonRoom& room)
     entered.set_field1(room.id);
     entered.set_field3(room.dungeon);
     for (int i = 0; i < kRoomPlaces; ++i)
-        FillPlace(room, i, room.places[i].role ? m_World.SessionOfRole(room.places[i].role) : nullptr, *entered.add_field2());
+        FillPlace(room, i, room.places[i].role ? m_Sessions.OfRole(room.places[i].role) : nullptr, *entered.add_field2());
     Send(session, 11302, entered);
     S2CStructPveEnterRoomPlace arrived;
     arrived.set_field1(room.id);
     FillPlace(room, position, &session, *arrived.mutable_field2());
     for (int64_t role : room.MemberRoles())
         if (role != session.roleId)
-            if (Session* member = m_World.SessionOfRole(role))
+            if (Session* member = m_Sessions.OfRole(role))
                 Send(*member, 11303, arrived);
 }
 
@@ -233,7 +227,7 @@ void World::LeaveRoom(Session& session)
             room->places[i].state = kPlaceReady;
             S2CStructPveEnterRoomPlace leads;
             leads.set_field1(room->id);
-            FillPlace(*room, i, SessionOfRole(room->leader), *leads.mutable_field2());
+            FillPlace(*room, i, m_Sessions.OfRole(room->leader), *leads.mutable_field2());
             SendToRoom(*room, 11303, leads);
             break;
         }
@@ -283,7 +277,7 @@ void WorldRooms::OnRoomPlace(Request& r)
     if (kicked == 0)
         return;
     place = RoomPlace();
-    if (Session* gone = m_World.SessionOfRole(kicked))
+    if (Session* gone = m_Sessions.OfRole(kicked))
         gone->roomId = 0;
 }
 
@@ -301,7 +295,7 @@ void WorldRooms::OnRoomStart(Request& r)
     int64_t now = World::NowMs();
     for (int64_t role : room->MemberRoles())
     {
-        Session* member = m_World.SessionOfRole(role);
+        Session* member = m_Sessions.OfRole(role);
         BattleRecord battle;
         battle.role = role;
         battle.kind = BattleKind::kRoom;

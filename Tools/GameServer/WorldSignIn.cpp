@@ -254,7 +254,7 @@ void WorldSignIn::OnEnterGame(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(id) + " is not the account's");
         return;
     }
-    for (Session* other : m_World.SessionsWhere([&](const Session& s) { return s.roleId == id && &s != &r.session; }))
+    for (Session* other : m_Sessions.Where([&](const Session& s) { return s.roleId == id && &s != &r.session; }))
     {
         // The role plays in one place only: the older connection is signed out.
         Refuse(*other, kCodeSignedInElsewhere, "the role entered the game on another connection");

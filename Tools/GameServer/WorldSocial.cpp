@@ -49,13 +49,6 @@ WorldSocial::WorldSocial(World& world) : WorldFamily(world)
     Answer(11003, nullptr, Needs::kRole, &WorldSocial::OnFriendList);
 }
 
-std::vector<Session*> World::SceneMates(const Session& session) const
-{
-    return SessionsWhere([&](const Session& s) {
-        return &s != &session && s.Playing() && s.server == session.server && s.scene == session.scene;
-    });
-}
-
 void WorldSocial::OnChat(Request& r, int32_t channel)
 {
     // Both contracts carry the text in field 1.
@@ -82,7 +75,7 @@ void WorldSocial::OnChat(Request& r, int32_t channel)
     if (unionId != 0)
         return m_World.TellUnion(unionId, 10114, message);
     int32_t server = r.session.server;
-    SendToEach(m_World.SessionsWhere([&](const Session& s) { return s.Playing() && s.server == server; }), 10114, message);
+    SendToEach(m_Sessions.Where([&](const Session& s) { return s.Playing() && s.server == server; }), 10114, message);
 }
 
 void WorldSocial::OnPrivateChat(Request& r)
@@ -96,7 +89,7 @@ void WorldSocial::OnPrivateChat(Request& r)
         return;
     }
     int32_t server = r.session.server;
-    std::vector<Session*> targets = m_World.SessionsWhere(
+    std::vector<Session*> targets = m_Sessions.Where(
         [&](const Session& s) { return s.Playing() && s.server == server && s.roleName == body.field2(); });
     if (targets.empty() || targets.front() == &r.session)
     {
@@ -132,7 +125,7 @@ void WorldSocial::OnEnterScene(Request& r)
     if (m_Store.LoadRole(me.roleId, role))
         m_World.FillRole(role, arrival);
     arrival.mutable_field12();
-    for (Session* other : m_World.SceneMates(me))
+    for (Session* other : m_Sessions.SceneMates(me))
     {
         SocketStruct093* member = reply.add_field2();
         RoleRecord stored;
@@ -178,7 +171,7 @@ void WorldSocial::RelaySceneWalk(Session& me, const SocketStruct245& move)
     me.z = move.field2().field1();
     me.y = move.field2().field2();
     me.x = move.field2().field3();
-    SendToEach(m_World.SceneMates(me), kSceneWalkId, move);
+    SendToEach(m_Sessions.SceneMates(me), kSceneWalkId, move);
 }
 
 // A walk on the war field the role stands on: kept for those who arrive later, told to the others there.
@@ -204,7 +197,7 @@ void World::Leave(Session& session)
     {
         SocketStruct083 left;
         left.set_field1(session.roleId);
-        m_Replies.SendToEach(SceneMates(session), 10405, left);
+        m_Replies.SendToEach(m_Sessions.SceneMates(session), 10405, left);
         session.scene = 0;
     }
 }
@@ -234,7 +227,7 @@ void World::TellFriends(int64_t roleId, Session* arriving)
         }
         if (f.state != kFriendsState)
             continue;
-        for (Session* to : SessionsWhere([&](const Session& s) { return s.roleId == f.id; }))
+        for (Session* to : m_Sessions.Where([&](const Session& s) { return s.roleId == f.id; }))
             SendFriendList(*to);
     }
 }
@@ -261,7 +254,7 @@ void WorldSocial::OnFriendAsk(Request& r)
     SocketStruct292 notice;
     notice.set_field1(r.session.roleName);
     notice.set_field2("1");
-    for (Session* to : m_World.SessionsWhere([&](const Session& s) { return s.roleId == other.id; }))
+    for (Session* to : m_Sessions.Where([&](const Session& s) { return s.roleId == other.id; }))
     {
         Send(*to, 11019, notice);
         // The request waits on the asked role's list for its answer.
@@ -286,7 +279,7 @@ void WorldSocial::OnFriendAnswer(Request& r)
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the answer cannot be stored");
     m_World.SendFriendList(r.session);
-    for (Session* to : m_World.SessionsWhere([&](const Session& s) { return s.roleId == asker.id; }))
+    for (Session* to : m_Sessions.Where([&](const Session& s) { return s.roleId == asker.id; }))
         m_World.SendFriendList(*to);
 }
 
@@ -305,7 +298,7 @@ void WorldSocial::OnFriendRemove(Request& r)
     removed.set_field1(other);
     Send(r.session, 11002, removed);
     removed.set_field1(r.session.roleId);
-    for (Session* to : m_World.SessionsWhere([&](const Session& s) { return s.roleId == other; }))
+    for (Session* to : m_Sessions.Where([&](const Session& s) { return s.roleId == other; }))
         Send(*to, 11002, removed);
 }
 
@@ -323,7 +316,7 @@ void World::SendFriendList(Session& to)
         entry->set_field1(f.id);
         entry->set_field2(f.name);
         entry->set_field3(f.level);
-        entry->set_field4(SessionsWhere([&](const Session& s) { return s.roleId == f.id; }).empty() ? 0 : 1);
+        entry->set_field4(m_Sessions.Where([&](const Session& s) { return s.roleId == f.id; }).empty() ? 0 : 1);
         entry->set_field9(f.state == kFriendsState ? kListedFriend : kListedRequest);
         if (f.state == kFriendsState)
             FillFriendGifts(to.roleId, f.id, *entry);

@@ -98,7 +98,7 @@ void WorldTeamHall::SendTeamRoomList(Session& to)
         const DungeonRoom& room = entry.second;
         if (!room.team)
             continue;
-        Session* leader = m_World.SessionOfRole(room.leader);
+        Session* leader = m_Sessions.OfRole(room.leader);
         StructPvpBattleRoom* row = list.add_field2();
         row->set_field1(room.id);
         row->set_field2(room.name);
@@ -178,7 +178,7 @@ void WorldTeamHall::FillTeamMembers(const DungeonRoom& room, google::protobuf::R
         // The member record: the role's id, name, level and class, as the room panels find members by.
         SocketStruct093* record = entry->mutable_field1();
         record->set_field1(place.role);
-        if (const Session* member = m_World.SessionOfRole(place.role))
+        if (const Session* member = m_Sessions.OfRole(place.role))
         {
             record->set_field2(member->roleName);
             record->set_field3(member->roleLevel);
@@ -293,7 +293,7 @@ void WorldTeamHall::OnTeamKick(Request& r)
     removed.set_field1(target);
     m_World.SendToRoom(*room, 11106, removed);
     room->places[position] = RoomPlace();
-    if (Session* gone = m_World.SessionOfRole(target))
+    if (Session* gone = m_Sessions.OfRole(target))
         gone->roomId = 0;
 }
 
@@ -339,7 +339,7 @@ void WorldTeamHall::OnTeamStart(Request& r)
     std::vector<Session*> members;
     for (int64_t role : room->MemberRoles())
     {
-        Session* member = m_World.SessionOfRole(role);
+        Session* member = m_Sessions.OfRole(role);
         if (!member || TeamAttemptsLeft(role) == 0)
             return Refuse(r.session, kCodeNoEntriesLeft, "the member " + std::to_string(role) + " has no team attempts left today");
         members.push_back(member);
@@ -406,7 +406,7 @@ void World::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader
 {
     std::vector<Session*> told;
     for (int64_t role : room.MemberRoles())
-        if (Session* member = SessionOfRole(role))
+        if (Session* member = m_Sessions.OfRole(role))
             told.push_back(member);
     if (inBattle)
     {
@@ -418,7 +418,7 @@ void World::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader
                 m_Replies.Send(*member, 11114, removal);
     }
     // A connection that is gone hears nothing more.
-    if (SessionOfRole(leaver.roleId) == &leaver)
+    if (m_Sessions.OfRole(leaver.roleId) == &leaver)
         told.push_back(&leaver);
     if (!wasLeader)
     {

@@ -22,7 +22,7 @@ constexpr int32_t kSystemChannel = 0;
 
 void World::Tick(int64_t now)
 {
-    for (Session* session : SessionsWhere([now](const Session& s) { return s.Playing() && s.rewardCheckAt <= now; }))
+    for (Session* session : m_Sessions.Where([now](const Session& s) { return s.Playing() && s.rewardCheckAt <= now; }))
     {
         session->rewardCheckAt = now + kRewardCheckSeconds;
         if (session->rewardsToldDay != now / kDaySeconds)
@@ -55,7 +55,7 @@ void World::Tick(int64_t now)
         SocketStruct213 line;
         line.set_field2(notice.text);
         line.set_field7(kSystemChannel);
-        for (Session* to : SessionsWhere([](const Session& s) { return s.Playing(); }))
+        for (Session* to : m_Sessions.Where([](const Session& s) { return s.Playing(); }))
             m_Replies.Send(*to, 10114, line);
     }
     m_Db.EndReads();

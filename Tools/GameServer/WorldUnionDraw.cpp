@@ -127,7 +127,7 @@ void WorldUnionDraw::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& 
     }
     for (size_t seat = 0; seat < seats.size(); ++seat)
     {
-        Session* to = m_World.SessionOfRole(seats[seat]);
+        Session* to = m_Sessions.OfRole(seats[seat]);
         if (!to)
             continue;
         StructRewardList result;

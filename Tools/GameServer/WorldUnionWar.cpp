@@ -93,7 +93,7 @@ void World::SendToField(const WarField& field, int32_t id, const google::protobu
     std::vector<Session*> to;
     for (const auto& entry : field.players)
         if (entry.first != except)
-            if (Session* session = SessionOfRole(entry.first))
+            if (Session* session = m_Sessions.OfRole(entry.first))
                 to.push_back(session);
     m_Replies.SendToEach(to, id, body);
 }
@@ -228,7 +228,7 @@ void World::TakeFromField(WarField& field, const std::vector<int64_t>& roles)
     for (int64_t role : roles)
     {
         field.players.erase(role);
-        if (Session* session = SessionOfRole(role))
+        if (Session* session = m_Sessions.OfRole(role))
             if (session->warLand == field.land)
                 session->warLand = 0;
     }
@@ -246,7 +246,7 @@ void WorldUnionWar::OnWarChallenge(Request& r)
     if (body.field2() != r.session.roleId)
         return Refuse(r.session, kCodeNotAvailable, who + " challenges for another role, " + std::to_string(body.field2()));
     auto target = field->players.find(body.field3());
-    Session* opponent = target == field->players.end() ? nullptr : m_World.SessionOfRole(target->first);
+    Session* opponent = target == field->players.end() ? nullptr : m_Sessions.OfRole(target->first);
     WarFieldPlayer& self = field->players[r.session.roleId];
     if (!opponent || target->second.side == self.side)
         return Refuse(r.session, kCodeNotAvailable, who + " challenges " + std::to_string(body.field3()) + ", no enemy on the field");

@@ -61,7 +61,7 @@ std::vector<Session*> World::OnlineMembers(int64_t unionId)
     std::set<int64_t> members;
     for (const UnionMemberRecord& member : m_Store.UnionMembers(unionId))
         members.insert(member.role);
-    return SessionsWhere([&](const Session& s) { return s.Playing() && members.count(s.roleId); });
+    return m_Sessions.Where([&](const Session& s) { return s.Playing() && members.count(s.roleId); });
 }
 
 void World::TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body)
@@ -77,7 +77,7 @@ void World::FillUnionMember(const UnionMemberRecord& member, StructTradeUnionMem
     out.set_field4(member.level);
     out.set_field5(member.position);
     out.set_field6(member.contribution);
-    out.set_field8(SessionsWhere([&](const Session& s) { return s.roleId == member.role; }).empty() ? 0 : 1);
+    out.set_field8(m_Sessions.Where([&](const Session& s) { return s.roleId == member.role; }).empty() ? 0 : 1);
     out.set_field9(member.roleClass);
     out.set_field10(member.points);
 }
@@ -309,7 +309,7 @@ void WorldUnions::ChangeMember(Request& r, const UnionRecord& record, const Unio
         expelled.set_field1(record.id);
         expelled.set_field2(target);
         m_World.TellUnion(record.id, 11409, expelled);
-        for (Session* to : m_World.SessionsWhere([target](const Session& s) { return s.roleId == target; }))
+        for (Session* to : m_Sessions.Where([target](const Session& s) { return s.roleId == target; }))
             Send(*to, 11404, World::LongMessage(target));
         return;
     }
@@ -370,7 +370,7 @@ void WorldUnions::AnswerApplications(Request& r, const UnionRecord& record, int6
     withdrawn.set_field2(0);
     for (const UnionMemberRecord& applicant : answered)
     {
-        std::vector<Session*> playing = m_World.SessionsWhere([&](const Session& s) { return s.roleId == applicant.role; });
+        std::vector<Session*> playing = m_Sessions.Where([&](const Session& s) { return s.roleId == applicant.role; });
         if (!accept)
             for (Session* to : playing)
                 Send(*to, 11405, withdrawn);

@@ -186,6 +186,9 @@ public:
     // The server's day (days since 1970, UTC), which daily claims and limits count.
     static int64_t Today();
 
+    // What the families share: the route table, the shared types and the operations one family
+    // offers the others (the families themselves are in WorldFamilies.cpp).
+
     // A request as its family's handler gets it.
     struct Request
     {
@@ -231,24 +234,28 @@ public:
         int64_t heir = 0;
     };
 
+    // Sign-in and roles.
     // The account is signed in: its token stored (committing the transaction) and the replies sent.
     void GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction);
     void SendGateway(Session& to);
-    // The role's state as messages.
     // The role as others see it: its name, level and class, and what it wears.
     void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out);
     void FillItem(const ItemRecord& item, socket_struct::SocketStruct185& out);
     void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::StructServerGroup>& out);
 
+    // The form sign-in, its key derivation on the password workers.
     void StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password);
 
+    // The storage's reward chest.
     void FillStorageChest(int64_t roleId, socket_struct::SocketStruct216& out);
 
+    // The bags' cells.
     // The cells the role's bag has, bought ones included.
     int32_t BagCells(int64_t role, int32_t bag);
     void SendBagCells(Session& to, int64_t role);
     void SendBoughtCells(Session& to, int32_t countKind, int32_t bought);
 
+    // The workbench.
     // The use request naming a second item (a unique id): the first is the required item of the
     // second's evolution.
     void OnEvolve(Request& r);
@@ -259,6 +266,7 @@ public:
     // The item's extra text as the client reads it: the sockets of a worn item and their gems.
     std::string ItemExtra(const ItemRecord& item);
 
+    // Refine.
     static int32_t OpenRefineSlots(int32_t level);
     int32_t RefineMaterialHeld(int64_t role);
     // The role's refine material (10901) and open refine slots (10902).
@@ -268,6 +276,7 @@ public:
     // (a waiting reroll's values in place of the kept ones).
     void FillRefineSlots(int64_t item, socket_struct::SocketStruct094& entry);
 
+    // Shops.
     // The goods the server still holds (-1: no stock kept), and the offers a role gets on entry.
     int32_t GoodsLeft(int32_t server, const ShopGoodsRule& goods);
     void SendShopGoods(Session& to);
@@ -280,6 +289,7 @@ public:
     // purchase of its goods by their item (answered by 12221 with the item).
     void SendDiscountSale(Session& to);
 
+    // Quests.
     bool PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, QuestState>& quests) const;
     // The quests of the book (not listed) the role may accept now: not taken, the prerequisite
     // handed in and the requirements met.
@@ -291,6 +301,7 @@ public:
     // settings say so. False when they cannot be stored.
     bool GiveFirstQuests(const RoleRecord& role);
 
+    // Rewards: the timed and level rewards, the claims and the achievements.
     // The timed rewards the role may claim now: reached today and not claimed today.
     std::vector<const TimedRewardRule*> TimedRewardsDue(const Session& session, int64_t now);
     // The claimed level rewards as the bits of the player count 14 (10232).
@@ -321,6 +332,7 @@ public:
     // The gold a task started then has gathered by now (its whole result once it ended).
     int64_t TimedTaskValue(const Session& session, int64_t started, int64_t now) const;
 
+    // The level reward panel.
     bool LevelPanelOpen(int64_t roleId);
     // The opened counter (0 closed, 1 opened now, 2 before) and, when open, the panel's refresh
     // (12810).
@@ -330,15 +342,18 @@ public:
     // The snapshot's unlock ids (the claimed levels) and its unlock state of the opened rewards.
     void FillLevelPanelUnlocks(const RoleRecord& role, socket_struct::SocketStruct204& out);
 
+    // The resource purchases of the day.
     void FillPurchaseCounts(int64_t role, socket_struct::S2CStructStatusValues& out);
     void SendPurchaseCounts(Session& to);
 
     // The upgradeable entries (WorldUpgrades.cpp).
     void SendUpgrades(Session& to);
 
+    // The staged gift.
     const StagedGiftRule* CurrentGiftStage(int64_t roleId);
     void SendGiftStage(Session& to, const RoleRecord& role);
 
+    // Daily rewards and the day's activity.
     // Counts the event in the caller's transaction; counted gets the tasks that moved.
     bool CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted);
     void SendActivityTasks(Session& to, const std::vector<int32_t>& tasks);
@@ -352,6 +367,7 @@ public:
     int32_t EventEntryState(const RoleRecord& role, const EventActivity& activity, const EventEntry& entry);
     static void FillReward(const Reward& reward, socket_struct::StructReward& out);
 
+    // Unions.
     void SendUnionInfo(Session& to, bool evenWithout);
     // The requesting role's union and its member record; refused (false) when it has none.
     bool LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self);
@@ -384,10 +400,12 @@ public:
     void FillAttributes(const RoleRecord& role, socket_struct::SocketStruct088& out);
     void SendAttributes(Session& to, const RoleRecord& role);
 
+    // Items.
     // The requesting role's attributes after a change of what it wears.
     void SendWornAttributes(Request& r);
     void SendMoves(Session& to, const std::vector<ItemRecord>& moved);
 
+    // The bags and the rewards: rules shared by the families.
     void SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after);
     // Puts count items of the id into their home bag (gems into the gem bag, all else into the main
     // bag), stacking first; false when they do not fit.
@@ -403,11 +421,13 @@ public:
     // How many of an item the role holds in its home bags.
     int64_t HeldCount(int64_t roleId, int32_t item);
 
+    // Friends.
     void SendFriendList(Session& to);
     // The role's online friends get their list again (the role came or went); the friend
     // requests waiting for it and its claimed friend rewards are told to the arriving session.
     void TellFriends(int64_t roleId, Session* arriving);
 
+    // Quest progress.
     // An achievement's condition: the counted kinds by the role's counters of all time.
     bool AchievementReached(const RoleRecord& role, const QuestCondition& c);
     // Quest progress counters: kept from the acceptance, let go at the hand-in unless another open
@@ -416,6 +436,7 @@ public:
     bool ReleaseQuestCounters(int64_t roleId, const QuestRule& quest);
     static void FillQuestCounter(const QuestCounter& counter, socket_struct::SocketStruct100& out);
 
+    // Copies and their battles.
     void FillCopyProgress(const RoleRecord& role, socket_struct::SocketStruct204& out);
     bool CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const;
     // The copy's win rewards with a server-side drop draw.
@@ -432,6 +453,7 @@ public:
     // The role's open battle is lost and its room left (it leaves the game or the connection).
     void LeaveBattles(Session& session);
 
+    // The dungeon rooms' battles.
     // The host left a battle not yet decided: the members still fighting hear it cannot go on.
     void TellHostGone(DungeonRoom& room);
     // The members still fighting the room's battle.
@@ -439,6 +461,7 @@ public:
     // Once no member fights any more, the room waits in the lobby again.
     void EndRoomBattleWhenSettled(DungeonRoom& room);
 
+    // The dungeon rooms.
     // The session leaves its room; the others hear it and the next member leads.
     void LeaveRoom(Session& session);
     void SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body);
@@ -449,6 +472,7 @@ public:
     // on); a member who leaves the battle goes from the others' battle too.
     void TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle);
 
+    // Energy.
     // The role's energy at the time now with its refill counted (not stored); false when it cannot be read.
     bool EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy);
     // Whether the role holds the energy a stage entry takes; refuses (and false) when not.
@@ -480,10 +504,12 @@ public:
     // Whether the item pays for the role's training at its present stage.
     bool IsTrainingCost(int64_t role, int32_t item);
 
+    // Challenges against the AI.
     int32_t ChallengeAttemptsLeft(int64_t role);
     // The day's attempts left as the player count the challenge screen reads (10232).
     void SendChallengeCounts(Session& to);
 
+    // The union war fields.
     // The land's field (a new one when its last war ended and its field emptied) with the union on one
     // of its sides, not yet stored; false (refused) when the war is over or two other unions fight it.
     bool FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& field);
@@ -498,6 +524,7 @@ public:
     // The roles go from the field: its players hear them out (20109 with state 5).
     void TakeFromField(WarField& field, const std::vector<int64_t>& roles);
 
+    // The lands unions hold and their gold.
     LandReward LandRewardOf(int64_t roleId, int32_t land);
     void SendLandReward(Session& to, int32_t land, LandReward state);
     // The lands whose gold the role may take, each as claimable (20004).
@@ -518,6 +545,7 @@ public:
     // No winner: both duellists return to the union scene (20108).
     void CallOffDuel(DungeonRoom& duel, Session* leaver);
 
+    // The requesting role, refused (false) when it is gone.
     bool LoadPlayingRole(Request& r, RoleRecord& role);
 
 private:
@@ -535,7 +563,7 @@ private:
     // The day of the daily rewards' round that is due (or was claimed today) and whether today's is
     // claimed; SendDayCounts adds them as the day counts 12 and 13.
     bool DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday);
-    // The pending notice.
+    // The notice (11209) told to the playing role.
     void SendNotice(Session& to, const NoticeRecord& notice);
     // The position of the bag's first free slot; -1 when the bag is full.
     int32_t FreeSlot(int64_t role, int32_t bag);
@@ -567,7 +595,7 @@ private:
     SignInLimits m_SignInLimits;
     std::map<uint64_t, PendingSignIn> m_PendingSignIns;  // by the derivation's ticket
     uint64_t m_NextTicket = 1;
-    std::vector<std::unique_ptr<WorldFamily>> m_Families;  // before the state they hold references to ends
+    std::vector<std::unique_ptr<WorldFamily>> m_Families;  // they end before the state they refer to
     std::unique_ptr<PasswordWorkers> m_Passwords;  // last: its threads end first
 };
 

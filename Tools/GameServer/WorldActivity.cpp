@@ -1,7 +1,3 @@
-// The daily rewards and the day's activity: each day a role may claim the next of the daily
-// rewards (the days go round after the last); the activity tasks count what the server sees on the
-// day (copies cleared, challenges won, the daily reward claimed, the bag sorted), a finished task is
-// claimed for its points, and the day's points open the milestones, each claimed once a day.
 #include "Tools/GameServer/WorldActivity.h"
 
 #include "Runtime/Utilities/Log.h"

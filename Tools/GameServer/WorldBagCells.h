@@ -15,7 +15,7 @@ public:
     explicit WorldBagCells(World& world);
 
 private:
-    // A cell more of the storage or the gem bag, for diamonds (WorldBagCells.cpp).
+    // A cell more of the storage or the gem bag, for diamonds.
     void OnBuyStorageSlot(Request& r);
     void OnBuyGemCell(Request& r);
     void BuyCell(Request& r, int32_t bag);

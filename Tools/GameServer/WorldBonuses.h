@@ -16,7 +16,7 @@ public:
     explicit WorldBonuses(World& world);
 
 private:
-    // The bonuses (WorldBonuses.cpp): the list of each bonus with its state, under the answer's type.
+    // The bonuses: the list of each bonus with its state, under the answer's type.
     void OnBonusQuery(Request& r);
     bool BonusClaimed(const RoleRecord& role, const BonusRule& bonus);
     void SendBonuses(Session& to, const RoleRecord& role, int32_t type, const std::vector<Reward>& rewards, int32_t extra);

@@ -1,5 +1,3 @@
-// Challenges against the AI: the opponents (other roles of the server, fought by the AI), the day's
-// attempts, a challenge begun and its result, checked for its time and rewarded once, and the log.
 #include "Tools/GameServer/WorldChallenges.h"
 
 #include <algorithm>

@@ -1,6 +1,3 @@
-// Energy: one point back every so many seconds up to the cap, counted when it is read; a stage
-// entry takes its energy; the refill is told to the roles online as it comes; a refill to the cap
-// is bought for diamonds, so many times a day by the privilege level.
 #include "Tools/GameServer/WorldEnergy.h"
 
 #include <algorithm>

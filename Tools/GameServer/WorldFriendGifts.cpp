@@ -1,9 +1,3 @@
-// Energy gifts between friends: a role sends each friend one gift a day (11013, answered by 11017
-// with the friend marked as sent); the friend, when online, gets its list again with the gift
-// waiting, and takes it once (11012, answered by 11016 with the taken state and its new energy).
-// Both days are the server's; a gift not taken by the day's end lapses, and at the day's change each
-// role online hears its friends' marks of the day before cleared (11018: energy may go to the friend
-// again; 11016 with no gift: the one that waited lapsed).
 #include "Tools/GameServer/WorldFriendGifts.h"
 
 #include <limits>

@@ -17,7 +17,7 @@ public:
     explicit WorldFriendGifts(World& world);
 
 private:
-    // Energy gifts between friends, one a day each way (WorldFriendGifts.cpp).
+    // Energy gifts between friends, one a day each way.
     void OnFriendGiftSend(Request& r);
     void OnFriendGiftTake(Request& r);
 

@@ -14,7 +14,7 @@ public:
     explicit WorldFriendRewards(World& world);
 
 private:
-    // The friend list's rewards, each claimed once (WorldFriendRewards.cpp).
+    // The friend list's rewards, each claimed once.
     void OnFriendRewardClaim(Request& r);
 };
 

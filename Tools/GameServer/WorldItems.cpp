@@ -1,5 +1,3 @@
-// Items: use (wearing equipment, drinking a potion, training with the training's cost item), taking
-// equipment off, selling and sorting; what the role wears changed, its attributes follow.
 #include "Tools/GameServer/WorldItems.h"
 
 #include <algorithm>

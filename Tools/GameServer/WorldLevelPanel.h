@@ -17,7 +17,7 @@ public:
     explicit WorldLevelPanel(World& world);
 
 private:
-    // The level reward panel (WorldLevelPanel.cpp): its rewards opened once for diamonds, then
+    // The level reward panel: its rewards opened once for diamonds, then
     // each row claimed once at its level.
     void OnOpenLevelPanel(Request& r);
     void OnLevelPanelReward(Request& r);

@@ -1,8 +1,3 @@
-// Quests: offered (state 2) while the prerequisite is done and the requirements are met, accepted
-// then (their progress counters kept from then on; due at once when the conditions already hold),
-// handed in when the conditions are met (the items they name are given up), rewarded from the
-// quest table once. The listed quests (kind 3) have their own list and answers, and may be taken
-// again the next day.
 #include "Tools/GameServer/WorldQuests.h"
 
 #include "Tools/GameServer/Database.h"

@@ -1,10 +1,3 @@
-// The workbench's refine: a refine stone from the main bag set into an open refine slot of a worn
-// item, and taken out again. A role opens one refine slot and one more for every ten levels, up to
-// six. A stone of quality 4 to 6 carries three attribute lines, of which its quality less three are
-// open; the others stay closed. A reroll draws new values for the open lines (locked ones keep
-// theirs) and the draw waits beside the kept values until the player keeps it. The first rerolls of
-// a day are free; after them a reroll costs refine material and gold, or diamonds and gold when the
-// bag holds too little material, more for every locked line.
 #include "Tools/GameServer/WorldRefine.h"
 
 #include <algorithm>

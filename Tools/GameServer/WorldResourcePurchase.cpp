@@ -1,8 +1,3 @@
-// Resource purchases: gold (kind 1, 10501) and diamonds (kind 2, 10502) bought for honour, up to so
-// many purchases of each kind a day, several at once. The n-th paid purchase of a kind that day
-// (from 0) costs the tier price below; each gives the level table's amount for the role's level,
-// now and then doubled or tripled by the server's draw. The answer (the request's own id) tells the
-// day's counts and one result per purchase; the entering role hears the counts alone.
 #include "Tools/GameServer/WorldResourcePurchase.h"
 
 #include <iterator>

@@ -16,7 +16,7 @@ public:
     explicit WorldResourcePurchase(World& world);
 
 private:
-    // The resource purchases of the day (WorldResourcePurchase.cpp): the kind's purchases bought,
+    // The resource purchases of the day: the kind's purchases bought,
     // and the day's counts told at entry.
     void OnResourcePurchase(Request& r, int32_t kind);
 };

@@ -1,6 +1,3 @@
-// Rewards that fall due: the level gifts, each claimed once when the role has reached its level, and
-// the achievements, each claimed once when its condition holds in the stored state, and the timed
-// rewards, each claimed once a day when the role has been online for its minutes that day.
 #include "Tools/GameServer/WorldRewards.h"
 
 #include <algorithm>

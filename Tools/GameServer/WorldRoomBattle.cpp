@@ -1,8 +1,3 @@
-// A dungeon room's battle: the members' loaded scenes, the area steps (the room goes on to an area
-// once every member standing has reached it), their events relayed under the ownership rule, the
-// end the host reports held until the server has judged the host's result, then told to the other
-// members, the host's departure that leaves the battle without its monsters' mover, and each
-// member's own result checked and rewarded once.
 #include "Tools/GameServer/WorldRoomBattle.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The dungeon room lobby (list, create, join, quick join, leave, ready, kick, lock, start) and
-// leaving it; the room's battle itself is in WorldRoomBattle.cpp.
 #include "Tools/GameServer/WorldRooms.h"
 
 #include <algorithm>

@@ -1,5 +1,3 @@
-// The shops: the merchant's and the mall's goods, offered to a role as it enters the game and bought
-// by their goods id for gold or diamonds, within the server's stock and the role's daily limit.
 #include "Tools/GameServer/WorldShop.h"
 
 #include <algorithm>

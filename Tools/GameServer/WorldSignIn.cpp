@@ -1,4 +1,3 @@
-// Sign-in, the server list, roles and the enter-game snapshot.
 #include "Tools/GameServer/WorldSignIn.h"
 
 #include "Runtime/Utilities/Log.h"

@@ -1,5 +1,3 @@
-// Many players: chat by channel, the town's presence (arrivals, walks, departures in a shared
-// scene) and friends with their online state.
 #include "Tools/GameServer/WorldSocial.h"
 
 #include <chrono>

@@ -1,7 +1,3 @@
-// The stage walk: seven stages walked in order, each a path of steps; each step takes one of the
-// day's walk actions (a tap or an automatic step, each at the step the client shows), the path's
-// last step holds the stage's guard, whose battle (checked as a room's: its time and damage) opens
-// the next stage; more actions are bought for diamonds.
 #include "Tools/GameServer/WorldStageWalk.h"
 
 #include <algorithm>

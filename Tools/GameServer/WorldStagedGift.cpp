@@ -1,6 +1,3 @@
-// The staged gift: its stages are claimed one after the other, each once the role has reached the
-// stage's level. The role's stage is told as the stage id (12212) and its state (12214: 0 not yet
-// claimable, 1 claimable, 2 just claimed); -1 follows the last stage.
 #include "Tools/GameServer/WorldStagedGift.h"
 
 #include "Tools/GameServer/Database.h"

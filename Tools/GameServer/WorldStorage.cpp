@@ -1,6 +1,3 @@
-// The storage: a bag of its own that no reward fills and no cost takes from. A move puts an item in,
-// takes it out or moves it within the storage or a bag; an item already at the target changes place
-// with it. Its slots are bought as the bags' cells are.
 #include "Tools/GameServer/WorldStorage.h"
 
 #include "Tools/GameServer/BagLayout.h"

@@ -1,8 +1,3 @@
-// The storage's reward chest: rewards wait there for the role, one item each, until it takes one
-// (10304 with its place in the chest) or all of them (10304 with -1) into its bags. The answer is
-// 10304 with the chest as it then stands (its items in field 1) and a result code: 1 when taken,
-// which has the client ask for the chest again (10311, answered by 10301 with the chest), else the
-// text the client shows. Rewards that do not all fit stay in the chest, all of them.
 #include "Tools/GameServer/WorldStorageRewards.h"
 
 #include "Tools/GameServer/Database.h"

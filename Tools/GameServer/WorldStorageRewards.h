@@ -19,7 +19,7 @@ private:
     void OnTakeStorageReward(Request& r);
 
     // Moves the storage chest's rewards into the role's bags and out of the chest
-    // (WorldStorageRewards.cpp): 1, the bag-full code when they do not all fit (nothing moved), -1
+    //: 1, the bag-full code when they do not all fit (nothing moved), -1
     // when the world cannot be stored.
     int32_t TakeStorageRewards(int64_t roleId, const std::vector<StorageRewardRecord>& taken, std::vector<ItemChange>& changes);
 };

@@ -1,7 +1,3 @@
-// Sweeps of a passed copy, rewarded by the server as a won battle would be, each counted against
-// the day's sweeps: one bought for diamonds at once (10610), or a timed run of several (10604 to
-// 10607, 10609) whose runs take the copy's least battle time each and are rewarded as they finish;
-// a sweep whose every run has finished is claimed whole (10608).
 #include "Tools/GameServer/WorldSweeps.h"
 
 #include <algorithm>

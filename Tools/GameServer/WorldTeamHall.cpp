@@ -1,6 +1,3 @@
-// The team hall: its rooms (create, list, join, quick join, kick, move, ready, leave), the day's
-// attempts and their purchase, the team battle begun by the leader with the members' events relayed
-// as a dungeon room's, each member's result checked against the team's reach and its reward card.
 #include "Tools/GameServer/WorldTeamHall.h"
 
 #include <algorithm>

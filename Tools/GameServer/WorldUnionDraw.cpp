@@ -1,7 +1,3 @@
-// The union draw: members stake contribution points to take one of its three seats; when the third
-// seat is taken the server draws one winner among them, who takes the pot and a purse of gold. The
-// members with the draw panel open hear the seats change, each player of a draw hears its result,
-// and the draws held are kept as the union's history.
 #include "Tools/GameServer/WorldUnionDraw.h"
 
 #include <algorithm>

@@ -1,9 +1,3 @@
-// Union skills: every union has the skills of the union skill table, and each member raises its own
-// level of them with contribution, one level at a time up to the table's highest level. A skill's
-// level is the count of its upgrades. The levels travel as the slot table's entries (10203 those
-// learned, 10204 one upgraded), the union's skill ids as 10427. Asked for the learned skills, the
-// server also tells each as one of the role's levelled entries (10226), which the client keeps in
-// its entry list.
 #include "Tools/GameServer/WorldUnionSkills.h"
 
 #include <algorithm>

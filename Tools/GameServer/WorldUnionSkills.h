@@ -18,7 +18,7 @@ public:
 
 private:
     // The slot entries the client asks for after entering: the role's union skill levels
-    // (WorldUnionSkills.cpp).
+    //.
     void OnRosterSlots(Request& r);
     int32_t UnionSkillLevel(int64_t roleId, int32_t skill);
     void OnUnionSkillUpgrade(Request& r);

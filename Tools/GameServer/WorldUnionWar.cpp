@@ -1,8 +1,3 @@
-// The union war fields: the lands and their wars (20000, 20107), entering a land's field (20100)
-// for a role of one of the two unions that took its sides, the field's players and their states
-// (20101, 20102, 20109, 20103), the challenge that begins a duel (20103, 20105), and the war's
-// phases kept by the server's clock: preparation, fight (20104) and the end with its winner (20107),
-// who then holds the land; a land held and at peace shows the end phase with its holder.
 #include "Tools/GameServer/WorldUnionWar.h"
 
 #include "Tools/GameServer/ResultCodes.h"

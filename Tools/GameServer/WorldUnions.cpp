@@ -1,8 +1,3 @@
-// Unions: founded by a role of the level with the gold (the name under the role name rules, one
-// of its kind per server), listed, applied to and answered by the positions the settings allow;
-// members leave, are expelled or appointed to the seats their union's level has; donations of gold
-// or diamonds raise the member's contribution and the union's funds and experience; the leader
-// dissolves it. The members online hear each change.
 #include "Tools/GameServer/WorldUnions.h"
 
 #include "Tools/GameServer/Database.h"

@@ -1,10 +1,3 @@
-// The workbench's gems: a gem from the gem bag set into an open, empty socket of a worn item, and taken
-// out again into the gem bag. Worn items have six sockets, the first two open; another one opens for
-// diamonds, ten for each socket already open. Three pieces of a compose recipe's material make one
-// of its result. Weapons and armour are enhanced a level at a time for the gold of the enhancement
-// table, up to twice the role's level less one. An equipment with an evolve recipe evolves for the
-// recipe's required item and materials into its result, keeping its level, sockets and gems. An item
-// with an upgrade recipe is used up with the recipe's materials for the recipe's result.
 #include "Tools/GameServer/WorldWorkbench.h"
 
 #include "Tools/GameServer/BagLayout.h"

@@ -11,7 +11,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -35,12 +34,9 @@ struct BattleEvent;
 
 namespace socket_struct
 {
-class SocketStruct082;
 class SocketStruct084;
 class SocketStruct088;
-class S2CStructUnionDrawHistory;
 class SocketStruct093;
-class SocketStruct245;
 class S2CStructStatusValues;
 class SocketStruct130;
 class StructServerGroup;
@@ -49,13 +45,11 @@ class SocketStruct094;
 class SocketStruct204;
 class SocketStruct216;
 class SocketStruct293;
-class S2CStructCopyAfk;
 class SocketStruct100;
 class StructActivityTask;
 class StructReward;
 class SocketStruct120;
 class StructTradeUnionMember;
-class StructBattleRoomPlayer;
 class StructNewLand;
 class StructUnionWarPlayer;
 class StructItemCount;

@@ -38,14 +38,16 @@ void World::StartPasswordSignIn(Session& session, PendingSignIn pending, const s
         return m_Replies.Refuse(session, kCodeTryLater, "a sign-in while the connection's last one is under way");
     if (session.wrongPasswords >= limits.wrongPasswordsPerConnection)
     {
-        m_Replies.Refuse(session, kCodeTryLater, "a sign-in after " + std::to_string(session.wrongPasswords) + " wrong passwords; closing the connection");
+        m_Replies.Refuse(session, kCodeTryLater,
+                         "a sign-in after " + std::to_string(session.wrongPasswords) + " wrong passwords; closing the connection");
         session.CloseAfterQueued();
         return;
     }
     if (!m_SignInLimits.MayGuess(pending.address, now))
         return m_Replies.Refuse(session, kCodeTryLater, "a sign-in from " + pending.address + ", which gave too many wrong passwords this minute");
     if (pending.create && (session.accountsMade >= limits.accountsPerConnection || !m_SignInLimits.MayCreate(pending.address, now)))
-        return m_Replies.Refuse(session, kCodeTryLater, "a new account from " + pending.address + " beyond the accounts a connection or a minute may make");
+        return m_Replies.Refuse(session, kCodeTryLater,
+                                "a new account from " + pending.address + " beyond the accounts a connection or a minute may make");
     if (!m_Passwords)
         SetWake(nullptr);
     PasswordJob job;

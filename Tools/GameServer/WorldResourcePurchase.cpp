@@ -81,7 +81,8 @@ void WorldResourcePurchase::OnResourcePurchase(Request& r, int32_t kind)
                                                       " purchases of kind " + std::to_string(kind) + " left today, not " + std::to_string(count));
     int64_t amount = m_Tables.PurchaseAmount(kind, role.level);
     if (amount <= 0)
-        return Refuse(r.session, kCodeNotAvailable, "a purchase of kind " + std::to_string(kind) + " gives nothing at level " + std::to_string(role.level));
+        return Refuse(r.session, kCodeNotAvailable,
+                      "a purchase of kind " + std::to_string(kind) + " gives nothing at level " + std::to_string(role.level));
     int64_t price = 0;
     for (int64_t n = bought; n < bought + count; ++n)
         price += TierPrice(n);

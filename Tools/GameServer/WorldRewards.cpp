@@ -47,7 +47,8 @@ bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& 
     std::vector<ItemChange> changes;
     if (!ApplyRewards(role, rewards, changes))
     {
-        m_Replies.Refuse(r.session, kCodeBagFull, "the rewards of claim " + std::to_string(kind) + "/" + std::to_string(key) + " do not fit in the bag");
+        m_Replies.Refuse(r.session, kCodeBagFull,
+                         "the rewards of claim " + std::to_string(kind) + "/" + std::to_string(key) + " do not fit in the bag");
         return false;
     }
     if (!m_Store.AddClaim(role.id, kind, key, day) || !m_Store.SaveRole(role) || !transaction.Commit())

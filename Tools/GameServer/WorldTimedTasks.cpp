@@ -100,7 +100,8 @@ void World::TellRunningTimedTask(Session& to, int64_t started, int64_t now, int6
 
 void World::TellTimedTaskProgress(int64_t now)
 {
-    for (Session* session : m_Sessions.Where([now](const Session& s) { return s.Playing() && s.timedTaskValueAt != 0 && s.timedTaskValueAt <= now; }))
+    for (Session* session : m_Sessions.Where(
+        [now](const Session& s) { return s.Playing() && s.timedTaskValueAt != 0 && s.timedTaskValueAt <= now; }))
     {
         int64_t started = 0;
         if (!m_Store.LoadTimedTaskStart(session->roleId, started) || started == 0)

@@ -2,7 +2,9 @@
 // The game's rules over the stored world: each request of a client is answered by its family's
 // handler from the tables and the database, in one transaction when it changes state; a refused
 // request gets its result code and changes nothing. Other players hear of what concerns them
-// (chat, the town's presence, friends) through the sessions.
+// (chat, the town's presence, friends) through the sessions. Each family is a class of its own
+// (a WorldFamily) that registers its routes here; what more than one family uses is the world's
+// public operations below.
 
 #include <cstdint>
 #include <functional>

@@ -9,6 +9,8 @@
 #include "Tools/GameServer/PasswordWorkers.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/WorldFamilies.h"
+#include "Tools/GameServer/WorldFamily.h"
 #include "Tools/ServerKit/Contracts.h"
 #include "Tools/ServerKit/Printable.h"
 #include "Tools/ServerKit/Transcript.h"
@@ -49,39 +51,7 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
     : m_Db(db), m_Store(db), m_Tables(tables), m_Settings(settings), m_Battles(db),
       m_Draws(DrawSource(settings.drawSeed)), m_SignInLimits(settings.signInLimits)
 {
-    RouteSignIn();
-    RouteItems();
-    RouteShop();
-    RouteQuests();
-    RouteRewards();
-    RouteLevelPanel();
-    RouteTimedTasks();
-    RouteStagedGift();
-    RouteSocial();
-    RouteWorkbench();
-    RouteRefine();
-    RouteRankings();
-    RouteCopies();
-    RouteRooms();
-    RouteChallenges();
-    RouteTeamHall();
-    RouteEnergy();
-    RouteStageWalk();
-    RouteTraining();
-    RouteActivity();
-    RouteUnions();
-    RouteUnionWar();
-    RouteUnionLands();
-    RouteUnionDraw();
-    RouteDraw();
-    RouteEvents();
-    RouteGrants();
-    RouteBonuses();
-    RouteUpgrades();
-    RouteStorage();
-    RouteStorageRewards();
-    RouteBagCells();
-    RouteResourcePurchase();
+    m_Families = MakeWorldFamilies(*this);
 }
 
 World::~World() = default;
@@ -143,92 +113,25 @@ bool World::Handle(Session& session, const serverkit::Frame& frame)
         m_Transcript->Write(head + description);
     if (route.needs != Needs::kNothing && !session.SignedIn())
     {
-        Refuse(session, kCodeSessionExpired, "request " + std::to_string(frame.id) + " before the sign-in");
+        m_Replies.Refuse(session, kCodeSessionExpired, "request " + std::to_string(frame.id) + " before the sign-in");
         return true;
     }
     if (route.needs == Needs::kRole && !session.Playing())
     {
-        Refuse(session, kCodeNotAvailable, "request " + std::to_string(frame.id) + " before entering the game");
+        m_Replies.Refuse(session, kCodeNotAvailable, "request " + std::to_string(frame.id) + " before entering the game");
         return true;
     }
     Request request{session, frame, body.get()};
-    route.handler(*this, request);
+    route.handler(request);
     m_Db.EndReads();
     return true;
-}
-
-void World::Send(Session& to, int32_t id, const Message& body)
-{
-    body.SerializeToString(&m_Encoded);
-    SendFrame(to, id, m_Encoded);
-}
-
-void World::SendToEach(const std::vector<Session*>& to, int32_t id, const Message& body)
-{
-    body.SerializeToString(&m_Encoded);
-    NoteSent(id);
-    for (Session* session : to)
-        session->QueueFrame(id, m_Encoded);
-}
-
-void World::SendFrame(Session& to, int32_t id, std::string_view body)
-{
-    NoteSent(id);
-    to.QueueFrame(id, body);
-}
-
-void World::NoteSent(int32_t id)
-{
-    // The first frame of each id is written down, so that a run shows which of the client's
-    // handlers the server feeds.
-    if (m_SentIds.insert(id).second && m_Transcript)
-        m_Transcript->Write("sent message " + std::to_string(id));
-}
-
-void World::Refuse(Session& to, int32_t code, const std::string& why)
-{
-    socket_struct::SocketStruct159 result;
-    result.set_field1(code);
-    Send(to, 10106, result);
-    NoteRefused(to, code, why);
-}
-
-void World::NoteRefused(Session& to, int32_t code, const std::string& why)
-{
-    // A client that keeps being refused gets a few lines a second; the rest are counted.
-    if (!to.refusalLines.Take(std::chrono::steady_clock::now()))
-        return;
-    std::string line = "conn=" + std::to_string(to.Id()) + " refused " + std::to_string(code) + ": " + why;
-    if (int64_t unwritten = to.refusalLines.TakeRefused())
-        line += " (" + std::to_string(unwritten) + " refusals before it not written)";
-    if (m_Transcript)
-        m_Transcript->Write(line);
-    LogString("game server: " + serverkit::Printable(line));
-}
-
-void World::NoteUnwrittenRefusals(Session& session)
-{
-    if (int64_t unwritten = session.refusalLines.TakeRefused())
-        LogString("game server: conn=" + std::to_string(session.Id()) + " had " + std::to_string(unwritten) +
-                  " refusals not written");
-}
-
-std::vector<Session*> World::SessionsWhere(const std::function<bool(const Session&)>& test) const
-{
-    std::vector<Session*> found;
-    if (!m_Sessions)
-        return found;
-    for (const auto& entry : *m_Sessions)
-        if (test(*entry.second))
-            found.push_back(entry.second.get());
-    return found;
 }
 
 bool World::LoadPlayingRole(Request& r, RoleRecord& role)
 {
     if (m_Store.LoadRole(r.session.roleId, role))
         return true;
-    Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " is gone");
+    m_Replies.Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " is gone");
     r.session.roleId = 0;
     return false;
 }

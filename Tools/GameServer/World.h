@@ -2,7 +2,9 @@
 // The game's rules over the stored world: each request of a client is answered by its family's
 // handler from the tables and the database, in one transaction when it changes state; a refused
 // request gets its result code and changes nothing. Other players hear of what concerns them
-// (chat, the town's presence, friends) through the sessions.
+// (chat, the town's presence, friends) through the sessions. Each family is a class of its own
+// (a WorldFamily) that registers its routes here; what more than one family uses is the world's
+// public operations below.
 
 #include <cstdint>
 #include <functional>
@@ -11,7 +13,6 @@
 #include <random>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <google/protobuf/message.h>
@@ -22,6 +23,8 @@
 #include "Tools/GameServer/GameTables.h"
 #include "Tools/GameServer/SignInLimits.h"
 #include "Tools/GameServer/UnionWarFields.h"
+#include "Tools/GameServer/WorldReplies.h"
+#include "Tools/GameServer/WorldSessions.h"
 #include "Tools/GameServer/WorldStore.h"
 #include "Tools/ServerKit/FrameCodec.h"
 
@@ -33,12 +36,9 @@ struct BattleEvent;
 
 namespace socket_struct
 {
-class SocketStruct082;
 class SocketStruct084;
 class SocketStruct088;
-class S2CStructUnionDrawHistory;
 class SocketStruct093;
-class SocketStruct245;
 class S2CStructStatusValues;
 class SocketStruct130;
 class StructServerGroup;
@@ -47,13 +47,11 @@ class SocketStruct094;
 class SocketStruct204;
 class SocketStruct216;
 class SocketStruct293;
-class S2CStructCopyAfk;
 class SocketStruct100;
 class StructActivityTask;
 class StructReward;
 class SocketStruct120;
 class StructTradeUnionMember;
-class StructBattleRoomPlayer;
 class StructNewLand;
 class StructUnionWarPlayer;
 class StructItemCount;
@@ -67,6 +65,7 @@ class Database;
 class Transaction;
 class Session;
 class PasswordWorkers;
+class WorldFamily;
 struct PasswordDone;
 
 struct WorldSettings
@@ -129,8 +128,12 @@ public:
     ~World();
 
     // The sessions the server serves, for the messages to other players.
-    void SetSessions(const std::map<int, std::unique_ptr<Session>>* sessions) { m_Sessions = sessions; }
-    void SetTranscript(serverkit::Transcript* transcript) { m_Transcript = transcript; }
+    void SetSessions(const WorldSessions::Table* sessions) { m_Sessions.Set(sessions); }
+    void SetTranscript(serverkit::Transcript* transcript)
+    {
+        m_Transcript = transcript;
+        m_Replies.SetTranscript(transcript);
+    }
     // The password sign-ins' key derivations run on threads of their own: the wake callback (called
     // on such a thread) tells the serving thread to call FinishSignIns. Call it before serving.
     void SetWake(std::function<void()> wake);
@@ -157,7 +160,7 @@ public:
     // Request ids this world answers.
     std::vector<int32_t> AnsweredIds() const;
     // Message ids this world has sent so far.
-    const std::set<int32_t>& SentIds() const { return m_SentIds; }
+    const std::set<int32_t>& SentIds() const { return m_Replies.SentIds(); }
 
     WorldStore& Store() { return m_Store; }
 
@@ -179,72 +182,35 @@ public:
     // The server's day (days since 1970, UTC), which daily claims and limits count.
     static int64_t Today();
 
-private:
+    // What the families share: the route table, the shared types and the operations one family
+    // offers the others (the families themselves are in WorldFamilies.cpp).
+
+    // A request as its family's handler gets it.
     struct Request
     {
         Session& session;
         const serverkit::Frame& frame;
         const google::protobuf::Message* body;  // null for an empty request
     };
-    using Handler = std::function<void(World&, Request&)>;
+    using Handler = std::function<void(Request&)>;
     enum class Needs
     {
         kNothing,  // answered before the sign-in
         kAccount,  // after the sign-in
         kRole      // while a role plays
     };
-    struct Route
+    // Routes the request id to the handler: its body decoded as the contract (null: ignored) once
+    // the session has what the route needs; the secret fields never reach the transcript.
+    void Answer(int32_t id, const char* contract, Needs needs, Handler handler, std::set<int> secret = {});
+
+    // An item created, changed or removed by a rule, told to the client after the commit.
+    struct ItemChange
     {
-        const char* contract;  // null: the body is ignored
-        Needs needs;
-        Handler handler;
-        std::set<int> secret;  // fields never written to the transcript
+        ItemRecord item;
+        bool created = false;
+        bool removed = false;
     };
 
-    void Answer(int32_t id, const char* contract, Needs needs, Handler handler, std::set<int> secret = {});
-    void RouteSignIn();
-    void RouteItems();
-    void RouteShop();
-    void RouteQuests();
-    void RouteRewards();
-    void RouteLevelPanel();
-    void RouteTimedTasks();
-    void RouteSocial();
-    void RouteWorkbench();
-    void RouteRefine();
-    void RouteRankings();
-    void RouteCopies();
-    void RouteRooms();
-    void RouteChallenges();
-    void RouteTeamHall();
-    void RouteEnergy();
-    void RouteStageWalk();
-    void RouteTraining();
-    void RouteActivity();
-    void RouteUnions();
-    void RouteUnionWar();
-    void RouteUnionLands();
-    void RouteUnionDraw();
-    void RouteDraw();
-    void RouteEvents();
-    void RouteGrants();
-    void RouteBonuses();
-    void RouteUpgrades();
-    void RouteStorage();
-    void RouteBagCells();
-    void RouteResourcePurchase();
-
-    // Sign-in and roles.
-    void OnGateway(Request& r);
-    void OnAccountSignIn(Request& r);
-    // The token routes (WorldChannelSignIn.cpp): no name or password; the channel's token and user
-    // id, or the account service's token.
-    void OnChannelSignIn(Request& r);
-    void OnServiceSignIn(Request& r);
-    // The route's account of that name signed in, made on its first sign-in.
-    void SignInRouteAccount(Request& r, const std::string& name);
-    // The account is signed in: its token stored (committing the transaction) and the replies sent.
-    void GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction);
     // A form sign-in after its key derivation (WorldPasswordSignIn.cpp).
     struct PendingSignIn
     {
@@ -254,243 +220,6 @@ private:
         AccountRecord account;  // the stored account; a new one's name only
         bool create = false;
     };
-    void StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password);
-    void FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done);
-    void SendGateway(Session& to);
-    void OnGameSignIn(Request& r);
-    void OnCreateRole(Request& r);
-    void OnDeleteRole(Request& r);
-    void OnEnterGame(Request& r);
-    void OnClockSync(Request& r);
-    void OnHeartbeat(Request& r);
-    // The slot entries the client asks for after entering: the role's union skill levels
-    // (WorldUnionSkills.cpp).
-    void OnRosterSlots(Request& r);
-    void OnRandomName(Request& r);
-    void OnServerList(Request& r);
-    void OnDeveloperCommand(Request& r);
-
-    // Items.
-    void OnUseItem(Request& r);
-    void OnUnequip(Request& r);
-    void OnSellItem(Request& r);
-    void OnSortBag(Request& r);
-    // The storage: items moved between the bags and the storage, or within either.
-    void OnMoveItem(Request& r);
-    // The storage's reward chest (WorldStorageRewards.cpp).
-    void RouteStorageRewards();
-    void OnTakeStorageReward(Request& r);
-    void FillStorageChest(int64_t roleId, socket_struct::SocketStruct216& out);
-    bool MayStand(int64_t role, const ItemRecord& item, int32_t position);
-    // A cell more of the storage or the gem bag, for diamonds (WorldBagCells.cpp).
-    void OnBuyStorageSlot(Request& r);
-    void OnBuyGemCell(Request& r);
-    void BuyCell(Request& r, int32_t bag);
-    // The cells the role's bag has, bought ones included.
-    int32_t BagCells(int64_t role, int32_t bag);
-    void SendBagCells(Session& to, int64_t role);
-    void SendBoughtCells(Session& to, int32_t countKind, int32_t bought);
-
-    // Workbench.
-    void OnSetGem(Request& r);
-    void OnTakeGem(Request& r);
-    void OnOpenSocket(Request& r);
-    void OnCompose(Request& r);
-    void OnEnhance(Request& r);
-    // The use request naming a second item (a unique id): the first is the required item of the
-    // second's evolution.
-    void OnEvolve(Request& r);
-    // The use request naming the item itself a second time: the item upgrade of an item of the
-    // upgrade table.
-    void OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe& recipe);
-    bool SocketOpen(int64_t item, int32_t socket);
-
-    // Refine (WorldRefine.cpp).
-    void OnSetRefineStone(Request& r);
-    void OnTakeRefineStone(Request& r);
-    void OnLockRefineLine(Request& r);
-    void OnReroll(Request& r);
-    void OnKeepReroll(Request& r);
-    static int32_t OpenRefineSlots(int32_t level);
-    int32_t RefineMaterialHeld(int64_t role);
-    // The role's refine material (10901) and open refine slots (10902).
-    void SendRefineStock(Session& to);
-    void SendOpenRefineSlots(Session& to, int32_t level);
-    // The item's refine slots as its entry's contained items: the slot, the stone and the lines
-    // (a waiting reroll's values in place of the kept ones).
-    void FillRefineSlots(int64_t item, socket_struct::SocketStruct094& entry);
-    void SendRefineSlot(Session& to, int32_t id, const ItemRecord& equipment);
-    // Draws a value of the quality's ranges into the line's waiting values; false without ranges.
-    bool DrawRefineLine(int32_t quality, RefineLine& line);
-    // The role's item and its refine slot of the number; refused when either is missing.
-    bool FindRefined(Request& r, int64_t uid, int32_t number, ItemRecord& equipment, RefineSlot& slot);
-
-    // Shop.
-    void OnMallBuy(Request& r);
-    // The goods the server still holds (-1: no stock kept), and the offers a role gets on entry.
-    int32_t GoodsLeft(int32_t server, const ShopGoodsRule& goods);
-    void SendShopGoods(Session& to);
-    // The discount sale running now (12220), its goods with the purchases left to the role, and a
-    // purchase of its goods by their item (answered by 12221 with the item).
-    void SendDiscountSale(Session& to);
-    void OnDiscountBuy(Request& r);
-
-    // Quests.
-    void OnQuestList(Request& r);
-    void OnListedQuests(Request& r);
-    void OnAcceptQuest(Request& r, bool listed);
-    // rewardList: answered with the list of the rewards given as well (the talk view's claim).
-    void OnSubmitQuest(Request& r, bool listed, bool rewardList);
-    void OnListedQuestChoice(Request& r);
-    // A listed quest in progress given up: it may be taken again, its counters let go.
-    void OnDropListedQuest(Request& r);
-    bool PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, QuestState>& quests) const;
-    // The quests of the book (not listed) the role may accept now: not taken, the prerequisite
-    // handed in and the requirements met.
-    std::set<int32_t> OfferedQuests(const RoleRecord& role, const std::map<int32_t, QuestState>& quests);
-    // The role's quest states as the client keeps them: the stored ones and the offered ones.
-    void FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPtrField<socket_struct::StructItemCount>& out);
-
-    // Rewards.
-    void OnLevelReward(Request& r);
-    void OnAchievementClaim(Request& r);
-    void OnTimedRewardsDue(Request& r);
-    void OnTimedRewardsClaim(Request& r);
-    void OnTimedRewardCountdown(Request& r);
-    // The timed rewards the role may claim now: reached today and not claimed today.
-    std::vector<const TimedRewardRule*> TimedRewardsDue(const Session& session, int64_t now);
-    void SendTimedRewardCountdown(Session& to, int64_t now);
-    // The timed reward panel's progress text (11806): the minutes online today, then three
-    // milestones with their claimed states.
-    void SendTimedRewardProgress(Session& to, int64_t now);
-    // The claimed level rewards as the bits of the player count 14 (10232).
-    void SendLevelRewardBits(Session& to);
-    // The timed tasks (WorldTimedTasks.cpp): the one started at entry or told as it stands, its
-    // running value told while it runs and its result once it ends, and the claim of a result.
-    void SendTimedTask(Session& to);
-    void TellTimedTask(Session& to, int64_t started, int64_t now);
-    void TellRunningTimedTask(Session& to, int64_t started, int64_t now, int64_t remaining);
-    void TellTimedTaskProgress(int64_t now);
-    void SendTimedTaskValue(Session& to, int32_t id, int64_t value);
-    void OnTimedTaskClaim(Request& r);
-    int64_t TimedTasksDoneToday(int64_t roleId);
-    void AddTimedTaskCount(int64_t roleId, socket_struct::SocketStruct130& counts);
-    // The gold a task started then has gathered by now (its whole result once it ended).
-    int64_t TimedTaskValue(const Session& session, int64_t started, int64_t now) const;
-    // The level reward panel (WorldLevelPanel.cpp): its rewards opened once for diamonds, then
-    // each row claimed once at its level.
-    void OnOpenLevelPanel(Request& r);
-    void OnLevelPanelReward(Request& r);
-    bool LevelPanelOpen(int64_t roleId);
-    // The opened counter (0 closed, 1 opened now, 2 before) and, when open, the panel's refresh
-    // (12810).
-    void SendLevelPanelState(Session& to, int32_t state);
-    // At entry: the claimed rows, then the opened counter.
-    void SendLevelPanelClaims(Session& to);
-    // The snapshot's unlock ids (the claimed levels) and its unlock state of the opened rewards.
-    void FillLevelPanelUnlocks(const RoleRecord& role, socket_struct::SocketStruct204& out);
-    // The staged gift: the role's stage (the first not claimed; -1 once all are) with its state (12212,
-    // 12214), told at entry and at a new level; a claim of the stage in state 1 gives its rewards.
-    void RouteStagedGift();
-    void OnStagedGiftClaim(Request& r);
-
-    // The resource purchases of the day (WorldResourcePurchase.cpp): the kind's purchases bought,
-    // and the day's counts told at entry.
-    void OnResourcePurchase(Request& r, int32_t kind);
-    void FillPurchaseCounts(int64_t role, socket_struct::S2CStructStatusValues& out);
-    void SendPurchaseCounts(Session& to);
-
-    // The draw boards.
-    void OnDrawEntrance(Request& r);
-    void OnDrawKindChoice(Request& r);
-    void OnDrawCards(Request& r);
-    void OnDrawBoardReset(Request& r);
-    // The upgradeable entries (WorldUpgrades.cpp).
-    void SendUpgrades(Session& to);
-    void OnUpgradeEntry(Request& r);
-    void OnEnqueueUpgrade(Request& r);
-    void OnDequeueUpgrade(Request& r);
-    const StagedGiftRule* CurrentGiftStage(int64_t roleId);
-    void SendGiftStage(Session& to, const RoleRecord& role);
-    // Adds the playing role's time since it entered (or since midnight) to the day's online time.
-    void CountOnlineTime(Session& session);
-    int64_t OnlineSecondsToday(const Session& session, int64_t now);
-
-    // Rankings.
-    void OnRankingBoard(Request& r);
-
-    // Daily rewards and the day's activity.
-    void OnDailyReward(Request& r);
-    void OnActivityList(Request& r);
-    void OnActivityTaskClaim(Request& r);
-    void OnActivityMilestoneClaim(Request& r);
-    // Counts the event in the caller's transaction; counted gets the tasks that moved.
-    bool CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted);
-    void SendActivityTasks(Session& to, const std::vector<int32_t>& tasks);
-    static void FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, socket_struct::StructActivityTask& out);
-    // The day's points: those of the tasks claimed today.
-    int32_t ActivityPoints(int64_t roleId);
-    // The day of the daily rewards' round that is due (or was claimed today) and whether today's is
-    // claimed; SendDayCounts adds them as the day counts 12 and 13.
-    bool DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday);
-    void AddDailyRewardCounts(int64_t roleId, socket_struct::SocketStruct130& counts);
-
-    // The town's events (WorldEvents.cpp): the running activities with their entries' states, told
-    // at entry, and an entry's claim.
-    void SendEvents(Session& to, const RoleRecord& role);
-    void SendEventStates(Session& to, const RoleRecord& role);
-    void OnEventClaim(Request& r);
-    int32_t EventEntryState(const RoleRecord& role, const EventActivity& activity, const EventEntry& entry);
-    static void FillReward(const Reward& reward, socket_struct::StructReward& out);
-    // The grants and gift codes (WorldGrants.cpp).
-    void OnGrantList(Request& r);
-    void OnIdGrantClaim(Request& r);
-    void OnKeyedGrantClaim(Request& r);
-    void OnPairGrantClaim(Request& r);
-    void OnGiftCode(Request& r);
-    // The grants of the form the role has not claimed, in the order of their ids.
-    std::vector<const GrantRule*> HeldGrants(int64_t roleId, GrantForm form);
-    // The list of the held grants of the form under the message id (the three lists share one shape).
-    void SendHeldGrants(Session& to, int32_t id, GrantForm form);
-    // Gives the grant of the form to the requesting role once; false (refused) when there is no
-    // such grant, it was claimed or its reward does not fit.
-    bool ClaimGrant(Request& r, const GrantRule* grant, GrantForm form, const std::string& which);
-    // The bonuses (WorldBonuses.cpp): the list of each bonus with its state, under the answer's type.
-    void OnBonusQuery(Request& r);
-    bool BonusClaimed(const RoleRecord& role, const BonusRule& bonus);
-    void SendBonuses(Session& to, const RoleRecord& role, int32_t type, const std::vector<Reward>& rewards, int32_t extra);
-
-    // Unions.
-    void OnUnionCreate(Request& r);
-    void OnUnionList(Request& r);
-    void OnUnionInfo(Request& r);
-    void SendUnionInfo(Session& to, bool evenWithout);
-    void OnUnionApply(Request& r);
-    void OnUnionApplicants(Request& r);
-    void OnUnionLeave(Request& r);
-    void OnUnionDissolve(Request& r);
-    void OnUnionAction(Request& r);
-    void OnUnionDonate(Request& r);
-    void OnUnionExchangeList(Request& r);
-    void OnUnionExchangeBuy(Request& r);
-    // Union skills (WorldUnionSkills.cpp): the union's skill ids, a member's level of one, and an
-    // upgrade for contribution.
-    void SendUnionSkills(Session& to);
-    int32_t UnionSkillLevel(int64_t roleId, int32_t skill);
-    void OnUnionSkillUpgrade(Request& r);
-    void SetUnionText(Request& r, UnionRecord& record, const std::string& text, bool notice);
-    // Expels the target or appoints it to the position (a decimal text).
-    void ChangeMember(Request& r, const UnionRecord& record, const UnionMemberRecord& self, int64_t target, bool expel,
-                      const std::string& position);
-    // Accepts or refuses the target's application, or every application for target 0.
-    void AnswerApplications(Request& r, const UnionRecord& record, int64_t target, bool accept);
-    // The requesting role's union and its member record; refused (false) when it has none.
-    bool LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self);
-    void FillUnion(const UnionRecord& record, bool withMembers, socket_struct::SocketStruct120& out);
-    void FillUnionMember(const UnionMemberRecord& member, socket_struct::StructTradeUnionMember& out);
-    void SendApplicants(Session& to, int64_t unionId);
-    std::vector<Session*> OnlineMembers(int64_t unionId);
-    void TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body);
 
     // A role that goes for good leaves its union: a leader's office passes to the first of the
     // other members (by position, then contribution); a union left empty is dissolved. In the
@@ -500,176 +229,211 @@ private:
         int64_t unionId = 0;
         int64_t heir = 0;
     };
-    bool LeaveUnionForGood(int64_t roleId, UnionSuccession& succession);
-    void TellSuccession(int64_t roleId, const UnionSuccession& succession);
-    // A message of one 64-bit value.
-    static socket_struct::SocketStruct084 LongMessage(int64_t value);
-    // The union draw.
-    void OnUnionDrawState(Request& r);
-    void OnUnionDrawHistory(Request& r);
-    void OnUnionDrawJoin(Request& r);
-    void OnUnionDrawLeave(Request& r);
-    // The seats are full: one of them wins the pot and the gold; the seats are emptied.
-    void HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& seats);
-    void TellDrawViewers(int64_t unionId, int32_t id, const google::protobuf::Message& body);
-    socket_struct::SocketStruct082 DrawSeats(int64_t unionId);
-    socket_struct::S2CStructUnionDrawHistory DrawHistory(int64_t unionId);
 
-    // The pending notice.
-    void SendNotice(Session& to, const NoticeRecord& notice);
-    // The notices that waited for the entering role.
-    void DeliverNotices(Session& to);
-
-    // Chat, presence and friends.
-    void OnChat(Request& r, int32_t channel);
-    void OnPrivateChat(Request& r);
-    void OnEnterScene(Request& r);
-    void OnRelayedMove(Request& r);
-    void RelaySceneWalk(Session& me, const socket_struct::SocketStruct245& move);
-    void RelayFieldWalk(Session& me, const socket_struct::SocketStruct245& move);
-    void OnFriendAsk(Request& r);
-    void OnFriendAnswer(Request& r);
-    void OnFriendRemove(Request& r);
-    void OnFriendList(Request& r);
-    // Energy gifts between friends, one a day each way (WorldFriendGifts.cpp).
-    void OnFriendGiftSend(Request& r);
-    void OnFriendGiftTake(Request& r);
-    // At a change of the day, the online roles' friend gift marks of the day before are cleared.
-    void ClearLapsedFriendGifts(int64_t now);
-    // The friend list's rewards, each claimed once (WorldFriendRewards.cpp).
-    void OnFriendRewardClaim(Request& r);
-    // The rows the role claimed before, told as claim answers (11011) to a session that enters.
-    void SendClaimedFriendRewards(Session& to);
-    // The request's friend and both claim keys; refuses (and false) when the role is no friend.
-    bool GiftFriend(Request& r, const std::string& purpose, int64_t& other, int32_t& otherKey, int32_t& roleKey);
-    // The gift states of a friend list entry: field 11 (1 a gift waits, 2 taken today) and field 12
-    // (1 the role sent one today).
-    void FillFriendGifts(int64_t roleId, int64_t friendId, socket_struct::StructFriend& entry);
-
-    // Replies.
-    void Send(Session& to, int32_t id, const google::protobuf::Message& body);
-    // One message to many, encoded once.
-    void SendToEach(const std::vector<Session*>& to, int32_t id, const google::protobuf::Message& body);
-    void SendFrame(Session& to, int32_t id, std::string_view body);
-    void NoteSent(int32_t id);
-    void Refuse(Session& to, int32_t code, const std::string& why);
-    // The transcript's and the log's line of a refusal that a request's own answer carries (a few a
-    // second for each connection; the rest counted, and the count written with the next line).
-    void NoteRefused(Session& to, int32_t code, const std::string& why);
-    // At a disconnect: the count of refusals never written.
-    void NoteUnwrittenRefusals(Session& session);
-
-    // The role's state as messages.
+    // Sign-in and roles.
+    // The account is signed in: its token stored (committing the transaction) and the replies sent.
+    void GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction);
+    void SendGateway(Session& to);
     // The role as others see it: its name, level and class, and what it wears.
     void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out);
     void FillItem(const ItemRecord& item, socket_struct::SocketStruct185& out);
+    void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::StructServerGroup>& out);
+
+    // The form sign-in, its key derivation on the password workers.
+    void StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password);
+
+    // The storage's reward chest.
+    void FillStorageChest(int64_t roleId, socket_struct::SocketStruct216& out);
+
+    // The bags' cells.
+    // The cells the role's bag has, bought ones included.
+    int32_t BagCells(int64_t role, int32_t bag);
+    void SendBagCells(Session& to, int64_t role);
+    void SendBoughtCells(Session& to, int32_t countKind, int32_t bought);
+
+    // The workbench.
+    // The use request naming a second item (a unique id): the first is the required item of the
+    // second's evolution.
+    void OnEvolve(Request& r);
+    // The use request naming the item itself a second time: the item upgrade of an item of the
+    // upgrade table.
+    void OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe& recipe);
+    bool SocketOpen(int64_t item, int32_t socket);
     // The item's extra text as the client reads it: the sockets of a worn item and their gems.
     std::string ItemExtra(const ItemRecord& item);
-    void BuildSnapshot(const RoleRecord& role, socket_struct::SocketStruct204& out);
-    // The role's attribute record, and the message (10225) that tells it.
-    void FillAttributes(const RoleRecord& role, socket_struct::SocketStruct088& out);
-    void SendAttributes(Session& to, const RoleRecord& role);
-    // The requesting role's attributes after a change of what it wears.
-    void SendWornAttributes(Request& r);
-    void SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after);
-    void SendFriendList(Session& to);
-    // The role's online friends get their list again (the role came or went); the friend
-    // requests waiting for it and its claimed friend rewards are told to the arriving session.
-    void TellFriends(int64_t roleId, Session* arriving);
 
-    // Rules shared by the families.
-    struct ItemChange
-    {
-        ItemRecord item;
-        bool created = false;
-        bool removed = false;
-    };
-    // Puts count items of the id into their home bag (gems into the gem bag, all else into the main
-    // bag), stacking first; false when they do not fit.
-    bool GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
-    // Takes count items of the id from their home bag; false when the bag holds fewer.
-    bool TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
-    // Takes the recipe's required item and its materials (in the caller's transaction); false, the
-    // client refused, when the bags hold too few.
-    bool TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
-                         std::vector<ItemChange>& changes);
-    // The position of the bag's first free slot; -1 when the bag is full.
-    int32_t FreeSlot(int64_t role, int32_t bag);
-    int32_t FreeMainSlot(int64_t role);
-    // Whether the item lies in the home bag of its type.
-    bool InHomeBag(const ItemRecord& item);
-    // Moves the storage chest's rewards into the role's bags and out of the chest
-    // (WorldStorageRewards.cpp): 1, the bag-full code when they do not all fit (nothing moved), -1
-    // when the world cannot be stored.
-    int32_t TakeStorageRewards(int64_t roleId, const std::vector<StorageRewardRecord>& taken, std::vector<ItemChange>& changes);
-    bool ApplyRewards(RoleRecord& role, const std::vector<Reward>& rewards, std::vector<ItemChange>& changes);
-    // Gives the rewards and stores the claim (kind, key, day) in the caller's transaction, then tells
-    // the role's new items and values; false, the client refused, when the bag cannot hold them or
-    // the claim cannot be stored.
-    bool GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& rewards, int32_t kind, int32_t key, int64_t day,
-                    Transaction& transaction);
+    // Refine.
+    static int32_t OpenRefineSlots(int32_t level);
+    int32_t RefineMaterialHeld(int64_t role);
+    // The role's refine material (10901) and open refine slots (10902).
+    void SendRefineStock(Session& to);
+    void SendOpenRefineSlots(Session& to, int32_t level);
+    // The item's refine slots as its entry's contained items: the slot, the stone and the lines
+    // (a waiting reroll's values in place of the kept ones).
+    void FillRefineSlots(int64_t item, socket_struct::SocketStruct094& entry);
+
+    // Shops.
+    // The goods the server still holds (-1: no stock kept), and the offers a role gets on entry.
+    int32_t GoodsLeft(int32_t server, const ShopGoodsRule& goods);
+    void SendShopGoods(Session& to);
     // Takes the price from the role's gold or diamonds and puts the item in its bag; false (refused
     // as "which" cost too much or do not fit) when it cannot.
     bool PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price, bool diamonds, const std::string& which,
                     std::vector<ItemChange>& changes);
-    void SendItemChanges(Session& to, const std::vector<ItemChange>& changes);
-    void SendMoves(Session& to, const std::vector<ItemRecord>& moved);
-    void SendQuestState(Session& to, int32_t quest, int32_t state);
-    void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::StructServerGroup>& out);
-    bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
-    // An achievement's condition: the counted kinds by the role's counters of all time.
-    bool AchievementReached(const RoleRecord& role, const QuestCondition& c);
-    // Every achievement's state (20201): its progress, whether it is reached and whether claimed;
-    // later only the states that changed since the client was last told.
-    void SendAchievementStates(Session& to);
-    void SendAchievementChanges(Session& to);
-    // The count an achievement shows against its table's count, up to that count.
-    int32_t AchievementProgress(const RoleRecord& role, const QuestCondition& c);
-    // The role's achievement points: those of the achievements it claimed.
-    int32_t AchievementPoints(int64_t roleId);
-    // How many of an item the role holds in its home bags.
-    int64_t HeldCount(int64_t roleId, int32_t item);
-    // Quest progress counters: kept from the acceptance, let go at the hand-in unless another open
-    // quest counts them too.
-    bool TrackQuestCounters(int64_t roleId, const QuestRule& quest);
-    bool ReleaseQuestCounters(int64_t roleId, const QuestRule& quest);
-    static void FillQuestCounter(const QuestCounter& counter, socket_struct::SocketStruct100& out);
-    bool LoadPlayingRole(Request& r, RoleRecord& role);
-    // The quest a request's first field names, with the requesting role; nullptr (refused) if
-    // either is missing.
-    const QuestRule* RequestedQuest(Request& r, RoleRecord& role);
+
+    // The discount sale running now (12220), its goods with the purchases left to the role, and a
+    // purchase of its goods by their item (answered by 12221 with the item).
+    void SendDiscountSale(Session& to);
+
+    // Quests.
+    bool PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, QuestState>& quests) const;
+    // The quests of the book (not listed) the role may accept now: not taken, the prerequisite
+    // handed in and the requirements met.
+    std::set<int32_t> OfferedQuests(const RoleRecord& role, const std::map<int32_t, QuestState>& quests);
+    // The role's quest states as the client keeps them: the stored ones and the offered ones.
+    void FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPtrField<socket_struct::StructItemCount>& out);
     // A new role starts on the quests whose prerequisite is 0 (the first steps the guide leads it
     // through), due at once when their conditions are met already, or handed in already when the
     // settings say so. False when they cannot be stored.
     bool GiveFirstQuests(const RoleRecord& role);
 
+    // Rewards: the timed and level rewards, the claims and the achievements.
+    // The timed rewards the role may claim now: reached today and not claimed today.
+    std::vector<const TimedRewardRule*> TimedRewardsDue(const Session& session, int64_t now);
+    // The claimed level rewards as the bits of the player count 14 (10232).
+    void SendLevelRewardBits(Session& to);
+    // Adds the playing role's time since it entered (or since midnight) to the day's online time.
+    void CountOnlineTime(Session& session);
+    int64_t OnlineSecondsToday(const Session& session, int64_t now);
+    // Gives the rewards and stores the claim (kind, key, day) in the caller's transaction, then tells
+    // the role's new items and values; false, the client refused, when the bag cannot hold them or
+    // the claim cannot be stored.
+    bool GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& rewards, int32_t kind, int32_t key, int64_t day,
+                    Transaction& transaction);
+    // Every achievement's state (20201): its progress, whether it is reached and whether claimed;
+    // later only the states that changed since the client was last told.
+    void SendAchievementStates(Session& to);
+    void SendAchievementChanges(Session& to);
+    // The role's achievement points: those of the achievements it claimed.
+    int32_t AchievementPoints(int64_t roleId);
+
+    // The timed tasks (WorldTimedTasks.cpp): the one started at entry or told as it stands, its
+    // running value told while it runs and its result once it ends, and the claim of a result.
+    void SendTimedTask(Session& to);
+    void TellTimedTask(Session& to, int64_t started, int64_t now);
+    void TellTimedTaskProgress(int64_t now);
+    void SendTimedTaskValue(Session& to, int32_t id, int64_t value);
+    int64_t TimedTasksDoneToday(int64_t roleId);
+    void AddTimedTaskCount(int64_t roleId, socket_struct::SocketStruct130& counts);
+    // The gold a task started then has gathered by now (its whole result once it ended).
+    int64_t TimedTaskValue(const Session& session, int64_t started, int64_t now) const;
+
+    // The level reward panel.
+    bool LevelPanelOpen(int64_t roleId);
+    // The opened counter (0 closed, 1 opened now, 2 before) and, when open, the panel's refresh
+    // (12810).
+    void SendLevelPanelState(Session& to, int32_t state);
+    // At entry: the claimed rows, then the opened counter.
+    void SendLevelPanelClaims(Session& to);
+    // The snapshot's unlock ids (the claimed levels) and its unlock state of the opened rewards.
+    void FillLevelPanelUnlocks(const RoleRecord& role, socket_struct::SocketStruct204& out);
+
+    // The resource purchases of the day.
+    void FillPurchaseCounts(int64_t role, socket_struct::S2CStructStatusValues& out);
+    void SendPurchaseCounts(Session& to);
+
+    // The upgradeable entries (WorldUpgrades.cpp).
+    void SendUpgrades(Session& to);
+
+    // The staged gift.
+    const StagedGiftRule* CurrentGiftStage(int64_t roleId);
+    void SendGiftStage(Session& to, const RoleRecord& role);
+
+    // Daily rewards and the day's activity.
+    // Counts the event in the caller's transaction; counted gets the tasks that moved.
+    bool CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted);
+    void SendActivityTasks(Session& to, const std::vector<int32_t>& tasks);
+    static void FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, socket_struct::StructActivityTask& out);
+    void AddDailyRewardCounts(int64_t roleId, socket_struct::SocketStruct130& counts);
+
+    // The town's events (WorldEvents.cpp): the running activities with their entries' states, told
+    // at entry, and an entry's claim.
+    void SendEvents(Session& to, const RoleRecord& role);
+    void SendEventStates(Session& to, const RoleRecord& role);
+    int32_t EventEntryState(const RoleRecord& role, const EventActivity& activity, const EventEntry& entry);
+    static void FillReward(const Reward& reward, socket_struct::StructReward& out);
+
+    // Unions.
+    void SendUnionInfo(Session& to, bool evenWithout);
+    // The requesting role's union and its member record; refused (false) when it has none.
+    bool LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self);
+    void FillUnion(const UnionRecord& record, bool withMembers, socket_struct::SocketStruct120& out);
+    void FillUnionMember(const UnionMemberRecord& member, socket_struct::StructTradeUnionMember& out);
+    std::vector<Session*> OnlineMembers(int64_t unionId);
+    void TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body);
+    bool LeaveUnionForGood(int64_t roleId, UnionSuccession& succession);
+    void TellSuccession(int64_t roleId, const UnionSuccession& succession);
+    // A message of one 64-bit value.
+    static socket_struct::SocketStruct084 LongMessage(int64_t value);
+
+    // Union skills (WorldUnionSkills.cpp): the union's skill ids, a member's level of one, and an
+    // upgrade for contribution.
+    void SendUnionSkills(Session& to);
+
+    // The notices that waited for the entering role.
+    void DeliverNotices(Session& to);
+
+    // At a change of the day, the online roles' friend gift marks of the day before are cleared.
+    void ClearLapsedFriendGifts(int64_t now);
+    // The gift states of a friend list entry: field 11 (1 a gift waits, 2 taken today) and field 12
+    // (1 the role sent one today).
+    void FillFriendGifts(int64_t roleId, int64_t friendId, socket_struct::StructFriend& entry);
+
+    // The rows the role claimed before, told as claim answers (11011) to a session that enters.
+    void SendClaimedFriendRewards(Session& to);
+
+    // The role's attribute record, and the message (10225) that tells it.
+    void FillAttributes(const RoleRecord& role, socket_struct::SocketStruct088& out);
+    void SendAttributes(Session& to, const RoleRecord& role);
+
+    // Items.
+    // The requesting role's attributes after a change of what it wears.
+    void SendWornAttributes(Request& r);
+    void SendMoves(Session& to, const std::vector<ItemRecord>& moved);
+
+    // The bags and the rewards: rules shared by the families.
+    void SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after);
+    // Puts count items of the id into their home bag (gems into the gem bag, all else into the main
+    // bag), stacking first; false when they do not fit.
+    bool GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
+    // Takes count items of the id from their home bag; false when the bag holds fewer.
+    bool TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
+    int32_t FreeMainSlot(int64_t role);
+    // Whether the item lies in the home bag of its type.
+    bool InHomeBag(const ItemRecord& item);
+    bool ApplyRewards(RoleRecord& role, const std::vector<Reward>& rewards, std::vector<ItemChange>& changes);
+    void SendItemChanges(Session& to, const std::vector<ItemChange>& changes);
+    bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
+    // How many of an item the role holds in its home bags.
+    int64_t HeldCount(int64_t roleId, int32_t item);
+
+    // Friends.
+    void SendFriendList(Session& to);
+    // The role's online friends get their list again (the role came or went); the friend
+    // requests waiting for it and its claimed friend rewards are told to the arriving session.
+    void TellFriends(int64_t roleId, Session* arriving);
+
+    // Quest progress.
+    // An achievement's condition: the counted kinds by the role's counters of all time.
+    bool AchievementReached(const RoleRecord& role, const QuestCondition& c);
+    // Quest progress counters: kept from the acceptance, let go at the hand-in unless another open
+    // quest counts them too.
+    bool TrackQuestCounters(int64_t roleId, const QuestRule& quest);
+    bool ReleaseQuestCounters(int64_t roleId, const QuestRule& quest);
+    static void FillQuestCounter(const QuestCounter& counter, socket_struct::SocketStruct100& out);
+
     // Copies and their battles.
-    void OnEnterStage(Request& r);
-    void OnStageResult(Request& r);
-    // A rewarded copy counts for the role's quests (the stage cleared, the monsters defeated) and
-    // its activity tasks; after the reward's own transaction.
-    void CountClearedStage(int64_t roleId, int32_t stage, const std::map<int32_t, int32_t>& kills);
-    void OnRevive(Request& r);
-    void OnPaidSweep(Request& r);
-    void OnSweepStart(Request& r);
-    void OnSweepPoll(Request& r);
-    void OnSweepStop(Request& r);
-    void OnSweepFinish(Request& r);
-    void OnSweepResume(Request& r);
-    // Rewards the runs finished by now (every run when finishing) of the sweep the request names and
-    // answers with them; a stopped or finished sweep ends.
-    void SettleSweep(Request& r, int32_t answerId, bool stop, bool finish);
-    // A sweep whose runs have all finished, its unrewarded runs claimed (10608).
-    void OnSweepClaim(Request& r);
-    // SettleSweep's work on the sweep found.
-    void CloseSweepRuns(Request& r, SweepRecord& sweep, int32_t answerId, bool stop, bool finish);
-    // The sweep's runs finished by now (all of them when finishing) rewarded into the answer, in the
-    // caller's transaction; false when they cannot be stored.
-    bool RewardSweepRuns(RoleRecord& role, SweepRecord& sweep, bool finish, socket_struct::S2CStructCopyAfk& answer,
-                         std::vector<ItemChange>& changes);
     void FillCopyProgress(const RoleRecord& role, socket_struct::SocketStruct204& out);
-    // Whether the role may enter the copy now; refuses (and false) when not.
-    bool MayEnterCopy(Session& session, const RoleRecord& role, const CopyRule& copy);
     bool CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const;
     // The copy's win rewards with a server-side drop draw.
     std::vector<Reward> CopyRewards(const CopyRule& copy);
@@ -685,77 +449,26 @@ private:
     // The role's open battle is lost and its room left (it leaves the game or the connection).
     void LeaveBattles(Session& session);
 
-    // The dungeon rooms and their battles.
-    void OnRoomList(Request& r);
-    void OnRoomCreate(Request& r);
-    void OnRoomJoin(Request& r);
-    void OnRoomQuickJoin(Request& r);
-    void OnRoomLeave(Request& r);
-    void OnRoomPlace(Request& r);
-    void OnRoomStart(Request& r);
-    void OnRoomLoaded(Request& r);
-    void OnRoomResult(Request& r);
-    int32_t RoomMinSeconds(const DungeonRoom& room, int32_t stage) const;
-    // Why the host's win of the room cannot stand ("" when it can): the kills its end told and the
-    // room's reach over the time.
-    std::string RoomWinRefusal(const DungeonRoom& room, const DungeonRule& dungeon, int64_t elapsedMs);
-    void OnRoomBattleLeave(Request& r);
-    void OnRoomAreaReached(Request& r);
-    void OnBattleEvent(Request& r);
-    // Why a member's battle event may not be relayed ("" when it may).
-    std::string RoomEventRefusal(const DungeonRoom& room, const Session& sender, const serverkit::BattleEvent& event);
-    // The room goes on to the area once every member standing has reached it.
-    void TryAdvanceRoomArea(DungeonRoom& room, int32_t area, int32_t scene);
-    // The host's result judged: the other members stop and hear the end with that outcome.
-    void TellRoomEnd(DungeonRoom& room, bool won);
+    // The dungeon rooms' battles.
     // The host left a battle not yet decided: the members still fighting hear it cannot go on.
     void TellHostGone(DungeonRoom& room);
     // The members still fighting the room's battle.
     std::vector<Session*> RoomFighters(const DungeonRoom& room);
-    void JoinRoom(Session& session, DungeonRoom& room);
-    // The session leaves its room; the others hear it and the next member leads.
-    void LeaveRoom(Session& session);
     // Once no member fights any more, the room waits in the lobby again.
     void EndRoomBattleWhenSettled(DungeonRoom& room);
+
+    // The dungeon rooms.
+    // The session leaves its room; the others hear it and the next member leads.
+    void LeaveRoom(Session& session);
     void SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body);
-    Session* SessionOfRole(int64_t role) const;
     // The room the request's first field names, with the session in it; nullptr (refused) if not.
     DungeonRoom* RequestedRoom(Request& r, int32_t id);
 
-    // The team hall: its rooms, the day's attempts and their purchase, the team battle and its card.
-    void OnTeamHallInfo(Request& r);
-    void OnTeamRoomList(Request& r);
-    void OnTeamRoomCreate(Request& r);
-    void OnTeamRoomJoin(Request& r);
-    void OnTeamQuickJoin(Request& r);
-    void OnTeamKick(Request& r);
-    void OnTeamMove(Request& r);
-    void OnTeamReady(Request& r, bool ready);
-    void OnTeamStart(Request& r);
-    void OnTeamLoaded(Request& r);
-    void OnTeamLeave(Request& r);
-    void OnTeamResult(Request& r);
-    void OnTeamCard(Request& r);
-    void OnTeamBuyAttempt(Request& r);
-    int32_t TeamAttemptsLeft(int64_t role);
-    // The hall's counts (attempts left, bought today) as the client keeps them.
-    void SendTeamCounts(Session& to);
-    void SendTeamRoomList(Session& to);
-    // Whether the role may enter a team room now; refuses (and false) when not.
-    bool MayEnterTeamRoom(Session& session);
-    void JoinTeamRoom(Session& session, DungeonRoom& room);
-    // The room's members as the team room messages list them, each with its member record.
-    void FillTeamMembers(const DungeonRoom& room, google::protobuf::RepeatedPtrField<socket_struct::StructBattleRoomPlayer>& out);
-    // The team room's members hear the whole room (11104).
-    void SendTeamRoom(const DungeonRoom& room);
-    // The team room the session is in, not yet fighting unless started is set; nullptr (refused) if not.
-    DungeonRoom* RequestedTeamRoom(Request& r, bool started);
     // The role left the team room's place: the others and the role hear it (the leader's office passes
     // on); a member who leaves the battle goes from the others' battle too.
     void TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle);
 
-    // Energy: refilled over time up to the cap, spent by stage entry, bought.
-    void OnBuyEnergy(Request& r);
+    // Energy.
     // The role's energy at the time now with its refill counted (not stored); false when it cannot be read.
     bool EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy);
     // Whether the role holds the energy a stage entry takes; refuses (and false) when not.
@@ -764,32 +477,22 @@ private:
     bool PayStageEnergy(int64_t roleId, int64_t cost);
     // The role's energy (10205) and the day's counts the client keeps (10231).
     void SendEnergy(Session& to);
-    // The device's reminders (10125) of the energy told: when it is full again (WorldReminders.cpp).
-    void SendReminders(Session& to, const EnergyRecord& energy, int64_t cap, int64_t now);
     void SendDayCounts(Session& to);
     // The online roles whose energy grew since they were last told hear it.
     void TellEnergyRefills(int64_t now);
-    // The role's letters (12301), every letter of the mail table (WorldMail.cpp).
-    void SendMail(Session& to);
     // What the entering role's screens wait for beside the snapshot.
     void SendEntryRecords(Session& to);
 
-    // The stage walk.
-    void OnStageWalkState(Request& r);
-    void OnStageWalkStep(Request& r, int32_t answerId);
-    void OnStageWalkGuard(Request& r);
-    void OnStageWalkResult(Request& r);
-    void OnStageWalkBuy(Request& r);
-    int32_t StageWalkActionsLeft(int64_t role);
-    // The requesting role's walk (the first stage's start when it has none); refused (false) when unreadable.
-    bool LoadStageWalk(Request& r, StageWalkRecord& walk);
-    void SendStageWalk(Session& to, const StageWalkRecord& walk);
+    // The device's reminders (10125) of the energy told: when it is full again (WorldReminders.cpp).
+    void SendReminders(Session& to, const EnergyRecord& energy, int64_t cap, int64_t now);
+
+    // The role's letters (12301), every letter of the mail table (WorldMail.cpp).
+    void SendMail(Session& to);
 
     // The role training: using the stage's cost item pays the stage's cost in items for its points
     // (answered by 12703); the confirmation (12702) takes a role whose points finish the stage to
     // the next.
     void Train(Request& r);
-    void OnTrainingConfirm(Request& r);
     // The role's training (the first stage from no points when it has not trained); refused (false)
     // when unreadable.
     bool LoadTraining(Session& session, TrainingRecord& training);
@@ -798,44 +501,26 @@ private:
     bool IsTrainingCost(int64_t role, int32_t item);
 
     // Challenges against the AI.
-    void OnChallengeList(Request& r);
-    void OnChallengeLog(Request& r);
-    void OnChallengeStart(Request& r);
-    void OnChallengeResult(Request& r);
-    void OnChallengeAttempts(Request& r);
     int32_t ChallengeAttemptsLeft(int64_t role);
     // The day's attempts left as the player count the challenge screen reads (10232).
     void SendChallengeCounts(Session& to);
 
-    // The union war fields: the lands, entering and leaving a field, its players, the war's phases.
-    void OnWarLandList(Request& r);
-    void OnWarFieldEnter(Request& r);
-    void OnWarFieldShown(Request& r);
-    void OnWarFieldLeave(Request& r);
-    void OnWarChallenge(Request& r);
-    void OnWarResult(Request& r);
+    // The union war fields.
     // The land's field (a new one when its last war ended and its field emptied) with the union on one
     // of its sides, not yet stored; false (refused) when the war is over or two other unions fight it.
     bool FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& field);
-    // The field the request's first field names, with the role on it; nullptr (refused) if not.
-    WarField* RequestedField(Request& r, int32_t land);
     // The role leaves the field it stands on (a duel it fights is forfeited); the others hear it.
     void LeaveWarField(Session& session);
     // The war fields' phases at the time now: preparation to fight (20104), fight to the end (20107).
     void AdvanceWars(int64_t now);
-    int32_t PreparationSeconds(const UnionWarLand& land) const;
     int32_t FightSeconds(const UnionWarLand& land) const;
-    void EndWar(WarField& field);
     void FillLand(const UnionWarLand& land, const WarField* field, int64_t now, socket_struct::StructNewLand& out);
     void FillWarPlayer(const WarField& field, const WarFieldPlayer& player, socket_struct::StructUnionWarPlayer& out);
     void SendToField(const WarField& field, int32_t id, const google::protobuf::Message& body, int64_t except = 0);
     // The roles go from the field: its players hear them out (20109 with state 5).
     void TakeFromField(WarField& field, const std::vector<int64_t>& roles);
 
-    // The lands unions hold, their gold, and the applications to a land's war.
-    void OnWarApply(Request& r);
-    void OnLandRewardClaim(Request& r);
-    void OnHeldLandCount(Request& r);
+    // The lands unions hold and their gold.
     LandReward LandRewardOf(int64_t roleId, int32_t land);
     void SendLandReward(Session& to, int32_t land, LandReward state);
     // The lands whose gold the role may take, each as claimable (20004).
@@ -846,8 +531,6 @@ private:
     // Duels on the war field: both scenes loaded, the result reported and checked, the duel closed.
     void OnDuelLoaded(Request& r);
     void OnDuelLeave(Request& r);
-    void OnDuelResume(Request& r);
-    void OnDuelReport(Request& r);
     // The duel the session fights, nullptr when none.
     DungeonRoom* DuelOf(const Session& session);
     // Leaving a duel: the other duellist wins once the duel began, else it is called off.
@@ -855,32 +538,60 @@ private:
     // The winner rewarded (its honour, its side's point) and both duellists told and taken from the
     // field; the leaver is the session that forfeited, when it did. False when it cannot be stored.
     bool CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver);
-    // The duellists' sessions are out of the duel and its battle; those still connected, to be told.
-    std::vector<Session*> ReleaseDuellists(DungeonRoom& duel, Session* leaver);
     // No winner: both duellists return to the union scene (20108).
     void CallOffDuel(DungeonRoom& duel, Session* leaver);
 
-    std::vector<Session*> SessionsWhere(const std::function<bool(const Session&)>& test) const;
-    // The other roles in the session's shared scene.
-    std::vector<Session*> SceneMates(const Session& session) const;
+    // The requesting role, refused (false) when it is gone.
+    bool LoadPlayingRole(Request& r, RoleRecord& role);
+
+private:
+    friend class WorldFamily;
+
+    // The shared operations' own steps.
+    void FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done);
+    // Takes the recipe's required item and its materials (in the caller's transaction); false, the
+    // client refused, when the bags hold too few.
+    bool TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
+                         std::vector<ItemChange>& changes);
+    // The count an achievement shows against its table's count, up to that count.
+    int32_t AchievementProgress(const RoleRecord& role, const QuestCondition& c);
+    void TellRunningTimedTask(Session& to, int64_t started, int64_t now, int64_t remaining);
+    // The day of the daily rewards' round that is due (or was claimed today) and whether today's is
+    // claimed; SendDayCounts adds them as the day counts 12 and 13.
+    bool DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday);
+    // The notice (11209) told to the playing role.
+    void SendNotice(Session& to, const NoticeRecord& notice);
+    // The position of the bag's first free slot; -1 when the bag is full.
+    int32_t FreeSlot(int64_t role, int32_t bag);
+    void EndWar(WarField& field);
+    // The duellists' sessions are out of the duel and its battle; those still connected, to be told.
+    std::vector<Session*> ReleaseDuellists(DungeonRoom& duel, Session* leaver);
+
+    struct Route
+    {
+        const char* contract;  // null: the body is ignored
+        Needs needs;
+        Handler handler;
+        std::set<int> secret;  // fields never written to the transcript
+    };
 
     Database& m_Db;
     WorldStore m_Store;
     const GameTables& m_Tables;
     WorldSettings m_Settings;
     std::map<int32_t, Route> m_Routes;
-    const std::map<int, std::unique_ptr<Session>>* m_Sessions = nullptr;
+    WorldSessions m_Sessions;
     std::map<int32_t, int64_t> m_NoticeDue;  // server notice id -> when it is next announced
     serverkit::Transcript* m_Transcript = nullptr;
+    WorldReplies m_Replies;
     BattleStore m_Battles;
     DungeonRooms m_Rooms;
     std::mt19937 m_Draws;  // the reward draws
     std::map<int32_t, WarField> m_WarFields;  // land -> its field
-    std::set<int32_t> m_SentIds;
-    std::string m_Encoded;  // the last message sent, its buffer reused
     SignInLimits m_SignInLimits;
     std::map<uint64_t, PendingSignIn> m_PendingSignIns;  // by the derivation's ticket
     uint64_t m_NextTicket = 1;
+    std::vector<std::unique_ptr<WorldFamily>> m_Families;  // they end before the state they refer to
     std::unique_ptr<PasswordWorkers> m_Passwords;  // last: its threads end first
 };
 

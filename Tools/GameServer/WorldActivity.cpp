@@ -1,8 +1,4 @@
-// The daily rewards and the day's activity: each day a role may claim the next of the daily
-// rewards (the days go round after the last); the activity tasks count what the server sees on the
-// day (copies cleared, challenges won, the daily reward claimed, the bag sorted), a finished task is
-// claimed for its points, and the day's points open the milestones, each claimed once a day.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldActivity.h"
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
@@ -25,26 +21,26 @@ constexpr int32_t kDailyRewardClaimedCount = 13;
 
 } // namespace
 
-void World::RouteActivity()
+WorldActivity::WorldActivity(World& world) : WorldFamily(world)
 {
-    Answer(11004, "SocketStruct091", Needs::kRole, &World::OnDailyReward);
-    Answer(11601, "SocketStruct091", Needs::kRole, &World::OnActivityTaskClaim);
-    Answer(11602, "SocketStruct091", Needs::kRole, &World::OnActivityMilestoneClaim);
-    Answer(11603, nullptr, Needs::kRole, &World::OnActivityList);
+    Answer(11004, "SocketStruct091", Needs::kRole, &WorldActivity::OnDailyReward);
+    Answer(11601, "SocketStruct091", Needs::kRole, &WorldActivity::OnActivityTaskClaim);
+    Answer(11602, "SocketStruct091", Needs::kRole, &WorldActivity::OnActivityMilestoneClaim);
+    Answer(11603, nullptr, Needs::kRole, &WorldActivity::OnActivityList);
 }
 
-void World::OnDailyReward(Request& r)
+void WorldActivity::OnDailyReward(Request& r)
 {
     int32_t day = static_cast<const SocketStruct091&>(*r.body).field1();
     const std::vector<DailyRewardRule>& days = m_Tables.DailyRewards();
     RoleRecord role;
-    if (days.empty() || !LoadPlayingRole(r, role))
+    if (days.empty() || !m_World.LoadPlayingRole(r, role))
     {
         if (days.empty())
             Refuse(r.session, kCodeNotAvailable, "the game has no daily rewards");
         return;
     }
-    int64_t today = Today();
+    int64_t today = World::Today();
     Transaction transaction(m_Db);
     int64_t claimed = 0, lastDay = 0;
     if (!m_Store.DailyRewardState(role.id, claimed, lastDay))
@@ -56,19 +52,19 @@ void World::OnDailyReward(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the daily reward due is day " + std::to_string(due) + ", not " + std::to_string(day));
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!ApplyRewards(role, {days[static_cast<size_t>(due - 1)].reward}, changes))
+    if (!m_World.ApplyRewards(role, {days[static_cast<size_t>(due - 1)].reward}, changes))
         return Refuse(r.session, kCodeBagFull, "the daily reward does not fit in the bag");
     std::vector<int32_t> counted;
     if (!m_Store.SetDailyRewardState(role.id, claimed + 1, today) || !m_Store.SaveRole(role) ||
-        !CountActivity(role.id, ActivityEvent::kDayRewardClaimed, counted) || !transaction.Commit())
+        !m_World.CountActivity(role.id, ActivityEvent::kDayRewardClaimed, counted) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the daily reward cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
+    m_World.SendItemChanges(r.session, changes);
+    m_World.SendRoleValues(r.session, before, role);
     SocketStruct092 done;
     done.set_field1(due);
     Send(r.session, 11004, done);
-    SendDayCounts(r.session);
-    SendActivityTasks(r.session, counted);
+    m_World.SendDayCounts(r.session);
+    m_World.SendActivityTasks(r.session, counted);
 }
 
 bool World::DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday)
@@ -126,7 +122,7 @@ bool World::RecordActivity(int64_t roleId, ActivityEvent event)
         LogWarningString("game server: the activity of role " + std::to_string(roleId) + " cannot be stored");
         return false;
     }
-    for (Session* to : SessionsWhere([roleId](const Session& s) { return s.roleId == roleId; }))
+    for (Session* to : m_Sessions.Where([roleId](const Session& s) { return s.roleId == roleId; }))
         SendActivityTasks(*to, counted);
     return true;
 }
@@ -147,14 +143,14 @@ void World::SendActivityTasks(Session& to, const std::vector<int32_t>& tasks)
     {
         StructActivityTask changed;
         FillActivityTask(m_Tables.ActivityTasks().at(id), done[id], changed);
-        Send(to, 11603, changed);
+        m_Replies.Send(to, 11603, changed);
     }
 }
 
-int32_t World::ActivityPoints(int64_t roleId)
+int32_t WorldActivity::ActivityPoints(int64_t roleId)
 {
     int32_t points = 0;
-    for (const auto& entry : m_Store.Activity(roleId, Today()))
+    for (const auto& entry : m_Store.Activity(roleId, World::Today()))
     {
         auto task = m_Tables.ActivityTasks().find(entry.first);
         if (task != m_Tables.ActivityTasks().end() && entry.second.claimed)
@@ -163,13 +159,13 @@ int32_t World::ActivityPoints(int64_t roleId)
     return points;
 }
 
-void World::OnActivityList(Request& r)
+void WorldActivity::OnActivityList(Request& r)
 {
-    int64_t today = Today();
+    int64_t today = World::Today();
     std::map<int32_t, ActivityRecord> done = m_Store.Activity(r.session.roleId, today);
     SocketStruct127 list;
     for (const auto& entry : m_Tables.ActivityTasks())
-        FillActivityTask(entry.second, done[entry.first], *list.add_field1());
+        World::FillActivityTask(entry.second, done[entry.first], *list.add_field1());
     list.set_field2(ActivityPoints(r.session.roleId));
     for (const auto& entry : m_Tables.ActivityMilestones())
     {
@@ -180,13 +176,13 @@ void World::OnActivityList(Request& r)
     Send(r.session, 11601, list);
 }
 
-void World::OnActivityTaskClaim(Request& r)
+void WorldActivity::OnActivityTaskClaim(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     auto task = m_Tables.ActivityTasks().find(id);
     if (task == m_Tables.ActivityTasks().end())
         return Refuse(r.session, kCodeNotAvailable, "no activity task " + std::to_string(id));
-    int64_t today = Today();
+    int64_t today = World::Today();
     Transaction transaction(m_Db);
     ActivityRecord record = m_Store.Activity(r.session.roleId, today)[id];
     if (record.progress < task->second.target || record.claimed)
@@ -194,21 +190,21 @@ void World::OnActivityTaskClaim(Request& r)
     record.claimed = true;
     if (!m_Store.SetActivity(r.session.roleId, today, id, record) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the activity task cannot be stored");
-    SendActivityTasks(r.session, {id});
+    m_World.SendActivityTasks(r.session, {id});
     // The day's points travel with the whole list.
     OnActivityList(r);
 }
 
-void World::OnActivityMilestoneClaim(Request& r)
+void WorldActivity::OnActivityMilestoneClaim(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     auto milestone = m_Tables.ActivityMilestones().find(id);
     RoleRecord role;
     if (milestone == m_Tables.ActivityMilestones().end())
         return Refuse(r.session, kCodeNotAvailable, "no activity milestone " + std::to_string(id));
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
-    int64_t today = Today();
+    int64_t today = World::Today();
     Transaction transaction(m_Db);
     if (ActivityPoints(role.id) < milestone->second.threshold)
         return Refuse(r.session, kCodeNotAvailable, "the day's activity points do not reach the milestone " + std::to_string(id));
@@ -216,12 +212,12 @@ void World::OnActivityMilestoneClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the activity milestone " + std::to_string(id) + " was claimed today");
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!ApplyRewards(role, milestone->second.rewards, changes))
+    if (!m_World.ApplyRewards(role, milestone->second.rewards, changes))
         return Refuse(r.session, kCodeBagFull, "the milestone's rewards do not fit in the bag");
     if (!m_Store.AddClaim(role.id, kMilestoneClaim, id, today) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the milestone claim cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
+    m_World.SendItemChanges(r.session, changes);
+    m_World.SendRoleValues(r.session, before, role);
     SocketStruct092 claimed;
     claimed.set_field1(id);
     Send(r.session, 11602, claimed);

@@ -30,7 +30,7 @@ void World::SendAttributes(Session& to, const RoleRecord& role)
 {
     SocketStruct088 record;
     FillAttributes(role, record);
-    Send(to, 10225, record);
+    m_Replies.Send(to, 10225, record);
 }
 
 } // namespace gameserver

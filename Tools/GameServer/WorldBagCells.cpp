@@ -1,8 +1,4 @@
-// Bag cells bought for diamonds, one at a time, up to the bag's last: the storage (16 slots to
-// start with, up to 20, at (bought + 1) x 2 diamonds, at most 20) and the gem bag (20 cells, up to
-// 32, at (bought + 1) x 2 diamonds, the price the client's cell offer shows). The answer tells the
-// bag's new size; a player count tells the client the cells bought, also after the snapshot.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldBagCells.h"
 
 #include <algorithm>
 
@@ -53,10 +49,10 @@ int32_t CellPrice(const CellOffer& offer, int32_t bought) { return std::min((bou
 
 } // namespace
 
-void World::RouteBagCells()
+WorldBagCells::WorldBagCells(World& world) : WorldFamily(world)
 {
-    Answer(10313, "SocketStruct091", Needs::kRole, &World::OnBuyStorageSlot);
-    Answer(10802, "SocketStruct091", Needs::kRole, &World::OnBuyGemCell);
+    Answer(10313, "SocketStruct091", Needs::kRole, &WorldBagCells::OnBuyStorageSlot);
+    Answer(10802, "SocketStruct091", Needs::kRole, &WorldBagCells::OnBuyGemCell);
 }
 
 int32_t World::BagCells(int64_t role, int32_t bag)
@@ -70,7 +66,7 @@ void World::SendBoughtCells(Session& to, int32_t countKind, int32_t bought)
     SocketStruct107 count;
     count.set_field1(countKind);
     count.set_field2(bought);
-    Send(to, 10232, count);
+    m_Replies.Send(to, 10232, count);
 }
 
 // After the snapshot, which carries the bags' sizes: the cells bought of each bag that has any.
@@ -84,15 +80,15 @@ void World::SendBagCells(Session& to, int64_t role)
     }
 }
 
-void World::OnBuyStorageSlot(Request& r) { BuyCell(r, kStorageBag); }
+void WorldBagCells::OnBuyStorageSlot(Request& r) { BuyCell(r, kStorageBag); }
 
-void World::OnBuyGemCell(Request& r) { BuyCell(r, kGemBag); }
+void WorldBagCells::OnBuyGemCell(Request& r) { BuyCell(r, kGemBag); }
 
-void World::BuyCell(Request& r, int32_t bag)
+void WorldBagCells::BuyCell(Request& r, int32_t bag)
 {
     const CellOffer& offer = *OfferOf(bag);
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     int32_t bought = m_Store.BoughtCells(role.id, bag);
@@ -108,8 +104,8 @@ void World::BuyCell(Request& r, int32_t bag)
     SocketStruct092 size;
     size.set_field1(offer.startCells + bought + 1);
     Send(r.session, offer.sizeMessage, size);
-    SendBoughtCells(r.session, offer.countKind, bought + 1);
-    SendRoleValues(r.session, before, role);
+    m_World.SendBoughtCells(r.session, offer.countKind, bought + 1);
+    m_World.SendRoleValues(r.session, before, role);
 }
 
 } // namespace gameserver

@@ -1,9 +1,4 @@
-// The bonuses, asked for and claimed with 10503: -1 asks for the list, 0 for the claimable state
-// (both answered by 10503 of the same type with each bonus and its state, 0 claimable, 1 claimed),
-// a bonus id claims it (answered by 10503 of that type with the rewards and, for a bonus per level,
-// the level). A daily bonus is claimed once a day, a bonus per level once at each level that its
-// rules give something at (at any other level it counts as claimed).
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldBonuses.h"
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -27,17 +22,20 @@ constexpr int32_t kClaimableQuery = 0;
 } // namespace
 
 // The entry screens ask for the list before the sign-in: they hear of no bonus then.
-void World::RouteBonuses() { Answer(10503, "SocketStruct091", Needs::kNothing, &World::OnBonusQuery); }
+WorldBonuses::WorldBonuses(World& world) : WorldFamily(world)
+{
+    Answer(10503, "SocketStruct091", Needs::kNothing, &WorldBonuses::OnBonusQuery);
+}
 
-bool World::BonusClaimed(const RoleRecord& role, const BonusRule& bonus)
+bool WorldBonuses::BonusClaimed(const RoleRecord& role, const BonusRule& bonus)
 {
     if (m_Tables.Events().BonusRewards(bonus, role.level).empty())
         return true;
-    int64_t day = bonus.period == BonusPeriod::kDaily ? Today() : 0;
+    int64_t day = bonus.period == BonusPeriod::kDaily ? World::Today() : 0;
     return m_Store.Claims(role.id, kBonusClaim, bonus.ClaimKey(role.level), day) > 0;
 }
 
-void World::SendBonuses(Session& to, const RoleRecord& role, int32_t type, const std::vector<Reward>& rewards, int32_t extra)
+void WorldBonuses::SendBonuses(Session& to, const RoleRecord& role, int32_t type, const std::vector<Reward>& rewards, int32_t extra)
 {
     SocketStruct248 answer;
     answer.set_field1(type);
@@ -48,12 +46,12 @@ void World::SendBonuses(Session& to, const RoleRecord& role, int32_t type, const
         shown->set_field2(BonusClaimed(role, entry.second) ? kBonusClaimed : kBonusClaimable);
     }
     for (const Reward& reward : rewards)
-        FillReward(reward, *answer.add_field3());
+        World::FillReward(reward, *answer.add_field3());
     answer.set_field4(extra);
     Send(to, 10503, answer);
 }
 
-void World::OnBonusQuery(Request& r)
+void WorldBonuses::OnBonusQuery(Request& r)
 {
     int32_t value = static_cast<const SocketStruct091&>(*r.body).field1();
     bool query = value == kFullList || value == kClaimableQuery;
@@ -66,7 +64,7 @@ void World::OnBonusQuery(Request& r)
         none.set_field1(value);
         return Send(r.session, 10503, none);
     }
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     if (query)
         return SendBonuses(r.session, role, value, {}, 0);
@@ -80,7 +78,7 @@ void World::OnBonusQuery(Request& r)
     bool daily = bonus.period == BonusPeriod::kDaily;
     int32_t level = role.level;
     std::vector<Reward> rewards = m_Tables.Events().BonusRewards(bonus, level);
-    if (!GrantClaim(r, role, rewards, kBonusClaim, bonus.ClaimKey(level), daily ? Today() : 0, transaction))
+    if (!m_World.GrantClaim(r, role, rewards, kBonusClaim, bonus.ClaimKey(level), daily ? World::Today() : 0, transaction))
         return;
     SendBonuses(r.session, role, value, rewards, daily ? 0 : level);
 }

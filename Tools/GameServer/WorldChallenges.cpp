@@ -1,6 +1,4 @@
-// Challenges against the AI: the opponents (other roles of the server, fought by the AI), the day's
-// attempts, a challenge begun and its result, checked for its time and rewarded once, and the log.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldChallenges.h"
 
 #include <algorithm>
 
@@ -31,13 +29,13 @@ constexpr int32_t kChallengeStage = 0;
 
 } // namespace
 
-void World::RouteChallenges()
+WorldChallenges::WorldChallenges(World& world) : WorldFamily(world)
 {
-    Answer(11201, nullptr, Needs::kRole, &World::OnChallengeList);
-    Answer(11202, nullptr, Needs::kRole, &World::OnChallengeLog);
-    Answer(11203, "SocketStruct064", Needs::kRole, &World::OnChallengeStart);
-    Answer(11204, "SocketStruct091", Needs::kRole, &World::OnChallengeResult);
-    Answer(11205, nullptr, Needs::kRole, &World::OnChallengeAttempts);
+    Answer(11201, nullptr, Needs::kRole, &WorldChallenges::OnChallengeList);
+    Answer(11202, nullptr, Needs::kRole, &WorldChallenges::OnChallengeLog);
+    Answer(11203, "SocketStruct064", Needs::kRole, &WorldChallenges::OnChallengeStart);
+    Answer(11204, "SocketStruct091", Needs::kRole, &WorldChallenges::OnChallengeResult);
+    Answer(11205, nullptr, Needs::kRole, &WorldChallenges::OnChallengeAttempts);
 }
 
 int32_t World::ChallengeAttemptsLeft(int64_t role)
@@ -51,12 +49,12 @@ void World::SendChallengeCounts(Session& to)
     SocketStruct107 count;
     count.set_field1(kAttemptsCount);
     count.set_field2(ChallengeAttemptsLeft(to.roleId));
-    Send(to, 10232, count);
+    m_Replies.Send(to, 10232, count);
 }
 
 // The server's roles by level, ranked from 1, each with its id, level and character type (the
 // class less one); the requester's own entry among them tells its rank.
-void World::OnChallengeList(Request& r)
+void WorldChallenges::OnChallengeList(Request& r)
 {
     S2CStructPvaiPlayers list;
     int32_t rank = 0;
@@ -75,18 +73,18 @@ void World::OnChallengeList(Request& r)
         entry->set_field4(role.level);
         entry->set_field5(std::clamp(role.roleClass - 1, 0, kCharacterTypes - 1));
     }
-    SendChallengeCounts(r.session);
+    m_World.SendChallengeCounts(r.session);
     Send(r.session, 11201, list);
 }
 
-void World::OnChallengeAttempts(Request& r)
+void WorldChallenges::OnChallengeAttempts(Request& r)
 {
     SocketStruct084 attempts;
-    attempts.set_field1(ChallengeAttemptsLeft(r.session.roleId));
+    attempts.set_field1(m_World.ChallengeAttemptsLeft(r.session.roleId));
     Send(r.session, 11205, attempts);
 }
 
-void World::OnChallengeLog(Request& r)
+void WorldChallenges::OnChallengeLog(Request& r)
 {
     S2CStructPvaiLogs logs;
     for (const ChallengeLogEntry& entry : m_Battles.ChallengeLog(r.session.roleId, kLogShown))
@@ -99,42 +97,42 @@ void World::OnChallengeLog(Request& r)
     Send(r.session, 11202, logs);
 }
 
-void World::OnChallengeStart(Request& r)
+void WorldChallenges::OnChallengeStart(Request& r)
 {
     int64_t id = static_cast<const SocketStruct064&>(*r.body).field1();
     RoleRecord opponent;
     if (id == r.session.roleId || !m_Store.LoadRole(id, opponent) || opponent.server != r.session.server)
         return Refuse(r.session, kCodeNotAvailable, "no opponent " + std::to_string(id) + " on the role's server");
-    if (ChallengeAttemptsLeft(r.session.roleId) == 0)
+    if (m_World.ChallengeAttemptsLeft(r.session.roleId) == 0)
         return Refuse(r.session, kCodeNoEntriesLeft, "the role " + std::to_string(r.session.roleId) + " has no challenges left today");
-    LeaveBattles(r.session);
+    m_World.LeaveBattles(r.session);
     Transaction transaction(m_Db);
     BattleRecord battle;
     battle.role = r.session.roleId;
     battle.kind = BattleKind::kChallenge;
     battle.stage = static_cast<int32_t>(id);
-    battle.startedMs = NowMs();
-    if (!m_Store.AddClaim(r.session.roleId, kChallengeClaim, 0, Today()) ||
+    battle.startedMs = World::NowMs();
+    if (!m_Store.AddClaim(r.session.roleId, kChallengeClaim, 0, World::Today()) ||
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the challenge cannot be stored");
     r.session.battleId = battle.id;
-    SendChallengeCounts(r.session);
+    m_World.SendChallengeCounts(r.session);
     SocketStruct092 enter;
     enter.set_field1(kChallengeStage);
     Send(r.session, 11110, enter);
 }
 
-void World::OnChallengeResult(Request& r)
+void WorldChallenges::OnChallengeResult(Request& r)
 {
     bool won = static_cast<const SocketStruct091&>(*r.body).field1() == 1;
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
     BattleRecord battle;
     if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.kind != BattleKind::kChallenge)
         return Refuse(r.session, kCodeResultRefused, who + " reports a challenge without one open");
-    int64_t elapsed = NowMs() - battle.startedMs;
+    int64_t elapsed = World::NowMs() - battle.startedMs;
     RoleRecord opponent;
     bool opponentFound = m_Store.LoadRole(battle.stage, opponent);
     std::string opponentName = opponentFound ? opponent.name : "";
@@ -159,26 +157,26 @@ void World::OnChallengeResult(Request& r)
         honour.amount = kWinHonour;
         rewards.push_back(honour);
     }
-    ChallengeLogEntry entry{NowSeconds(), outcome == BattleOutcome::kRewarded, opponentName,
+    ChallengeLogEntry entry{World::NowSeconds(), outcome == BattleOutcome::kRewarded, opponentName,
                             outcome == BattleOutcome::kRewarded ? kWinHonour : 0};
-    if (!SettleOpenBattle(r.session, BattleKind::kChallenge, outcome, battle) ||
+    if (!m_World.SettleOpenBattle(r.session, BattleKind::kChallenge, outcome, battle) ||
         (outcome != BattleOutcome::kRefused && !m_Battles.AddChallengeLog(role.id, entry)) ||
-        !GrantRewards(role, rewards, granted, changes) || !transaction.Commit())
+        !m_World.GrantRewards(role, rewards, granted, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the challenge's end cannot be stored");
     if (refused)
     {
         LogWarningString("game server: " + who + ": the challenge of " + opponentName + " is refused: " + implausible);
         return Refuse(r.session, kCodeResultRefused, who + ": " + implausible);
     }
-    SendRewarded(r.session, before, role, changes);
+    m_World.SendRewarded(r.session, before, role, changes);
     S2CStructPvaiEnd end;
     end.set_field1(entry.won ? 1 : 0);
     end.set_field2(opponentName);
     end.set_field3(static_cast<int32_t>(entry.honour));
     *end.mutable_field4() = granted.field1();
-    end.set_field5(ChallengeAttemptsLeft(role.id));
+    end.set_field5(m_World.ChallengeAttemptsLeft(role.id));
     Send(r.session, 11203, end);
-    if (entry.won && !RecordActivity(role.id, ActivityEvent::kArenaWon))
+    if (entry.won && !m_World.RecordActivity(role.id, ActivityEvent::kArenaWon))
         LogWarningString("game server: " + who + ": a challenge won cannot be counted for the activity tasks");
 }
 

@@ -5,7 +5,7 @@
 // route takes a token of the account service whose MAC holds under the shared key and that has not
 // expired. Such an account is named after its route, marked as the route's and has no password:
 // the form route can neither make nor reach it.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldSignIn.h"
 
 #include "Classes/Platform/SignedToken.h"
 #include "Runtime/Utilities/Log.h"
@@ -25,7 +25,7 @@ namespace
 constexpr size_t kMaxChannelUser = 20;
 } // namespace
 
-void World::OnChannelSignIn(Request& r)
+void WorldSignIn::OnChannelSignIn(Request& r)
 {
     const auto& body = static_cast<const SocketStruct011&>(*r.body);
     const std::string& user = body.field5();
@@ -35,7 +35,7 @@ void World::OnChannelSignIn(Request& r)
         return;
     }
     std::string provenUser;
-    if (!CheckSignedToken(m_Settings.channelKey, body.field3(), NowSeconds(), provenUser))
+    if (!CheckSignedToken(m_Settings.channelKey, body.field3(), World::NowSeconds(), provenUser))
     {
         Refuse(r.session, kCodeWrongPassword, "a channel sign-in with a forged or expired proof");
         return;
@@ -48,11 +48,11 @@ void World::OnChannelSignIn(Request& r)
     SignInRouteAccount(r, "channel " + std::to_string(body.field7()) + ":" + user);
 }
 
-void World::OnServiceSignIn(Request& r)
+void WorldSignIn::OnServiceSignIn(Request& r)
 {
     const auto& body = static_cast<const SocketStruct011&>(*r.body);
     std::string account;
-    if (!CheckSignedToken(m_Settings.accountTokenKey, body.field3(), NowSeconds(), account) || account.empty())
+    if (!CheckSignedToken(m_Settings.accountTokenKey, body.field3(), World::NowSeconds(), account) || account.empty())
     {
         Refuse(r.session, kCodeSessionExpired, "an account-service sign-in with an unknown or expired token");
         return;
@@ -60,7 +60,7 @@ void World::OnServiceSignIn(Request& r)
     SignInRouteAccount(r, "service:" + account);
 }
 
-void World::SignInRouteAccount(Request& r, const std::string& name)
+void WorldSignIn::SignInRouteAccount(Request& r, const std::string& name)
 {
     Transaction transaction(m_Db);
     AccountRecord account;
@@ -69,7 +69,7 @@ void World::SignInRouteAccount(Request& r, const std::string& name)
         // No password: the form route never signs it in.
         account.name = name;
         account.tokenRoute = true;
-        if (!m_Store.CreateAccount(account, NowSeconds()))
+        if (!m_Store.CreateAccount(account, World::NowSeconds()))
         {
             Refuse(r.session, kCodeNotAvailable, "the account " + name + " cannot be created");
             return;
@@ -86,7 +86,7 @@ void World::SignInRouteAccount(Request& r, const std::string& name)
         Refuse(r.session, kCodeAccountLocked, "the account " + name + " is locked");
         return;
     }
-    GrantSignIn(r.session, account, transaction);
+    m_World.GrantSignIn(r.session, account, transaction);
 }
 
 } // namespace gameserver

@@ -1,7 +1,4 @@
-// Copies: the chapter map's state in the enter-game snapshot, entering a copy's battle (its level,
-// the copy opened by the ones passed, the day's entries), and the result the client reports,
-// checked before anything is rewarded.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldCopies.h"
 
 #include <algorithm>
 #include <climits>
@@ -38,18 +35,11 @@ std::string Joined(const std::vector<int32_t>& numbers)
 
 } // namespace
 
-void World::RouteCopies()
+WorldCopies::WorldCopies(World& world) : WorldFamily(world)
 {
-    Answer(10601, "SocketStruct091", Needs::kRole, &World::OnEnterStage);
-    Answer(10602, "SocketStruct009", Needs::kRole, &World::OnStageResult);
-    Answer(10603, "SocketStruct091", Needs::kRole, &World::OnRevive);
-    Answer(10604, "SocketStruct038", Needs::kRole, &World::OnSweepStart);
-    Answer(10605, "SocketStruct091", Needs::kRole, &World::OnSweepPoll);
-    Answer(10606, "SocketStruct091", Needs::kRole, &World::OnSweepStop);
-    Answer(10607, "SocketStruct091", Needs::kRole, &World::OnSweepFinish);
-    Answer(10609, nullptr, Needs::kRole, &World::OnSweepResume);
-    Answer(10610, "SocketStruct091", Needs::kRole, &World::OnPaidSweep);
-    Answer(10608, "SocketStruct039", Needs::kRole, &World::OnSweepClaim);
+    Answer(10601, "SocketStruct091", Needs::kRole, &WorldCopies::OnEnterStage);
+    Answer(10602, "SocketStruct009", Needs::kRole, &WorldCopies::OnStageResult);
+    Answer(10603, "SocketStruct091", Needs::kRole, &WorldCopies::OnRevive);
 }
 
 bool World::CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const
@@ -95,7 +85,7 @@ void World::FillCopyProgress(const RoleRecord& role, SocketStruct204& out)
     out.mutable_field2()->set_field19(Joined(std::vector<int32_t>(chapters.begin(), chapters.end())));
 }
 
-bool World::MayEnterCopy(Session& session, const RoleRecord& role, const CopyRule& copy)
+bool WorldCopies::MayEnterCopy(Session& session, const RoleRecord& role, const CopyRule& copy)
 {
     std::string copyName = "the copy " + std::to_string(copy.id);
     if (role.level < copy.level)
@@ -103,12 +93,12 @@ bool World::MayEnterCopy(Session& session, const RoleRecord& role, const CopyRul
         Refuse(session, kCodeStageLevel, copyName + " needs level " + std::to_string(copy.level));
         return false;
     }
-    if (!CopyOpen(m_Battles.CopyStars(role.id), copy))
+    if (!m_World.CopyOpen(m_Battles.CopyStars(role.id), copy))
     {
         Refuse(session, kCodeStageLocked, copyName + " is not open for the role " + std::to_string(role.id));
         return false;
     }
-    int64_t used = m_Store.Claims(role.id, kCopyEntryClaim, copy.id, Today());
+    int64_t used = m_Store.Claims(role.id, kCopyEntryClaim, copy.id, World::Today());
     if (used >= m_Tables.Battles().Limits(kPrivilege).copyEntries)
     {
         Refuse(session, kCodeNoEntriesLeft, copyName + " was entered " + std::to_string(used) + " times today");
@@ -117,30 +107,30 @@ bool World::MayEnterCopy(Session& session, const RoleRecord& role, const CopyRul
     return true;
 }
 
-void World::OnEnterStage(Request& r)
+void WorldCopies::OnEnterStage(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     const CopyRule* copy = m_Tables.Battles().Copy(id);
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "no copy " + std::to_string(id));
     RoleRecord role;
-    if (!LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !MayPayStageEnergy(r.session, copy->energy))
+    if (!m_World.LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !m_World.MayPayStageEnergy(r.session, copy->energy))
         return;
     // Starting another battle forfeits a duel.
-    if (DungeonRoom* duel = DuelOf(r.session))
-        ForfeitDuel(*duel, r.session);
+    if (DungeonRoom* duel = m_World.DuelOf(r.session))
+        m_World.ForfeitDuel(*duel, r.session);
     Transaction transaction(m_Db);
     BattleRecord battle;
     battle.role = role.id;
     battle.kind = BattleKind::kStage;
     battle.stage = id;
-    battle.startedMs = NowMs();
+    battle.startedMs = World::NowMs();
     if (!m_Battles.AbandonBattles(role.id) ||
-        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, Today()) || !PayStageEnergy(role.id, copy->energy) ||
+        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, World::Today()) || !m_World.PayStageEnergy(role.id, copy->energy) ||
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the battle cannot be stored");
     r.session.battleId = battle.id;
-    SendEnergy(r.session);
+    m_World.SendEnergy(r.session);
     Send(r.session, 10601, SocketStruct091());
     SocketStruct092 start;
     start.set_field1(id);
@@ -211,15 +201,15 @@ bool World::LoadReportingRole(Request& r, BattleKind kind, const std::string& ba
         return false;
     if (r.session.battleId != 0 && m_Battles.FindBattle(r.session.battleId, battle) && battle.kind == kind)
         return true;
-    Refuse(r.session, kCodeResultRefused, "the role " + std::to_string(role.id) + " reports " + battleName + " without its battle open");
+    m_Replies.Refuse(r.session, kCodeResultRefused, "the role " + std::to_string(role.id) + " reports " + battleName + " without its battle open");
     return false;
 }
 
-void World::OnStageResult(Request& r)
+void WorldCopies::OnStageResult(Request& r)
 {
     const auto& body = static_cast<const SocketStruct009&>(*r.body);
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
     BattleRecord battle;
@@ -243,12 +233,12 @@ void World::OnStageResult(Request& r)
     std::string implausible =
         !copy ? "the copy is gone from the tables"
               : CheckStageResult(*copy, role.level, m_Tables.Battles().ClassSkills(role.roleClass), result,
-                                 NowMs() - battle.startedMs, m_Settings.clockSlackSeconds);
+                                 World::NowMs() - battle.startedMs, m_Settings.clockSlackSeconds);
     Transaction transaction(m_Db);
     if (!result.won || !implausible.empty())
     {
         BattleOutcome outcome = result.won ? BattleOutcome::kRefused : BattleOutcome::kLost;
-        if (!SettleOpenBattle(r.session, BattleKind::kStage, outcome, battle) || !transaction.Commit())
+        if (!m_World.SettleOpenBattle(r.session, BattleKind::kStage, outcome, battle) || !transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the battle's end cannot be stored");
         if (result.won)
         {
@@ -262,30 +252,30 @@ void World::OnStageResult(Request& r)
     SocketStruct293 reply;
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!SettleOpenBattle(r.session, BattleKind::kStage, BattleOutcome::kRewarded, battle) ||
-        !m_Battles.PassCopy(role.id, copy->id, result.stars) || !GrantRewards(role, CopyRewards(*copy), reply, changes) ||
+    if (!m_World.SettleOpenBattle(r.session, BattleKind::kStage, BattleOutcome::kRewarded, battle) ||
+        !m_Battles.PassCopy(role.id, copy->id, result.stars) || !m_World.GrantRewards(role, m_World.CopyRewards(*copy), reply, changes) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the copy's rewards cannot be stored");
-    SendRewarded(r.session, before, role, changes);
+    m_World.SendRewarded(r.session, before, role, changes);
     reply.mutable_field5()->set_field1(copy->id);
     reply.mutable_field5()->set_field2(result.stars);
     Send(r.session, 10602, reply);
     CountClearedStage(role.id, copy->id, result.kills);
 }
 
-void World::CountClearedStage(int64_t roleId, int32_t stage, const std::map<int32_t, int32_t>& kills)
+void WorldCopies::CountClearedStage(int64_t roleId, int32_t stage, const std::map<int32_t, int32_t>& kills)
 {
-    bool counted = RecordQuestProgress(roleId, QuestEvent::StageCleared(stage)) &&
-                   RecordActivity(roleId, ActivityEvent::kCopyCleared);
+    bool counted = m_World.RecordQuestProgress(roleId, QuestEvent::StageCleared(stage)) &&
+                   m_World.RecordActivity(roleId, ActivityEvent::kCopyCleared);
     for (const auto& [monster, count] : kills)
         if (count > 0)
-            counted = RecordQuestProgress(roleId, QuestEvent::MonstersDefeated(monster, count)) && counted;
+            counted = m_World.RecordQuestProgress(roleId, QuestEvent::MonstersDefeated(monster, count)) && counted;
     if (!counted)
         LogWarningString("game server: the role " + std::to_string(roleId) + ": copy " + std::to_string(stage) +
                          " is rewarded but its quest or activity counts cannot be stored");
 }
 
-void World::OnRevive(Request& r)
+void WorldCopies::OnRevive(Request& r)
 {
     int32_t stage = static_cast<const SocketStruct091&>(*r.body).field1();
     BattleRecord battle;
@@ -295,7 +285,7 @@ void World::OnRevive(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no battle of copy " + std::to_string(stage) + " to revive in");
     if (battle.revives >= kMostRevives)
         return Refuse(r.session, kCodeNotAvailable, "the battle's revives are used up");
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     int64_t price = RevivePrice(battle.revives);
     if (role.diamonds < price)
@@ -305,7 +295,7 @@ void World::OnRevive(Request& r)
     Transaction transaction(m_Db);
     if (!m_Battles.AddRevive(battle.id) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the revive cannot be stored");
-    SendRoleValues(r.session, before, role);
+    m_World.SendRoleValues(r.session, before, role);
     SocketStruct092 revived;
     revived.set_field1(battle.revives + 1);
     Send(r.session, 10603, revived);

@@ -1,7 +1,4 @@
-// The discount sale: the sale of the tables running now, told on entering the game with the
-// purchases each of its goods has left to the role (its day's and its total), and bought by the
-// item at the sale's price, within those purchases and the hours the goods are offered for.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldDiscountSale.h"
 
 #include <algorithm>
 
@@ -53,13 +50,19 @@ void World::SendDiscountSale(Session& to)
         entry->set_field4(goods.hours);
         entry->set_field5(PurchasesLeft(goods.total, m_Store.Claims(to.roleId, kDiscountTotalClaim, key, 0)));
     }
-    Send(to, 12220, message);
+    m_Replies.Send(to, 12220, message);
 }
 
-void World::OnDiscountBuy(Request& r)
+WorldDiscountSale::WorldDiscountSale(World& world) : WorldFamily(world)
+{
+    // A discount purchase names the item in its one field.
+    Answer(12220, "SocketStruct091", Needs::kRole, &WorldDiscountSale::OnDiscountBuy);
+}
+
+void WorldDiscountSale::OnDiscountBuy(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
-    int64_t now = NowSeconds();
+    int64_t now = World::NowSeconds();
     const DiscountSale* sale = m_Tables.DiscountSales().RunningAt(now);
     const DiscountGoods* goods = sale ? sale->Goods(id) : nullptr;
     if (!goods)
@@ -68,10 +71,10 @@ void World::OnDiscountBuy(Request& r)
     if (!sale->Offered(*goods, now))
         return Refuse(r.session, kCodeNotAvailable, which + " is no longer offered");
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     int32_t key = sale->ClaimKey(*goods);
-    if (PurchasesLeft(goods->daily, m_Store.Claims(role.id, kDiscountDailyClaim, key, Today())) == 0)
+    if (PurchasesLeft(goods->daily, m_Store.Claims(role.id, kDiscountDailyClaim, key, World::Today())) == 0)
         return Refuse(r.session, kCodeDailyLimit, which + " was bought " + std::to_string(goods->daily) + " times today");
     if (PurchasesLeft(goods->total, m_Store.Claims(role.id, kDiscountTotalClaim, key, 0)) == 0)
         return Refuse(r.session, kCodeSoldOut, which + " was bought " + std::to_string(goods->total) + " times");
@@ -79,14 +82,14 @@ void World::OnDiscountBuy(Request& r)
     Transaction transaction(m_Db);
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!PayForItem(r, role, id, DiscountSale::Price(item->buyPrice, *goods), item->paidInDiamonds, which, changes))
+    if (!m_World.PayForItem(r, role, id, DiscountSale::Price(item->buyPrice, *goods), item->paidInDiamonds, which, changes))
         return;
-    bool stored = m_Store.SaveRole(role) && (goods->daily == kNoLimit || m_Store.AddClaim(role.id, kDiscountDailyClaim, key, Today())) &&
+    bool stored = m_Store.SaveRole(role) && (goods->daily == kNoLimit || m_Store.AddClaim(role.id, kDiscountDailyClaim, key, World::Today())) &&
                   (goods->total == kNoLimit || m_Store.AddClaim(role.id, kDiscountTotalClaim, key, 0));
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the discount purchase cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
+    m_World.SendItemChanges(r.session, changes);
+    m_World.SendRoleValues(r.session, before, role);
     SocketStruct092 bought;
     bought.set_field1(id);
     Send(r.session, 12221, bought);

@@ -1,9 +1,4 @@
-// The draw boards: the entrance's information (12503 to 12505), a kind's choice (12504), the cards
-// drawn (12501 to 12502) and a board turned face down again (12502 to 12503), which the board asks
-// for once no card is left to turn. A board has six cards; each card drawn holds an item of the
-// kind's pool by the server's draw, now and then two or three of it. One card costs the kind's
-// single price, several at once its price for every card left.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldDraw.h"
 
 #include <algorithm>
 #include <set>
@@ -29,15 +24,15 @@ const char* const kEntranceInfo = "Turn a card to win an item of the kind's pool
 
 } // namespace
 
-void World::RouteDraw()
+WorldDraw::WorldDraw(World& world) : WorldFamily(world)
 {
-    Answer(12503, nullptr, Needs::kRole, &World::OnDrawEntrance);
-    Answer(12504, "SocketStruct091", Needs::kRole, &World::OnDrawKindChoice);
-    Answer(12501, "SocketStruct074", Needs::kRole, &World::OnDrawCards);
-    Answer(12502, "SocketStruct091", Needs::kRole, &World::OnDrawBoardReset);
+    Answer(12503, nullptr, Needs::kRole, &WorldDraw::OnDrawEntrance);
+    Answer(12504, "SocketStruct091", Needs::kRole, &WorldDraw::OnDrawKindChoice);
+    Answer(12501, "SocketStruct074", Needs::kRole, &WorldDraw::OnDrawCards);
+    Answer(12502, "SocketStruct091", Needs::kRole, &WorldDraw::OnDrawBoardReset);
 }
 
-void World::OnDrawEntrance(Request& r)
+void WorldDraw::OnDrawEntrance(Request& r)
 {
     SocketStruct325 info;
     StructStringKeyValue* pair = info.add_field1();
@@ -46,7 +41,7 @@ void World::OnDrawEntrance(Request& r)
     Send(r.session, 12505, info);
 }
 
-void World::OnDrawKindChoice(Request& r)
+void WorldDraw::OnDrawKindChoice(Request& r)
 {
     int32_t kind = static_cast<const SocketStruct091&>(*r.body).field1();
     if (!m_Tables.Draws().Kind(kind))
@@ -56,15 +51,15 @@ void World::OnDrawKindChoice(Request& r)
     Send(r.session, 12504, chosen);
 }
 
-void World::OnDrawBoardReset(Request& r)
+void WorldDraw::OnDrawBoardReset(Request& r)
 {
     int32_t kind = static_cast<const SocketStruct091&>(*r.body).field1();
     if (!m_Tables.Draws().Kind(kind))
         return Refuse(r.session, kCodeNotAvailable, "no draw kind " + std::to_string(kind));
-    SendFrame(r.session, 12503, std::string());
+    m_Replies.SendFrame(r.session, 12503, std::string());
 }
 
-void World::OnDrawCards(Request& r)
+void WorldDraw::OnDrawCards(Request& r)
 {
     const auto& body = static_cast<const SocketStruct074&>(*r.body);
     const DrawKindRule* rule = m_Tables.Draws().Kind(body.field1());
@@ -75,7 +70,7 @@ void World::OnDrawCards(Request& r)
         *cards.rbegin() > kDrawBoardCards)
         return Refuse(r.session, kCodeNotAvailable, "a draw needs distinct cards of 1 to " + std::to_string(kDrawBoardCards));
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     int64_t price = cards.size() == 1 ? rule->singlePrice : rule->allPrice;
     int64_t& balance = rule->diamonds ? role.diamonds : role.gold;
@@ -92,7 +87,7 @@ void World::OnDrawCards(Request& r)
     {
         int32_t item = rule->pool[std::uniform_int_distribution<size_t>(0, rule->pool.size() - 1)(m_Draws)];
         int32_t multiplier = kCardMultipliers[std::uniform_int_distribution<size_t>(0, std::size(kCardMultipliers) - 1)(m_Draws)];
-        if (!GiveItems(role.id, item, multiplier, changes))
+        if (!m_World.GiveItems(role.id, item, multiplier, changes))
             return Refuse(r.session, kCodeBagFull, "the drawn items do not fit the bag");
         StructEggItemCount* entry = result.add_field1();
         entry->set_field1(static_cast<int32_t>(card));
@@ -104,8 +99,8 @@ void World::OnDrawCards(Request& r)
     result.set_field2(static_cast<int32_t>(cards.size()));
     if (!m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the draw cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
+    m_World.SendItemChanges(r.session, changes);
+    m_World.SendRoleValues(r.session, before, role);
     Send(r.session, 12502, result);
 }
 

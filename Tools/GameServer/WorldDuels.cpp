@@ -1,12 +1,4 @@
-// Duels on the union war field: both duellists' scenes loaded (11112, or 20104 for a scene loaded
-// again) begin the fight (20106), their battle events are relayed as in a room (the challenger
-// hosts), and a duellist's report (20105) names the winner. The server checks it: the winner is a
-// duellist whose fall no relayed event told, the loser's gauge is not below zero, and the fight
-// lasted at least the least time of a room's battle. The first plausible report closes the duel: the
-// winner gets the land's honour and a union point, its side a point in the war, once; a later report
-// naming the other duellist is refused. Leaving, disconnecting or starting another battle forfeits
-// the duel.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldDuels.h"
 
 #include <algorithm>
 
@@ -47,14 +39,14 @@ std::vector<Session*> World::ReleaseDuellists(DungeonRoom& duel, Session* leaver
     std::vector<Session*> connected;
     for (int i = 0; i < 2; ++i)
     {
-        Session* duellist = leaver && leaver->roleId == duel.places[i].role ? leaver : SessionOfRole(duel.places[i].role);
+        Session* duellist = leaver && leaver->roleId == duel.places[i].role ? leaver : m_Sessions.OfRole(duel.places[i].role);
         if (!duellist)
             continue;
         if (duellist->battleId == duel.duelBattles[i])
             duellist->battleId = 0;
         duellist->roomId = 0;
         // A connection that is gone hears nothing more.
-        if (SessionOfRole(duellist->roleId) == duellist)
+        if (m_Sessions.OfRole(duellist->roleId) == duellist)
             connected.push_back(duellist);
     }
     return connected;
@@ -64,34 +56,40 @@ void World::OnDuelLoaded(Request& r)
 {
     DungeonRoom* duel = DuelOf(r.session);
     if (!duel)
-        return Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " fights no duel");
+        return m_Replies.Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " fights no duel");
     duel->places[duel->PlaceOf(r.session.roleId)].loaded = true;
     if (duel->duelGoMs != 0 || !duel->places[0].loaded || !duel->places[1].loaded)
         return;
     duel->duelGoMs = NowMs();
     for (int64_t role : duel->MemberRoles())
-        if (Session* duellist = SessionOfRole(role))
-            SendFrame(*duellist, kDuelStartId, std::string());
+        if (Session* duellist = m_Sessions.OfRole(role))
+            m_Replies.SendFrame(*duellist, kDuelStartId, std::string());
 }
 
 void World::OnDuelLeave(Request& r) { LeaveBattles(r.session); }
 
-void World::OnDuelResume(Request& r)
+WorldDuels::WorldDuels(World& world) : WorldFamily(world)
+{
+    Answer(20104, "SocketStruct070", Needs::kRole, &WorldDuels::OnDuelResume);
+    Answer(20105, "SocketStruct071", Needs::kRole, &WorldDuels::OnDuelReport);
+}
+
+void WorldDuels::OnDuelResume(Request& r)
 {
     const auto& body = static_cast<const SocketStruct070&>(*r.body);
-    DungeonRoom* duel = DuelOf(r.session);
+    DungeonRoom* duel = m_World.DuelOf(r.session);
     if (!duel || duel->id != body.field2())
         return Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " fights no duel " +
                                                         std::to_string(body.field2()) + " to resume");
-    OnDuelLoaded(r);
+    m_World.OnDuelLoaded(r);
 }
 
-void World::OnDuelReport(Request& r)
+void WorldDuels::OnDuelReport(Request& r)
 {
     const auto& body = static_cast<const SocketStruct071&>(*r.body);
     std::string who = "the role " + std::to_string(r.session.roleId);
     int64_t winner = body.field3();
-    DungeonRoom* duel = DuelOf(r.session);
+    DungeonRoom* duel = m_World.DuelOf(r.session);
     if (!duel || duel->id != body.field2())
     {
         // The other duellist's report of a duel closed already: agreeing, it is done; else refused.
@@ -112,8 +110,8 @@ void World::OnDuelReport(Request& r)
         implausible = "the loser's gauge is below zero";
     else if (duel->duelGoMs == 0)
         implausible = "the duel has not begun";
-    else if (NowMs() - duel->duelGoMs < int64_t(m_Settings.teamMinSeconds) * 1000)
-        implausible = "the duel lasted " + std::to_string((NowMs() - duel->duelGoMs) / 1000) + " s, less than " +
+    else if (World::NowMs() - duel->duelGoMs < int64_t(m_Settings.teamMinSeconds) * 1000)
+        implausible = "the duel lasted " + std::to_string((World::NowMs() - duel->duelGoMs) / 1000) + " s, less than " +
                       std::to_string(m_Settings.teamMinSeconds) + " s";
     else if (duel->fallen.count(winner))
         implausible = "the winner " + std::to_string(winner) + " fell in the duel";
@@ -122,7 +120,7 @@ void World::OnDuelReport(Request& r)
         LogWarningString("game server: " + who + ": the duel report is refused: " + implausible);
         return Refuse(r.session, kCodeResultRefused, who + ": " + implausible);
     }
-    if (!CloseDuel(*duel, winner, nullptr))
+    if (!m_World.CloseDuel(*duel, winner, nullptr))
         Refuse(r.session, kCodeNotAvailable, "the duel's end cannot be stored");
 }
 
@@ -180,7 +178,7 @@ bool World::CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver)
             *closed.mutable_field2() = granted.field1();
             SendRewarded(*duellist, before, role, changes);
         }
-        Send(*duellist, kDuelClosedId, closed);
+        m_Replies.Send(*duellist, kDuelClosedId, closed);
     }
     if (field != m_WarFields.end())
     {
@@ -214,7 +212,7 @@ void World::CallOffDuel(DungeonRoom& duel, Session* leaver)
     back.set_field1(duel.dungeon);
     std::vector<int64_t> duellists = duel.MemberRoles();
     for (Session* duellist : ReleaseDuellists(duel, leaver))
-        Send(*duellist, kDuelCalledOffId, back);
+        m_Replies.Send(*duellist, kDuelCalledOffId, back);
     auto field = m_WarFields.find(duel.dungeon);
     if (field != m_WarFields.end())
         TakeFromField(field->second, duellists);

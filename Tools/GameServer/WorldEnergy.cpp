@@ -1,7 +1,4 @@
-// Energy: one point back every so many seconds up to the cap, counted when it is read; a stage
-// entry takes its energy; the refill is told to the roles online as it comes; a refill to the cap
-// is bought for diamonds, so many times a day by the privilege level.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldEnergy.h"
 
 #include <algorithm>
 
@@ -39,9 +36,9 @@ int64_t EnergyRefillPrice(int64_t n)
 
 } // namespace
 
-void World::RouteEnergy()
+WorldEnergy::WorldEnergy(World& world) : WorldFamily(world)
 {
-    Answer(10205, nullptr, Needs::kRole, &World::OnBuyEnergy);
+    Answer(10205, nullptr, Needs::kRole, &WorldEnergy::OnBuyEnergy);
 }
 
 bool World::EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy)
@@ -72,12 +69,12 @@ bool World::MayPayStageEnergy(Session& session, int64_t cost)
     EnergyRecord energy;
     if (!EnergyAt(session.roleId, NowSeconds(), energy))
     {
-        Refuse(session, kCodeNotAvailable, "the energy of the role " + std::to_string(session.roleId) + " cannot be read");
+        m_Replies.Refuse(session, kCodeNotAvailable, "the energy of the role " + std::to_string(session.roleId) + " cannot be read");
         return false;
     }
     if (energy.amount < cost)
     {
-        Refuse(session, kCodeShortEnergy, "the role " + std::to_string(session.roleId) + " holds " + std::to_string(energy.amount) +
+        m_Replies.Refuse(session, kCodeShortEnergy, "the role " + std::to_string(session.roleId) + " holds " + std::to_string(energy.amount) +
                                               " energy, the stage takes " + std::to_string(cost));
         return false;
     }
@@ -105,7 +102,7 @@ void World::SendEnergy(Session& to)
     to.energyCheckAt = energy.amount >= kEnergyCap ? now + m_Settings.energySeconds : energy.since + m_Settings.energySeconds;
     SocketStruct084 value;
     value.set_field1(energy.amount);
-    Send(to, 10205, value);
+    m_Replies.Send(to, 10205, value);
     SendReminders(to, energy, kEnergyCap, now);
 }
 
@@ -117,12 +114,12 @@ void World::SendDayCounts(Session& to)
     bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, Today())));
     AddDailyRewardCounts(to.roleId, counts);
     AddTimedTaskCount(to.roleId, counts);
-    Send(to, 10231, counts);
+    m_Replies.Send(to, 10231, counts);
 }
 
 void World::TellEnergyRefills(int64_t now)
 {
-    for (Session* session : SessionsWhere([now](const Session& s) { return s.Playing() && s.energyCheckAt <= now; }))
+    for (Session* session : m_Sessions.Where([now](const Session& s) { return s.Playing() && s.energyCheckAt <= now; }))
     {
         EnergyRecord energy;
         if (!EnergyAt(session->roleId, now, energy))
@@ -150,19 +147,19 @@ void World::SendEntryRecords(Session& to)
         SendGiftStage(to, role);
 }
 
-void World::OnBuyEnergy(Request& r)
+void WorldEnergy::OnBuyEnergy(Request& r)
 {
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
-    int64_t now = NowSeconds();
+    int64_t now = World::NowSeconds();
     EnergyRecord energy;
-    if (!EnergyAt(role.id, now, energy))
+    if (!m_World.EnergyAt(role.id, now, energy))
         return Refuse(r.session, kCodeNotAvailable, "the energy of " + who + " cannot be read");
     if (energy.amount >= kEnergyCap)
         return Refuse(r.session, kCodeNotAvailable, who + " holds full energy");
-    int64_t bought = m_Store.Claims(role.id, kEnergyPurchaseClaim, 0, Today());
+    int64_t bought = m_Store.Claims(role.id, kEnergyPurchaseClaim, 0, World::Today());
     if (bought >= m_Tables.Battles().Limits(kPrivilege).energyPurchases)
         return Refuse(r.session, kCodeNoEntriesLeft, who + " bought every energy refill of the day");
     int64_t price = EnergyRefillPrice(bought + 1);
@@ -174,11 +171,11 @@ void World::OnBuyEnergy(Request& r)
     energy.since = now;
     Transaction transaction(m_Db);
     if (!m_Store.SaveRole(role) || !m_Store.SaveEnergy(role.id, energy) ||
-        !m_Store.AddClaim(role.id, kEnergyPurchaseClaim, 0, Today()) || !transaction.Commit())
+        !m_Store.AddClaim(role.id, kEnergyPurchaseClaim, 0, World::Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the energy refill cannot be stored");
-    SendRoleValues(r.session, before, role);
-    SendEnergy(r.session);
-    SendDayCounts(r.session);
+    m_World.SendRoleValues(r.session, before, role);
+    m_World.SendEnergy(r.session);
+    m_World.SendDayCounts(r.session);
 }
 
 } // namespace gameserver

@@ -1,8 +1,4 @@
-// The town's events: the activities running now, told to the entering role (12210, one record each)
-// with the states of their entries (12201: 0 not yet reached, 1 claimable, 2 claimed; told again at
-// a new level); an entry is reached at its level and claimed once (12202 with the activity and the
-// entry, answered by 12202 with its new state after the rewards).
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldEvents.h"
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -24,7 +20,10 @@ constexpr int32_t kEntryClaimed = 2;
 
 } // namespace
 
-void World::RouteEvents() { Answer(12202, "SocketStruct063", Needs::kRole, &World::OnEventClaim); }
+WorldEvents::WorldEvents(World& world) : WorldFamily(world)
+{
+    Answer(12202, "SocketStruct063", Needs::kRole, &WorldEvents::OnEventClaim);
+}
 
 void World::FillReward(const Reward& reward, StructReward& out)
 {
@@ -64,7 +63,7 @@ void World::SendEvents(Session& to, const RoleRecord& role)
             shown->set_field5(entry.description);
             FillReward(entry.reward, *shown->add_field6());
         }
-        Send(to, 12210, record);
+        m_Replies.Send(to, 12210, record);
     }
     SendEventStates(to, role);
 }
@@ -86,10 +85,10 @@ void World::SendEventStates(Session& to, const RoleRecord& role)
             state->set_field2(EventEntryState(role, activity, entry));
         }
     }
-    Send(to, 12201, states);
+    m_Replies.Send(to, 12201, states);
 }
 
-void World::OnEventClaim(Request& r)
+void WorldEvents::OnEventClaim(Request& r)
 {
     const auto& body = static_cast<const SocketStruct063&>(*r.body);
     int32_t kind = body.field1(), id = body.field2();
@@ -98,17 +97,17 @@ void World::OnEventClaim(Request& r)
     RoleRecord role;
     if (!entry)
         return Refuse(r.session, kCodeNotAvailable, "no event entry " + std::to_string(id) + " in activity " + std::to_string(kind));
-    if (!activity->RunningAt(NowSeconds()))
+    if (!activity->RunningAt(World::NowSeconds()))
         return Refuse(r.session, kCodeNotAvailable, "the activity " + std::to_string(kind) + " is not running");
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
-    int32_t state = EventEntryState(role, *activity, *entry);
+    int32_t state = m_World.EventEntryState(role, *activity, *entry);
     if (state == kEntryClaimed)
         return Refuse(r.session, kCodeNotAvailable, "the event entry " + std::to_string(id) + " was claimed already");
     if (state != kEntryClaimable)
         return Refuse(r.session, kCodeLevelTooLow, "the event entry " + std::to_string(id) + " needs level " + std::to_string(entry->level));
-    if (!GrantClaim(r, role, {entry->reward}, kEventEntryClaim, activity->ClaimKey(*entry), 0, transaction))
+    if (!m_World.GrantClaim(r, role, {entry->reward}, kEventEntryClaim, activity->ClaimKey(*entry), 0, transaction))
         return;
     SocketStruct031 claimed;
     claimed.set_field1(kind);

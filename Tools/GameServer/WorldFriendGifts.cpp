@@ -1,10 +1,4 @@
-// Energy gifts between friends: a role sends each friend one gift a day (11013, answered by 11017
-// with the friend marked as sent); the friend, when online, gets its list again with the gift
-// waiting, and takes it once (11012, answered by 11016 with the taken state and its new energy).
-// Both days are the server's; a gift not taken by the day's end lapses, and at the day's change each
-// role online hears its friends' marks of the day before cleared (11018: energy may go to the friend
-// again; 11016 with no gift: the one that waited lapsed).
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldFriendGifts.h"
 
 #include <limits>
 
@@ -55,7 +49,13 @@ void World::FillFriendGifts(int64_t roleId, int64_t friendId, StructFriend& entr
     entry.set_field12(m_Store.Claims(roleId, kFriendGiftSentClaim, friendKey, today) > 0 ? 1 : 0);
 }
 
-bool World::GiftFriend(Request& r, const std::string& purpose, int64_t& other, int32_t& otherKey, int32_t& roleKey)
+WorldFriendGifts::WorldFriendGifts(World& world) : WorldFamily(world)
+{
+    Answer(11013, "SocketStruct083", Needs::kRole, &WorldFriendGifts::OnFriendGiftSend);
+    Answer(11012, "SocketStruct083", Needs::kRole, &WorldFriendGifts::OnFriendGiftTake);
+}
+
+bool WorldFriendGifts::GiftFriend(Request& r, const std::string& purpose, int64_t& other, int32_t& otherKey, int32_t& roleKey)
 {
     other = static_cast<const SocketStruct083&>(*r.body).field1();
     if (ClaimKey(other, otherKey) && ClaimKey(r.session.roleId, roleKey) && m_Store.FriendState(r.session.roleId, other) == kFriendsState)
@@ -64,39 +64,39 @@ bool World::GiftFriend(Request& r, const std::string& purpose, int64_t& other, i
     return false;
 }
 
-void World::OnFriendGiftSend(Request& r)
+void WorldFriendGifts::OnFriendGiftSend(Request& r)
 {
     int64_t other = 0;
     int32_t otherKey = 0, roleKey = 0;
     if (!GiftFriend(r, "to send energy to", other, otherKey, roleKey))
         return;
     Transaction transaction(m_Db);
-    if (m_Store.Claims(r.session.roleId, kFriendGiftSentClaim, otherKey, Today()) > 0)
+    if (m_Store.Claims(r.session.roleId, kFriendGiftSentClaim, otherKey, World::Today()) > 0)
         return Refuse(r.session, kCodeDailyLimit, "energy went to the role " + std::to_string(other) + " today already");
-    if (!m_Store.AddClaim(r.session.roleId, kFriendGiftSentClaim, otherKey, Today()) || !transaction.Commit())
+    if (!m_Store.AddClaim(r.session.roleId, kFriendGiftSentClaim, otherKey, World::Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the energy gift cannot be stored");
     SocketStruct054 sent;
     sent.set_field1(other);
     sent.set_field2(1);
     Send(r.session, 11017, sent);
-    for (Session* to : SessionsWhere([&](const Session& s) { return s.Playing() && s.roleId == other; }))
-        SendFriendList(*to);
+    for (Session* to : m_Sessions.Where([&](const Session& s) { return s.Playing() && s.roleId == other; }))
+        m_World.SendFriendList(*to);
 }
 
-void World::OnFriendGiftTake(Request& r)
+void WorldFriendGifts::OnFriendGiftTake(Request& r)
 {
     int64_t other = 0;
     int32_t otherKey = 0, roleKey = 0;
     if (!GiftFriend(r, "to take energy from", other, otherKey, roleKey))
         return;
-    int64_t today = Today();
+    int64_t today = World::Today();
     Transaction transaction(m_Db);
     if (m_Store.Claims(other, kFriendGiftSentClaim, roleKey, today) == 0 ||
         m_Store.Claims(r.session.roleId, kFriendGiftTakenClaim, otherKey, today) > 0)
         return Refuse(r.session, kCodeNotAvailable, "no energy gift of the role " + std::to_string(other) + " waits");
     EnergyRecord energy;
-    int64_t now = NowSeconds();
-    if (!EnergyAt(r.session.roleId, now, energy))
+    int64_t now = World::NowSeconds();
+    if (!m_World.EnergyAt(r.session.roleId, now, energy))
         return Refuse(r.session, kCodeNotAvailable, "the energy of the role " + std::to_string(r.session.roleId) + " cannot be read");
     // A gift may lift the energy over the cap, as a bought refill may not.
     energy.amount += kFriendGiftEnergy;
@@ -107,13 +107,13 @@ void World::OnFriendGiftTake(Request& r)
     taken.set_field1(other);
     taken.set_field2(kGiftTaken);
     Send(r.session, 11016, taken);
-    SendEnergy(r.session);
+    m_World.SendEnergy(r.session);
 }
 
 void World::ClearLapsedFriendGifts(int64_t now)
 {
     int64_t day = now / kDaySeconds;
-    for (Session* session : SessionsWhere([day](const Session& s) { return s.Playing() && s.giftsDay != day; }))
+    for (Session* session : m_Sessions.Where([day](const Session& s) { return s.Playing() && s.giftsDay != day; }))
     {
         int64_t before = session->giftsDay;
         session->giftsDay = day;
@@ -127,14 +127,14 @@ void World::ClearLapsedFriendGifts(int64_t now)
             if (entry.state != kFriendsState || !ClaimKey(entry.id, friendKey))
                 continue;
             if (m_Store.Claims(session->roleId, kFriendGiftSentClaim, friendKey, before) > 0)
-                Send(*session, 11018, LongMessage(entry.id));
+                m_Replies.Send(*session, 11018, LongMessage(entry.id));
             if (m_Store.Claims(entry.id, kFriendGiftSentClaim, roleKey, before) > 0 &&
                 m_Store.Claims(session->roleId, kFriendGiftTakenClaim, friendKey, before) == 0)
             {
                 SocketStruct054 lapsed;
                 lapsed.set_field1(entry.id);
                 lapsed.set_field2(kGiftNone);
-                Send(*session, 11016, lapsed);
+                m_Replies.Send(*session, 11016, lapsed);
             }
         }
     }

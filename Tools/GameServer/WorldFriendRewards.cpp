@@ -1,7 +1,4 @@
-// The friend list's rewards: a row of the friend reward table gives its gold once to a role with at
-// least the friends the row requires (11011 with the row, answered by 11011 with the row claimed).
-// A role entering the game hears its rows claimed before the same way, so they stay claimed.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldFriendRewards.h"
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -21,14 +18,19 @@ constexpr int64_t kOnce = 0;
 
 } // namespace
 
-void World::OnFriendRewardClaim(Request& r)
+WorldFriendRewards::WorldFriendRewards(World& world) : WorldFamily(world)
+{
+    Answer(11011, "SocketStruct091", Needs::kRole, &WorldFriendRewards::OnFriendRewardClaim);
+}
+
+void WorldFriendRewards::OnFriendRewardClaim(Request& r)
 {
     int32_t row = static_cast<const SocketStruct091&>(*r.body).field1();
     const FriendRewardRule* rule = m_Tables.FriendReward(row);
     if (!rule)
         return Refuse(r.session, kCodeNotAvailable, "no friend reward " + std::to_string(row));
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     int32_t friends = 0;
     for (const FriendRecord& entry : m_Store.Friends(role.id))
@@ -41,18 +43,18 @@ void World::OnFriendRewardClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the friend reward " + std::to_string(row) + " was claimed already");
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_Store.AddClaim(role.id, kFriendRewardClaim, row, kOnce) || !ApplyRewards(role, {rule->reward}, changes) ||
+    if (!m_Store.AddClaim(role.id, kFriendRewardClaim, row, kOnce) || !m_World.ApplyRewards(role, {rule->reward}, changes) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the friend reward cannot be stored");
-    SendRewarded(r.session, before, role, changes);
-    Send(r.session, 11011, LongMessage(row));
+    m_World.SendRewarded(r.session, before, role, changes);
+    Send(r.session, 11011, World::LongMessage(row));
 }
 
 void World::SendClaimedFriendRewards(Session& to)
 {
     for (const auto& row : m_Tables.FriendRewards())
         if (m_Store.Claims(to.roleId, kFriendRewardClaim, row.first, kOnce) > 0)
-            Send(to, 11011, LongMessage(row.first));
+            m_Replies.Send(to, 11011, LongMessage(row.first));
 }
 
 } // namespace gameserver

@@ -1,11 +1,4 @@
-// The grants every role holds until it claims them, asked for with 10504: those by id (10504, each
-// the grant's id and the amount of its reward), by text key (12102, each the key's number and its
-// reward's amount) and by a pair of keys (20400, each the first and the second key). A claim gives
-// the grant's reward once: by id (10505, answered by 10505 with the id and the rewards), by key
-// (12102 with the key's text, answered by the keyed grants left) and by pair (23000 with the second
-// key, then the first, answered by 20401 in the same order with the rewards). A gift code (12101)
-// is redeemed once per role, answered by 12101 with its rewards, each as (kind << 32 | item, amount).
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldGrants.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -40,16 +33,16 @@ int32_t KeyedGrantId(const std::string& key)
 
 } // namespace
 
-void World::RouteGrants()
+WorldGrants::WorldGrants(World& world) : WorldFamily(world)
 {
-    Answer(10504, nullptr, Needs::kRole, &World::OnGrantList);
-    Answer(10505, "SocketStruct091", Needs::kRole, &World::OnIdGrantClaim);
-    Answer(12102, "SocketStruct089", Needs::kRole, &World::OnKeyedGrantClaim);
-    Answer(23000, "SocketStruct076", Needs::kRole, &World::OnPairGrantClaim);
-    Answer(12101, "SocketStruct089", Needs::kRole, &World::OnGiftCode);
+    Answer(10504, nullptr, Needs::kRole, &WorldGrants::OnGrantList);
+    Answer(10505, "SocketStruct091", Needs::kRole, &WorldGrants::OnIdGrantClaim);
+    Answer(12102, "SocketStruct089", Needs::kRole, &WorldGrants::OnKeyedGrantClaim);
+    Answer(23000, "SocketStruct076", Needs::kRole, &WorldGrants::OnPairGrantClaim);
+    Answer(12101, "SocketStruct089", Needs::kRole, &WorldGrants::OnGiftCode);
 }
 
-std::vector<const GrantRule*> World::HeldGrants(int64_t roleId, GrantForm form)
+std::vector<const GrantRule*> WorldGrants::HeldGrants(int64_t roleId, GrantForm form)
 {
     std::vector<const GrantRule*> held;
     for (const auto& entry : m_Tables.Events().Grants())
@@ -58,7 +51,7 @@ std::vector<const GrantRule*> World::HeldGrants(int64_t roleId, GrantForm form)
     return held;
 }
 
-void World::SendHeldGrants(Session& to, int32_t id, GrantForm form)
+void WorldGrants::SendHeldGrants(Session& to, int32_t id, GrantForm form)
 {
     SocketStruct321 list;
     for (const GrantRule* grant : HeldGrants(to.roleId, form))
@@ -70,17 +63,17 @@ void World::SendHeldGrants(Session& to, int32_t id, GrantForm form)
     Send(to, id, list);
 }
 
-void World::OnGrantList(Request& r)
+void WorldGrants::OnGrantList(Request& r)
 {
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     SendHeldGrants(r.session, 10504, GrantForm::kById);
     SendHeldGrants(r.session, 12102, GrantForm::kByKey);
     SendHeldGrants(r.session, 20400, GrantForm::kByPair);
 }
 
-bool World::ClaimGrant(Request& r, const GrantRule* grant, GrantForm form, const std::string& which)
+bool WorldGrants::ClaimGrant(Request& r, const GrantRule* grant, GrantForm form, const std::string& which)
 {
     RoleRecord role;
     if (!grant || grant->form != form)
@@ -88,7 +81,7 @@ bool World::ClaimGrant(Request& r, const GrantRule* grant, GrantForm form, const
         Refuse(r.session, kCodeNotAvailable, "no grant " + which);
         return false;
     }
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return false;
     Transaction transaction(m_Db);
     if (m_Store.Claims(role.id, kGrantClaim, grant->id, 0) > 0)
@@ -96,10 +89,10 @@ bool World::ClaimGrant(Request& r, const GrantRule* grant, GrantForm form, const
         Refuse(r.session, kCodeNotAvailable, "the grant " + which + " was claimed already");
         return false;
     }
-    return GrantClaim(r, role, {grant->reward}, kGrantClaim, grant->id, 0, transaction);
+    return m_World.GrantClaim(r, role, {grant->reward}, kGrantClaim, grant->id, 0, transaction);
 }
 
-void World::OnIdGrantClaim(Request& r)
+void WorldGrants::OnIdGrantClaim(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     const GrantRule* grant = m_Tables.Events().Grant(id);
@@ -107,11 +100,11 @@ void World::OnIdGrantClaim(Request& r)
         return;
     SocketStruct322 claimed;
     claimed.set_field1(id);
-    FillReward(grant->reward, *claimed.add_field2());
+    World::FillReward(grant->reward, *claimed.add_field2());
     Send(r.session, 10505, claimed);
 }
 
-void World::OnKeyedGrantClaim(Request& r)
+void WorldGrants::OnKeyedGrantClaim(Request& r)
 {
     const std::string& key = static_cast<const SocketStruct089&>(*r.body).field1();
     int32_t id = KeyedGrantId(key);
@@ -120,7 +113,7 @@ void World::OnKeyedGrantClaim(Request& r)
     SendHeldGrants(r.session, 12102, GrantForm::kByKey);
 }
 
-void World::OnPairGrantClaim(Request& r)
+void WorldGrants::OnPairGrantClaim(Request& r)
 {
     const auto& body = static_cast<const SocketStruct076&>(*r.body);
     int32_t second = body.field1(), first = body.field2();
@@ -132,23 +125,23 @@ void World::OnPairGrantClaim(Request& r)
     SocketStruct334 claimed;
     claimed.set_field1(second);
     claimed.set_field2(first);
-    FillReward(grant->reward, *claimed.add_field3());
+    World::FillReward(grant->reward, *claimed.add_field3());
     Send(r.session, 20401, claimed);
 }
 
-void World::OnGiftCode(Request& r)
+void WorldGrants::OnGiftCode(Request& r)
 {
     const std::string& code = static_cast<const SocketStruct089&>(*r.body).field1();
     const GiftCodeRule* rule = m_Tables.Events().GiftCode(code);
     RoleRecord role;
     if (!rule)
         return Refuse(r.session, kCodeNoSuchGiftCode, "no gift code of that text");
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     if (m_Store.Claims(role.id, kGiftCodeClaim, rule->id, 0) > 0)
         return Refuse(r.session, kCodeGiftCodeRedeemed, "the gift code " + std::to_string(rule->id) + " was redeemed already");
-    if (!GrantClaim(r, role, rule->rewards, kGiftCodeClaim, rule->id, 0, transaction))
+    if (!m_World.GrantClaim(r, role, rule->rewards, kGiftCodeClaim, rule->id, 0, transaction))
         return;
     SocketStruct247 redeemed;
     for (const Reward& reward : rule->rewards)

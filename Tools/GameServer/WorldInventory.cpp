@@ -122,20 +122,20 @@ void World::SendItemChanges(Session& to, const std::vector<ItemChange>& changes)
         {
             SocketStruct185 record;
             FillItem(change.item, record);
-            Send(to, 10215, record);
+            m_Replies.Send(to, 10215, record);
         }
         else if (change.removed)
         {
             SocketStruct186 loss;
             loss.set_field1(change.item.id);
-            Send(to, 10218, loss);
+            m_Replies.Send(to, 10218, loss);
         }
         else
         {
             SocketStruct187 count;
             count.set_field1(change.item.id);
             count.set_field2(change.item.count);
-            Send(to, 10217, count);
+            m_Replies.Send(to, 10217, count);
         }
     }
     // What the role holds counts for the achievements of holding items.
@@ -150,7 +150,7 @@ void World::SendRoleValues(Session& to, const RoleRecord& before, const RoleReco
             return;
         SocketStruct084 message;
         message.set_field1(now);
-        Send(to, id, message);
+        m_Replies.Send(to, id, message);
     };
     value(10206, before.gold, after.gold);
     value(10207, before.experience, after.experience);

@@ -1,6 +1,4 @@
-// Items: use (wearing equipment, drinking a potion, training with the training's cost item), taking
-// equipment off, selling and sorting; what the role wears changed, its attributes follow.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldItems.h"
 
 #include <algorithm>
 
@@ -30,19 +28,19 @@ void World::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
         SocketStruct015 move;
         move.set_field1(m.id);
         move.set_field2(m.position);
-        Send(to, 10216, move);
+        m_Replies.Send(to, 10216, move);
     }
 }
 
-void World::RouteItems()
+WorldItems::WorldItems(World& world) : WorldFamily(world)
 {
-    Answer(10208, "SocketStruct014", Needs::kRole, &World::OnUseItem);
-    Answer(10209, "SocketStruct015", Needs::kRole, &World::OnUnequip);
-    Answer(10210, "SocketStruct091", Needs::kRole, &World::OnSortBag);
-    Answer(10214, "SocketStruct041", Needs::kRole, &World::OnSellItem);
+    Answer(10208, "SocketStruct014", Needs::kRole, &WorldItems::OnUseItem);
+    Answer(10209, "SocketStruct015", Needs::kRole, &WorldItems::OnUnequip);
+    Answer(10210, "SocketStruct091", Needs::kRole, &WorldItems::OnSortBag);
+    Answer(10214, "SocketStruct041", Needs::kRole, &WorldItems::OnSellItem);
 }
 
-void World::OnUseItem(Request& r)
+void WorldItems::OnUseItem(Request& r)
 {
     const auto& body = static_cast<const SocketStruct014&>(*r.body);
     int64_t uid = body.field1();
@@ -53,7 +51,7 @@ void World::OnUseItem(Request& r)
     if (body.field2() > 0)
     {
         const EvolveRecipe* upgrade = body.field2() == uid && m_Store.FindItem(role, uid, item) ? m_Tables.ItemUpgrade(item.item) : nullptr;
-        return upgrade ? OnItemUpgrade(r, item, *upgrade) : OnEvolve(r);
+        return upgrade ? m_World.OnItemUpgrade(r, item, *upgrade) : m_World.OnEvolve(r);
     }
     if (!m_Store.FindItem(role, uid, item))
     {
@@ -61,8 +59,8 @@ void World::OnUseItem(Request& r)
         return;
     }
     // The training's cost item trains the role (in a transaction of its own).
-    if (BagOf(item.position) == kMainBag && IsTrainingCost(role, item.item))
-        return Train(r);
+    if (BagOf(item.position) == kMainBag && m_World.IsTrainingCost(role, item.item))
+        return m_World.Train(r);
     Transaction transaction(m_Db);
     const ItemRule* rule = m_Tables.Item(item.item);
     if (rule && rule->equipSlot >= 0 && BagOf(item.position) != kEquippedBag)
@@ -84,8 +82,8 @@ void World::OnUseItem(Request& r)
                 return Refuse(r.session, kCodeNotAvailable, "the equipment cannot be stored");
         if (!transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the equipment cannot be stored");
-        SendMoves(r.session, moved);
-        SendWornAttributes(r);
+        m_World.SendMoves(r.session, moved);
+        m_World.SendWornAttributes(r);
         return;
     }
     if (!rule || rule->type != kConsumableType || BagOf(item.position) != kMainBag)
@@ -94,12 +92,12 @@ void World::OnUseItem(Request& r)
         return;
     }
     std::vector<ItemChange> changes;
-    if (!TakeItems(role, item.item, 1, changes) || !transaction.Commit())
+    if (!m_World.TakeItems(role, item.item, 1, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the item cannot be used up");
-    SendItemChanges(r.session, changes);
+    m_World.SendItemChanges(r.session, changes);
 }
 
-void World::OnUnequip(Request& r)
+void WorldItems::OnUnequip(Request& r)
 {
     int64_t uid = static_cast<const SocketStruct015&>(*r.body).field1();
     int64_t role = r.session.roleId;
@@ -110,7 +108,7 @@ void World::OnUnequip(Request& r)
         Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(uid) + " is not worn by the role");
         return;
     }
-    item.position = FreeMainSlot(role);
+    item.position = m_World.FreeMainSlot(role);
     if (item.position < 0)
     {
         Refuse(r.session, kCodeBagFull, "the main bag is full");
@@ -118,8 +116,8 @@ void World::OnUnequip(Request& r)
     }
     if (!m_Store.SaveItem(role, item) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the item cannot be stored");
-    SendMoves(r.session, {item});
-    SendWornAttributes(r);
+    m_World.SendMoves(r.session, {item});
+    m_World.SendWornAttributes(r);
 }
 
 void World::SendWornAttributes(Request& r)
@@ -129,15 +127,15 @@ void World::SendWornAttributes(Request& r)
         SendAttributes(r.session, role);
 }
 
-void World::OnSellItem(Request& r)
+void WorldItems::OnSellItem(Request& r)
 {
     const auto& body = static_cast<const SocketStruct041&>(*r.body);
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     ItemRecord item;
-    if (!m_Store.FindItem(role.id, body.field1(), item) || !InHomeBag(item))
+    if (!m_Store.FindItem(role.id, body.field1(), item) || !m_World.InHomeBag(item))
     {
         Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(body.field1()) + " is not in the role's bag");
         return;
@@ -156,11 +154,11 @@ void World::OnSellItem(Request& r)
     bool stored = item.count == 0 ? m_Store.DeleteItem(role.id, item.id) : m_Store.SaveItem(role.id, item);
     if (!stored || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sale cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
+    m_World.SendItemChanges(r.session, changes);
+    m_World.SendRoleValues(r.session, before, role);
 }
 
-void World::OnSortBag(Request& r)
+void WorldItems::OnSortBag(Request& r)
 {
     int32_t bag = static_cast<const SocketStruct091&>(*r.body).field1();
     int64_t role = r.session.roleId;
@@ -185,10 +183,10 @@ void World::OnSortBag(Request& r)
         moved.push_back(items[slot]);
     }
     std::vector<int32_t> counted;
-    if (!CountActivity(role, ActivityEvent::kBagSorted, counted) || !transaction.Commit())
+    if (!m_World.CountActivity(role, ActivityEvent::kBagSorted, counted) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the bag cannot be stored");
-    SendMoves(r.session, moved);
-    SendActivityTasks(r.session, counted);
+    m_World.SendMoves(r.session, moved);
+    m_World.SendActivityTasks(r.session, counted);
 }
 
 } // namespace gameserver

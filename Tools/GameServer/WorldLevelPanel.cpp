@@ -1,10 +1,4 @@
-// The level reward panel: the role opens its rewards once, for diamonds (12801, answered by 12810
-// and the opened counter); then each row is claimed once the role has the row's level (12802),
-// confirmed as a claimed level (11005) as the book's pages are and told with its rewards as an
-// unlock (12811). The entry snapshot lists the claimed levels as the unlock ids and the opened
-// state as unlock state 22; after entry the role is told the opened counter and, when its rewards
-// are open, the panel's refresh (12810), for the client to count the rows waiting.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldLevelPanel.h"
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -31,10 +25,10 @@ constexpr int32_t kLevelPanelOpenedBefore = 2;
 
 } // namespace
 
-void World::RouteLevelPanel()
+WorldLevelPanel::WorldLevelPanel(World& world) : WorldFamily(world)
 {
-    Answer(12801, nullptr, Needs::kRole, &World::OnOpenLevelPanel);
-    Answer(12802, "SocketStruct091", Needs::kRole, &World::OnLevelPanelReward);
+    Answer(12801, nullptr, Needs::kRole, &WorldLevelPanel::OnOpenLevelPanel);
+    Answer(12802, "SocketStruct091", Needs::kRole, &WorldLevelPanel::OnLevelPanelReward);
 }
 
 bool World::LevelPanelOpen(int64_t roleId) { return m_Store.Claims(roleId, kLevelPanelOpenedClaim, 0, 0) > 0; }
@@ -44,18 +38,18 @@ void World::SendLevelPanelState(Session& to, int32_t state)
     SocketStruct107 count;
     count.set_field1(kLevelPanelOpenedKey);
     count.set_field2(state);
-    Send(to, 10232, count);
+    m_Replies.Send(to, 10232, count);
     if (state != kLevelPanelClosed)
-        Send(to, 12810, SocketStruct092());
+        m_Replies.Send(to, 12810, SocketStruct092());
 }
 
-void World::OnOpenLevelPanel(Request& r)
+void WorldLevelPanel::OnOpenLevelPanel(Request& r)
 {
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
-    if (LevelPanelOpen(role.id))
+    if (m_World.LevelPanelOpen(role.id))
         return Refuse(r.session, kCodeNotAvailable, "the level panel rewards of role " + std::to_string(role.id) + " are open already");
     if (role.diamonds < kLevelPanelOpenPrice)
         return Refuse(r.session, kCodeShortDiamonds, "opening the level panel rewards costs " + std::to_string(kLevelPanelOpenPrice) + " diamonds");
@@ -63,34 +57,34 @@ void World::OnOpenLevelPanel(Request& r)
     role.diamonds -= kLevelPanelOpenPrice;
     if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kLevelPanelOpenedClaim, 0, 0) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the opened level panel rewards cannot be stored");
-    SendRoleValues(r.session, before, role);
-    SendLevelPanelState(r.session, kLevelPanelOpenedNow);
+    m_World.SendRoleValues(r.session, before, role);
+    m_World.SendLevelPanelState(r.session, kLevelPanelOpenedNow);
 }
 
-void World::OnLevelPanelReward(Request& r)
+void WorldLevelPanel::OnLevelPanelReward(Request& r)
 {
     int32_t level = static_cast<const SocketStruct091&>(*r.body).field1();
     const LevelPanelRule* rule = m_Tables.LevelPanelReward(level);
     if (!rule)
         return Refuse(r.session, kCodeNotAvailable, "no level panel reward " + std::to_string(level));
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     if (role.level < level)
         return Refuse(r.session, kCodeLevelTooLow, "the level panel reward " + std::to_string(level) + " is not due yet");
     Transaction transaction(m_Db);
-    if (!LevelPanelOpen(role.id))
+    if (!m_World.LevelPanelOpen(role.id))
         return Refuse(r.session, kCodeNotAvailable, "the level panel rewards of role " + std::to_string(role.id) + " are not open");
     if (m_Store.Claims(role.id, kLevelPanelClaim, level, 0) > 0)
         return Refuse(r.session, kCodeNotAvailable, "the level panel reward " + std::to_string(level) + " was claimed already");
-    if (!GrantClaim(r, role, {rule->reward}, kLevelPanelClaim, level, 0, transaction))
+    if (!m_World.GrantClaim(r, role, {rule->reward}, kLevelPanelClaim, level, 0, transaction))
         return;
     SocketStruct092 claimed;
     claimed.set_field1(level);
     Send(r.session, 11005, claimed);
     S2CStructGotFundReward unlocked;
     unlocked.set_field1(level);
-    FillReward(rule->reward, *unlocked.add_field2());
+    World::FillReward(rule->reward, *unlocked.add_field2());
     Send(r.session, 12811, unlocked);
 }
 
@@ -101,7 +95,7 @@ void World::SendLevelPanelClaims(Session& to)
         {
             SocketStruct092 claimed;
             claimed.set_field1(entry.first);
-            Send(to, 11005, claimed);
+            m_Replies.Send(to, 11005, claimed);
         }
     SendLevelPanelState(to, LevelPanelOpen(to.roleId) ? kLevelPanelOpenedBefore : kLevelPanelClosed);
 }

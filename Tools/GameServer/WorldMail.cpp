@@ -21,7 +21,7 @@ void World::SendMail(Session& to)
         mail->set_field3(letter.subject);
         mail->set_field4(letter.text);
     }
-    Send(to, 12301, list);
+    m_Replies.Send(to, 12301, list);
 }
 
 } // namespace gameserver

@@ -19,12 +19,12 @@ void World::SendNotice(Session& to, const NoticeRecord& notice)
     message.set_field1(notice.text);
     message.set_field2(notice.first);
     message.set_field3(notice.second);
-    Send(to, 11209, message);
+    m_Replies.Send(to, 11209, message);
 }
 
 bool World::PostNotice(int64_t roleId, const NoticeRecord& notice)
 {
-    std::vector<Session*> online = SessionsWhere([roleId](const Session& s) { return s.roleId == roleId; });
+    std::vector<Session*> online = m_Sessions.Where([roleId](const Session& s) { return s.roleId == roleId; });
     for (Session* to : online)
         SendNotice(*to, notice);
     if (!online.empty())

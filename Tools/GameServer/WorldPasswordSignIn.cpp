@@ -35,17 +35,19 @@ void World::StartPasswordSignIn(Session& session, PendingSignIn pending, const s
     pending.address = PeerAddress(session.Fd());
     double now = NowWithFraction();
     if (session.signingIn)
-        return Refuse(session, kCodeTryLater, "a sign-in while the connection's last one is under way");
+        return m_Replies.Refuse(session, kCodeTryLater, "a sign-in while the connection's last one is under way");
     if (session.wrongPasswords >= limits.wrongPasswordsPerConnection)
     {
-        Refuse(session, kCodeTryLater, "a sign-in after " + std::to_string(session.wrongPasswords) + " wrong passwords; closing the connection");
+        m_Replies.Refuse(session, kCodeTryLater,
+                         "a sign-in after " + std::to_string(session.wrongPasswords) + " wrong passwords; closing the connection");
         session.CloseAfterQueued();
         return;
     }
     if (!m_SignInLimits.MayGuess(pending.address, now))
-        return Refuse(session, kCodeTryLater, "a sign-in from " + pending.address + ", which gave too many wrong passwords this minute");
+        return m_Replies.Refuse(session, kCodeTryLater, "a sign-in from " + pending.address + ", which gave too many wrong passwords this minute");
     if (pending.create && (session.accountsMade >= limits.accountsPerConnection || !m_SignInLimits.MayCreate(pending.address, now)))
-        return Refuse(session, kCodeTryLater, "a new account from " + pending.address + " beyond the accounts a connection or a minute may make");
+        return m_Replies.Refuse(session, kCodeTryLater,
+                                "a new account from " + pending.address + " beyond the accounts a connection or a minute may make");
     if (!m_Passwords)
         SetWake(nullptr);
     PasswordJob job;
@@ -61,7 +63,7 @@ void World::StartPasswordSignIn(Session& session, PendingSignIn pending, const s
 
 void World::FinishSignIns()
 {
-    if (!m_Passwords || !m_Sessions)
+    if (!m_Passwords || !m_Sessions.IsSet())
         return;
     for (const PasswordDone& done : m_Passwords->TakeDone())
     {
@@ -71,11 +73,11 @@ void World::FinishSignIns()
         PendingSignIn pending = std::move(found->second);
         m_PendingSignIns.erase(found);
         // The connection may have gone while its password was derived.
-        auto session = m_Sessions->find(pending.session);
-        if (session == m_Sessions->end())
+        Session* session = m_Sessions.Find(pending.session);
+        if (!session)
             continue;
-        session->second->signingIn = false;
-        FinishSignIn(*session->second, pending, done);
+        session->signingIn = false;
+        FinishSignIn(*session, pending, done);
     }
 }
 
@@ -90,10 +92,10 @@ void World::FinishSignIn(Session& session, PendingSignIn& pending, const Passwor
         // Another connection may have made the name meanwhile: its password decides.
         AccountRecord taken;
         if (m_Store.FindAccount(name, taken))
-            return Refuse(session, kCodeWrongPassword, "the account " + name + " was made while this sign-in waited");
+            return m_Replies.Refuse(session, kCodeWrongPassword, "the account " + name + " was made while this sign-in waited");
         account.password = done.fresh;
         if (!done.hasFresh || !m_Store.CreateAccount(account, NowSeconds()))
-            return Refuse(session, kCodeNotAvailable, "the account " + name + " cannot be created");
+            return m_Replies.Refuse(session, kCodeNotAvailable, "the account " + name + " cannot be created");
         ++session.accountsMade;
         m_SignInLimits.CountAccount(pending.address, now);
         LogString("game server: created the account " + serverkit::Printable(name));
@@ -102,10 +104,10 @@ void World::FinishSignIn(Session& session, PendingSignIn& pending, const Passwor
     {
         ++session.wrongPasswords;
         m_SignInLimits.CountWrongPassword(pending.address, now);
-        return Refuse(session, kCodeWrongPassword, "a wrong password for the account " + name);
+        return m_Replies.Refuse(session, kCodeWrongPassword, "a wrong password for the account " + name);
     }
     else if (done.hasFresh && !m_Store.SetPassword(account.id, done.fresh))
-        return Refuse(session, kCodeNotAvailable, "the account " + name + "'s password cannot be stored at today's cost");
+        return m_Replies.Refuse(session, kCodeNotAvailable, "the account " + name + "'s password cannot be stored at today's cost");
     GrantSignIn(session, account, transaction);
 }
 

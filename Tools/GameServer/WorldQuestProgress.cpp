@@ -108,7 +108,7 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
         LogWarningString("game server: the quest progress of role " + std::to_string(roleId) + " cannot be stored");
         return false;
     }
-    auto online = [this, roleId] { return SessionsWhere([roleId](const Session& s) { return s.roleId == roleId; }); };
+    auto online = [this, roleId] { return m_Sessions.Where([roleId](const Session& s) { return s.roleId == roleId; }); };
     // The counters of all time move the achievements, whether or not a quest counts the event.
     if (!counted)
     {
@@ -148,7 +148,7 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
         SendAchievementChanges(*to);
         SocketStruct197 counters;
         FillQuestCounter(now, *counters.add_field1());
-        Send(*to, 10705, counters);
+        m_Replies.Send(*to, 10705, counters);
         if (due.empty())
             continue;
         SocketStruct255 states;
@@ -158,7 +158,7 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
             entry->set_field1(quest);
             entry->set_field2(kDue);
         }
-        Send(*to, 10706, states);
+        m_Replies.Send(*to, 10706, states);
     }
     return true;
 }

@@ -1,9 +1,4 @@
-// Quests: offered (state 2) while the prerequisite is done and the requirements are met, accepted
-// then (their progress counters kept from then on; due at once when the conditions already hold),
-// handed in when the conditions are met (the items they name are given up), rewarded from the
-// quest table once. The listed quests (kind 3) have their own list and answers, and may be taken
-// again the next day.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldQuests.h"
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -28,22 +23,22 @@ constexpr int32_t kGivenAtCreation = 0;
 
 } // namespace
 
-void World::RouteQuests()
+WorldQuests::WorldQuests(World& world) : WorldFamily(world)
 {
-    Answer(10702, nullptr, Needs::kRole, &World::OnQuestList);
-    Answer(10704, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnAcceptQuest(r, false); });
-    Answer(10705, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, false, false); });
-    Answer(10712, nullptr, Needs::kRole, &World::OnListedQuests);
-    Answer(10711, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnAcceptQuest(r, true); });
-    Answer(10708, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, true, false); });
-    Answer(10709, "SocketStruct091", Needs::kRole, &World::OnDropListedQuest);
-    Answer(10701, "SocketStruct002", Needs::kRole, &World::OnListedQuestChoice);
-    Answer(10710, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnSubmitQuest(r, true, true); });
+    Answer(10702, nullptr, Needs::kRole, &WorldQuests::OnQuestList);
+    Answer(10704, "SocketStruct091", Needs::kRole, [this](Request& r) { OnAcceptQuest(r, false); });
+    Answer(10705, "SocketStruct091", Needs::kRole, [this](Request& r) { OnSubmitQuest(r, false, false); });
+    Answer(10712, nullptr, Needs::kRole, &WorldQuests::OnListedQuests);
+    Answer(10711, "SocketStruct091", Needs::kRole, [this](Request& r) { OnAcceptQuest(r, true); });
+    Answer(10708, "SocketStruct091", Needs::kRole, [this](Request& r) { OnSubmitQuest(r, true, false); });
+    Answer(10709, "SocketStruct091", Needs::kRole, &WorldQuests::OnDropListedQuest);
+    Answer(10701, "SocketStruct002", Needs::kRole, &WorldQuests::OnListedQuestChoice);
+    Answer(10710, "SocketStruct091", Needs::kRole, [this](Request& r) { OnSubmitQuest(r, true, true); });
 }
 
 // The talk view's choice on a listed quest (its second value, the choice, is one the sample's
 // quests do not tell apart): an open quest is taken, a taken one handed in.
-void World::OnListedQuestChoice(Request& r)
+void WorldQuests::OnListedQuestChoice(Request& r)
 {
     RoleRecord role;
     const QuestRule* quest = RequestedQuest(r, role);
@@ -51,14 +46,14 @@ void World::OnListedQuestChoice(Request& r)
         return;
     std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
     auto taken = quests.find(quest->id);
-    bool open = taken == quests.end() || (taken->second.state == kSubmitted && taken->second.progress < Today());
+    bool open = taken == quests.end() || (taken->second.state == kSubmitted && taken->second.progress < World::Today());
     if (open)
         OnAcceptQuest(r, true);
     else
         OnSubmitQuest(r, true, false);
 }
 
-void World::OnListedQuests(Request& r)
+void WorldQuests::OnListedQuests(Request& r)
 {
     std::map<int32_t, QuestState> quests = m_Store.Quests(r.session.roleId);
     SocketStruct255 listed;
@@ -69,7 +64,7 @@ void World::OnListedQuests(Request& r)
             continue;
         auto found = quests.find(id);
         bool inProgress = found != quests.end() && found->second.state == kInProgress;
-        bool doneToday = found != quests.end() && found->second.state == kSubmitted && found->second.progress >= Today();
+        bool doneToday = found != quests.end() && found->second.state == kSubmitted && found->second.progress >= World::Today();
         StructItemCount* entry = listed.add_field1();
         entry->set_field1(id);
         entry->set_field2(inProgress ? kInProgress : doneToday ? kSubmitted : kAcceptable);
@@ -77,7 +72,7 @@ void World::OnListedQuests(Request& r)
     Send(r.session, 10704, listed);
 }
 
-void World::SendQuestState(Session& to, int32_t quest, int32_t state)
+void WorldQuests::SendQuestState(Session& to, int32_t quest, int32_t state)
 {
     SocketStruct255 update;
     StructItemCount* entry = update.add_field1();
@@ -128,17 +123,17 @@ void World::FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPt
     }
 }
 
-void World::OnQuestList(Request& r)
+void WorldQuests::OnQuestList(Request& r)
 {
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     SocketStruct255 states;
-    FillQuestStates(role, *states.mutable_field1());
+    m_World.FillQuestStates(role, *states.mutable_field1());
     Send(r.session, 10706, states);
 }
 
-const QuestRule* World::RequestedQuest(Request& r, RoleRecord& role)
+const QuestRule* WorldQuests::RequestedQuest(Request& r, RoleRecord& role)
 {
     // The quest id is the body's first value; the talk's choice request carries the choice second.
     int32_t id = r.body->GetDescriptor() == SocketStruct002::descriptor() ? static_cast<const SocketStruct002&>(*r.body).field1()
@@ -149,7 +144,7 @@ const QuestRule* World::RequestedQuest(Request& r, RoleRecord& role)
         Refuse(r.session, kCodeNotAvailable, "no quest " + std::to_string(id));
         return nullptr;
     }
-    return LoadPlayingRole(r, role) ? quest : nullptr;
+    return m_World.LoadPlayingRole(r, role) ? quest : nullptr;
 }
 
 bool World::GiveFirstQuests(const RoleRecord& role)
@@ -178,7 +173,7 @@ bool World::GiveFirstQuests(const RoleRecord& role)
     return true;
 }
 
-void World::OnAcceptQuest(Request& r, bool listed)
+void WorldQuests::OnAcceptQuest(Request& r, bool listed)
 {
     RoleRecord role;
     const QuestRule* quest = RequestedQuest(r, role);
@@ -193,19 +188,19 @@ void World::OnAcceptQuest(Request& r, bool listed)
     Transaction transaction(m_Db);
     std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
     auto taken = quests.find(id);
-    bool again = listed && taken != quests.end() && taken->second.state == kSubmitted && taken->second.progress < Today();
+    bool again = listed && taken != quests.end() && taken->second.state == kSubmitted && taken->second.progress < World::Today();
     if (taken != quests.end() && !again)
     {
         Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " was accepted already");
         return;
     }
-    if (!PrerequisiteDone(*quest, quests))
+    if (!m_World.PrerequisiteDone(*quest, quests))
     {
         Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " waits for " + std::to_string(quest->prerequisite));
         return;
     }
     for (const QuestCondition& requirement : quest->requirements)
-        if (!ConditionMet(role, requirement, QuestState{}))
+        if (!m_World.ConditionMet(role, requirement, QuestState{}))
         {
             Refuse(r.session, requirement.type == 1000 ? kCodeLevelTooLow
                               : requirement.type == kItemCondition ? kCodeMaterialsMissing
@@ -213,13 +208,13 @@ void World::OnAcceptQuest(Request& r, bool listed)
                    "the role does not meet the requirements of the quest " + std::to_string(id));
             return;
         }
-    QuestState state{kInProgress, NowSeconds()};
-    if (!m_Store.SetQuest(role.id, id, state) || !TrackQuestCounters(role.id, *quest))
+    QuestState state{kInProgress, World::NowSeconds()};
+    if (!m_Store.SetQuest(role.id, id, state) || !m_World.TrackQuestCounters(role.id, *quest))
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
     // A quest whose conditions hold already (a talk with the giver, items in the bag) is due at once.
     bool met = true;
     for (const QuestCondition& condition : quest->conditions)
-        met = met && ConditionMet(role, condition, state);
+        met = met && m_World.ConditionMet(role, condition, state);
     if (met)
         state.state = kDue;
     if ((met && !m_Store.SetQuest(role.id, id, state)) || !transaction.Commit())
@@ -230,7 +225,7 @@ void World::OnAcceptQuest(Request& r, bool listed)
     SendQuestState(r.session, id, state.state);
 }
 
-void World::OnSubmitQuest(Request& r, bool listed, bool rewardList)
+void WorldQuests::OnSubmitQuest(Request& r, bool listed, bool rewardList)
 {
     RoleRecord role;
     const QuestRule* quest = RequestedQuest(r, role);
@@ -247,7 +242,7 @@ void World::OnSubmitQuest(Request& r, bool listed, bool rewardList)
         return;
     }
     for (const QuestCondition& condition : quest->conditions)
-        if (!ConditionMet(role, condition, found->second))
+        if (!m_World.ConditionMet(role, condition, found->second))
         {
             Refuse(r.session, condition.type == kItemCondition ? kCodeMaterialsMissing : kCodeNotAvailable,
                    "the conditions of the quest " + std::to_string(id) + " are not met");
@@ -256,19 +251,19 @@ void World::OnSubmitQuest(Request& r, bool listed, bool rewardList)
     RoleRecord before = role;
     std::vector<ItemChange> changes;
     for (const QuestCondition& condition : quest->conditions)
-        if (condition.type == kItemCondition && !TakeItems(role.id, condition.target, condition.subKey, changes))
+        if (condition.type == kItemCondition && !m_World.TakeItems(role.id, condition.target, condition.subKey, changes))
             return Refuse(r.session, kCodeMaterialsMissing, "the items of the quest cannot be taken");
-    if (!ApplyRewards(role, quest->rewards, changes))
+    if (!m_World.ApplyRewards(role, quest->rewards, changes))
     {
         Refuse(r.session, kCodeBagFull, "the rewards of the quest " + std::to_string(id) + " do not fit in the bag");
         return;
     }
     // A submitted quest keeps the day it was handed in.
-    if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, Today()}) || !ReleaseQuestCounters(role.id, *quest) ||
+    if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, World::Today()}) || !m_World.ReleaseQuestCounters(role.id, *quest) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
+    m_World.SendItemChanges(r.session, changes);
+    m_World.SendRoleValues(r.session, before, role);
     SocketStruct092 submitted;
     submitted.set_field1(id);
     Send(r.session, listed ? 10703 : 10702, submitted);
@@ -277,16 +272,16 @@ void World::OnSubmitQuest(Request& r, bool listed, bool rewardList)
     {
         StructRewardList rewards;
         for (const Reward& reward : quest->rewards)
-            FillReward(reward, *rewards.add_field1());
+            World::FillReward(reward, *rewards.add_field1());
         Send(r.session, 10710, rewards);
     }
     // The hand-in (and a level it gave) may open the next quests: they are offered with it.
-    std::set<int32_t> offeredBefore = OfferedQuests(before, quests);
+    std::set<int32_t> offeredBefore = m_World.OfferedQuests(before, quests);
     SocketStruct255 update;
     StructItemCount* handedIn = update.add_field1();
     handedIn->set_field1(id);
     handedIn->set_field2(kSubmitted);
-    for (int32_t offered : OfferedQuests(role, m_Store.Quests(role.id)))
+    for (int32_t offered : m_World.OfferedQuests(role, m_Store.Quests(role.id)))
         if (!offeredBefore.count(offered))
         {
             StructItemCount* entry = update.add_field1();
@@ -296,7 +291,7 @@ void World::OnSubmitQuest(Request& r, bool listed, bool rewardList)
     Send(r.session, 10706, update);
 }
 
-void World::OnDropListedQuest(Request& r)
+void WorldQuests::OnDropListedQuest(Request& r)
 {
     RoleRecord role;
     const QuestRule* quest = RequestedQuest(r, role);
@@ -308,7 +303,7 @@ void World::OnDropListedQuest(Request& r)
     if (quest->kind != kListedKind || taken == quests.end() || (taken->second.state != kInProgress && taken->second.state != kDue))
         return Refuse(r.session, kCodeNotAvailable, "the listed quest " + std::to_string(id) + " is not in progress");
     Transaction transaction(m_Db);
-    if (!m_Store.DropQuest(role.id, id) || !ReleaseQuestCounters(role.id, *quest) || !transaction.Commit())
+    if (!m_Store.DropQuest(role.id, id) || !m_World.ReleaseQuestCounters(role.id, *quest) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
     SocketStruct092 dropped;
     dropped.set_field1(id);

@@ -1,9 +1,4 @@
-// The ranking boards from the stored roles of the role's server. The ranking board screen asks for a
-// ranking type's boards: the players' type (1) holds the kept boards, each a category with its
-// column headers and its page, the asking role's own placing first. The level board is kept;
-// battle power, copy stars and challenge wins are not stored by this server, so the other types are
-// refused.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldRankings.h"
 
 #include <ctime>
 
@@ -53,24 +48,24 @@ std::string EntryLine(int32_t place, const RoleRecord& role)
 
 } // namespace
 
-void World::RouteRankings()
+WorldRankings::WorldRankings(World& world) : WorldFamily(world)
 {
     // The board request travels under 12401 with the ranking type.
-    Answer(12401, "SocketStruct091", Needs::kRole, &World::OnRankingBoard);
+    Answer(12401, "SocketStruct091", Needs::kRole, &WorldRankings::OnRankingBoard);
 }
 
 // The answer's text: "<type>\t<date>", then per board a line "#<name>" with its headers after tabs,
 // and its entry lines "<place>\t<name>\t<value>\t<state>\t<player id>", the own placing first
 // (place 0 outside the board).
-void World::OnRankingBoard(Request& r)
+void WorldRankings::OnRankingBoard(Request& r)
 {
     int32_t type = static_cast<const SocketStruct091&>(*r.body).field1();
     if (type != kPlayerRankings)
         return Refuse(r.session, kCodeNotAvailable, "no kept rankings of type " + std::to_string(type));
     RoleRecord self;
-    if (!LoadPlayingRole(r, self))
+    if (!m_World.LoadPlayingRole(r, self))
         return;
-    std::string text = std::to_string(type) + "\t" + DateKey(NowSeconds()) + "\n";
+    std::string text = std::to_string(type) + "\t" + DateKey(World::NowSeconds()) + "\n";
     for (const auto& entry : m_Tables.Rankings())
     {
         const RankingRule* rule = &entry.second;

@@ -1,11 +1,4 @@
-// The workbench's refine: a refine stone from the main bag set into an open refine slot of a worn
-// item, and taken out again. A role opens one refine slot and one more for every ten levels, up to
-// six. A stone of quality 4 to 6 carries three attribute lines, of which its quality less three are
-// open; the others stay closed. A reroll draws new values for the open lines (locked ones keep
-// theirs) and the draw waits beside the kept values until the player keeps it. The first rerolls of
-// a day are free; after them a reroll costs refine material and gold, or diamonds and gold when the
-// bag holds too little material, more for every locked line.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldRefine.h"
 
 #include <algorithm>
 
@@ -59,13 +52,13 @@ const RefineSlot* FindSlot(const std::vector<RefineSlot>& slots, int32_t number)
 
 } // namespace
 
-void World::RouteRefine()
+WorldRefine::WorldRefine(World& world) : WorldFamily(world)
 {
-    Answer(10901, "SocketStruct049", Needs::kRole, &World::OnSetRefineStone);
-    Answer(10902, "SocketStruct050", Needs::kRole, &World::OnTakeRefineStone);
-    Answer(10903, "SocketStruct052", Needs::kRole, &World::OnReroll);
-    Answer(10904, "SocketStruct052", Needs::kRole, &World::OnLockRefineLine);
-    Answer(10905, "SocketStruct053", Needs::kRole, &World::OnKeepReroll);
+    Answer(10901, "SocketStruct049", Needs::kRole, &WorldRefine::OnSetRefineStone);
+    Answer(10902, "SocketStruct050", Needs::kRole, &WorldRefine::OnTakeRefineStone);
+    Answer(10903, "SocketStruct052", Needs::kRole, &WorldRefine::OnReroll);
+    Answer(10904, "SocketStruct052", Needs::kRole, &WorldRefine::OnLockRefineLine);
+    Answer(10905, "SocketStruct053", Needs::kRole, &WorldRefine::OnKeepReroll);
 }
 
 int32_t World::OpenRefineSlots(int32_t level) { return std::min(kRefineSlots, 1 + std::max(0, level) / 10); }
@@ -83,7 +76,7 @@ void World::SendRefineStock(Session& to)
 {
     SocketStruct092 material;
     material.set_field1(RefineMaterialHeld(to.roleId));
-    Send(to, 10901, material);
+    m_Replies.Send(to, 10901, material);
     SendOpenRefineSlots(to, to.roleLevel);
 }
 
@@ -91,7 +84,7 @@ void World::SendOpenRefineSlots(Session& to, int32_t level)
 {
     SocketStruct092 open;
     open.set_field1(OpenRefineSlots(level));
-    Send(to, 10902, open);
+    m_Replies.Send(to, 10902, open);
 }
 
 void World::FillRefineSlots(int64_t item, SocketStruct094& entry)
@@ -111,14 +104,14 @@ void World::FillRefineSlots(int64_t item, SocketStruct094& entry)
     }
 }
 
-void World::SendRefineSlot(Session& to, int32_t id, const ItemRecord& equipment)
+void WorldRefine::SendRefineSlot(Session& to, int32_t id, const ItemRecord& equipment)
 {
     SocketStruct185 record;
-    FillItem(equipment, record);
+    m_World.FillItem(equipment, record);
     Send(to, id, record);
 }
 
-bool World::DrawRefineLine(int32_t quality, RefineLine& line)
+bool WorldRefine::DrawRefineLine(int32_t quality, RefineLine& line)
 {
     const std::vector<RefineRange>& ranges = m_Tables.RefineRanges(quality);
     if (ranges.empty())
@@ -130,7 +123,7 @@ bool World::DrawRefineLine(int32_t quality, RefineLine& line)
     return true;
 }
 
-bool World::FindRefined(Request& r, int64_t uid, int32_t number, ItemRecord& equipment, RefineSlot& slot)
+bool WorldRefine::FindRefined(Request& r, int64_t uid, int32_t number, ItemRecord& equipment, RefineSlot& slot)
 {
     std::vector<RefineSlot> slots;
     if (m_Store.FindItem(r.session.roleId, uid, equipment))
@@ -146,7 +139,7 @@ bool World::FindRefined(Request& r, int64_t uid, int32_t number, ItemRecord& equ
     return true;
 }
 
-void World::OnSetRefineStone(Request& r)
+void WorldRefine::OnSetRefineStone(Request& r)
 {
     const auto& body = static_cast<const SocketStruct049&>(*r.body);
     int64_t role = r.session.roleId;
@@ -154,14 +147,14 @@ void World::OnSetRefineStone(Request& r)
     ItemRecord equipment, stone;
     const ItemRule* equipmentRule = m_Store.FindItem(role, body.field1(), equipment) ? m_Tables.Item(equipment.item) : nullptr;
     const ItemRule* stoneRule = m_Store.FindItem(role, body.field3(), stone) ? m_Tables.Item(stone.item) : nullptr;
-    if (!equipmentRule || equipmentRule->equipSlot < 0 || !stoneRule || stoneRule->type != kStoneType || !InHomeBag(stone))
+    if (!equipmentRule || equipmentRule->equipSlot < 0 || !stoneRule || stoneRule->type != kStoneType || !m_World.InHomeBag(stone))
     {
         Refuse(r.session, kCodeItemNotOwned, "no worn item " + std::to_string(body.field1()) + " and refine stone " +
                                                  std::to_string(body.field3()) + " of the role");
         return;
     }
     std::vector<RefineSlot> slots = m_Store.RefineSlots(equipment.id);
-    int32_t open = OpenRefineSlots(r.session.roleLevel);
+    int32_t open = World::OpenRefineSlots(r.session.roleLevel);
     int32_t number = body.field2();
     if (number == -1)
         for (int32_t n = 0; n < open && number == -1; ++n)
@@ -195,13 +188,13 @@ void World::OnSetRefineStone(Request& r)
         return;
     }
     std::vector<ItemChange> changes;
-    if (!TakeItems(role, stone.item, 1, changes) || !m_Store.SaveRefineSlot(equipment.id, slot) || !transaction.Commit())
+    if (!m_World.TakeItems(role, stone.item, 1, changes) || !m_Store.SaveRefineSlot(equipment.id, slot) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the refine stone cannot be stored");
-    SendItemChanges(r.session, changes);
+    m_World.SendItemChanges(r.session, changes);
     SendRefineSlot(r.session, 10906, equipment);
 }
 
-void World::OnTakeRefineStone(Request& r)
+void WorldRefine::OnTakeRefineStone(Request& r)
 {
     const auto& body = static_cast<const SocketStruct050&>(*r.body);
     Transaction transaction(m_Db);
@@ -210,21 +203,21 @@ void World::OnTakeRefineStone(Request& r)
     if (!FindRefined(r, body.field1(), body.field2(), equipment, slot))
         return;
     std::vector<ItemChange> changes;
-    if (!GiveItems(r.session.roleId, slot.stone, 1, changes))
+    if (!m_World.GiveItems(r.session.roleId, slot.stone, 1, changes))
     {
         Refuse(r.session, kCodeBagFull, "the refine stone does not fit in the bag");
         return;
     }
     if (!m_Store.ClearRefineSlot(equipment.id, slot.slot) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the refine slot cannot be stored");
-    SendItemChanges(r.session, changes);
+    m_World.SendItemChanges(r.session, changes);
     SocketStruct051 taken;
     taken.set_field1(equipment.id);
     taken.set_field2(slot.slot);
     Send(r.session, 10904, taken);
 }
 
-void World::OnLockRefineLine(Request& r)
+void WorldRefine::OnLockRefineLine(Request& r)
 {
     const auto& body = static_cast<const SocketStruct052&>(*r.body);
     int32_t index = body.field3();
@@ -251,11 +244,11 @@ void World::OnLockRefineLine(Request& r)
     SendRefineSlot(r.session, 10907, equipment);
 }
 
-void World::OnReroll(Request& r)
+void WorldRefine::OnReroll(Request& r)
 {
     const auto& body = static_cast<const SocketStruct052&>(*r.body);
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     ItemRecord equipment;
@@ -269,14 +262,14 @@ void World::OnReroll(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the stone in slot " + std::to_string(slot.slot) + " has no line to reroll");
         return;
     }
-    int64_t today = Today();
+    int64_t today = World::Today();
     int32_t rerolls = m_Store.Rerolls(role.id, today);
     RoleRecord before = role;
     std::vector<ItemChange> changes;
     if (rerolls >= kFreeRerolls)
     {
         const RerollPrice& price = kRerollPrices[locked];
-        bool material = RefineMaterialHeld(role.id) >= price.material;
+        bool material = m_World.RefineMaterialHeld(role.id) >= price.material;
         if (role.gold < price.gold || (!material && role.diamonds < price.diamonds))
         {
             Refuse(r.session, kCodeShortBalance, "the reroll costs " + std::to_string(price.gold) + " gold and " +
@@ -289,7 +282,7 @@ void World::OnReroll(Request& r)
         role.gold -= price.gold;
         if (!material)
             role.diamonds -= price.diamonds;
-        else if (!TakeItems(role.id, kRefineMaterial, price.material, changes))
+        else if (!m_World.TakeItems(role.id, kRefineMaterial, price.material, changes))
             return Refuse(r.session, kCodeNotAvailable, "the refine material cannot be used up");
     }
     for (RefineLine& line : slot.lines)
@@ -298,12 +291,12 @@ void World::OnReroll(Request& r)
     if (!m_Store.SaveRefineSlot(equipment.id, slot) || !m_Store.SetRerolls(role.id, today, rerolls + 1) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the reroll cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
+    m_World.SendItemChanges(r.session, changes);
+    m_World.SendRoleValues(r.session, before, role);
     if (!changes.empty())
     {
         SocketStruct092 material;
-        material.set_field1(RefineMaterialHeld(role.id));
+        material.set_field1(m_World.RefineMaterialHeld(role.id));
         Send(r.session, 10901, material);
     }
     SocketStruct107 counter;
@@ -313,7 +306,7 @@ void World::OnReroll(Request& r)
     SendRefineSlot(r.session, 10903, equipment);
 }
 
-void World::OnKeepReroll(Request& r)
+void WorldRefine::OnKeepReroll(Request& r)
 {
     const auto& body = static_cast<const SocketStruct053&>(*r.body);
     Transaction transaction(m_Db);

@@ -38,7 +38,7 @@ void World::SendReminders(Session& to, const EnergyRecord& energy, int64_t cap, 
         full->set_field2(std::to_string(minutes / 60) + ":" + std::to_string(minutes % 60));
         full->set_field3(kScheduled);
     }
-    Send(to, 10125, reminders);
+    m_Replies.Send(to, 10125, reminders);
 }
 
 } // namespace gameserver

@@ -1,9 +1,4 @@
-// Resource purchases: gold (kind 1, 10501) and diamonds (kind 2, 10502) bought for honour, up to so
-// many purchases of each kind a day, several at once. The n-th paid purchase of a kind that day
-// (from 0) costs the tier price below; each gives the level table's amount for the role's level,
-// now and then doubled or tripled by the server's draw. The answer (the request's own id) tells the
-// day's counts and one result per purchase; the entering role hears the counts alone.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldResourcePurchase.h"
 
 #include <iterator>
 
@@ -50,10 +45,10 @@ int64_t TierPrice(int64_t n)
 
 } // namespace
 
-void World::RouteResourcePurchase()
+WorldResourcePurchase::WorldResourcePurchase(World& world) : WorldFamily(world)
 {
-    Answer(kGoldPurchaseId, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnResourcePurchase(r, kGoldPurchase); });
-    Answer(kDiamondPurchaseId, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnResourcePurchase(r, kDiamondPurchase); });
+    Answer(kGoldPurchaseId, "SocketStruct091", Needs::kRole, [this](Request& r) { OnResourcePurchase(r, kGoldPurchase); });
+    Answer(kDiamondPurchaseId, "SocketStruct091", Needs::kRole, [this](Request& r) { OnResourcePurchase(r, kDiamondPurchase); });
 }
 
 // The day's limit and the purchases of both kinds; this server grants no free purchases.
@@ -71,22 +66,23 @@ void World::SendPurchaseCounts(Session& to)
 {
     S2CStructStatusValues counts;
     FillPurchaseCounts(to.roleId, counts);
-    Send(to, kGoldPurchaseId, counts);
+    m_Replies.Send(to, kGoldPurchaseId, counts);
 }
 
-void World::OnResourcePurchase(Request& r, int32_t kind)
+void WorldResourcePurchase::OnResourcePurchase(Request& r, int32_t kind)
 {
     int32_t count = static_cast<const SocketStruct091&>(*r.body).field1();
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
-    int64_t bought = m_Store.Claims(role.id, kResourcePurchaseClaim, kind, Today());
+    int64_t bought = m_Store.Claims(role.id, kResourcePurchaseClaim, kind, World::Today());
     if (count < 1 || bought + count > kPurchasesADay)
         return Refuse(r.session, kCodeDailyLimit, "the role " + std::to_string(role.id) + " has " + std::to_string(kPurchasesADay - bought) +
                                                       " purchases of kind " + std::to_string(kind) + " left today, not " + std::to_string(count));
     int64_t amount = m_Tables.PurchaseAmount(kind, role.level);
     if (amount <= 0)
-        return Refuse(r.session, kCodeNotAvailable, "a purchase of kind " + std::to_string(kind) + " gives nothing at level " + std::to_string(role.level));
+        return Refuse(r.session, kCodeNotAvailable,
+                      "a purchase of kind " + std::to_string(kind) + " gives nothing at level " + std::to_string(role.level));
     int64_t price = 0;
     for (int64_t n = bought; n < bought + count; ++n)
         price += TierPrice(n);
@@ -105,19 +101,19 @@ void World::OnResourcePurchase(Request& r, int32_t kind)
         result->set_field1(static_cast<int32_t>(amount * multiplier));
         result->set_field2(multiplier);
         balance += amount * multiplier;
-        if (!m_Store.AddClaim(role.id, kResourcePurchaseClaim, kind, Today()))
+        if (!m_Store.AddClaim(role.id, kResourcePurchaseClaim, kind, World::Today()))
             return Refuse(r.session, kCodeNotAvailable, "the purchase cannot be stored");
     }
     if (!m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the purchase cannot be stored");
-    FillPurchaseCounts(role.id, answer);
+    m_World.FillPurchaseCounts(role.id, answer);
     // The count bought, in the field the client reads for the request's kind.
     if (kind == kGoldPurchase)
         answer.set_field4(count);
     else
         answer.set_field8(count);
     Send(r.session, kind == kGoldPurchase ? kGoldPurchaseId : kDiamondPurchaseId, answer);
-    SendRoleValues(r.session, before, role);
+    m_World.SendRoleValues(r.session, before, role);
 }
 
 } // namespace gameserver

@@ -1,7 +1,4 @@
-// Rewards that fall due: the level gifts, each claimed once when the role has reached its level, and
-// the achievements, each claimed once when its condition holds in the stored state, and the timed
-// rewards, each claimed once a day when the role has been online for its minutes that day.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldRewards.h"
 
 #include <algorithm>
 
@@ -50,12 +47,13 @@ bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& 
     std::vector<ItemChange> changes;
     if (!ApplyRewards(role, rewards, changes))
     {
-        Refuse(r.session, kCodeBagFull, "the rewards of claim " + std::to_string(kind) + "/" + std::to_string(key) + " do not fit in the bag");
+        m_Replies.Refuse(r.session, kCodeBagFull,
+                         "the rewards of claim " + std::to_string(kind) + "/" + std::to_string(key) + " do not fit in the bag");
         return false;
     }
     if (!m_Store.AddClaim(role.id, kind, key, day) || !m_Store.SaveRole(role) || !transaction.Commit())
     {
-        Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
+        m_Replies.Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
         return false;
     }
     SendItemChanges(r.session, changes);
@@ -63,17 +61,17 @@ bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& 
     return true;
 }
 
-void World::RouteRewards()
+WorldRewards::WorldRewards(World& world) : WorldFamily(world)
 {
-    Answer(11005, "SocketStruct091", Needs::kRole, &World::OnLevelReward);
-    Answer(21108, "SocketStruct091", Needs::kRole, &World::OnAchievementClaim);
+    Answer(11005, "SocketStruct091", Needs::kRole, &WorldRewards::OnLevelReward);
+    Answer(21108, "SocketStruct091", Needs::kRole, &WorldRewards::OnAchievementClaim);
     // The timed reward panel: opened (the due rewards), claim all, closed (the wait for the next).
-    Answer(11803, nullptr, Needs::kRole, &World::OnTimedRewardsDue);
-    Answer(11804, nullptr, Needs::kRole, &World::OnTimedRewardsClaim);
-    Answer(11805, nullptr, Needs::kRole, &World::OnTimedRewardCountdown);
+    Answer(11803, nullptr, Needs::kRole, &WorldRewards::OnTimedRewardsDue);
+    Answer(11804, nullptr, Needs::kRole, &WorldRewards::OnTimedRewardsClaim);
+    Answer(11805, nullptr, Needs::kRole, &WorldRewards::OnTimedRewardCountdown);
 }
 
-void World::OnAchievementClaim(Request& r)
+void WorldRewards::OnAchievementClaim(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     const AchievementRule* rule = m_Tables.Achievement(id);
@@ -83,10 +81,10 @@ void World::OnAchievementClaim(Request& r)
         Refuse(r.session, kCodeNotAvailable, "no achievement " + std::to_string(id));
         return;
     }
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
-    if (!AchievementReached(role, rule->condition))
+    if (!m_World.AchievementReached(role, rule->condition))
     {
         Refuse(r.session, kCodeNotAvailable, "the achievement " + std::to_string(id) + " is not reached");
         return;
@@ -96,7 +94,7 @@ void World::OnAchievementClaim(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the achievement " + std::to_string(id) + " was claimed already");
         return;
     }
-    if (!GrantClaim(r, role, {rule->reward}, kAchievementClaim, id, 0, transaction))
+    if (!m_World.GrantClaim(r, role, {rule->reward}, kAchievementClaim, id, 0, transaction))
         return;
     S2CStructAchieveInfo done;
     done.set_field1(id);
@@ -109,10 +107,10 @@ void World::OnAchievementClaim(Request& r)
     told.progress = static_cast<int32_t>(rule->condition.count);
     r.session.achievementsTold[id] = told;
     StructRewardList rewards;
-    FillReward(rule->reward, *rewards.add_field1());
+    World::FillReward(rule->reward, *rewards.add_field1());
     Send(r.session, 20202, rewards);
     SocketStruct084 points;
-    points.set_field1(AchievementPoints(role.id));
+    points.set_field1(m_World.AchievementPoints(role.id));
     Send(r.session, 10239, points);
 }
 
@@ -166,7 +164,7 @@ void World::SendAchievementChanges(Session& to)
         state.set_field2(now.reached && !now.claimed);
         state.set_field3(now.claimed);
         state.add_field4(now.progress);
-        Send(to, 20201, state);
+        m_Replies.Send(to, 20201, state);
     }
 }
 
@@ -197,9 +195,9 @@ std::vector<const TimedRewardRule*> World::TimedRewardsDue(const Session& sessio
     return due;
 }
 
-void World::SendTimedRewardCountdown(Session& to, int64_t now)
+void WorldRewards::SendTimedRewardCountdown(Session& to, int64_t now)
 {
-    int64_t online = OnlineSecondsToday(to, now);
+    int64_t online = m_World.OnlineSecondsToday(to, now);
     int64_t wait = 0;
     for (const TimedRewardRule& rule : m_Tables.TimedRewards())
         if (rule.minutes * 60 > online && m_Store.Claims(to.roleId, kTimedRewardClaim, rule.id, DayOf(now)) == 0)
@@ -212,17 +210,17 @@ void World::SendTimedRewardCountdown(Session& to, int64_t now)
     Send(to, 11805, countdown);
 }
 
-void World::OnTimedRewardsDue(Request& r)
+void WorldRewards::OnTimedRewardsDue(Request& r)
 {
     SocketStruct081 due;
-    for (const TimedRewardRule* rule : TimedRewardsDue(r.session, NowSeconds()))
+    for (const TimedRewardRule* rule : m_World.TimedRewardsDue(r.session, World::NowSeconds()))
         due.add_field1(rule->id);
     Send(r.session, 11803, due);
 }
 
-void World::OnTimedRewardCountdown(Request& r)
+void WorldRewards::OnTimedRewardCountdown(Request& r)
 {
-    int64_t now = NowSeconds();
+    int64_t now = World::NowSeconds();
     SendTimedRewardProgress(r.session, now);
     SendTimedRewardCountdown(r.session, now);
 }
@@ -230,7 +228,7 @@ void World::OnTimedRewardCountdown(Request& r)
 // The panel's bar shows three milestones: the three rewards from the first one not claimed today
 // (the last three once fewer are left), each with its state (1 claimed today), after the minutes
 // online today, which the top milestone caps.
-void World::SendTimedRewardProgress(Session& to, int64_t now)
+void WorldRewards::SendTimedRewardProgress(Session& to, int64_t now)
 {
     const std::vector<TimedRewardRule>& rules = m_Tables.TimedRewards();
     if (rules.size() < kTimedMilestones)
@@ -240,7 +238,7 @@ void World::SendTimedRewardProgress(Session& to, int64_t now)
         claimed.push_back(m_Store.Claims(to.roleId, kTimedRewardClaim, rule.id, DayOf(now)) > 0);
     size_t first = static_cast<size_t>(std::find(claimed.begin(), claimed.end(), false) - claimed.begin());
     size_t start = std::min(first, rules.size() - kTimedMilestones);
-    int64_t minutes = std::min<int64_t>(OnlineSecondsToday(to, now) / 60, rules[start + kTimedMilestones - 1].minutes);
+    int64_t minutes = std::min<int64_t>(m_World.OnlineSecondsToday(to, now) / 60, rules[start + kTimedMilestones - 1].minutes);
     std::string text = std::to_string(minutes) + ";";
     for (size_t k = start; k < start + kTimedMilestones; ++k)
         text += (k > start ? "," : "") + std::to_string(rules[k].minutes) + ":" + (claimed[k] ? "1" : "0");
@@ -249,14 +247,14 @@ void World::SendTimedRewardProgress(Session& to, int64_t now)
     Send(to, 11806, progress);
 }
 
-void World::OnTimedRewardsClaim(Request& r)
+void WorldRewards::OnTimedRewardsClaim(Request& r)
 {
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
-    int64_t now = NowSeconds();
+    int64_t now = World::NowSeconds();
     Transaction transaction(m_Db);
-    std::vector<const TimedRewardRule*> due = TimedRewardsDue(r.session, now);
+    std::vector<const TimedRewardRule*> due = m_World.TimedRewardsDue(r.session, now);
     if (due.empty())
     {
         Refuse(r.session, kCodeNotAvailable, "no timed reward is due");
@@ -271,15 +269,15 @@ void World::OnTimedRewardsClaim(Request& r)
             return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
     }
     std::vector<ItemChange> changes;
-    if (!ApplyRewards(role, rewards, changes))
+    if (!m_World.ApplyRewards(role, rewards, changes))
     {
         Refuse(r.session, kCodeBagFull, "the timed rewards do not fit in the bag");
         return;
     }
     if (!m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
+    m_World.SendItemChanges(r.session, changes);
+    m_World.SendRoleValues(r.session, before, role);
     SocketStruct092 claimed;
     claimed.set_field1(static_cast<int32_t>(due.size()));
     Send(r.session, 11804, claimed);
@@ -287,12 +285,12 @@ void World::OnTimedRewardsClaim(Request& r)
     SendTimedRewardCountdown(r.session, now);
 }
 
-void World::OnLevelReward(Request& r)
+void WorldRewards::OnLevelReward(Request& r)
 {
     int32_t level = static_cast<const SocketStruct091&>(*r.body).field1();
     const LevelRewardRule* rule = m_Tables.LevelReward(level);
     RoleRecord role;
-    if (!rule || !LoadPlayingRole(r, role))
+    if (!rule || !m_World.LoadPlayingRole(r, role))
     {
         if (!rule)
             Refuse(r.session, kCodeNotAvailable, "no level reward " + std::to_string(level));
@@ -309,12 +307,12 @@ void World::OnLevelReward(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the level reward " + std::to_string(level) + " was claimed already");
         return;
     }
-    if (!GrantClaim(r, role, ForClass(rule->rewards, role.roleClass), kLevelRewardClaim, level, 0, transaction))
+    if (!m_World.GrantClaim(r, role, ForClass(rule->rewards, role.roleClass), kLevelRewardClaim, level, 0, transaction))
         return;
     SocketStruct092 claimed;
     claimed.set_field1(level);
     Send(r.session, 11005, claimed);
-    SendLevelRewardBits(r.session);
+    m_World.SendLevelRewardBits(r.session);
 }
 
 void World::SendLevelRewardBits(Session& to)
@@ -326,7 +324,7 @@ void World::SendLevelRewardBits(Session& to)
     SocketStruct107 count;
     count.set_field1(kClaimedLevelBitsCount);
     count.set_field2(bits);
-    Send(to, 10232, count);
+    m_Replies.Send(to, 10232, count);
 }
 
 } // namespace gameserver

@@ -1,9 +1,4 @@
-// A dungeon room's battle: the members' loaded scenes, the area steps (the room goes on to an area
-// once every member standing has reached it), their events relayed under the ownership rule, the
-// end the host reports held until the server has judged the host's result, then told to the other
-// members, the host's departure that leaves the battle without its monsters' mover, and each
-// member's own result checked and rewarded once.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldRoomBattle.h"
 
 #include <algorithm>
 
@@ -62,9 +57,17 @@ std::string EndWithOutcome(const std::string& body, bool won)
 
 } // namespace
 
-void World::OnRoomLoaded(Request& r)
+WorldRoomBattle::WorldRoomBattle(World& world) : WorldFamily(world)
 {
-    DungeonRoom* room = RequestedRoom(r, static_cast<const SocketStruct036&>(*r.body).field1());
+    Answer(11309, "SocketStruct036", Needs::kRole, &WorldRoomBattle::OnRoomLoaded);
+    Answer(11310, "SocketStruct035", Needs::kRole, &WorldRoomBattle::OnRoomAreaReached);
+    Answer(11311, "SocketStruct034", Needs::kRole, &WorldRoomBattle::OnRoomResult);
+    Answer(serverkit::kBattleRelayId, nullptr, Needs::kRole, &WorldRoomBattle::OnBattleEvent);
+}
+
+void WorldRoomBattle::OnRoomLoaded(Request& r)
+{
+    DungeonRoom* room = m_World.RequestedRoom(r, static_cast<const SocketStruct036&>(*r.body).field1());
     if (!room || !room->started)
         return;
     room->places[room->PlaceOf(r.session.roleId)].loaded = true;
@@ -77,24 +80,24 @@ void World::OnRoomLoaded(Request& r)
     room->endJudged = room->endWon = false;
     SocketStruct092 go;
     go.set_field1(room->dungeon);
-    SendToRoom(*room, 11111, go);
+    m_World.SendToRoom(*room, 11111, go);
 }
 
 std::vector<Session*> World::RoomFighters(const DungeonRoom& room)
 {
     std::vector<Session*> fighters;
     for (int64_t role : room.MemberRoles())
-        if (Session* member = SessionOfRole(role))
+        if (Session* member = m_Sessions.OfRole(role))
             if (member->battleId != 0)
                 fighters.push_back(member);
     return fighters;
 }
 
-void World::OnRoomAreaReached(Request& r)
+void WorldRoomBattle::OnRoomAreaReached(Request& r)
 {
     // The area first, then the room and the scene.
     const auto& body = static_cast<const SocketStruct035&>(*r.body);
-    DungeonRoom* room = RequestedRoom(r, body.field2());
+    DungeonRoom* room = m_World.RequestedRoom(r, body.field2());
     if (!room || !room->started || r.session.battleId == 0)
         return;
     int32_t area = body.field1();
@@ -102,9 +105,9 @@ void World::OnRoomAreaReached(Request& r)
     TryAdvanceRoomArea(*room, area, body.field3());
 }
 
-void World::TryAdvanceRoomArea(DungeonRoom& room, int32_t area, int32_t scene)
+void WorldRoomBattle::TryAdvanceRoomArea(DungeonRoom& room, int32_t area, int32_t scene)
 {
-    std::vector<Session*> fighters = RoomFighters(room);
+    std::vector<Session*> fighters = m_World.RoomFighters(room);
     for (Session* member : fighters)
         if (!room.fallen.count(member->roleId) && room.places[room.PlaceOf(member->roleId)].areaReached < area)
             return;
@@ -131,7 +134,7 @@ void World::TryAdvanceRoomArea(DungeonRoom& room, int32_t area, int32_t scene)
 // The least a room's battle takes: its stage's least for one fighter shared by the room's fighters,
 // never above the team setting (a team clears a stage faster than one fighter, and a fixed floor
 // above the stage's own refused honest team wins).
-int32_t World::RoomMinSeconds(const DungeonRoom& room, int32_t stage) const
+int32_t WorldRoomBattle::RoomMinSeconds(const DungeonRoom& room, int32_t stage) const
 {
     const DungeonRule* dungeon = m_Tables.Battles().Dungeon(stage);
     const CopyRule* copy = dungeon ? m_Tables.Battles().Copy(dungeon->sceneCopy) : nullptr;
@@ -141,38 +144,38 @@ int32_t World::RoomMinSeconds(const DungeonRoom& room, int32_t stage) const
     return std::min(m_Settings.teamMinSeconds, MinimumSeconds(*copy) / fighters);
 }
 
-void World::OnRoomResult(Request& r)
+void WorldRoomBattle::OnRoomResult(Request& r)
 {
     const auto& body = static_cast<const SocketStruct034&>(*r.body);
-    DungeonRoom* room = RequestedRoom(r, body.field2());
+    DungeonRoom* room = m_World.RequestedRoom(r, body.field2());
     if (!room)
         return;
     RoleRecord role;
     BattleRecord battle;
-    if (!LoadReportingRole(r, BattleKind::kRoom, "a room battle", role, battle))
+    if (!m_World.LoadReportingRole(r, BattleKind::kRoom, "a room battle", role, battle))
         return;
     std::string who = "the role " + std::to_string(role.id);
     const DungeonRule* dungeon = m_Tables.Battles().Dungeon(battle.stage);
     bool won = body.field1() != 0;
     bool host = room->leader == r.session.roleId;
     std::string implausible = CheckDamage(role.level, m_Tables.Battles().ClassSkills(role.roleClass), body.field3(),
-                                          NowMs() - battle.startedMs, RoomMinSeconds(*room, battle.stage));
+                                          World::NowMs() - battle.startedMs, RoomMinSeconds(*room, battle.stage));
     if (!dungeon)
         implausible = "the dungeon is gone from the tables";
     // The host decides the room's battle; a member has won only what the host's judged end says.
     else if (implausible.empty() && won && !host && !(room->endJudged && room->endWon))
         implausible = "the room's battle was not won";
     else if (implausible.empty() && won && host)
-        implausible = RoomWinRefusal(*room, *dungeon, NowMs() - battle.startedMs);
+        implausible = RoomWinRefusal(*room, *dungeon, World::NowMs() - battle.startedMs);
     if (host && !room->endJudged)
         TellRoomEnd(*room, won && implausible.empty());
     Transaction transaction(m_Db);
     if (!won || !implausible.empty())
     {
-        if (!SettleOpenBattle(r.session, BattleKind::kRoom, won ? BattleOutcome::kRefused : BattleOutcome::kLost, battle) ||
+        if (!m_World.SettleOpenBattle(r.session, BattleKind::kRoom, won ? BattleOutcome::kRefused : BattleOutcome::kLost, battle) ||
             !transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the battle's end cannot be stored");
-        EndRoomBattleWhenSettled(*room);
+        m_World.EndRoomBattleWhenSettled(*room);
         if (won)
         {
             LogWarningString("game server: " + who + ": the room result is refused: " + implausible);
@@ -194,15 +197,15 @@ void World::OnRoomResult(Request& r)
     SocketStruct293 reply;
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!SettleOpenBattle(r.session, BattleKind::kRoom, BattleOutcome::kRewarded, battle) ||
-        !GrantRewards(role, rewards, reply, changes) || !transaction.Commit())
+    if (!m_World.SettleOpenBattle(r.session, BattleKind::kRoom, BattleOutcome::kRewarded, battle) ||
+        !m_World.GrantRewards(role, rewards, reply, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the room's rewards cannot be stored");
-    EndRoomBattleWhenSettled(*room);
-    SendRewarded(r.session, before, role, changes);
+    m_World.EndRoomBattleWhenSettled(*room);
+    m_World.SendRewarded(r.session, before, role, changes);
     Send(r.session, 10602, reply);
 }
 
-std::string World::RoomWinRefusal(const DungeonRoom& room, const DungeonRule& dungeon, int64_t elapsedMs)
+std::string WorldRoomBattle::RoomWinRefusal(const DungeonRoom& room, const DungeonRule& dungeon, int64_t elapsedMs)
 {
     const CopyRule* stage = m_Tables.Battles().Copy(dungeon.sceneCopy);
     if (!stage)
@@ -212,24 +215,24 @@ std::string World::RoomWinRefusal(const DungeonRoom& room, const DungeonRule& du
         return "the host told no end of the battle";
     int64_t reach = 0;
     for (int64_t role : room.MemberRoles())
-        if (const Session* member = SessionOfRole(role))
+        if (const Session* member = m_Sessions.OfRole(role))
             reach += DamageReachPerSecond(member->roleLevel, m_Tables.Battles().ClassSkills(member->roleClass));
     return CheckRoomWin(*stage, kills, reach, elapsedMs);
 }
 
-void World::TellRoomEnd(DungeonRoom& room, bool won)
+void WorldRoomBattle::TellRoomEnd(DungeonRoom& room, bool won)
 {
     room.endJudged = true;
     room.endWon = won;
     // Without the host's end event the view's values are zero.
     std::string end = room.hostEnd.size() == kEndWonOffset + kEndBytes ? EndWithOutcome(room.hostEnd, won)
                                                                        : EndWithOutcome(std::string(kEndWonOffset + kEndBytes, '\0'), won);
-    for (Session* member : RoomFighters(room))
+    for (Session* member : m_World.RoomFighters(room))
         if (member->roleId != room.leader)
         {
             // Every actor stands, then the end arrives.
             Send(*member, 11118, SocketStruct092());
-            SendFrame(*member, serverkit::kBattleEventRoomEnd, end);
+            m_Replies.SendFrame(*member, serverkit::kBattleEventRoomEnd, end);
         }
 }
 
@@ -239,7 +242,7 @@ void World::TellHostGone(DungeonRoom& room)
         return;
     // No one moves the monsters any more: the members still fighting are told, and leave.
     for (Session* member : RoomFighters(room))
-        Send(*member, 11314, SocketStruct092());
+        m_Replies.Send(*member, 11314, SocketStruct092());
 }
 
 void World::EndRoomBattleWhenSettled(DungeonRoom& room)
@@ -257,7 +260,7 @@ void World::EndRoomBattleWhenSettled(DungeonRoom& room)
     }
 }
 
-std::string World::RoomEventRefusal(const DungeonRoom& room, const Session& sender, const serverkit::BattleEvent& event)
+std::string WorldRoomBattle::RoomEventRefusal(const DungeonRoom& room, const Session& sender, const serverkit::BattleEvent& event)
 {
     if (event.kind == serverkit::kBattleEventRoomEnd && room.leader != sender.roleId)
         return "only the battle's host ends it";
@@ -267,7 +270,7 @@ std::string World::RoomEventRefusal(const DungeonRoom& room, const Session& send
         return "it names no actor";
     std::vector<int64_t> members = room.MemberRoles();
     auto isPlayer = [&](int64_t id) {
-        return std::find(members.begin(), members.end(), id) != members.end() || SessionOfRole(id) != nullptr;
+        return std::find(members.begin(), members.end(), id) != members.end() || m_Sessions.OfRole(id) != nullptr;
     };
     if (isPlayer(event.actorId))
         return event.actorId == sender.roleId ? "" : "forged: actor " + std::to_string(event.actorId) + " is another player";
@@ -277,7 +280,7 @@ std::string World::RoomEventRefusal(const DungeonRoom& room, const Session& send
     return "actor " + std::to_string(event.actorId) + " is no player's, and only the battle's host moves monsters and goods";
 }
 
-void World::OnBattleEvent(Request& r)
+void WorldRoomBattle::OnBattleEvent(Request& r)
 {
     serverkit::BattleEvent event;
     std::string reason;
@@ -308,10 +311,10 @@ void World::OnBattleEvent(Request& r)
         return;
     }
     // Relayed unchanged to the other members still fighting: the sender has applied it already.
-    for (Session* member : RoomFighters(*room))
+    for (Session* member : m_World.RoomFighters(*room))
         if (member->roleId != r.session.roleId)
         {
-            SendFrame(*member, serverkit::kBattleRelayId, r.frame.body);
+            m_Replies.SendFrame(*member, serverkit::kBattleRelayId, r.frame.body);
             if (m_Transcript)
                 m_Transcript->Write("conn=" + std::to_string(r.session.Id()) + " event kind=" + std::to_string(event.kind) +
                                     " actor=" + ActorInTranscript(event, r.session) + " of " + r.session.roleName +

@@ -1,6 +1,4 @@
-// The dungeon room lobby (list, create, join, quick join, leave, ready, kick, lock, start) and
-// leaving it; the room's battle itself is in WorldRoomBattle.cpp.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldRooms.h"
 
 #include <algorithm>
 
@@ -26,33 +24,23 @@ constexpr int32_t kDepartureKind = 2;
 
 } // namespace
 
-void World::RouteRooms()
+WorldRooms::WorldRooms(World& world) : WorldFamily(world)
 {
-    Answer(11301, "SocketStruct027", Needs::kRole, &World::OnRoomList);
-    Answer(11302, "SocketStruct028", Needs::kRole, &World::OnRoomCreate);
-    Answer(11303, "SocketStruct029", Needs::kRole, &World::OnRoomJoin);
-    Answer(11304, "SocketStruct032", Needs::kRole, &World::OnRoomStart);
-    Answer(11305, "SocketStruct033", Needs::kRole, &World::OnRoomBattleLeave);
-    Answer(11306, "SocketStruct030", Needs::kRole, &World::OnRoomLeave);
-    Answer(11307, "S2CStructPveOperateRoomPlace", Needs::kRole, &World::OnRoomPlace);
-    Answer(11309, "SocketStruct036", Needs::kRole, &World::OnRoomLoaded);
-    Answer(11310, "SocketStruct035", Needs::kRole, &World::OnRoomAreaReached);
-    Answer(11311, "SocketStruct034", Needs::kRole, &World::OnRoomResult);
-    Answer(11312, nullptr, Needs::kRole, &World::OnRoomQuickJoin);
-    Answer(serverkit::kBattleRelayId, nullptr, Needs::kRole, &World::OnBattleEvent);
-}
-
-Session* World::SessionOfRole(int64_t role) const
-{
-    std::vector<Session*> found = SessionsWhere([&](const Session& s) { return s.roleId == role; });
-    return found.empty() ? nullptr : found.front();
+    Answer(11301, "SocketStruct027", Needs::kRole, &WorldRooms::OnRoomList);
+    Answer(11302, "SocketStruct028", Needs::kRole, &WorldRooms::OnRoomCreate);
+    Answer(11303, "SocketStruct029", Needs::kRole, &WorldRooms::OnRoomJoin);
+    Answer(11304, "SocketStruct032", Needs::kRole, &WorldRooms::OnRoomStart);
+    Answer(11305, "SocketStruct033", Needs::kRole, &WorldRooms::OnRoomBattleLeave);
+    Answer(11306, "SocketStruct030", Needs::kRole, &WorldRooms::OnRoomLeave);
+    Answer(11307, "S2CStructPveOperateRoomPlace", Needs::kRole, &WorldRooms::OnRoomPlace);
+    Answer(11312, nullptr, Needs::kRole, &WorldRooms::OnRoomQuickJoin);
 }
 
 void World::SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body)
 {
     for (int64_t role : room.MemberRoles())
-        if (Session* member = SessionOfRole(role))
-            Send(*member, id, body);
+        if (Session* member = m_Sessions.OfRole(role))
+            m_Replies.Send(*member, id, body);
 }
 
 namespace
@@ -81,13 +69,13 @@ DungeonRoom* World::RequestedRoom(Request& r, int32_t id)
     DungeonRoom* room = m_Rooms.Find(id);
     if (!room || room->team || room->id != r.session.roomId || room->PlaceOf(r.session.roleId) < 0)
     {
-        Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " is in no room " + std::to_string(id));
+        m_Replies.Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " is in no room " + std::to_string(id));
         return nullptr;
     }
     return room;
 }
 
-void World::OnRoomList(Request& r)
+void WorldRooms::OnRoomList(Request& r)
 {
     int32_t group = static_cast<const SocketStruct027&>(*r.body).field1();
     S2CStructPveRoomList list;
@@ -97,7 +85,7 @@ void World::OnRoomList(Request& r)
         const DungeonRule* dungeon = m_Tables.Battles().Dungeon(room.dungeon);
         if (!dungeon || dungeon->group != group)
             continue;
-        Session* leader = SessionOfRole(room.leader);
+        Session* leader = m_Sessions.OfRole(room.leader);
         StructPveRoomEntry* row = list.add_field1();
         row->set_field1(leader ? leader->roleName : "");
         row->set_field2(room.id);
@@ -109,7 +97,7 @@ void World::OnRoomList(Request& r)
     Send(r.session, 11301, list);
 }
 
-void World::OnRoomCreate(Request& r)
+void WorldRooms::OnRoomCreate(Request& r)
 {
     int32_t id = static_cast<const SocketStruct028&>(*r.body).field1();
     const DungeonRule* dungeon = m_Tables.Battles().Dungeon(id);
@@ -118,7 +106,7 @@ void World::OnRoomCreate(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no team dungeon " + std::to_string(id));
     if (r.session.roleLevel < dungeon->level)
         return Refuse(r.session, kCodeStageLevel, "the dungeon " + std::to_string(id) + " needs level " + std::to_string(dungeon->level));
-    LeaveBattles(r.session);
+    m_World.LeaveBattles(r.session);
     DungeonRoom& room = m_Rooms.Create(id, r.session.roleId);
     r.session.roomId = room.id;
     S2CStructPveRoomCreate created;
@@ -127,7 +115,7 @@ void World::OnRoomCreate(Request& r)
     Send(r.session, 11306, created);
 }
 
-void World::JoinRoom(Session& session, DungeonRoom& room)
+void WorldRooms::JoinRoom(Session& session, DungeonRoom& room)
 {
     int position = room.FirstOpenPlace();
     room.places[position].role = session.roleId;
@@ -137,18 +125,18 @@ void World::JoinRoom(Session& session, DungeonRoom& room)
     entered.set_field1(room.id);
     entered.set_field3(room.dungeon);
     for (int i = 0; i < kRoomPlaces; ++i)
-        FillPlace(room, i, room.places[i].role ? SessionOfRole(room.places[i].role) : nullptr, *entered.add_field2());
+        FillPlace(room, i, room.places[i].role ? m_Sessions.OfRole(room.places[i].role) : nullptr, *entered.add_field2());
     Send(session, 11302, entered);
     S2CStructPveEnterRoomPlace arrived;
     arrived.set_field1(room.id);
     FillPlace(room, position, &session, *arrived.mutable_field2());
     for (int64_t role : room.MemberRoles())
         if (role != session.roleId)
-            if (Session* member = SessionOfRole(role))
+            if (Session* member = m_Sessions.OfRole(role))
                 Send(*member, 11303, arrived);
 }
 
-void World::OnRoomJoin(Request& r)
+void WorldRooms::OnRoomJoin(Request& r)
 {
     int32_t id = static_cast<const SocketStruct029&>(*r.body).field1();
     DungeonRoom* room = m_Rooms.Find(id);
@@ -161,13 +149,13 @@ void World::OnRoomJoin(Request& r)
     const DungeonRule* dungeon = m_Tables.Battles().Dungeon(room->dungeon);
     if (dungeon && r.session.roleLevel < dungeon->level)
         return Refuse(r.session, kCodeStageLevel, "the room's dungeon needs level " + std::to_string(dungeon->level));
-    LeaveBattles(r.session);
+    m_World.LeaveBattles(r.session);
     // Leaving may have emptied and removed another room; this one still stands.
     if (DungeonRoom* still = m_Rooms.Find(id))
         JoinRoom(r.session, *still);
 }
 
-void World::OnRoomQuickJoin(Request& r)
+void WorldRooms::OnRoomQuickJoin(Request& r)
 {
     int32_t id = 0;
     for (const auto& entry : m_Rooms.All())
@@ -183,7 +171,7 @@ void World::OnRoomQuickJoin(Request& r)
     }
     if (id == 0)
         return Refuse(r.session, kCodeRoomGone, "no room waits for members");
-    LeaveBattles(r.session);
+    m_World.LeaveBattles(r.session);
     // Leaving emptied the role's own room at most, never a room that waits for members.
     if (DungeonRoom* room = m_Rooms.Find(id))
         JoinRoom(r.session, *room);
@@ -237,30 +225,30 @@ void World::LeaveRoom(Session& session)
             room->places[i].state = kPlaceReady;
             S2CStructPveEnterRoomPlace leads;
             leads.set_field1(room->id);
-            FillPlace(*room, i, SessionOfRole(room->leader), *leads.mutable_field2());
+            FillPlace(*room, i, m_Sessions.OfRole(room->leader), *leads.mutable_field2());
             SendToRoom(*room, 11303, leads);
             break;
         }
 }
 
-void World::OnRoomLeave(Request& r)
+void WorldRooms::OnRoomLeave(Request& r)
 {
     int32_t id = static_cast<const SocketStruct030&>(*r.body).field1();
-    if (RequestedRoom(r, id))
-        LeaveBattles(r.session);
+    if (m_World.RequestedRoom(r, id))
+        m_World.LeaveBattles(r.session);
 }
 
-void World::OnRoomBattleLeave(Request& r)
+void WorldRooms::OnRoomBattleLeave(Request& r)
 {
     int32_t id = static_cast<const SocketStruct033&>(*r.body).field1();
-    if (RequestedRoom(r, id))
-        LeaveBattles(r.session);
+    if (m_World.RequestedRoom(r, id))
+        m_World.LeaveBattles(r.session);
 }
 
-void World::OnRoomPlace(Request& r)
+void WorldRooms::OnRoomPlace(Request& r)
 {
     const auto& body = static_cast<const S2CStructPveOperateRoomPlace&>(*r.body);
-    DungeonRoom* room = RequestedRoom(r, body.field1());
+    DungeonRoom* room = m_World.RequestedRoom(r, body.field1());
     if (!room)
         return;
     int position = body.field2();
@@ -283,17 +271,17 @@ void World::OnRoomPlace(Request& r)
     changed.set_field1(room->id);
     changed.set_field2(position);
     changed.set_field3(state);
-    SendToRoom(*room, 11309, changed);
+    m_World.SendToRoom(*room, 11309, changed);
     if (kicked == 0)
         return;
     place = RoomPlace();
-    if (Session* gone = SessionOfRole(kicked))
+    if (Session* gone = m_Sessions.OfRole(kicked))
         gone->roomId = 0;
 }
 
-void World::OnRoomStart(Request& r)
+void WorldRooms::OnRoomStart(Request& r)
 {
-    DungeonRoom* room = RequestedRoom(r, static_cast<const SocketStruct032&>(*r.body).field1());
+    DungeonRoom* room = m_World.RequestedRoom(r, static_cast<const SocketStruct032&>(*r.body).field1());
     if (!room)
         return;
     if (room->leader != r.session.roleId || room->started)
@@ -302,10 +290,10 @@ void World::OnRoomStart(Request& r)
         return Refuse(r.session, kCodeNotAllReady, "the room " + std::to_string(room->id) + " has members not ready");
     Transaction transaction(m_Db);
     std::vector<std::pair<Session*, int64_t>> battles;
-    int64_t now = NowMs();
+    int64_t now = World::NowMs();
     for (int64_t role : room->MemberRoles())
     {
-        Session* member = SessionOfRole(role);
+        Session* member = m_Sessions.OfRole(role);
         BattleRecord battle;
         battle.role = role;
         battle.kind = BattleKind::kRoom;
@@ -326,9 +314,9 @@ void World::OnRoomStart(Request& r)
         entry.first->battleId = entry.second;
         RoleRecord role;
         if (m_Store.LoadRole(entry.first->roleId, role))
-            FillRole(role, *start.add_field3());
+            m_World.FillRole(role, *start.add_field3());
     }
-    SendToRoom(*room, 11304, start);
+    m_World.SendToRoom(*room, 11304, start);
 }
 
 } // namespace gameserver

@@ -1,6 +1,4 @@
-// The shops: the merchant's and the mall's goods, offered to a role as it enters the game and bought
-// by their goods id for gold or diamonds, within the server's stock and the role's daily limit.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldShop.h"
 
 #include <algorithm>
 
@@ -26,12 +24,10 @@ constexpr int64_t kNoTimeLimit = -1;
 
 } // namespace
 
-void World::RouteShop()
+WorldShop::WorldShop(World& world) : WorldFamily(world)
 {
     // The purchase request travels under 11501, the goods id in its one field.
-    Answer(11501, "SocketStruct091", Needs::kRole, &World::OnMallBuy);
-    // A discount purchase names the item in its one field.
-    Answer(12220, "SocketStruct091", Needs::kRole, &World::OnDiscountBuy);
+    Answer(11501, "SocketStruct091", Needs::kRole, &WorldShop::OnMallBuy);
 }
 
 int32_t World::GoodsLeft(int32_t server, const ShopGoodsRule& goods)
@@ -58,7 +54,7 @@ void World::SendShopGoods(Session& to)
         goods.set_field6(rule.price);
         goods.set_field7(kNoTimeLimit);
         goods.set_field8(kNoTimeLimit);
-        Send(to, 11501, goods);
+        m_Replies.Send(to, 11501, goods);
     }
 }
 
@@ -68,45 +64,45 @@ bool World::PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price
     int64_t& balance = diamonds ? role.diamonds : role.gold;
     if (balance < price)
     {
-        Refuse(r.session, diamonds ? kCodeShortDiamonds : kCodeShortBalance,
+        m_Replies.Refuse(r.session, diamonds ? kCodeShortDiamonds : kCodeShortBalance,
                which + " cost " + std::to_string(price) + (diamonds ? " diamonds" : " gold") + ", the role has " + std::to_string(balance));
         return false;
     }
     balance -= price;
     if (!GiveItems(role.id, item, 1, changes))
     {
-        Refuse(r.session, kCodeBagFull, which + " do not fit in the main bag");
+        m_Replies.Refuse(r.session, kCodeBagFull, which + " do not fit in the main bag");
         return false;
     }
     return true;
 }
 
-void World::OnMallBuy(Request& r)
+void WorldShop::OnMallBuy(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     const ShopGoodsRule* goods = m_Tables.Goods(id);
     if (!goods)
         return Refuse(r.session, kCodeNotAvailable, "no goods " + std::to_string(id) + " in the shops");
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     std::string which = "the goods " + std::to_string(id);
-    int32_t left = GoodsLeft(role.server, *goods);
+    int32_t left = m_World.GoodsLeft(role.server, *goods);
     if (left == 0)
         return Refuse(r.session, kCodeSoldOut, which + " are sold out");
-    if (goods->dailyLimit > 0 && m_Store.Claims(role.id, kGoodsPurchaseClaim, id, Today()) >= goods->dailyLimit)
+    if (goods->dailyLimit > 0 && m_Store.Claims(role.id, kGoodsPurchaseClaim, id, World::Today()) >= goods->dailyLimit)
         return Refuse(r.session, kCodeDailyLimit, which + " were bought " + std::to_string(goods->dailyLimit) + " times today");
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!PayForItem(r, role, goods->item, goods->price, goods->diamonds, which, changes))
+    if (!m_World.PayForItem(r, role, goods->item, goods->price, goods->diamonds, which, changes))
         return;
     bool stored = m_Store.SaveRole(role) && (goods->stock < 0 || m_Store.AddGoodsSold(role.server, id)) &&
-                  (goods->dailyLimit <= 0 || m_Store.AddClaim(role.id, kGoodsPurchaseClaim, id, Today()));
+                  (goods->dailyLimit <= 0 || m_Store.AddClaim(role.id, kGoodsPurchaseClaim, id, World::Today()));
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the purchase cannot be stored");
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
+    m_World.SendItemChanges(r.session, changes);
+    m_World.SendRoleValues(r.session, before, role);
     SocketStruct082 result;
     result.add_field1(id);
     result.add_field1(left < 0 ? kNoStock : left - 1);

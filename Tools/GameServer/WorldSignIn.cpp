@@ -1,5 +1,4 @@
-// Sign-in, the server list, roles and the enter-game snapshot.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldSignIn.h"
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BagLayout.h"
@@ -39,34 +38,33 @@ constexpr int32_t kWelcomeParcel[] = {6001, 6002, 1001};
 
 } // namespace
 
-void World::RouteSignIn()
+WorldSignIn::WorldSignIn(World& world) : WorldFamily(world)
 {
-    Answer(10103, nullptr, Needs::kNothing, &World::OnGateway);
-    Answer(10102, "SocketStruct011", Needs::kNothing, &World::OnAccountSignIn, {2, 3});
-    Answer(10104, "SocketStruct013", Needs::kNothing, &World::OnGameSignIn, {2});
-    Answer(10105, "SocketStruct021", Needs::kAccount, &World::OnCreateRole);
-    Answer(10106, "SocketStruct083", Needs::kAccount, &World::OnDeleteRole);
-    Answer(10109, "SocketStruct083", Needs::kAccount, &World::OnEnterGame);
-    Answer(10110, "SocketStruct083", Needs::kNothing, &World::OnClockSync);
-    Answer(10117, "SocketStruct091", Needs::kAccount, &World::OnRandomName);
-    Answer(10119, "SocketStruct012", Needs::kAccount, &World::OnServerList);
-    Answer(10118, nullptr, Needs::kNothing, &World::OnHeartbeat);
-    Answer(10000, "SocketStruct006", Needs::kAccount, &World::OnDeveloperCommand);
-    Answer(10203, nullptr, Needs::kRole, &World::OnRosterSlots);
+    Answer(10103, nullptr, Needs::kNothing, &WorldSignIn::OnGateway);
+    Answer(10102, "SocketStruct011", Needs::kNothing, &WorldSignIn::OnAccountSignIn, {2, 3});
+    Answer(10104, "SocketStruct013", Needs::kNothing, &WorldSignIn::OnGameSignIn, {2});
+    Answer(10105, "SocketStruct021", Needs::kAccount, &WorldSignIn::OnCreateRole);
+    Answer(10106, "SocketStruct083", Needs::kAccount, &WorldSignIn::OnDeleteRole);
+    Answer(10109, "SocketStruct083", Needs::kAccount, &WorldSignIn::OnEnterGame);
+    Answer(10110, "SocketStruct083", Needs::kNothing, &WorldSignIn::OnClockSync);
+    Answer(10117, "SocketStruct091", Needs::kAccount, &WorldSignIn::OnRandomName);
+    Answer(10119, "SocketStruct012", Needs::kAccount, &WorldSignIn::OnServerList);
+    Answer(10118, nullptr, Needs::kNothing, &WorldSignIn::OnHeartbeat);
+    Answer(10000, "SocketStruct006", Needs::kAccount, &WorldSignIn::OnDeveloperCommand);
     // The device model the client reports after the sign-in: noted in the transcript only.
-    Answer(30000, "SocketStruct091", Needs::kNothing, [](World&, Request&) {});
+    Answer(30000, "SocketStruct091", Needs::kNothing, [](Request&) {});
 }
 
-void World::OnGateway(Request& r) { SendGateway(r.session); }
+void WorldSignIn::OnGateway(Request& r) { m_World.SendGateway(r.session); }
 
 void World::SendGateway(Session& to)
 {
     SocketStruct090 address;
     address.set_field1("127.0.0.1|127.0.0.1:" + std::to_string(m_Settings.port));
-    Send(to, 10103, address);
+    m_Replies.Send(to, 10103, address);
 }
 
-void World::OnAccountSignIn(Request& r)
+void WorldSignIn::OnAccountSignIn(Request& r)
 {
     const auto& body = static_cast<const SocketStruct011&>(*r.body);
     const std::string& name = body.field1();
@@ -84,7 +82,7 @@ void World::OnAccountSignIn(Request& r)
         Refuse(r.session, kCodeWrongPassword, "an empty or overlong account name or password");
         return;
     }
-    PendingSignIn pending;
+    World::PendingSignIn pending;
     pending.session = r.session.Id();
     pending.name = name;
     pending.create = !m_Store.FindAccount(name, pending.account);
@@ -107,7 +105,7 @@ void World::OnAccountSignIn(Request& r)
         Refuse(r.session, kCodeWrongPassword, "a password for the token route's account " + name);
         return;
     }
-    StartPasswordSignIn(r.session, std::move(pending), password);
+    m_World.StartPasswordSignIn(r.session, std::move(pending), password);
 }
 
 void World::GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction)
@@ -118,7 +116,7 @@ void World::GrantSignIn(Session& session, const AccountRecord& account, Transact
     if (token.empty() || !m_Store.DropExpiredTokens(now) || !m_Store.StoreToken(account.id, token, now + m_Settings.tokenSeconds) ||
         !transaction.Commit())
     {
-        Refuse(session, kCodeNotAvailable, "no sign-in token for the account " + name);
+        m_Replies.Refuse(session, kCodeNotAvailable, "no sign-in token for the account " + name);
         return;
     }
     session.accountId = account.id;
@@ -127,17 +125,17 @@ void World::GrantSignIn(Session& session, const AccountRecord& account, Transact
     reply.set_field2(token);
     FillServers(account.id, *reply.mutable_field3());
     reply.set_field4(account.name);
-    Send(session, 10102, reply);
+    m_Replies.Send(session, 10102, reply);
     SendGateway(session);
     SocketStruct084 time;
     time.set_field1(NowMs());
-    Send(session, 10105, time);
+    m_Replies.Send(session, 10105, time);
 }
 
-void World::OnGameSignIn(Request& r)
+void WorldSignIn::OnGameSignIn(Request& r)
 {
     const auto& body = static_cast<const SocketStruct013&>(*r.body);
-    if (!m_Store.TokenValid(body.field1(), body.field2(), NowSeconds()))
+    if (!m_Store.TokenValid(body.field1(), body.field2(), World::NowSeconds()))
     {
         Refuse(r.session, kCodeSessionExpired, "an unknown or expired token for the account " + std::to_string(body.field1()));
         return;
@@ -158,11 +156,11 @@ void World::OnGameSignIn(Request& r)
     r.session.server = server->id;
     SocketStruct215 list;
     for (const RoleRecord& role : m_Store.Roles(r.session.accountId, r.session.server))
-        FillRole(role, *list.add_field1());
+        m_World.FillRole(role, *list.add_field1());
     Send(r.session, 10104, list);
 }
 
-void World::OnCreateRole(Request& r)
+void WorldSignIn::OnCreateRole(Request& r)
 {
     const auto& body = static_cast<const SocketStruct021&>(*r.body);
     if (r.session.server == 0)
@@ -203,23 +201,23 @@ void World::OnCreateRole(Request& r)
     role.level = m_Settings.startLevel;
     role.gold = m_Settings.startGold;
     role.diamonds = m_Settings.startDiamonds;
-    bool stored = m_Store.CreateRole(role, NowSeconds());
+    bool stored = m_Store.CreateRole(role, World::NowSeconds());
     std::vector<ItemChange> kit;
     for (const auto& entry : kFirstKit)
-        stored = stored && GiveItems(role.id, entry.item, entry.count, kit);
+        stored = stored && m_World.GiveItems(role.id, entry.item, entry.count, kit);
     for (int32_t item : kWelcomeParcel)
         stored = stored && m_Store.AddStorageReward(role.id, item);
-    if (!stored || !GiveFirstQuests(role) || !transaction.Commit())
+    if (!stored || !m_World.GiveFirstQuests(role) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be stored");
         return;
     }
     SocketStruct093 record;
-    FillRole(role, record);
+    m_World.FillRole(role, record);
     Send(r.session, 10107, record);
 }
 
-void World::OnDeleteRole(Request& r)
+void WorldSignIn::OnDeleteRole(Request& r)
 {
     int64_t id = static_cast<const SocketStruct083&>(*r.body).field1();
     RoleRecord role;
@@ -234,8 +232,8 @@ void World::OnDeleteRole(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(id) + " is playing");
         return;
     }
-    UnionSuccession succession;
-    if (!LeaveUnionForGood(id, succession) || !m_Store.DeleteRole(id) || !transaction.Commit())
+    World::UnionSuccession succession;
+    if (!m_World.LeaveUnionForGood(id, succession) || !m_Store.DeleteRole(id) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be deleted");
         return;
@@ -243,10 +241,10 @@ void World::OnDeleteRole(Request& r)
     SocketStruct084 reply;
     reply.set_field1(id);
     Send(r.session, 10108, reply);
-    TellSuccession(id, succession);
+    m_World.TellSuccession(id, succession);
 }
 
-void World::OnEnterGame(Request& r)
+void WorldSignIn::OnEnterGame(Request& r)
 {
     int64_t id = static_cast<const SocketStruct083&>(*r.body).field1();
     RoleRecord role;
@@ -255,60 +253,60 @@ void World::OnEnterGame(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(id) + " is not the account's");
         return;
     }
-    for (Session* other : SessionsWhere([&](const Session& s) { return s.roleId == id && &s != &r.session; }))
+    for (Session* other : m_Sessions.Where([&](const Session& s) { return s.roleId == id && &s != &r.session; }))
     {
         // The role plays in one place only: the older connection is signed out.
         Refuse(*other, kCodeSignedInElsewhere, "the role entered the game on another connection");
-        Leave(*other);
-        LeaveBattles(*other);
-        CountOnlineTime(*other);
+        m_World.Leave(*other);
+        m_World.LeaveBattles(*other);
+        m_World.CountOnlineTime(*other);
         other->roleId = 0;
         other->CloseAfterQueued();
     }
-    Leave(r.session);
-    LeaveBattles(r.session);
-    CountOnlineTime(r.session);
+    m_World.Leave(r.session);
+    m_World.LeaveBattles(r.session);
+    m_World.CountOnlineTime(r.session);
     int64_t previous = r.session.roleId;
     r.session.roleId = 0;
     if (previous != 0 && previous != id)
-        TellFriends(previous, nullptr);
+        m_World.TellFriends(previous, nullptr);
     r.session.server = role.server;
     r.session.roleId = role.id;
     r.session.roleName = role.name;
     r.session.roleClass = role.roleClass;
     r.session.roleLevel = role.level;
-    r.session.enteredAt = NowSeconds();
+    r.session.enteredAt = World::NowSeconds();
     r.session.scene = 0;
     SocketStruct207 reply;
     BuildSnapshot(role, *reply.mutable_field1());
     // The client's loading bar starts again for the world the role enters.
     Send(r.session, 10124, SocketStruct092());
     Send(r.session, 10110, reply);
-    SendBagCells(r.session, role.id);
-    SendEntryRecords(r.session);
-    SendAttributes(r.session, role);
-    SendRefineStock(r.session);
-    TellFriends(role.id, &r.session);
-    SendUnionInfo(r.session, false);
-    DeliverNotices(r.session);
-    SendShopGoods(r.session);
-    SendDiscountSale(r.session);
-    SendTraining(r.session);
-    SendEvents(r.session, role);
-    SendUpgrades(r.session);
+    m_World.SendBagCells(r.session, role.id);
+    m_World.SendEntryRecords(r.session);
+    m_World.SendAttributes(r.session, role);
+    m_World.SendRefineStock(r.session);
+    m_World.TellFriends(role.id, &r.session);
+    m_World.SendUnionInfo(r.session, false);
+    m_World.DeliverNotices(r.session);
+    m_World.SendShopGoods(r.session);
+    m_World.SendDiscountSale(r.session);
+    m_World.SendTraining(r.session);
+    m_World.SendEvents(r.session, role);
+    m_World.SendUpgrades(r.session);
 }
 
-void World::OnClockSync(Request& r)
+void WorldSignIn::OnClockSync(Request& r)
 {
     SocketStruct054 reply;
-    reply.set_field1(NowMs());
+    reply.set_field1(World::NowMs());
     reply.set_field2(static_cast<const SocketStruct083&>(*r.body).field1());
     Send(r.session, 10111, reply);
 }
 
-void World::OnHeartbeat(Request& r) { Send(r.session, 10118, SocketStruct092()); }
+void WorldSignIn::OnHeartbeat(Request& r) { Send(r.session, 10118, SocketStruct092()); }
 
-void World::OnRandomName(Request& r)
+void WorldSignIn::OnRandomName(Request& r)
 {
     int32_t kind = static_cast<const SocketStruct091&>(*r.body).field1();
     std::string seed;
@@ -323,7 +321,7 @@ void World::OnRandomName(Request& r)
 
 // The developer console's commands: this server runs none. The empty answer tells the console the
 // command arrived; the transcript notes the word.
-void World::OnDeveloperCommand(Request& r)
+void WorldSignIn::OnDeveloperCommand(Request& r)
 {
     LogString("game server: the developer command \"" + serverkit::Printable(static_cast<const SocketStruct006&>(*r.body).field1()) +
               "\" is not served");
@@ -331,13 +329,13 @@ void World::OnDeveloperCommand(Request& r)
 }
 
 // The sign-in notice comes before the list it belongs to.
-void World::OnServerList(Request& r)
+void WorldSignIn::OnServerList(Request& r)
 {
     SocketStruct090 notice;
     notice.set_field1(kSignInNotice);
     Send(r.session, 10119, notice);
     SocketStruct286 reply;
-    FillServers(r.session.accountId, *reply.mutable_field1());
+    m_World.FillServers(r.session.accountId, *reply.mutable_field1());
     Send(r.session, 10126, reply);
 }
 
@@ -397,9 +395,9 @@ void World::FillItem(const ItemRecord& item, SocketStruct185& out)
     FillRefineSlots(item.id, *entry);
 }
 
-void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
+void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
 {
-    FillAttributes(role, *out.mutable_field1());
+    m_World.FillAttributes(role, *out.mutable_field1());
     SocketStruct102* player = out.mutable_field2();
     player->set_field1(role.id);
     player->set_field2(role.name);
@@ -407,15 +405,15 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     player->set_field4(role.experience);
     player->set_field5(role.roleClass);
     player->set_field10(kOtherBagSize);
-    player->set_field11(BagCells(role.id, kStorageBag));
+    player->set_field11(m_World.BagCells(role.id, kStorageBag));
     player->set_field12(role.gold);
     player->set_field14(role.diamonds);
-    player->set_field23(BagCells(role.id, kGemBag));
+    player->set_field23(m_World.BagCells(role.id, kGemBag));
     player->set_field24(kOtherBagSize);
     player->set_field25(kMainBagSize);
     player->set_field30(role.honour);
     player->set_field40(static_cast<int32_t>(m_Tables.TotalExperience(role.level, role.experience)));
-    player->set_field41(AchievementPoints(role.id));
+    player->set_field41(m_World.AchievementPoints(role.id));
     // The skills of the role's class, at level 1, in the order of its figure's list (the skill
     // buttons' order).
     for (const SkillRule& skill : m_Tables.Battles().ClassSkills(role.roleClass))
@@ -427,14 +425,14 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     SocketStruct150* back = player->mutable_field34();
     back->set_field2(role.scene);
     for (const ItemRecord& item : m_Store.Items(role.id))
-        FillItem(item, *out.mutable_field3()->add_field1());
+        m_World.FillItem(item, *out.mutable_field3()->add_field1());
     out.mutable_field4()->set_field1("");
-    FillStorageChest(role.id, *out.mutable_field7());
-    FillQuestStates(role, *out.mutable_field8()->mutable_field1());
+    m_World.FillStorageChest(role.id, *out.mutable_field7());
+    m_World.FillQuestStates(role, *out.mutable_field8()->mutable_field1());
     out.mutable_field9();
     for (const QuestCounter& counter : m_Store.QuestCounters(role.id))
         if (!IsLifetimeCounter(counter.key))
-            FillQuestCounter(counter, *out.mutable_field9()->add_field1());
+            World::FillQuestCounter(counter, *out.mutable_field9()->add_field1());
     out.mutable_field13();
     out.mutable_field16();
     out.set_field17(1);
@@ -442,8 +440,8 @@ void World::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     out.mutable_field20();
     out.mutable_field21();
     out.set_field22("");
-    FillLevelPanelUnlocks(role, out);
-    FillCopyProgress(role, out);
+    m_World.FillLevelPanelUnlocks(role, out);
+    m_World.FillCopyProgress(role, out);
 }
 
 } // namespace gameserver

@@ -1,6 +1,4 @@
-// Many players: chat by channel, the town's presence (arrivals, walks, departures in a shared
-// scene) and friends with their online state.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldSocial.h"
 
 #include <chrono>
 #include <cmath>
@@ -36,30 +34,20 @@ constexpr int32_t kListedRequest = 2;
 
 } // namespace
 
-void World::RouteSocial()
+WorldSocial::WorldSocial(World& world) : WorldFamily(world)
 {
-    Answer(10113, "SocketStruct044", Needs::kRole, [](World& w, Request& r) { w.OnChat(r, kWorldChannel); });
-    Answer(10114, "SocketStruct045", Needs::kRole, [](World& w, Request& r) { w.OnChat(r, kUnionChannel); });
-    Answer(10115, "SocketStruct046", Needs::kRole, &World::OnPrivateChat);
-    Answer(10201, "SocketStruct091", Needs::kRole, &World::OnEnterScene);
-    Answer(10116, "SocketStruct010", Needs::kRole, &World::OnRelayedMove);
-    Answer(11006, "SocketStruct089", Needs::kRole, &World::OnFriendAsk);
-    Answer(11008, "SocketStruct003", Needs::kRole, &World::OnFriendAnswer);
-    Answer(11002, "SocketStruct083", Needs::kRole, &World::OnFriendRemove);
-    Answer(11003, nullptr, Needs::kRole, &World::OnFriendList);
-    Answer(11013, "SocketStruct083", Needs::kRole, &World::OnFriendGiftSend);
-    Answer(11012, "SocketStruct083", Needs::kRole, &World::OnFriendGiftTake);
-    Answer(11011, "SocketStruct091", Needs::kRole, &World::OnFriendRewardClaim);
+    Answer(10113, "SocketStruct044", Needs::kRole, [this](Request& r) { OnChat(r, kWorldChannel); });
+    Answer(10114, "SocketStruct045", Needs::kRole, [this](Request& r) { OnChat(r, kUnionChannel); });
+    Answer(10115, "SocketStruct046", Needs::kRole, &WorldSocial::OnPrivateChat);
+    Answer(10201, "SocketStruct091", Needs::kRole, &WorldSocial::OnEnterScene);
+    Answer(10116, "SocketStruct010", Needs::kRole, &WorldSocial::OnRelayedMove);
+    Answer(11006, "SocketStruct089", Needs::kRole, &WorldSocial::OnFriendAsk);
+    Answer(11008, "SocketStruct003", Needs::kRole, &WorldSocial::OnFriendAnswer);
+    Answer(11002, "SocketStruct083", Needs::kRole, &WorldSocial::OnFriendRemove);
+    Answer(11003, nullptr, Needs::kRole, &WorldSocial::OnFriendList);
 }
 
-std::vector<Session*> World::SceneMates(const Session& session) const
-{
-    return SessionsWhere([&](const Session& s) {
-        return &s != &session && s.Playing() && s.server == session.server && s.scene == session.scene;
-    });
-}
-
-void World::OnChat(Request& r, int32_t channel)
+void WorldSocial::OnChat(Request& r, int32_t channel)
 {
     // Both contracts carry the text in field 1.
     const auto* text = r.body->GetDescriptor()->FindFieldByNumber(1);
@@ -83,12 +71,12 @@ void World::OnChat(Request& r, int32_t channel)
     message.set_field3(r.session.roleName);
     message.set_field7(channel);
     if (unionId != 0)
-        return TellUnion(unionId, 10114, message);
+        return m_World.TellUnion(unionId, 10114, message);
     int32_t server = r.session.server;
-    SendToEach(SessionsWhere([&](const Session& s) { return s.Playing() && s.server == server; }), 10114, message);
+    SendToEach(m_Sessions.Where([&](const Session& s) { return s.Playing() && s.server == server; }), 10114, message);
 }
 
-void World::OnPrivateChat(Request& r)
+void WorldSocial::OnPrivateChat(Request& r)
 {
     const auto& body = static_cast<const SocketStruct046&>(*r.body);
     if (!r.session.chatRate.Take(std::chrono::steady_clock::now()))
@@ -99,7 +87,7 @@ void World::OnPrivateChat(Request& r)
         return;
     }
     int32_t server = r.session.server;
-    std::vector<Session*> targets = SessionsWhere(
+    std::vector<Session*> targets = m_Sessions.Where(
         [&](const Session& s) { return s.Playing() && s.server == server && s.roleName == body.field2(); });
     if (targets.empty() || targets.front() == &r.session)
     {
@@ -116,7 +104,7 @@ void World::OnPrivateChat(Request& r)
     Send(r.session, 10114, message);
 }
 
-void World::OnEnterScene(Request& r)
+void WorldSocial::OnEnterScene(Request& r)
 {
     int32_t scene = static_cast<const SocketStruct091&>(*r.body).field1();
     if (scene <= 0)
@@ -124,7 +112,7 @@ void World::OnEnterScene(Request& r)
         Refuse(r.session, kCodeNotAvailable, "no scene " + std::to_string(scene));
         return;
     }
-    Leave(r.session);
+    m_World.Leave(r.session);
     Session& me = r.session;
     me.scene = scene;
     me.x = me.y = me.z = 0;
@@ -133,14 +121,14 @@ void World::OnEnterScene(Request& r)
     SocketStruct093 arrival;
     RoleRecord role;
     if (m_Store.LoadRole(me.roleId, role))
-        FillRole(role, arrival);
+        m_World.FillRole(role, arrival);
     arrival.mutable_field12();
-    for (Session* other : SceneMates(me))
+    for (Session* other : m_Sessions.SceneMates(me))
     {
         SocketStruct093* member = reply.add_field2();
         RoleRecord stored;
         if (m_Store.LoadRole(other->roleId, stored))
-            FillRole(stored, *member);
+            m_World.FillRole(stored, *member);
         SocketStruct087* at = member->mutable_field12();
         at->set_field1(other->z);
         at->set_field2(other->y);
@@ -151,7 +139,7 @@ void World::OnEnterScene(Request& r)
     Send(me, 10201, reply);
 }
 
-void World::OnRelayedMove(Request& r)
+void WorldSocial::OnRelayedMove(Request& r)
 {
     const auto& body = static_cast<const SocketStruct010&>(*r.body);
     // Walks past the role's rate are let fall without an answer: the next one puts the actor right.
@@ -174,18 +162,18 @@ void World::OnRelayedMove(Request& r)
         RelayFieldWalk(r.session, move);
 }
 
-void World::RelaySceneWalk(Session& me, const SocketStruct245& move)
+void WorldSocial::RelaySceneWalk(Session& me, const SocketStruct245& move)
 {
     if (me.scene == 0)
         return Refuse(me, kCodeNotAvailable, "a walk of actor " + std::to_string(move.field1()) + " outside the role's scene");
     me.z = move.field2().field1();
     me.y = move.field2().field2();
     me.x = move.field2().field3();
-    SendToEach(SceneMates(me), kSceneWalkId, move);
+    SendToEach(m_Sessions.SceneMates(me), kSceneWalkId, move);
 }
 
 // A walk on the war field the role stands on: kept for those who arrive later, told to the others there.
-void World::RelayFieldWalk(Session& me, const SocketStruct245& move)
+void WorldSocial::RelayFieldWalk(Session& me, const SocketStruct245& move)
 {
     auto field = m_WarFields.find(me.warLand);
     WarFieldPlayer* walker = nullptr;
@@ -198,7 +186,7 @@ void World::RelayFieldWalk(Session& me, const SocketStruct245& move)
         return Refuse(me, kCodeNotAvailable, "a field walk of the role " + std::to_string(me.roleId) + ", which is free on no field");
     walker->walked = true;
     walker->at = {move.field2().field1(), move.field2().field2(), move.field2().field3()};
-    SendToField(field->second, kFieldWalkId, move, me.roleId);
+    m_World.SendToField(field->second, kFieldWalkId, move, me.roleId);
 }
 
 void World::Leave(Session& session)
@@ -207,14 +195,14 @@ void World::Leave(Session& session)
     {
         SocketStruct083 left;
         left.set_field1(session.roleId);
-        SendToEach(SceneMates(session), 10405, left);
+        m_Replies.SendToEach(m_Sessions.SceneMates(session), 10405, left);
         session.scene = 0;
     }
 }
 
 void World::Disconnect(Session& session)
 {
-    NoteUnwrittenRefusals(session);
+    m_Replies.NoteUnwrittenRefusals(session);
     Leave(session);
     LeaveBattles(session);
     CountOnlineTime(session);
@@ -233,16 +221,16 @@ void World::TellFriends(int64_t roleId, Session* arriving)
             SocketStruct292 notice;
             notice.set_field1(f.name);
             notice.set_field2("1");
-            Send(*arriving, 11019, notice);
+            m_Replies.Send(*arriving, 11019, notice);
         }
         if (f.state != kFriendsState)
             continue;
-        for (Session* to : SessionsWhere([&](const Session& s) { return s.roleId == f.id; }))
+        for (Session* to : m_Sessions.Where([&](const Session& s) { return s.roleId == f.id; }))
             SendFriendList(*to);
     }
 }
 
-void World::OnFriendAsk(Request& r)
+void WorldSocial::OnFriendAsk(Request& r)
 {
     const std::string& name = static_cast<const SocketStruct089&>(*r.body).field1();
     RoleRecord other;
@@ -264,15 +252,15 @@ void World::OnFriendAsk(Request& r)
     SocketStruct292 notice;
     notice.set_field1(r.session.roleName);
     notice.set_field2("1");
-    for (Session* to : SessionsWhere([&](const Session& s) { return s.roleId == other.id; }))
+    for (Session* to : m_Sessions.Where([&](const Session& s) { return s.roleId == other.id; }))
     {
         Send(*to, 11019, notice);
         // The request waits on the asked role's list for its answer.
-        SendFriendList(*to);
+        m_World.SendFriendList(*to);
     }
 }
 
-void World::OnFriendAnswer(Request& r)
+void WorldSocial::OnFriendAnswer(Request& r)
 {
     const auto& body = static_cast<const SocketStruct003&>(*r.body);
     RoleRecord asker;
@@ -288,12 +276,12 @@ void World::OnFriendAnswer(Request& r)
                       : m_Store.RemoveFriend(r.session.roleId, asker.id);
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the answer cannot be stored");
-    SendFriendList(r.session);
-    for (Session* to : SessionsWhere([&](const Session& s) { return s.roleId == asker.id; }))
-        SendFriendList(*to);
+    m_World.SendFriendList(r.session);
+    for (Session* to : m_Sessions.Where([&](const Session& s) { return s.roleId == asker.id; }))
+        m_World.SendFriendList(*to);
 }
 
-void World::OnFriendRemove(Request& r)
+void WorldSocial::OnFriendRemove(Request& r)
 {
     int64_t other = static_cast<const SocketStruct083&>(*r.body).field1();
     Transaction transaction(m_Db);
@@ -308,11 +296,11 @@ void World::OnFriendRemove(Request& r)
     removed.set_field1(other);
     Send(r.session, 11002, removed);
     removed.set_field1(r.session.roleId);
-    for (Session* to : SessionsWhere([&](const Session& s) { return s.roleId == other; }))
+    for (Session* to : m_Sessions.Where([&](const Session& s) { return s.roleId == other; }))
         Send(*to, 11002, removed);
 }
 
-void World::OnFriendList(Request& r) { SendFriendList(r.session); }
+void WorldSocial::OnFriendList(Request& r) { m_World.SendFriendList(r.session); }
 
 void World::SendFriendList(Session& to)
 {
@@ -326,12 +314,12 @@ void World::SendFriendList(Session& to)
         entry->set_field1(f.id);
         entry->set_field2(f.name);
         entry->set_field3(f.level);
-        entry->set_field4(SessionsWhere([&](const Session& s) { return s.roleId == f.id; }).empty() ? 0 : 1);
+        entry->set_field4(m_Sessions.Where([&](const Session& s) { return s.roleId == f.id; }).empty() ? 0 : 1);
         entry->set_field9(f.state == kFriendsState ? kListedFriend : kListedRequest);
         if (f.state == kFriendsState)
             FillFriendGifts(to.roleId, f.id, *entry);
     }
-    Send(to, 11003, list);
+    m_Replies.Send(to, 11003, list);
 }
 
 } // namespace gameserver

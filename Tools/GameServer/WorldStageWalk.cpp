@@ -1,8 +1,4 @@
-// The stage walk: seven stages walked in order, each a path of steps; each step takes one of the
-// day's walk actions (a tap or an automatic step, each at the step the client shows), the path's
-// last step holds the stage's guard, whose battle (checked as a room's: its time and damage) opens
-// the next stage; more actions are bought for diamonds.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldStageWalk.h"
 
 #include <algorithm>
 
@@ -29,25 +25,25 @@ constexpr int32_t kWalkPurchaseClaim = 108;
 
 } // namespace
 
-void World::RouteStageWalk()
+WorldStageWalk::WorldStageWalk(World& world) : WorldFamily(world)
 {
-    Answer(11701, nullptr, Needs::kRole, &World::OnStageWalkState);
-    Answer(11702, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnStageWalkStep(r, 11702); });
-    Answer(11703, "SocketStruct091", Needs::kRole, [](World& w, Request& r) { w.OnStageWalkStep(r, 11703); });
-    Answer(11704, "SocketStruct091", Needs::kRole, &World::OnStageWalkGuard);
-    Answer(11705, "SocketStruct009", Needs::kRole, &World::OnStageWalkResult);
-    Answer(11706, nullptr, Needs::kRole, &World::OnStageWalkBuy);
+    Answer(11701, nullptr, Needs::kRole, &WorldStageWalk::OnStageWalkState);
+    Answer(11702, "SocketStruct091", Needs::kRole, [this](Request& r) { OnStageWalkStep(r, 11702); });
+    Answer(11703, "SocketStruct091", Needs::kRole, [this](Request& r) { OnStageWalkStep(r, 11703); });
+    Answer(11704, "SocketStruct091", Needs::kRole, &WorldStageWalk::OnStageWalkGuard);
+    Answer(11705, "SocketStruct009", Needs::kRole, &WorldStageWalk::OnStageWalkResult);
+    Answer(11706, nullptr, Needs::kRole, &WorldStageWalk::OnStageWalkBuy);
 }
 
-int32_t World::StageWalkActionsLeft(int64_t role)
+int32_t WorldStageWalk::StageWalkActionsLeft(int64_t role)
 {
-    int64_t day = Today();
+    int64_t day = World::Today();
     int64_t left = kWalkActionsPerDay + kWalkActionsBought * m_Store.Claims(role, kWalkPurchaseClaim, 0, day) -
                    m_Store.Claims(role, kWalkActionClaim, 0, day);
     return static_cast<int32_t>(std::max<int64_t>(0, left));
 }
 
-bool World::LoadStageWalk(Request& r, StageWalkRecord& walk)
+bool WorldStageWalk::LoadStageWalk(Request& r, StageWalkRecord& walk)
 {
     bool stored = false;
     if (!m_Store.LoadStageWalk(r.session.roleId, walk, stored))
@@ -60,7 +56,7 @@ bool World::LoadStageWalk(Request& r, StageWalkRecord& walk)
     return true;
 }
 
-void World::SendStageWalk(Session& to, const StageWalkRecord& walk)
+void WorldStageWalk::SendStageWalk(Session& to, const StageWalkRecord& walk)
 {
     SocketStruct099 state;
     state.set_field1(walk.stage);
@@ -69,14 +65,14 @@ void World::SendStageWalk(Session& to, const StageWalkRecord& walk)
     Send(to, 11701, state);
 }
 
-void World::OnStageWalkState(Request& r)
+void WorldStageWalk::OnStageWalkState(Request& r)
 {
     StageWalkRecord walk;
     if (LoadStageWalk(r, walk))
         SendStageWalk(r.session, walk);
 }
 
-void World::OnStageWalkStep(Request& r, int32_t answerId)
+void WorldStageWalk::OnStageWalkStep(Request& r, int32_t answerId)
 {
     int32_t shown = static_cast<const SocketStruct091&>(*r.body).field1();
     StageWalkRecord walk;
@@ -97,14 +93,14 @@ void World::OnStageWalkStep(Request& r, int32_t answerId)
         return Refuse(r.session, kCodeNoEntriesLeft, who + " has no walk actions left today");
     ++walk.step;
     Transaction transaction(m_Db);
-    if (!m_Store.AddClaim(r.session.roleId, kWalkActionClaim, 0, Today()) || !m_Store.SaveStageWalk(r.session.roleId, walk) ||
+    if (!m_Store.AddClaim(r.session.roleId, kWalkActionClaim, 0, World::Today()) || !m_Store.SaveStageWalk(r.session.roleId, walk) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk's step cannot be stored");
     Send(r.session, answerId, SocketStruct092());
     SendStageWalk(r.session, walk);
 }
 
-void World::OnStageWalkGuard(Request& r)
+void WorldStageWalk::OnStageWalkGuard(Request& r)
 {
     int32_t stageId = static_cast<const SocketStruct091&>(*r.body).field1();
     StageWalkRecord walk;
@@ -114,13 +110,13 @@ void World::OnStageWalkGuard(Request& r)
     if (stageId != walk.stage || !stage || walk.step + 1 != stage->steps)
         return Refuse(r.session, kCodeStageLocked, "the role " + std::to_string(r.session.roleId) + " stands before no guard of the stage " +
                                                        std::to_string(stageId));
-    LeaveBattles(r.session);
+    m_World.LeaveBattles(r.session);
     Transaction transaction(m_Db);
     BattleRecord battle;
     battle.role = r.session.roleId;
     battle.kind = BattleKind::kWalk;
     battle.stage = walk.stage;
-    battle.startedMs = NowMs();
+    battle.startedMs = World::NowMs();
     if (!m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk's battle cannot be stored");
     r.session.battleId = battle.id;
@@ -128,12 +124,12 @@ void World::OnStageWalkGuard(Request& r)
     Send(r.session, 11704, SocketStruct092());
 }
 
-void World::OnStageWalkResult(Request& r)
+void WorldStageWalk::OnStageWalkResult(Request& r)
 {
     const auto& body = static_cast<const SocketStruct009&>(*r.body);
     RoleRecord role;
     StageWalkRecord walk;
-    if (!LoadPlayingRole(r, role) || !LoadStageWalk(r, walk))
+    if (!m_World.LoadPlayingRole(r, role) || !LoadStageWalk(r, walk))
         return;
     std::string who = "the role " + std::to_string(role.id);
     BattleRecord battle;
@@ -143,7 +139,7 @@ void World::OnStageWalkResult(Request& r)
                                                          " without its battle open");
     bool won = body.field7() != 0;
     std::string implausible = CheckDamage(role.level, m_Tables.Battles().ClassSkills(role.roleClass), body.field8(),
-                                          NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
+                                          World::NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
     BattleOutcome outcome = !won ? BattleOutcome::kLost : implausible.empty() ? BattleOutcome::kRewarded : BattleOutcome::kRefused;
     if (outcome == BattleOutcome::kRewarded)
     {
@@ -156,7 +152,7 @@ void World::OnStageWalkResult(Request& r)
         }
     }
     Transaction transaction(m_Db);
-    if (!SettleOpenBattle(r.session, BattleKind::kWalk, outcome, battle) ||
+    if (!m_World.SettleOpenBattle(r.session, BattleKind::kWalk, outcome, battle) ||
         (outcome == BattleOutcome::kRewarded && !m_Store.SaveStageWalk(role.id, walk)) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk's battle end cannot be stored");
     if (outcome == BattleOutcome::kRefused)
@@ -169,10 +165,10 @@ void World::OnStageWalkResult(Request& r)
     Send(r.session, 11705, answer);
 }
 
-void World::OnStageWalkBuy(Request& r)
+void WorldStageWalk::OnStageWalkBuy(Request& r)
 {
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     if (role.diamonds < kWalkActionsPrice)
         return Refuse(r.session, kCodeShortBalance, "walk actions cost " + std::to_string(kWalkActionsPrice) + " diamonds");
@@ -182,9 +178,9 @@ void World::OnStageWalkBuy(Request& r)
     RoleRecord before = role;
     role.diamonds -= kWalkActionsPrice;
     Transaction transaction(m_Db);
-    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kWalkPurchaseClaim, 0, Today()) || !transaction.Commit())
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kWalkPurchaseClaim, 0, World::Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk actions cannot be stored");
-    SendRoleValues(r.session, before, role);
+    m_World.SendRoleValues(r.session, before, role);
     Send(r.session, 11706, SocketStruct092());
     SendStageWalk(r.session, walk);
 }

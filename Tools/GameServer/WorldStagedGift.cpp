@@ -1,7 +1,4 @@
-// The staged gift: its stages are claimed one after the other, each once the role has reached the
-// stage's level. The role's stage is told as the stage id (12212) and its state (12214: 0 not yet
-// claimable, 1 claimable, 2 just claimed); -1 follows the last stage.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldStagedGift.h"
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -24,7 +21,10 @@ constexpr int32_t kGiftClaimed = 2;
 
 } // namespace
 
-void World::RouteStagedGift() { Answer(12211, "SocketStruct091", Needs::kRole, &World::OnStagedGiftClaim); }
+WorldStagedGift::WorldStagedGift(World& world) : WorldFamily(world)
+{
+    Answer(12211, "SocketStruct091", Needs::kRole, &WorldStagedGift::OnStagedGiftClaim);
+}
 
 const StagedGiftRule* World::CurrentGiftStage(int64_t roleId)
 {
@@ -39,27 +39,27 @@ void World::SendGiftStage(Session& to, const RoleRecord& role)
     const StagedGiftRule* stage = CurrentGiftStage(role.id);
     SocketStruct092 id;
     id.set_field1(stage ? stage->id : kNoGiftStage);
-    Send(to, 12212, id);
+    m_Replies.Send(to, 12212, id);
     if (!stage)
         return;
     SocketStruct092 state;
     state.set_field1(role.level >= stage->level ? kGiftClaimable : kGiftWaiting);
-    Send(to, 12214, state);
+    m_Replies.Send(to, 12214, state);
 }
 
-void World::OnStagedGiftClaim(Request& r)
+void WorldStagedGift::OnStagedGiftClaim(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
-    const StagedGiftRule* stage = CurrentGiftStage(role.id);
+    const StagedGiftRule* stage = m_World.CurrentGiftStage(role.id);
     if (!stage || stage->id != id)
         return Refuse(r.session, kCodeNotAvailable, "the gift stage " + std::to_string(id) + " is not the role's stage");
     if (role.level < stage->level)
         return Refuse(r.session, kCodeLevelTooLow, "the gift stage " + std::to_string(id) + " needs level " + std::to_string(stage->level));
-    if (!GrantClaim(r, role, m_Tables.StagedGiftRewards(*stage, role.roleClass), kGiftClaim, id, 0, transaction))
+    if (!m_World.GrantClaim(r, role, m_Tables.StagedGiftRewards(*stage, role.roleClass), kGiftClaim, id, 0, transaction))
         return;
     SocketStruct153 claimed;
     claimed.set_field1(id);
@@ -68,7 +68,7 @@ void World::OnStagedGiftClaim(Request& r)
     SocketStruct092 state;
     state.set_field1(kGiftClaimed);
     Send(r.session, 12214, state);
-    SendGiftStage(r.session, role);
+    m_World.SendGiftStage(r.session, role);
 }
 
 } // namespace gameserver

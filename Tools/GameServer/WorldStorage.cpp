@@ -1,7 +1,4 @@
-// The storage: a bag of its own that no reward fills and no cost takes from. A move puts an item in,
-// takes it out or moves it within the storage or a bag; an item already at the target changes place
-// with it. Its slots are bought as the bags' cells are.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldStorage.h"
 
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/Database.h"
@@ -14,19 +11,22 @@ namespace gameserver
 
 using namespace socket_struct;
 
-void World::RouteStorage() { Answer(10312, "SocketStruct108", Needs::kRole, &World::OnMoveItem); }
+WorldStorage::WorldStorage(World& world) : WorldFamily(world)
+{
+    Answer(10312, "SocketStruct108", Needs::kRole, &WorldStorage::OnMoveItem);
+}
 
 // An item stands in its own bag or in the storage, on a slot the bag has.
-bool World::MayStand(int64_t role, const ItemRecord& item, int32_t position)
+bool WorldStorage::MayStand(int64_t role, const ItemRecord& item, int32_t position)
 {
     const ItemRule* rule = m_Tables.Item(item.item);
     int32_t bag = BagOf(position);
-    return rule && position >= 0 && (bag == kStorageBag || bag == HomeBagOf(rule->type)) && SlotOf(position) < BagCells(role, bag);
+    return rule && position >= 0 && (bag == kStorageBag || bag == HomeBagOf(rule->type)) && SlotOf(position) < m_World.BagCells(role, bag);
 }
 
 // The cells' lock flags (fields 3 and 4) and the window's mode (field 5) are the client's own: this
 // server keeps no locked slots.
-void World::OnMoveItem(Request& r)
+void WorldStorage::OnMoveItem(Request& r)
 {
     const auto& body = static_cast<const SocketStruct108&>(*r.body);
     int32_t from = body.field1();
@@ -63,7 +63,7 @@ void World::OnMoveItem(Request& r)
             return Refuse(r.session, kCodeNotAvailable, "the storage cannot be stored");
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the storage cannot be stored");
-    SendMoves(r.session, moved);
+    m_World.SendMoves(r.session, moved);
 }
 
 } // namespace gameserver

@@ -1,9 +1,4 @@
-// The storage's reward chest: rewards wait there for the role, one item each, until it takes one
-// (10304 with its place in the chest) or all of them (10304 with -1) into its bags. The answer is
-// 10304 with the chest as it then stands (its items in field 1) and a result code: 1 when taken,
-// which has the client ask for the chest again (10311, answered by 10301 with the chest), else the
-// text the client shows. Rewards that do not all fit stay in the chest, all of them.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldStorageRewards.h"
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -24,13 +19,13 @@ constexpr int32_t kNotStored = -1;
 
 } // namespace
 
-void World::RouteStorageRewards()
+WorldStorageRewards::WorldStorageRewards(World& world) : WorldFamily(world)
 {
-    Answer(10304, "SocketStruct091", Needs::kRole, &World::OnTakeStorageReward);
-    Answer(10311, nullptr, Needs::kRole, [](World& world, Request& r) {
+    Answer(10304, "SocketStruct091", Needs::kRole, &WorldStorageRewards::OnTakeStorageReward);
+    Answer(10311, nullptr, Needs::kRole, [this](Request& r) {
         SocketStruct216 chest;
-        world.FillStorageChest(r.session.roleId, chest);
-        world.Send(r.session, 10301, chest);
+        m_World.FillStorageChest(r.session.roleId, chest);
+        Send(r.session, 10301, chest);
     });
 }
 
@@ -40,7 +35,7 @@ void World::FillStorageChest(int64_t roleId, SocketStruct216& out)
         out.add_field1(reward.item);
 }
 
-void World::OnTakeStorageReward(Request& r)
+void WorldStorageRewards::OnTakeStorageReward(Request& r)
 {
     int32_t place = static_cast<const SocketStruct091&>(*r.body).field1();
     int64_t role = r.session.roleId;
@@ -53,24 +48,24 @@ void World::OnTakeStorageReward(Request& r)
     std::vector<ItemChange> changes;
     int32_t code = kCodeNoStorageReward;
     if (taken.empty())
-        NoteRefused(r.session, code, "no storage reward at " + std::to_string(place));
+        m_Replies.NoteRefused(r.session, code, "no storage reward at " + std::to_string(place));
     else if ((code = TakeStorageRewards(role, taken, changes)) == kNotStored)
         return Refuse(r.session, kCodeNotAvailable, "the storage chest cannot be stored");
     else if (code != kTaken)
-        NoteRefused(r.session, code, "the storage rewards do not fit in the bags");
+        m_Replies.NoteRefused(r.session, code, "the storage rewards do not fit in the bags");
     SocketStruct062 answer;
-    FillStorageChest(role, *answer.mutable_field1());
+    m_World.FillStorageChest(role, *answer.mutable_field1());
     answer.set_field2(code);
-    SendItemChanges(r.session, changes);
+    m_World.SendItemChanges(r.session, changes);
     Send(r.session, 10304, answer);
 }
 
-int32_t World::TakeStorageRewards(int64_t roleId, const std::vector<StorageRewardRecord>& taken, std::vector<ItemChange>& changes)
+int32_t WorldStorageRewards::TakeStorageRewards(int64_t roleId, const std::vector<StorageRewardRecord>& taken, std::vector<ItemChange>& changes)
 {
     Transaction transaction(m_Db);
     for (const StorageRewardRecord& reward : taken)
     {
-        if (!GiveItems(roleId, reward.item, 1, changes))
+        if (!m_World.GiveItems(roleId, reward.item, 1, changes))
         {
             changes.clear();
             return kCodeBagFull;

@@ -1,8 +1,4 @@
-// Sweeps of a passed copy, rewarded by the server as a won battle would be, each counted against
-// the day's sweeps: one bought for diamonds at once (10610), or a timed run of several (10604 to
-// 10607, 10609) whose runs take the copy's least battle time each and are rewarded as they finish;
-// a sweep whose every run has finished is claimed whole (10608).
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldSweeps.h"
 
 #include <algorithm>
 
@@ -33,18 +29,29 @@ int64_t MsLeft(const CopyRule& copy, const SweepRecord& sweep, int64_t now)
 
 } // namespace
 
-void World::OnPaidSweep(Request& r)
+WorldSweeps::WorldSweeps(World& world) : WorldFamily(world)
+{
+    Answer(10604, "SocketStruct038", Needs::kRole, &WorldSweeps::OnSweepStart);
+    Answer(10605, "SocketStruct091", Needs::kRole, &WorldSweeps::OnSweepPoll);
+    Answer(10606, "SocketStruct091", Needs::kRole, &WorldSweeps::OnSweepStop);
+    Answer(10607, "SocketStruct091", Needs::kRole, &WorldSweeps::OnSweepFinish);
+    Answer(10609, nullptr, Needs::kRole, &WorldSweeps::OnSweepResume);
+    Answer(10610, "SocketStruct091", Needs::kRole, &WorldSweeps::OnPaidSweep);
+    Answer(10608, "SocketStruct039", Needs::kRole, &WorldSweeps::OnSweepClaim);
+}
+
+void WorldSweeps::OnPaidSweep(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     const CopyRule* copy = m_Tables.Battles().Copy(id);
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "no copy " + std::to_string(id));
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     if (!m_Battles.CopyStars(role.id).count(id))
         return Refuse(r.session, kCodeStageLocked, "the copy " + std::to_string(id) + " is not cleared; it cannot be swept");
-    int64_t day = Today();
+    int64_t day = World::Today();
     int64_t used = m_Store.Claims(role.id, kSweepClaim, id, day);
     int32_t limit = m_Tables.Battles().Limits(kPrivilege).sweeps;
     if (used >= limit)
@@ -56,10 +63,10 @@ void World::OnPaidSweep(Request& r)
     role.diamonds -= kPaidSweepDiamonds;
     SocketStruct293 granted;
     std::vector<ItemChange> changes;
-    if (!m_Store.AddClaim(role.id, kSweepClaim, id, day) || !GrantRewards(role, CopyRewards(*copy), granted, changes) ||
+    if (!m_Store.AddClaim(role.id, kSweepClaim, id, day) || !m_World.GrantRewards(role, m_World.CopyRewards(*copy), granted, changes) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sweep cannot be stored");
-    SendRewarded(r.session, before, role, changes);
+    m_World.SendRewarded(r.session, before, role, changes);
     SocketStruct255 counts;
     StructItemCount* count = counts.add_field1();
     count->set_field1(id);
@@ -71,20 +78,20 @@ void World::OnPaidSweep(Request& r)
     Send(r.session, 10710, rewards);
 }
 
-bool World::RewardSweepRuns(RoleRecord& role, SweepRecord& sweep, bool finish, S2CStructCopyAfk& answer,
+bool WorldSweeps::RewardSweepRuns(RoleRecord& role, SweepRecord& sweep, bool finish, S2CStructCopyAfk& answer,
                             std::vector<ItemChange>& changes)
 {
     const CopyRule* copy = m_Tables.Battles().Copy(sweep.copy);
     if (!copy)
         return false;
-    int64_t now = NowMs();
+    int64_t now = World::NowMs();
     int32_t finished = finish ? sweep.runs
                               : static_cast<int32_t>(std::min<int64_t>(sweep.runs, (now - sweep.startedMs) / RunMs(*copy)));
     for (int32_t run = sweep.done + 1; run <= finished; ++run)
     {
         SocketStruct293 granted;
-        if (!m_Store.AddClaim(role.id, kSweepClaim, sweep.copy, Today()) ||
-            !GrantRewards(role, CopyRewards(*copy), granted, changes))
+        if (!m_Store.AddClaim(role.id, kSweepClaim, sweep.copy, World::Today()) ||
+            !m_World.GrantRewards(role, m_World.CopyRewards(*copy), granted, changes))
             return false;
         StructAfkReward* batch = answer.add_field6();
         batch->set_field1(run);
@@ -99,7 +106,7 @@ bool World::RewardSweepRuns(RoleRecord& role, SweepRecord& sweep, bool finish, S
     return true;
 }
 
-void World::OnSweepStart(Request& r)
+void WorldSweeps::OnSweepStart(Request& r)
 {
     const auto& body = static_cast<const SocketStruct038&>(*r.body);
     const CopyRule* copy = m_Tables.Battles().Copy(body.field1());
@@ -110,7 +117,7 @@ void World::OnSweepStart(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the role sweeps the copy " + std::to_string(running.copy) + " already");
     if (!m_Battles.CopyStars(r.session.roleId).count(copy->id))
         return Refuse(r.session, kCodeStageLocked, "the copy " + std::to_string(copy->id) + " is not cleared; it cannot be swept");
-    int64_t used = m_Store.Claims(r.session.roleId, kSweepClaim, copy->id, Today());
+    int64_t used = m_Store.Claims(r.session.roleId, kSweepClaim, copy->id, World::Today());
     int64_t left = m_Tables.Battles().Limits(kPrivilege).sweeps - used;
     if (left <= 0)
         return Refuse(r.session, kCodeNoEntriesLeft, "the copy " + std::to_string(copy->id) + " has no sweeps left today");
@@ -118,7 +125,7 @@ void World::OnSweepStart(Request& r)
     int64_t runs = body.field2() == -1 ? left : std::min<int64_t>(body.field2(), left);
     if (runs <= 0)
         return Refuse(r.session, kCodeNotAvailable, "a sweep of " + std::to_string(body.field2()) + " runs");
-    SweepRecord sweep{copy->id, static_cast<int32_t>(runs), 0, NowMs()};
+    SweepRecord sweep{copy->id, static_cast<int32_t>(runs), 0, World::NowMs()};
     Transaction transaction(m_Db);
     if (!m_Battles.SaveSweep(r.session.roleId, sweep) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sweep cannot be stored");
@@ -130,7 +137,7 @@ void World::OnSweepStart(Request& r)
     Send(r.session, 10604, started);
 }
 
-void World::SettleSweep(Request& r, int32_t answerId, bool stop, bool finish)
+void WorldSweeps::SettleSweep(Request& r, int32_t answerId, bool stop, bool finish)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     SweepRecord sweep;
@@ -139,30 +146,30 @@ void World::SettleSweep(Request& r, int32_t answerId, bool stop, bool finish)
     CloseSweepRuns(r, sweep, answerId, stop, finish);
 }
 
-void World::OnSweepClaim(Request& r)
+void WorldSweeps::OnSweepClaim(Request& r)
 {
     // The request lists the rewards the client expects; the server gives those of its own draw.
     SweepRecord sweep;
     if (!m_Battles.FindSweep(r.session.roleId, sweep))
         return Refuse(r.session, kCodeNotAvailable, "the role has no finished sweep to claim");
     const CopyRule* copy = m_Tables.Battles().Copy(sweep.copy);
-    if (copy && MsLeft(*copy, sweep, NowMs()) > 0)
+    if (copy && MsLeft(*copy, sweep, World::NowMs()) > 0)
         return Refuse(r.session, kCodeNotAvailable, "the sweep of the copy " + std::to_string(sweep.copy) + " is still running");
     CloseSweepRuns(r, sweep, 10608, true, true);
 }
 
-void World::CloseSweepRuns(Request& r, SweepRecord& sweep, int32_t answerId, bool stop, bool finish)
+void WorldSweeps::CloseSweepRuns(Request& r, SweepRecord& sweep, int32_t answerId, bool stop, bool finish)
 {
     RoleRecord role;
     const CopyRule* copy = m_Tables.Battles().Copy(sweep.copy);
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "the swept copy " + std::to_string(sweep.copy) + " is not in the tables");
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     RoleRecord before = role;
     if (finish)
     {
-        int64_t cost = (MsLeft(*copy, sweep, NowMs()) + kMsPerFinishDiamond - 1) / kMsPerFinishDiamond;
+        int64_t cost = (MsLeft(*copy, sweep, World::NowMs()) + kMsPerFinishDiamond - 1) / kMsPerFinishDiamond;
         if (role.diamonds < cost)
             return Refuse(r.session, kCodeShortBalance, "finishing the sweep costs " + std::to_string(cost) + " diamonds");
         role.diamonds -= cost;
@@ -175,15 +182,15 @@ void World::CloseSweepRuns(Request& r, SweepRecord& sweep, int32_t answerId, boo
         !(over || sweep.done == sweep.runs ? m_Battles.DropSweep(role.id) : m_Battles.SaveSweep(role.id, sweep)) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sweep's runs cannot be stored");
-    SendRewarded(r.session, before, role, changes);
+    m_World.SendRewarded(r.session, before, role, changes);
     Send(r.session, answerId, answer);
 }
 
-void World::OnSweepPoll(Request& r) { SettleSweep(r, 10605, false, false); }
-void World::OnSweepStop(Request& r) { SettleSweep(r, 10606, true, false); }
-void World::OnSweepFinish(Request& r) { SettleSweep(r, 10607, true, true); }
+void WorldSweeps::OnSweepPoll(Request& r) { SettleSweep(r, 10605, false, false); }
+void WorldSweeps::OnSweepStop(Request& r) { SettleSweep(r, 10606, true, false); }
+void WorldSweeps::OnSweepFinish(Request& r) { SettleSweep(r, 10607, true, true); }
 
-void World::OnSweepResume(Request& r)
+void WorldSweeps::OnSweepResume(Request& r)
 {
     S2CStructCopyAfk state;
     SweepRecord sweep;
@@ -194,7 +201,7 @@ void World::OnSweepResume(Request& r)
             state.set_field2(sweep.runs);
             state.set_field3(sweep.done);
             state.set_field4(static_cast<int32_t>(RunMs(*copy) / 1000));
-            state.set_field5(static_cast<int32_t>(MsLeft(*copy, sweep, NowMs()) / 1000));
+            state.set_field5(static_cast<int32_t>(MsLeft(*copy, sweep, World::NowMs()) / 1000));
         }
     Send(r.session, 10609, state);
 }

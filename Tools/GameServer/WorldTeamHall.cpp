@@ -1,7 +1,4 @@
-// The team hall: its rooms (create, list, join, quick join, kick, move, ready, leave), the day's
-// attempts and their purchase, the team battle begun by the leader with the members' events relayed
-// as a dungeon room's, each member's result checked against the team's reach and its reward card.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldTeamHall.h"
 
 #include <algorithm>
 
@@ -52,45 +49,45 @@ int32_t TeamCardKind(int32_t kind)
 
 } // namespace
 
-void World::RouteTeamHall()
+WorldTeamHall::WorldTeamHall(World& world) : WorldFamily(world)
 {
-    Answer(11102, "SocketStruct091", Needs::kRole, &World::OnTeamHallInfo);
-    Answer(11103, "SocketStruct020", Needs::kRole, &World::OnTeamRoomCreate);
-    Answer(11104, "SocketStruct008", Needs::kRole, &World::OnTeamRoomJoin);
-    Answer(11105, nullptr, Needs::kRole, &World::OnTeamQuickJoin);
-    Answer(11107, "SocketStruct083", Needs::kRole, &World::OnTeamKick);
-    Answer(11108, "SocketStruct091", Needs::kRole, &World::OnTeamMove);
-    Answer(11109, nullptr, Needs::kRole, [](World& w, Request& r) { w.OnTeamReady(r, true); });
-    Answer(11110, nullptr, Needs::kRole, [](World& w, Request& r) { w.OnTeamReady(r, false); });
-    Answer(11111, nullptr, Needs::kRole, &World::OnTeamStart);
+    Answer(11102, "SocketStruct091", Needs::kRole, &WorldTeamHall::OnTeamHallInfo);
+    Answer(11103, "SocketStruct020", Needs::kRole, &WorldTeamHall::OnTeamRoomCreate);
+    Answer(11104, "SocketStruct008", Needs::kRole, &WorldTeamHall::OnTeamRoomJoin);
+    Answer(11105, nullptr, Needs::kRole, &WorldTeamHall::OnTeamQuickJoin);
+    Answer(11107, "SocketStruct083", Needs::kRole, &WorldTeamHall::OnTeamKick);
+    Answer(11108, "SocketStruct091", Needs::kRole, &WorldTeamHall::OnTeamMove);
+    Answer(11109, nullptr, Needs::kRole, [this](Request& r) { OnTeamReady(r, true); });
+    Answer(11110, nullptr, Needs::kRole, [this](Request& r) { OnTeamReady(r, false); });
+    Answer(11111, nullptr, Needs::kRole, &WorldTeamHall::OnTeamStart);
     // A duellist loads and leaves its battle scene under the same ids.
-    Answer(11112, nullptr, Needs::kRole, [](World& w, Request& r) { w.DuelOf(r.session) ? w.OnDuelLoaded(r) : w.OnTeamLoaded(r); });
-    Answer(11113, nullptr, Needs::kRole, [](World& w, Request& r) { w.DuelOf(r.session) ? w.OnDuelLeave(r) : w.OnTeamLeave(r); });
-    Answer(11114, nullptr, Needs::kRole, &World::OnTeamCard);
-    Answer(11115, nullptr, Needs::kRole, &World::OnTeamBuyAttempt);
-    Answer(11116, nullptr, Needs::kRole, &World::OnTeamRoomList);
-    Answer(11117, "SocketStruct022", Needs::kRole, &World::OnTeamResult);
+    Answer(11112, nullptr, Needs::kRole, [this](Request& r) { m_World.DuelOf(r.session) ? m_World.OnDuelLoaded(r) : OnTeamLoaded(r); });
+    Answer(11113, nullptr, Needs::kRole, [this](Request& r) { m_World.DuelOf(r.session) ? m_World.OnDuelLeave(r) : OnTeamLeave(r); });
+    Answer(11114, nullptr, Needs::kRole, &WorldTeamHall::OnTeamCard);
+    Answer(11115, nullptr, Needs::kRole, &WorldTeamHall::OnTeamBuyAttempt);
+    Answer(11116, nullptr, Needs::kRole, &WorldTeamHall::OnTeamRoomList);
+    Answer(11117, "SocketStruct022", Needs::kRole, &WorldTeamHall::OnTeamResult);
 }
 
-int32_t World::TeamAttemptsLeft(int64_t role)
+int32_t WorldTeamHall::TeamAttemptsLeft(int64_t role)
 {
-    int64_t day = Today();
+    int64_t day = World::Today();
     int64_t left = kTeamAttemptsPerDay + m_Store.Claims(role, kTeamPurchaseClaim, 0, day) - m_Store.Claims(role, kTeamAttemptClaim, 0, day);
     return static_cast<int32_t>(std::max<int64_t>(0, left));
 }
 
-void World::SendTeamCounts(Session& to)
+void WorldTeamHall::SendTeamCounts(Session& to)
 {
     SocketStruct107 count;
     count.set_field1(kTeamAttemptsCount);
     count.set_field2(TeamAttemptsLeft(to.roleId));
     Send(to, 10232, count);
     count.set_field1(kTeamBoughtCount);
-    count.set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kTeamPurchaseClaim, 0, Today())));
+    count.set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kTeamPurchaseClaim, 0, World::Today())));
     Send(to, 10232, count);
 }
 
-void World::SendTeamRoomList(Session& to)
+void WorldTeamHall::SendTeamRoomList(Session& to)
 {
     SocketStruct190 list;
     for (const auto& entry : m_Rooms.All())
@@ -98,7 +95,7 @@ void World::SendTeamRoomList(Session& to)
         const DungeonRoom& room = entry.second;
         if (!room.team)
             continue;
-        Session* leader = SessionOfRole(room.leader);
+        Session* leader = m_Sessions.OfRole(room.leader);
         StructPvpBattleRoom* row = list.add_field2();
         row->set_field1(room.id);
         row->set_field2(room.name);
@@ -111,20 +108,20 @@ void World::SendTeamRoomList(Session& to)
     Send(to, 11102, list);
 }
 
-void World::OnTeamHallInfo(Request& r)
+void WorldTeamHall::OnTeamHallInfo(Request& r)
 {
     SendTeamCounts(r.session);
     SendTeamRoomList(r.session);
 }
 
-void World::OnTeamRoomList(Request& r)
+void WorldTeamHall::OnTeamRoomList(Request& r)
 {
     SendTeamRoomList(r.session);
 }
 
-bool World::MayEnterTeamRoom(Session& session)
+bool WorldTeamHall::MayEnterTeamRoom(Session& session)
 {
-    if (FreeMainSlot(session.roleId) < 0)
+    if (m_World.FreeMainSlot(session.roleId) < 0)
     {
         Refuse(session, kCodeBagFull, "the role " + std::to_string(session.roleId) + " has no free bag slot for the team reward");
         return false;
@@ -137,7 +134,7 @@ bool World::MayEnterTeamRoom(Session& session)
     return true;
 }
 
-void World::OnTeamRoomCreate(Request& r)
+void WorldTeamHall::OnTeamRoomCreate(Request& r)
 {
     const auto& body = static_cast<const SocketStruct020&>(*r.body);
     const std::string& name = body.field1();
@@ -154,7 +151,7 @@ void World::OnTeamRoomCreate(Request& r)
                                                       std::to_string(stage->lowLevel) + " to " + std::to_string(stage->highLevel));
     if (!MayEnterTeamRoom(r.session))
         return;
-    LeaveBattles(r.session);
+    m_World.LeaveBattles(r.session);
     DungeonRoom& room = m_Rooms.Create(0, r.session.roleId);
     room.team = true;
     room.name = name;
@@ -167,7 +164,7 @@ void World::OnTeamRoomCreate(Request& r)
     Send(r.session, 11103, created);
 }
 
-void World::FillTeamMembers(const DungeonRoom& room, google::protobuf::RepeatedPtrField<StructBattleRoomPlayer>& out)
+void WorldTeamHall::FillTeamMembers(const DungeonRoom& room, google::protobuf::RepeatedPtrField<StructBattleRoomPlayer>& out)
 {
     for (int i = 0; i < kRoomPlaces; ++i)
     {
@@ -178,7 +175,7 @@ void World::FillTeamMembers(const DungeonRoom& room, google::protobuf::RepeatedP
         // The member record: the role's id, name, level and class, as the room panels find members by.
         SocketStruct093* record = entry->mutable_field1();
         record->set_field1(place.role);
-        if (const Session* member = SessionOfRole(place.role))
+        if (const Session* member = m_Sessions.OfRole(place.role))
         {
             record->set_field2(member->roleName);
             record->set_field3(member->roleLevel);
@@ -190,16 +187,16 @@ void World::FillTeamMembers(const DungeonRoom& room, google::protobuf::RepeatedP
     }
 }
 
-void World::SendTeamRoom(const DungeonRoom& room)
+void WorldTeamHall::SendTeamRoom(const DungeonRoom& room)
 {
     SocketStruct192 shown;
     FillTeamMembers(room, *shown.mutable_field1());
     shown.set_field2(room.Capacity());
     shown.set_field3(room.id);
-    SendToRoom(room, 11104, shown);
+    m_World.SendToRoom(room, 11104, shown);
 }
 
-void World::JoinTeamRoom(Session& session, DungeonRoom& room)
+void WorldTeamHall::JoinTeamRoom(Session& session, DungeonRoom& room)
 {
     int position = room.FirstOpenPlace();
     room.places[position].role = session.roleId;
@@ -218,7 +215,7 @@ void World::JoinTeamRoom(Session& session, DungeonRoom& room)
     SendTeamRoom(room);
 }
 
-void World::OnTeamRoomJoin(Request& r)
+void WorldTeamHall::OnTeamRoomJoin(Request& r)
 {
     int32_t id = static_cast<const SocketStruct008&>(*r.body).field1();
     DungeonRoom* room = m_Rooms.Find(id);
@@ -234,13 +231,13 @@ void World::OnTeamRoomJoin(Request& r)
                                                       " to " + std::to_string(stage->highLevel));
     if (!MayEnterTeamRoom(r.session))
         return;
-    LeaveBattles(r.session);
+    m_World.LeaveBattles(r.session);
     // Leaving may have emptied and removed another room; this one still stands.
     if (DungeonRoom* still = m_Rooms.Find(id))
         JoinTeamRoom(r.session, *still);
 }
 
-void World::OnTeamQuickJoin(Request& r)
+void WorldTeamHall::OnTeamQuickJoin(Request& r)
 {
     int32_t id = 0;
     for (const auto& entry : m_Rooms.All())
@@ -258,12 +255,12 @@ void World::OnTeamQuickJoin(Request& r)
         return Refuse(r.session, kCodeRoomGone, "no team room waits for members of level " + std::to_string(r.session.roleLevel));
     if (!MayEnterTeamRoom(r.session))
         return;
-    LeaveBattles(r.session);
+    m_World.LeaveBattles(r.session);
     if (DungeonRoom* room = m_Rooms.Find(id))
         JoinTeamRoom(r.session, *room);
 }
 
-DungeonRoom* World::RequestedTeamRoom(Request& r, bool started)
+DungeonRoom* WorldTeamHall::RequestedTeamRoom(Request& r, bool started)
 {
     DungeonRoom* room = m_Rooms.Find(r.session.roomId);
     if (!room || !room->team || room->PlaceOf(r.session.roleId) < 0)
@@ -280,7 +277,7 @@ DungeonRoom* World::RequestedTeamRoom(Request& r, bool started)
     return room;
 }
 
-void World::OnTeamKick(Request& r)
+void WorldTeamHall::OnTeamKick(Request& r)
 {
     int64_t target = static_cast<const SocketStruct083&>(*r.body).field1();
     DungeonRoom* room = RequestedTeamRoom(r, false);
@@ -291,13 +288,13 @@ void World::OnTeamKick(Request& r)
         return Refuse(r.session, kCodeNotRoomLeader, "only the leader sends another member out of the team room");
     SocketStruct084 removed;
     removed.set_field1(target);
-    SendToRoom(*room, 11106, removed);
+    m_World.SendToRoom(*room, 11106, removed);
     room->places[position] = RoomPlace();
-    if (Session* gone = SessionOfRole(target))
+    if (Session* gone = m_Sessions.OfRole(target))
         gone->roomId = 0;
 }
 
-void World::OnTeamMove(Request& r)
+void WorldTeamHall::OnTeamMove(Request& r)
 {
     int32_t position = static_cast<const SocketStruct091&>(*r.body).field1();
     DungeonRoom* room = RequestedTeamRoom(r, false);
@@ -311,10 +308,10 @@ void World::OnTeamMove(Request& r)
     SocketStruct195 moved;
     moved.set_field1(r.session.roleId);
     moved.set_field2(position);
-    SendToRoom(*room, 11107, moved);
+    m_World.SendToRoom(*room, 11107, moved);
 }
 
-void World::OnTeamReady(Request& r, bool ready)
+void WorldTeamHall::OnTeamReady(Request& r, bool ready)
 {
     DungeonRoom* room = RequestedTeamRoom(r, false);
     if (!room)
@@ -324,10 +321,10 @@ void World::OnTeamReady(Request& r, bool ready)
     room->places[room->PlaceOf(r.session.roleId)].state = ready ? kPlaceReady : kPlaceNotReady;
     SocketStruct084 member;
     member.set_field1(r.session.roleId);
-    SendToRoom(*room, ready ? 11108 : 11109, member);
+    m_World.SendToRoom(*room, ready ? 11108 : 11109, member);
 }
 
-void World::OnTeamStart(Request& r)
+void WorldTeamHall::OnTeamStart(Request& r)
 {
     DungeonRoom* room = RequestedTeamRoom(r, false);
     if (!room)
@@ -339,14 +336,14 @@ void World::OnTeamStart(Request& r)
     std::vector<Session*> members;
     for (int64_t role : room->MemberRoles())
     {
-        Session* member = SessionOfRole(role);
+        Session* member = m_Sessions.OfRole(role);
         if (!member || TeamAttemptsLeft(role) == 0)
             return Refuse(r.session, kCodeNoEntriesLeft, "the member " + std::to_string(role) + " has no team attempts left today");
         members.push_back(member);
     }
     Transaction transaction(m_Db);
     std::vector<int64_t> battles;
-    int64_t now = NowMs();
+    int64_t now = World::NowMs();
     int64_t reach = 0;
     for (Session* member : members)
     {
@@ -355,7 +352,7 @@ void World::OnTeamStart(Request& r)
         battle.kind = BattleKind::kTeam;
         battle.stage = room->teamStage;
         battle.startedMs = now;
-        if (!m_Battles.AbandonBattles(member->roleId) || !m_Store.AddClaim(member->roleId, kTeamAttemptClaim, 0, Today()) ||
+        if (!m_Battles.AbandonBattles(member->roleId) || !m_Store.AddClaim(member->roleId, kTeamAttemptClaim, 0, World::Today()) ||
             !m_Battles.BeginBattle(battle))
             return Refuse(r.session, kCodeNotAvailable, "the team battle cannot be stored");
         battles.push_back(battle.id);
@@ -376,7 +373,7 @@ void World::OnTeamStart(Request& r)
     }
 }
 
-void World::OnTeamLoaded(Request& r)
+void WorldTeamHall::OnTeamLoaded(Request& r)
 {
     DungeonRoom* room = RequestedTeamRoom(r, true);
     if (!room)
@@ -388,10 +385,10 @@ void World::OnTeamLoaded(Request& r)
     // Every member's scene is loaded: the battle begins for all at once.
     SocketStruct092 go;
     go.set_field1(room->teamStage);
-    SendToRoom(*room, 11111, go);
+    m_World.SendToRoom(*room, 11111, go);
 }
 
-void World::OnTeamLeave(Request& r)
+void WorldTeamHall::OnTeamLeave(Request& r)
 {
     DungeonRoom* room = m_Rooms.Find(r.session.roomId);
     // The battle scene of a duel the server closed is left without a word.
@@ -399,14 +396,14 @@ void World::OnTeamLeave(Request& r)
         return;
     if (!room || !room->team)
         return Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " is in no team room");
-    LeaveBattles(r.session);
+    m_World.LeaveBattles(r.session);
 }
 
 void World::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle)
 {
     std::vector<Session*> told;
     for (int64_t role : room.MemberRoles())
-        if (Session* member = SessionOfRole(role))
+        if (Session* member = m_Sessions.OfRole(role))
             told.push_back(member);
     if (inBattle)
     {
@@ -415,17 +412,17 @@ void World::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader
         removal.set_field2(leaver.roleId);
         for (Session* member : told)
             if (member->battleId != 0)
-                Send(*member, 11114, removal);
+                m_Replies.Send(*member, 11114, removal);
     }
     // A connection that is gone hears nothing more.
-    if (SessionOfRole(leaver.roleId) == &leaver)
+    if (m_Sessions.OfRole(leaver.roleId) == &leaver)
         told.push_back(&leaver);
     if (!wasLeader)
     {
         SocketStruct084 removed;
         removed.set_field1(leaver.roleId);
         for (Session* member : told)
-            Send(*member, 11106, removed);
+            m_Replies.Send(*member, 11106, removed);
         return;
     }
     // The oldest place left leads, ready as a leader always is.
@@ -440,10 +437,10 @@ void World::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader
     passed.set_field1(leaver.roleId);
     passed.set_field2(room.leader);
     for (Session* member : told)
-        Send(*member, 11105, passed);
+        m_Replies.Send(*member, 11105, passed);
 }
 
-void World::OnTeamResult(Request& r)
+void WorldTeamHall::OnTeamResult(Request& r)
 {
     const auto& body = static_cast<const SocketStruct022&>(*r.body);
     DungeonRoom* room = RequestedTeamRoom(r, true);
@@ -451,7 +448,7 @@ void World::OnTeamResult(Request& r)
         return;
     RoleRecord role;
     BattleRecord battle;
-    if (!LoadReportingRole(r, BattleKind::kTeam, "a team battle", role, battle))
+    if (!m_World.LoadReportingRole(r, BattleKind::kTeam, "a team battle", role, battle))
         return;
     std::string who = "the role " + std::to_string(role.id);
     // Each actor's loss: the players of those who began the battle are the team's side (one who left
@@ -468,17 +465,17 @@ void World::OnTeamResult(Request& r)
     }
     bool won = dealt > taken;
     if (implausible.empty())
-        implausible = CheckDamageWithinReach(room->teamReachPerSecond, dealt, NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
+        implausible = CheckDamageWithinReach(room->teamReachPerSecond, dealt, World::NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
     std::vector<const TeamRewardRule*> cards = m_Tables.Teams().Rewards(room->teamStage);
     if (implausible.empty() && won && cards.empty())
         implausible = "the team stage " + std::to_string(room->teamStage) + " has no reward";
     Transaction transaction(m_Db);
     if (!won || !implausible.empty())
     {
-        if (!SettleOpenBattle(r.session, BattleKind::kTeam, implausible.empty() ? BattleOutcome::kLost : BattleOutcome::kRefused, battle) ||
+        if (!m_World.SettleOpenBattle(r.session, BattleKind::kTeam, implausible.empty() ? BattleOutcome::kLost : BattleOutcome::kRefused, battle) ||
             !transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the team battle's end cannot be stored");
-        EndRoomBattleWhenSettled(*room);
+        m_World.EndRoomBattleWhenSettled(*room);
         if (!implausible.empty())
         {
             LogWarningString("game server: " + who + ": the team result is refused: " + implausible);
@@ -505,16 +502,16 @@ void World::OnTeamResult(Request& r)
     RoleRecord before = role;
     std::vector<ItemChange> changes;
     SocketStruct293 granted;
-    if (!SettleOpenBattle(r.session, BattleKind::kTeam, BattleOutcome::kRewarded, battle) ||
-        !GrantRewards(role, {reward}, granted, changes) || !transaction.Commit())
+    if (!m_World.SettleOpenBattle(r.session, BattleKind::kTeam, BattleOutcome::kRewarded, battle) ||
+        !m_World.GrantRewards(role, {reward}, granted, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the team battle's reward cannot be stored");
     r.session.teamCard = drawn->id;
-    EndRoomBattleWhenSettled(*room);
-    SendRewarded(r.session, before, role, changes);
+    m_World.EndRoomBattleWhenSettled(*room);
+    m_World.SendRewarded(r.session, before, role, changes);
     Send(r.session, 11112, SocketStruct092());
 }
 
-void World::OnTeamCard(Request& r)
+void WorldTeamHall::OnTeamCard(Request& r)
 {
     const TeamRewardRule* card = m_Tables.Teams().Reward(r.session.teamCard);
     if (!card)
@@ -528,12 +525,12 @@ void World::OnTeamCard(Request& r)
     Send(r.session, 11116, shown);
 }
 
-void World::OnTeamBuyAttempt(Request& r)
+void WorldTeamHall::OnTeamBuyAttempt(Request& r)
 {
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
-    int64_t bought = m_Store.Claims(role.id, kTeamPurchaseClaim, 0, Today());
+    int64_t bought = m_Store.Claims(role.id, kTeamPurchaseClaim, 0, World::Today());
     if (bought >= kTeamPurchaseLimit)
         return Refuse(r.session, kCodeNoEntriesLeft, "the role " + std::to_string(role.id) + " bought every team attempt of the day");
     int64_t price = TeamAttemptPrice(bought);
@@ -542,9 +539,9 @@ void World::OnTeamBuyAttempt(Request& r)
     RoleRecord before = role;
     role.diamonds -= price;
     Transaction transaction(m_Db);
-    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTeamPurchaseClaim, 0, Today()) || !transaction.Commit())
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTeamPurchaseClaim, 0, World::Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the team attempt cannot be stored");
-    SendRoleValues(r.session, before, role);
+    m_World.SendRoleValues(r.session, before, role);
     SendTeamCounts(r.session);
     SocketStruct092 attempts;
     attempts.set_field1(TeamAttemptsLeft(role.id));

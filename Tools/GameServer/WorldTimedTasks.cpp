@@ -1,11 +1,4 @@
-// The timed tasks: up to five a day, one after the other. A task starts when the role enters with
-// none running and when the last one's result is claimed; it runs on the server, online or not, for
-// the set time, gathering the role's level in gold each second. The client is told its countdown
-// (11503) and running value (11505, again every few seconds), then its result (11504). The result is
-// claimed with one of three options (23100): the result as it is, 1.3 times it for 10 diamonds or
-// twice it for 20; the claim is told with the gold given (20411) and counts as the day's task done
-// (day count 34). A time of 0 turns the timed tasks off: none starts and none is told.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldTimedTasks.h"
 
 #include <algorithm>
 
@@ -42,10 +35,13 @@ void World::SendTimedTaskValue(Session& to, int32_t id, int64_t value)
 {
     SocketStruct084 message;
     message.set_field1(value);
-    Send(to, id, message);
+    m_Replies.Send(to, id, message);
 }
 
-void World::RouteTimedTasks() { Answer(23100, "SocketStruct091", Needs::kRole, &World::OnTimedTaskClaim); }
+WorldTimedTasks::WorldTimedTasks(World& world) : WorldFamily(world)
+{
+    Answer(23100, "SocketStruct091", Needs::kRole, &WorldTimedTasks::OnTimedTaskClaim);
+}
 
 int64_t World::TimedTasksDoneToday(int64_t roleId) { return m_Store.Claims(roleId, kTimedTaskDoneClaim, 0, Today()); }
 
@@ -104,7 +100,8 @@ void World::TellRunningTimedTask(Session& to, int64_t started, int64_t now, int6
 
 void World::TellTimedTaskProgress(int64_t now)
 {
-    for (Session* session : SessionsWhere([now](const Session& s) { return s.Playing() && s.timedTaskValueAt != 0 && s.timedTaskValueAt <= now; }))
+    for (Session* session : m_Sessions.Where(
+        [now](const Session& s) { return s.Playing() && s.timedTaskValueAt != 0 && s.timedTaskValueAt <= now; }))
     {
         int64_t started = 0;
         if (!m_Store.LoadTimedTaskStart(session->roleId, started) || started == 0)
@@ -120,7 +117,7 @@ void World::TellTimedTaskProgress(int64_t now)
     }
 }
 
-void World::OnTimedTaskClaim(Request& r)
+void WorldTimedTasks::OnTimedTaskClaim(Request& r)
 {
     int32_t choice = static_cast<const SocketStruct091&>(*r.body).field1();
     if (choice < 1 || choice > 3)
@@ -129,10 +126,10 @@ void World::OnTimedTaskClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the timed tasks are off");
     const ClaimOption& option = kClaimOptions[choice - 1];
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
-    int64_t now = NowSeconds();
+    int64_t now = World::NowSeconds();
     Transaction transaction(m_Db);
     int64_t started = 0;
     if (!m_Store.LoadTimedTaskStart(role.id, started))
@@ -142,20 +139,20 @@ void World::OnTimedTaskClaim(Request& r)
     if (role.diamonds < option.diamonds)
         return Refuse(r.session, kCodeShortDiamonds, "the timed task claim option " + std::to_string(choice) + " costs " +
                                                          std::to_string(option.diamonds) + " diamonds");
-    int64_t gold = TimedTaskValue(r.session, started, now) * option.tenths / 10;
+    int64_t gold = m_World.TimedTaskValue(r.session, started, now) * option.tenths / 10;
     RoleRecord before = role;
     role.gold += gold;
     role.diamonds -= option.diamonds;
-    bool another = TimedTasksDoneToday(role.id) + 1 < kTimedTasksADay;
+    bool another = m_World.TimedTasksDoneToday(role.id) + 1 < kTimedTasksADay;
     int64_t next = another ? now : 0;
-    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTimedTaskDoneClaim, 0, Today()) ||
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTimedTaskDoneClaim, 0, World::Today()) ||
         !m_Store.SaveTimedTaskStart(role.id, next) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the timed task claim of " + who + " cannot be stored");
     // The day's count goes first: the client tells the tasks left when it hears of the claim.
-    SendRoleValues(r.session, before, role);
-    SendDayCounts(r.session);
-    SendTimedTaskValue(r.session, 20411, gold);
-    TellTimedTask(r.session, next, now);
+    m_World.SendRoleValues(r.session, before, role);
+    m_World.SendDayCounts(r.session);
+    m_World.SendTimedTaskValue(r.session, 20411, gold);
+    m_World.TellTimedTask(r.session, next, now);
 }
 
 } // namespace gameserver

@@ -22,7 +22,7 @@ constexpr int32_t kSystemChannel = 0;
 
 void World::Tick(int64_t now)
 {
-    for (Session* session : SessionsWhere([now](const Session& s) { return s.Playing() && s.rewardCheckAt <= now; }))
+    for (Session* session : m_Sessions.Where([now](const Session& s) { return s.Playing() && s.rewardCheckAt <= now; }))
     {
         session->rewardCheckAt = now + kRewardCheckSeconds;
         if (session->rewardsToldDay != now / kDaySeconds)
@@ -35,7 +35,7 @@ void World::Tick(int64_t now)
             if (session->rewardsTold.insert(rule->id).second)
                 due.add_field1(rule->id);
         if (due.field1_size() > 0)
-            Send(*session, 11808, due);
+            m_Replies.Send(*session, 11808, due);
     }
     TellEnergyRefills(now);
     TellTimedTaskProgress(now);
@@ -55,8 +55,8 @@ void World::Tick(int64_t now)
         SocketStruct213 line;
         line.set_field2(notice.text);
         line.set_field7(kSystemChannel);
-        for (Session* to : SessionsWhere([](const Session& s) { return s.Playing(); }))
-            Send(*to, 10114, line);
+        for (Session* to : m_Sessions.Where([](const Session& s) { return s.Playing(); }))
+            m_Replies.Send(*to, 10114, line);
     }
     m_Db.EndReads();
 }

@@ -1,9 +1,4 @@
-// The role training: the stage a role has reached and the points it gathered there (12701, told
-// on entering the game and asked for by the client). Using the stage's cost item trains the role:
-// it pays the stage's cost amount of that item for the stage's points (answered by 12703 with 0,
-// the points gained). The client confirms a gain (12702): when the points finish the stage and a
-// next one follows, the role moves to it (12702 with 1); otherwise the training is told as it stands.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldTraining.h"
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -30,10 +25,10 @@ SocketStruct092 TrainingResult(int32_t result)
 
 } // namespace
 
-void World::RouteTraining()
+WorldTraining::WorldTraining(World& world) : WorldFamily(world)
 {
-    Answer(12701, nullptr, Needs::kRole, [](World& world, Request& r) { world.SendTraining(r.session); });
-    Answer(12702, nullptr, Needs::kRole, &World::OnTrainingConfirm);
+    Answer(12701, nullptr, Needs::kRole, [this](Request& r) { m_World.SendTraining(r.session); });
+    Answer(12702, nullptr, Needs::kRole, &WorldTraining::OnTrainingConfirm);
 }
 
 bool World::LoadTraining(Session& session, TrainingRecord& training)
@@ -41,7 +36,7 @@ bool World::LoadTraining(Session& session, TrainingRecord& training)
     bool stored = false;
     if (!m_Store.LoadTraining(session.roleId, training, stored))
     {
-        Refuse(session, kCodeNotAvailable, "the training of the role " + std::to_string(session.roleId) + " cannot be read");
+        m_Replies.Refuse(session, kCodeNotAvailable, "the training of the role " + std::to_string(session.roleId) + " cannot be read");
         return false;
     }
     if (!stored)
@@ -59,7 +54,7 @@ void World::SendTraining(Session& to)
     state.set_field2(training.stage);
     state.set_field3(training.points);
     state.set_field4(static_cast<int32_t>(to.roleId));
-    Send(to, 12701, state);
+    m_Replies.Send(to, 12701, state);
 }
 
 bool World::IsTrainingCost(int64_t role, int32_t item)
@@ -79,28 +74,28 @@ void World::Train(Request& r)
         return;
     const TrainingStage* stage = m_Tables.Training().Stage(training.stage);
     if (!stage || !m_Tables.Training().Stage(training.stage + 1))
-        return Refuse(r.session, kCodeNotAvailable, "the role's training is at its last stage " + std::to_string(training.stage));
+        return m_Replies.Refuse(r.session, kCodeNotAvailable, "the role's training is at its last stage " + std::to_string(training.stage));
     Transaction transaction(m_Db);
     std::vector<ItemChange> changes;
     if (!TakeItems(r.session.roleId, stage->costItem, stage->costAmount, changes))
-        return Refuse(r.session, kCodeMaterialsMissing, "a training of the stage " + std::to_string(stage->id) + " costs " +
+        return m_Replies.Refuse(r.session, kCodeMaterialsMissing, "a training of the stage " + std::to_string(stage->id) + " costs " +
                                                              std::to_string(stage->costAmount) + " of the item " +
                                                              std::to_string(stage->costItem));
     training.points += stage->pointsPerTraining;
     if (!m_Store.SaveTraining(r.session.roleId, training) || !transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the training cannot be stored");
+        return m_Replies.Refuse(r.session, kCodeNotAvailable, "the training cannot be stored");
     SendItemChanges(r.session, changes);
-    Send(r.session, 12703, TrainingResult(kPointsGained));
+    m_Replies.Send(r.session, 12703, TrainingResult(kPointsGained));
 }
 
-void World::OnTrainingConfirm(Request& r)
+void WorldTraining::OnTrainingConfirm(Request& r)
 {
     TrainingRecord training;
-    if (!LoadTraining(r.session, training))
+    if (!m_World.LoadTraining(r.session, training))
         return;
     const TrainingStage* stage = m_Tables.Training().Stage(training.stage);
     if (!stage || training.points < stage->requiredPoints || !m_Tables.Training().Stage(training.stage + 1))
-        return SendTraining(r.session);
+        return m_World.SendTraining(r.session);
     Transaction transaction(m_Db);
     training = TrainingRecord{1, training.stage + 1, 0};
     if (!m_Store.SaveTraining(r.session.roleId, training) || !transaction.Commit())

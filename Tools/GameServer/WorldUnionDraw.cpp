@@ -1,8 +1,4 @@
-// The union draw: members stake contribution points to take one of its three seats; when the third
-// seat is taken the server draws one winner among them, who takes the pot and a purse of gold. The
-// members with the draw panel open hear the seats change, each player of a draw hears its result,
-// and the draws held are kept as the union's history.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldUnionDraw.h"
 
 #include <algorithm>
 #include <limits>
@@ -43,41 +39,41 @@ void AddGold(StructRewardList& rewards, int64_t gold)
 
 } // namespace
 
-void World::RouteUnionDraw()
+WorldUnionDraw::WorldUnionDraw(World& world) : WorldFamily(world)
 {
-    Answer(11412, nullptr, Needs::kRole, &World::OnUnionDrawHistory);
-    Answer(11413, nullptr, Needs::kRole, &World::OnUnionDrawJoin);
-    Answer(11415, nullptr, Needs::kRole, &World::OnUnionDrawState);
-    Answer(11416, nullptr, Needs::kRole, &World::OnUnionDrawLeave);
+    Answer(11412, nullptr, Needs::kRole, &WorldUnionDraw::OnUnionDrawHistory);
+    Answer(11413, nullptr, Needs::kRole, &WorldUnionDraw::OnUnionDrawJoin);
+    Answer(11415, nullptr, Needs::kRole, &WorldUnionDraw::OnUnionDrawState);
+    Answer(11416, nullptr, Needs::kRole, &WorldUnionDraw::OnUnionDrawLeave);
 }
 
-void World::OnUnionDrawState(Request& r)
+void WorldUnionDraw::OnUnionDrawState(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!LoadOwnUnion(r, record, self))
+    if (!m_World.LoadOwnUnion(r, record, self))
         return;
     r.session.unionDrawOpen = true;
     Send(r.session, 11415, IntMessage(static_cast<int32_t>(kDrawStake)));
     Send(r.session, 10422, DrawSeats(record.id));
 }
 
-void World::OnUnionDrawLeave(Request& r) { r.session.unionDrawOpen = false; }
+void WorldUnionDraw::OnUnionDrawLeave(Request& r) { r.session.unionDrawOpen = false; }
 
-void World::OnUnionDrawHistory(Request& r)
+void WorldUnionDraw::OnUnionDrawHistory(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!LoadOwnUnion(r, record, self))
+    if (!m_World.LoadOwnUnion(r, record, self))
         return;
     Send(r.session, 10423, DrawHistory(record.id));
 }
 
-void World::OnUnionDrawJoin(Request& r)
+void WorldUnionDraw::OnUnionDrawJoin(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!LoadOwnUnion(r, record, self))
+    if (!m_World.LoadOwnUnion(r, record, self))
         return;
     std::vector<int64_t> seats = m_Store.DrawSlots(record.id);
     if (std::find(seats.begin(), seats.end(), self.role) != seats.end())
@@ -86,22 +82,22 @@ void World::OnUnionDrawJoin(Request& r)
         return Refuse(r.session, kCodeShortBalance, "the union draw's stake is beyond the member's contribution");
     self.contribution -= kDrawStake;
     Transaction transaction(m_Db);
-    if (!m_Store.SaveUnionMember(self) || !m_Store.AddDrawSlot(record.id, self.role, NowMs()) || !transaction.Commit())
+    if (!m_Store.SaveUnionMember(self) || !m_Store.AddDrawSlot(record.id, self.role, World::NowMs()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union draw's seat cannot be stored");
     seats.push_back(self.role);
-    Send(r.session, 10419, LongMessage(self.contribution));
+    Send(r.session, 10419, World::LongMessage(self.contribution));
     Send(r.session, 11413, IntMessage(static_cast<int32_t>(seats.size())));
     TellDrawViewers(record.id, 10422, DrawSeats(record.id));
     if (seats.size() >= kDrawSeats)
         HoldUnionDraw(record.id, seats);
 }
 
-void World::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& seats)
+void WorldUnionDraw::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& seats)
 {
     std::uniform_int_distribution<size_t> pick(0, seats.size() - 1);
     size_t winner = pick(m_Draws);
     UnionDrawRecord draw;
-    draw.drawn = NowSeconds();
+    draw.drawn = World::NowSeconds();
     draw.stake = kDrawStake;
     draw.pot = kDrawStake * static_cast<int64_t>(seats.size());
     draw.gold = kDrawGold;
@@ -127,15 +123,15 @@ void World::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& seats)
     }
     for (size_t seat = 0; seat < seats.size(); ++seat)
     {
-        Session* to = SessionOfRole(seats[seat]);
+        Session* to = m_Sessions.OfRole(seats[seat]);
         if (!to)
             continue;
         StructRewardList result;
         if (seat == winner)
         {
             AddGold(result, draw.gold);
-            SendRoleValues(*to, before, role);
-            Send(*to, 10419, LongMessage(member.contribution));
+            m_World.SendRoleValues(*to, before, role);
+            Send(*to, 10419, World::LongMessage(member.contribution));
         }
         Send(*to, 10421, result);
     }
@@ -143,14 +139,14 @@ void World::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& seats)
     TellDrawViewers(unionId, 10423, DrawHistory(unionId));
 }
 
-void World::TellDrawViewers(int64_t unionId, int32_t id, const google::protobuf::Message& body)
+void WorldUnionDraw::TellDrawViewers(int64_t unionId, int32_t id, const google::protobuf::Message& body)
 {
-    for (Session* to : OnlineMembers(unionId))
+    for (Session* to : m_World.OnlineMembers(unionId))
         if (to->unionDrawOpen)
             Send(*to, id, body);
 }
 
-SocketStruct082 World::DrawSeats(int64_t unionId)
+SocketStruct082 WorldUnionDraw::DrawSeats(int64_t unionId)
 {
     SocketStruct082 seats;
     // The seats' contract carries 32-bit ids; a role id beyond them is left out, not cut short.
@@ -164,7 +160,7 @@ SocketStruct082 World::DrawSeats(int64_t unionId)
     return seats;
 }
 
-S2CStructUnionDrawHistory World::DrawHistory(int64_t unionId)
+S2CStructUnionDrawHistory WorldUnionDraw::DrawHistory(int64_t unionId)
 {
     S2CStructUnionDrawHistory history;
     for (const UnionDrawRecord& draw : m_Store.Draws(unionId, kDrawHistory))

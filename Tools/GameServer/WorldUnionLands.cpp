@@ -1,9 +1,4 @@
-// The union war's lands that unions hold: the union ahead when a war ends holds its land, and each
-// of its members takes the land's gold once a holding (the reward's state 20004; the claim answered
-// with the reward list 30000). A union applies to the war over a land, taking one of its two sides
-// before anyone enters the field (20001, answered with the land), and a role asks how many lands its
-// union holds (20005).
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldUnionLands.h"
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
@@ -23,11 +18,11 @@ constexpr int32_t kLandHoldingClaim = 134;  // keyed by the land, on the holding
 
 } // namespace
 
-void World::RouteUnionLands()
+WorldUnionLands::WorldUnionLands(World& world) : WorldFamily(world)
 {
-    Answer(20001, "SocketStruct066", Needs::kRole, &World::OnWarApply);
-    Answer(20004, "SocketStruct091", Needs::kRole, &World::OnLandRewardClaim);
-    Answer(20005, nullptr, Needs::kRole, &World::OnHeldLandCount);
+    Answer(20001, "SocketStruct066", Needs::kRole, &WorldUnionLands::OnWarApply);
+    Answer(20004, "SocketStruct091", Needs::kRole, &WorldUnionLands::OnLandRewardClaim);
+    Answer(20005, nullptr, Needs::kRole, &WorldUnionLands::OnHeldLandCount);
 }
 
 LandReward World::LandRewardOf(int64_t roleId, int32_t land)
@@ -44,7 +39,7 @@ void World::SendLandReward(Session& to, int32_t land, LandReward state)
     S2CUnionWarReward reward;
     reward.set_field1(land);
     reward.set_field2(static_cast<int32_t>(state));
-    Send(to, 20004, reward);
+    m_Replies.Send(to, 20004, reward);
 }
 
 void World::SendClaimableLandRewards(Session& to)
@@ -64,7 +59,7 @@ void World::HoldLand(int32_t land, int64_t unionId)
         SendLandReward(*member, land, LandReward::kClaimable);
 }
 
-void World::OnWarApply(Request& r)
+void WorldUnionLands::OnWarApply(Request& r)
 {
     const auto& body = static_cast<const SocketStruct066&>(*r.body);
     int32_t id = body.field1();
@@ -76,28 +71,28 @@ void World::OnWarApply(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " applies for the union " +
                                                         std::to_string(body.field2()) + ", not its own");
     WarField field;
-    if (!FieldWithSide(r, id, unionId, field))
+    if (!m_World.FieldWithSide(r, id, unionId, field))
         return;
     WarField& kept = m_WarFields[id] = std::move(field);
     StructNewLand applied;
-    FillLand(*land, &kept, NowSeconds(), applied);
+    m_World.FillLand(*land, &kept, World::NowSeconds(), applied);
     Send(r.session, 20001, applied);
 }
 
-void World::OnLandRewardClaim(Request& r)
+void WorldUnionLands::OnLandRewardClaim(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     const UnionWarLand* land = m_Tables.UnionWar().Land(id);
     if (!land)
         return Refuse(r.session, kCodeNotAvailable, "no union war land " + std::to_string(id));
-    LandReward state = LandRewardOf(r.session.roleId, id);
+    LandReward state = m_World.LandRewardOf(r.session.roleId, id);
     std::string who = "the role " + std::to_string(r.session.roleId);
     if (state == LandReward::kNotHeld)
         return Refuse(r.session, kCodeNotAvailable, who + " claims the land " + std::to_string(id) + " that its union does not hold");
     if (state == LandReward::kClaimed)
         return Refuse(r.session, kCodeNotAvailable, who + " has taken the gold of the land " + std::to_string(id) + " already");
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     int64_t holder = 0, since = 0;
     m_Store.LandHolder(id, holder, since);
@@ -105,15 +100,15 @@ void World::OnLandRewardClaim(Request& r)
     gold.kind = RewardKind::kGold;
     gold.amount = land->holdingGold;
     Transaction transaction(m_Db);
-    if (!GrantClaim(r, role, {gold}, kLandHoldingClaim, id, since, transaction))
+    if (!m_World.GrantClaim(r, role, {gold}, kLandHoldingClaim, id, since, transaction))
         return;
     StructRewardList rewards;
-    FillReward(gold, *rewards.add_field1());
+    World::FillReward(gold, *rewards.add_field1());
     Send(r.session, 30000, rewards);
-    SendLandReward(r.session, id, LandReward::kClaimed);
+    m_World.SendLandReward(r.session, id, LandReward::kClaimed);
 }
 
-void World::OnHeldLandCount(Request& r)
+void WorldUnionLands::OnHeldLandCount(Request& r)
 {
     int64_t unionId = m_Store.UnionOf(r.session.roleId);
     SocketStruct092 count;

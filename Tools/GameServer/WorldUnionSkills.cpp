@@ -1,10 +1,4 @@
-// Union skills: every union has the skills of the union skill table, and each member raises its own
-// level of them with contribution, one level at a time up to the table's highest level. A skill's
-// level is the count of its upgrades. The levels travel as the slot table's entries (10203 those
-// learned, 10204 one upgraded), the union's skill ids as 10427. Asked for the learned skills, the
-// server also tells each as one of the role's levelled entries (10226), which the client keeps in
-// its entry list.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldUnionSkills.h"
 
 #include <algorithm>
 #include <vector>
@@ -27,7 +21,13 @@ constexpr int64_t kAnyDay = 0;
 
 } // namespace
 
-int32_t World::UnionSkillLevel(int64_t roleId, int32_t skill)
+WorldUnionSkills::WorldUnionSkills(World& world) : WorldFamily(world)
+{
+    Answer(10203, nullptr, Needs::kRole, &WorldUnionSkills::OnRosterSlots);
+    Answer(10202, "SocketStruct091", Needs::kRole, &WorldUnionSkills::OnUnionSkillUpgrade);
+}
+
+int32_t WorldUnionSkills::UnionSkillLevel(int64_t roleId, int32_t skill)
 {
     return static_cast<int32_t>(m_Store.Claims(roleId, kUnionSkillClaim, skill, kAnyDay));
 }
@@ -37,10 +37,10 @@ void World::SendUnionSkills(Session& to)
     SocketStruct082 skills;
     for (int32_t skill : m_Tables.Unions().skills)
         skills.add_field1(skill);
-    Send(to, 10427, skills);
+    m_Replies.Send(to, 10427, skills);
 }
 
-void World::OnRosterSlots(Request& r)
+void WorldUnionSkills::OnRosterSlots(Request& r)
 {
     SocketStruct255 entries;
     std::vector<SocketStruct078> levelled;
@@ -61,7 +61,7 @@ void World::OnRosterSlots(Request& r)
         Send(r.session, 10226, entry);
 }
 
-void World::OnUnionSkillUpgrade(Request& r)
+void WorldUnionSkills::OnUnionSkillUpgrade(Request& r)
 {
     int32_t skill = static_cast<const SocketStruct091&>(*r.body).field1();
     const UnionRules& rules = m_Tables.Unions();
@@ -69,7 +69,7 @@ void World::OnUnionSkillUpgrade(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no union skill " + std::to_string(skill));
     UnionRecord record;
     UnionMemberRecord self;
-    if (!LoadOwnUnion(r, record, self))
+    if (!m_World.LoadOwnUnion(r, record, self))
         return;
     Transaction transaction(m_Db);
     int32_t level = UnionSkillLevel(self.role, skill) + 1;
@@ -82,7 +82,7 @@ void World::OnUnionSkillUpgrade(Request& r)
     self.contribution -= cost->second;
     if (!m_Store.SaveUnionMember(self) || !m_Store.AddClaim(self.role, kUnionSkillClaim, skill, kAnyDay) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union skill cannot be stored");
-    Send(r.session, 10419, LongMessage(self.contribution));
+    Send(r.session, 10419, World::LongMessage(self.contribution));
     StructItemCount upgraded;
     upgraded.set_field1(skill);
     upgraded.set_field2(level);

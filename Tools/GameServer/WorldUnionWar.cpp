@@ -1,9 +1,4 @@
-// The union war fields: the lands and their wars (20000, 20107), entering a land's field (20100)
-// for a role of one of the two unions that took its sides, the field's players and their states
-// (20101, 20102, 20109, 20103), the challenge that begins a duel (20103, 20105), and the war's
-// phases kept by the server's clock: preparation, fight (20104) and the end with its winner (20107),
-// who then holds the land; a land held and at peace shows the end phase with its holder.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldUnionWar.h"
 
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -24,16 +19,14 @@ constexpr float kFieldY = 150.0f;
 
 } // namespace
 
-void World::RouteUnionWar()
+WorldUnionWar::WorldUnionWar(World& world) : WorldFamily(world)
 {
-    Answer(20000, nullptr, Needs::kRole, &World::OnWarLandList);
-    Answer(20100, "SocketStruct091", Needs::kRole, &World::OnWarFieldEnter);
-    Answer(20101, "SocketStruct091", Needs::kRole, &World::OnWarFieldShown);
-    Answer(20102, "SocketStruct068", Needs::kRole, &World::OnWarFieldLeave);
-    Answer(20103, "SocketStruct069", Needs::kRole, &World::OnWarChallenge);
-    Answer(20104, "SocketStruct070", Needs::kRole, &World::OnDuelResume);
-    Answer(20105, "SocketStruct071", Needs::kRole, &World::OnDuelReport);
-    Answer(20107, "SocketStruct091", Needs::kRole, &World::OnWarResult);
+    Answer(20000, nullptr, Needs::kRole, &WorldUnionWar::OnWarLandList);
+    Answer(20100, "SocketStruct091", Needs::kRole, &WorldUnionWar::OnWarFieldEnter);
+    Answer(20101, "SocketStruct091", Needs::kRole, &WorldUnionWar::OnWarFieldShown);
+    Answer(20102, "SocketStruct068", Needs::kRole, &WorldUnionWar::OnWarFieldLeave);
+    Answer(20103, "SocketStruct069", Needs::kRole, &WorldUnionWar::OnWarChallenge);
+    Answer(20107, "SocketStruct091", Needs::kRole, &WorldUnionWar::OnWarResult);
 }
 
 void World::FillLand(const UnionWarLand& land, const WarField* field, int64_t now, StructNewLand& out)
@@ -95,25 +88,25 @@ void World::SendToField(const WarField& field, int32_t id, const google::protobu
     std::vector<Session*> to;
     for (const auto& entry : field.players)
         if (entry.first != except)
-            if (Session* session = SessionOfRole(entry.first))
+            if (Session* session = m_Sessions.OfRole(entry.first))
                 to.push_back(session);
-    SendToEach(to, id, body);
+    m_Replies.SendToEach(to, id, body);
 }
 
-void World::OnWarLandList(Request& r)
+void WorldUnionWar::OnWarLandList(Request& r)
 {
     S2CStructNewLandList list;
-    int64_t now = NowSeconds();
+    int64_t now = World::NowSeconds();
     for (const UnionWarLand& land : m_Tables.UnionWar().Lands())
     {
         auto field = m_WarFields.find(land.id);
-        FillLand(land, field == m_WarFields.end() ? nullptr : &field->second, now, *list.add_field1());
+        m_World.FillLand(land, field == m_WarFields.end() ? nullptr : &field->second, now, *list.add_field1());
     }
     Send(r.session, 20000, list);
-    SendClaimableLandRewards(r.session);
+    m_World.SendClaimableLandRewards(r.session);
 }
 
-void World::OnWarFieldEnter(Request& r)
+void WorldUnionWar::OnWarFieldEnter(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     const UnionWarLand* land = m_Tables.UnionWar().Land(id);
@@ -125,23 +118,23 @@ void World::OnWarFieldEnter(Request& r)
     if (r.session.warLand != id)
     {
         WarField field;
-        if (!FieldWithSide(r, id, unionId, field))
+        if (!m_World.FieldWithSide(r, id, unionId, field))
             return;
         int side = field.SideFor(unionId);
         if (field.phase == kWarNone)
         {
             int32_t preparation = PreparationSeconds(*land);
             field.phase = preparation > 0 ? kWarPreparation : kWarFight;
-            field.phaseEndsAt = NowSeconds() + (preparation > 0 ? preparation : FightSeconds(*land));
+            field.phaseEndsAt = World::NowSeconds() + (preparation > 0 ? preparation : m_World.FightSeconds(*land));
         }
         // A role stands on one field and fights one battle at a time.
-        LeaveBattles(r.session);
+        m_World.LeaveBattles(r.session);
         field.players[r.session.roleId] = WarFieldPlayer{r.session.roleId, unionId, side, kFieldFree};
         m_WarFields[id] = std::move(field);
         r.session.warLand = id;
     }
     StructNewLand entered;
-    FillLand(*land, &m_WarFields[id], NowSeconds(), entered);
+    m_World.FillLand(*land, &m_WarFields[id], World::NowSeconds(), entered);
     Send(r.session, 20100, entered);
 }
 
@@ -151,21 +144,21 @@ bool World::FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& f
     bool exists = found != m_WarFields.end();
     if (exists && found->second.phase == kWarEnd && !found->second.players.empty())
     {
-        Refuse(r.session, kCodeNotAvailable, "the war over the land " + std::to_string(land) + " is over");
+        m_Replies.Refuse(r.session, kCodeNotAvailable, "the war over the land " + std::to_string(land) + " is over");
         return false;
     }
     // An ended war's field stays until its last player leaves; the next war begins on a new one.
     field = !exists || found->second.phase == kWarEnd ? WarField{land} : found->second;
     if (field.SideFor(unionId) < 0)
     {
-        Refuse(r.session, kCodeNotAvailable, "the union " + std::to_string(unionId) + " takes no side of the war over the land " +
+        m_Replies.Refuse(r.session, kCodeNotAvailable, "the union " + std::to_string(unionId) + " takes no side of the war over the land " +
                                                  std::to_string(land) + ": two other unions fight it");
         return false;
     }
     return true;
 }
 
-WarField* World::RequestedField(Request& r, int32_t land)
+WarField* WorldUnionWar::RequestedField(Request& r, int32_t land)
 {
     auto field = m_WarFields.find(land);
     if (r.session.warLand != land || field == m_WarFields.end() || !field->second.players.count(r.session.roleId))
@@ -177,7 +170,7 @@ WarField* World::RequestedField(Request& r, int32_t land)
     return &field->second;
 }
 
-void World::OnWarFieldShown(Request& r)
+void WorldUnionWar::OnWarFieldShown(Request& r)
 {
     WarField* field = RequestedField(r, static_cast<const SocketStruct091&>(*r.body).field1());
     if (!field)
@@ -185,17 +178,17 @@ void World::OnWarFieldShown(Request& r)
     // The arriving field hears everyone on it, itself included; the others hear it arrive.
     S2CStructUnionWarPlayerList everyone;
     for (const auto& entry : field->players)
-        FillWarPlayer(*field, entry.second, *everyone.add_field1());
+        m_World.FillWarPlayer(*field, entry.second, *everyone.add_field1());
     Send(r.session, 20102, everyone);
     StructUnionWarPlayer arrived;
-    FillWarPlayer(*field, field->players[r.session.roleId], arrived);
-    SendToField(*field, 20101, arrived, r.session.roleId);
+    m_World.FillWarPlayer(*field, field->players[r.session.roleId], arrived);
+    m_World.SendToField(*field, 20101, arrived, r.session.roleId);
 }
 
-void World::OnWarFieldLeave(Request& r)
+void WorldUnionWar::OnWarFieldLeave(Request& r)
 {
     if (RequestedField(r, static_cast<const SocketStruct068&>(*r.body).field1()))
-        LeaveWarField(r.session);
+        m_World.LeaveWarField(r.session);
 }
 
 void World::LeaveWarField(Session& session)
@@ -230,13 +223,13 @@ void World::TakeFromField(WarField& field, const std::vector<int64_t>& roles)
     for (int64_t role : roles)
     {
         field.players.erase(role);
-        if (Session* session = SessionOfRole(role))
+        if (Session* session = m_Sessions.OfRole(role))
             if (session->warLand == field.land)
                 session->warLand = 0;
     }
 }
 
-void World::OnWarChallenge(Request& r)
+void WorldUnionWar::OnWarChallenge(Request& r)
 {
     const auto& body = static_cast<const SocketStruct069&>(*r.body);
     WarField* field = RequestedField(r, body.field1());
@@ -248,7 +241,7 @@ void World::OnWarChallenge(Request& r)
     if (body.field2() != r.session.roleId)
         return Refuse(r.session, kCodeNotAvailable, who + " challenges for another role, " + std::to_string(body.field2()));
     auto target = field->players.find(body.field3());
-    Session* opponent = target == field->players.end() ? nullptr : SessionOfRole(target->first);
+    Session* opponent = target == field->players.end() ? nullptr : m_Sessions.OfRole(target->first);
     WarFieldPlayer& self = field->players[r.session.roleId];
     if (!opponent || target->second.side == self.side)
         return Refuse(r.session, kCodeNotAvailable, who + " challenges " + std::to_string(body.field3()) + ", no enemy on the field");
@@ -262,7 +255,7 @@ void World::OnWarChallenge(Request& r)
     duel.places[1].role = opponent->roleId;
     duel.places[1].state = kPlaceReady;
     Session* duellists[2] = {&r.session, opponent};
-    int64_t now = NowMs();
+    int64_t now = World::NowMs();
     for (int i = 0; i < 2; ++i)
     {
         BattleRecord battle;
@@ -289,9 +282,9 @@ void World::OnWarChallenge(Request& r)
         duellists[i]->roomId = duel.id;
         WarFieldPlayer& player = field->players[duellists[i]->roleId];
         player.state = kFieldInDuel;
-        FillWarPlayer(*field, player, *states.add_field1());
+        m_World.FillWarPlayer(*field, player, *states.add_field1());
     }
-    SendToField(*field, 20109, states);
+    m_World.SendToField(*field, 20109, states);
     S2CUnionWarDuel begun;
     begun.set_field1(duel.id);
     begun.set_field2(r.session.roleId);
@@ -300,7 +293,7 @@ void World::OnWarChallenge(Request& r)
         Send(*duellist, 20105, begun);
 }
 
-void World::OnWarResult(Request& r)
+void WorldUnionWar::OnWarResult(Request& r)
 {
     auto field = m_WarFields.find(static_cast<const SocketStruct091&>(*r.body).field1());
     S2CUnionWarResult result;
@@ -336,7 +329,7 @@ void World::AdvanceWars(int64_t now)
     }
 }
 
-int32_t World::PreparationSeconds(const UnionWarLand& land) const
+int32_t WorldUnionWar::PreparationSeconds(const UnionWarLand& land) const
 {
     return m_Settings.warPreparationSeconds >= 0 ? m_Settings.warPreparationSeconds : land.preparationSeconds;
 }

@@ -1,9 +1,4 @@
-// Unions: founded by a role of the level with the gold (the name under the role name rules, one
-// of its kind per server), listed, applied to and answered by the positions the settings allow;
-// members leave, are expelled or appointed to the seats their union's level has; donations of gold
-// or diamonds raise the member's contribution and the union's funds and experience; the leader
-// dissolves it. The members online hear each change.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldUnions.h"
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -41,20 +36,19 @@ SocketStruct084 World::LongMessage(int64_t value)
     return message;
 }
 
-void World::RouteUnions()
+WorldUnions::WorldUnions(World& world) : WorldFamily(world)
 {
-    Answer(11401, "SocketStruct089", Needs::kRole, &World::OnUnionCreate);
-    Answer(11402, nullptr, Needs::kRole, &World::OnUnionList);
-    Answer(11403, nullptr, Needs::kRole, &World::OnUnionInfo);
-    Answer(11404, "SocketStruct083", Needs::kRole, &World::OnUnionDissolve);
-    Answer(11405, "SocketStruct058", Needs::kRole, &World::OnUnionApply);
-    Answer(11406, nullptr, Needs::kRole, &World::OnUnionLeave);
-    Answer(11407, "SocketStruct059", Needs::kRole, &World::OnUnionAction);
-    Answer(11409, nullptr, Needs::kRole, &World::OnUnionApplicants);
-    Answer(11410, "SocketStruct113", Needs::kRole, &World::OnUnionDonate);
-    Answer(11411, "StructItemCount", Needs::kRole, &World::OnUnionExchangeBuy);
-    Answer(11414, nullptr, Needs::kRole, &World::OnUnionExchangeList);
-    Answer(10202, "SocketStruct091", Needs::kRole, &World::OnUnionSkillUpgrade);
+    Answer(11401, "SocketStruct089", Needs::kRole, &WorldUnions::OnUnionCreate);
+    Answer(11402, nullptr, Needs::kRole, &WorldUnions::OnUnionList);
+    Answer(11403, nullptr, Needs::kRole, &WorldUnions::OnUnionInfo);
+    Answer(11404, "SocketStruct083", Needs::kRole, &WorldUnions::OnUnionDissolve);
+    Answer(11405, "SocketStruct058", Needs::kRole, &WorldUnions::OnUnionApply);
+    Answer(11406, nullptr, Needs::kRole, &WorldUnions::OnUnionLeave);
+    Answer(11407, "SocketStruct059", Needs::kRole, &WorldUnions::OnUnionAction);
+    Answer(11409, nullptr, Needs::kRole, &WorldUnions::OnUnionApplicants);
+    Answer(11410, "SocketStruct113", Needs::kRole, &WorldUnions::OnUnionDonate);
+    Answer(11411, "StructItemCount", Needs::kRole, &WorldUnions::OnUnionExchangeBuy);
+    Answer(11414, nullptr, Needs::kRole, &WorldUnions::OnUnionExchangeList);
 }
 
 std::vector<Session*> World::OnlineMembers(int64_t unionId)
@@ -62,12 +56,12 @@ std::vector<Session*> World::OnlineMembers(int64_t unionId)
     std::set<int64_t> members;
     for (const UnionMemberRecord& member : m_Store.UnionMembers(unionId))
         members.insert(member.role);
-    return SessionsWhere([&](const Session& s) { return s.Playing() && members.count(s.roleId); });
+    return m_Sessions.Where([&](const Session& s) { return s.Playing() && members.count(s.roleId); });
 }
 
 void World::TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body)
 {
-    SendToEach(OnlineMembers(unionId), id, body);
+    m_Replies.SendToEach(OnlineMembers(unionId), id, body);
 }
 
 void World::FillUnionMember(const UnionMemberRecord& member, StructTradeUnionMember& out)
@@ -78,7 +72,7 @@ void World::FillUnionMember(const UnionMemberRecord& member, StructTradeUnionMem
     out.set_field4(member.level);
     out.set_field5(member.position);
     out.set_field6(member.contribution);
-    out.set_field8(SessionsWhere([&](const Session& s) { return s.roleId == member.role; }).empty() ? 0 : 1);
+    out.set_field8(m_Sessions.Where([&](const Session& s) { return s.roleId == member.role; }).empty() ? 0 : 1);
     out.set_field9(member.roleClass);
     out.set_field10(member.points);
 }
@@ -111,18 +105,18 @@ bool World::LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& sel
     int64_t unionId = m_Store.UnionOf(r.session.roleId, &self);
     if (unionId == 0 || !m_Store.LoadUnion(unionId, record))
     {
-        Refuse(r.session, kCodeNotAvailable, "the role belongs to no union");
+        m_Replies.Refuse(r.session, kCodeNotAvailable, "the role belongs to no union");
         return false;
     }
     return true;
 }
 
-void World::OnUnionCreate(Request& r)
+void WorldUnions::OnUnionCreate(Request& r)
 {
     std::string name = static_cast<const SocketStruct089&>(*r.body).field1();
     const UnionRules& rules = m_Tables.Unions();
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     if (int32_t code = RoleNameRefusal(name))
         return Refuse(r.session, code, "the union name is not acceptable");
@@ -143,31 +137,31 @@ void World::OnUnionCreate(Request& r)
     UnionMemberRecord leader;
     leader.role = role.id;
     leader.position = kLeader;
-    if (!m_Store.CreateUnion(record, NowSeconds()) || !m_Store.AddUnionMember(record.id, leader) ||
+    if (!m_Store.CreateUnion(record, World::NowSeconds()) || !m_Store.AddUnionMember(record.id, leader) ||
         !m_Store.DropApplications(role.id) || !m_Store.SaveRole(role) || !m_Store.LoadUnion(record.id, record) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
-    SendRoleValues(r.session, before, role);
+    m_World.SendRoleValues(r.session, before, role);
     S2CStructUnionCreated created;
-    FillUnion(record, true, *created.mutable_field1());
-    SendUnionSkills(r.session);
+    m_World.FillUnion(record, true, *created.mutable_field1());
+    m_World.SendUnionSkills(r.session);
     Send(r.session, 11401, created);
 }
 
-void World::OnUnionList(Request& r)
+void WorldUnions::OnUnionList(Request& r)
 {
     S2CStructUnionList list;
     for (const UnionRecord& record : m_Store.Unions(r.session.server))
     {
         SocketStruct120* entry = list.add_field1();
-        FillUnion(record, false, *entry);
+        m_World.FillUnion(record, false, *entry);
         // In the list, field 11 tells whether the role has applied.
         entry->set_field11(m_Store.Applied(r.session.roleId, record.id) ? 1 : 0);
     }
     Send(r.session, 11402, list);
 }
 
-void World::OnUnionInfo(Request& r) { SendUnionInfo(r.session, true); }
+void WorldUnions::OnUnionInfo(Request& r) { m_World.SendUnionInfo(r.session, true); }
 
 // The role's union (11403, empty without one) and its learned skills. At entry only a member is
 // told: the client knows its union from that answer alone, and asks for it again only when it has one.
@@ -184,10 +178,10 @@ void World::SendUnionInfo(Session& to, bool evenWithout)
         FillUnion(record, true, info);
         SendUnionSkills(to);
     }
-    Send(to, 11403, info);
+    m_Replies.Send(to, 11403, info);
 }
 
-void World::OnUnionApply(Request& r)
+void WorldUnions::OnUnionApply(Request& r)
 {
     const auto& body = static_cast<const SocketStruct058&>(*r.body);
     bool apply = body.field2() != 0;
@@ -205,27 +199,27 @@ void World::OnUnionApply(Request& r)
     Send(r.session, 11405, state);
 }
 
-void World::SendApplicants(Session& to, int64_t unionId)
+void WorldUnions::SendApplicants(Session& to, int64_t unionId)
 {
     SocketStruct273 applicants;
     for (const UnionMemberRecord& applicant : m_Store.Applicants(unionId))
-        FillUnionMember(applicant, *applicants.add_field1());
+        m_World.FillUnionMember(applicant, *applicants.add_field1());
     Send(to, 11412, applicants);
 }
 
-void World::OnUnionApplicants(Request& r)
+void WorldUnions::OnUnionApplicants(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (LoadOwnUnion(r, record, self))
+    if (m_World.LoadOwnUnion(r, record, self))
         SendApplicants(r.session, record.id);
 }
 
-void World::OnUnionLeave(Request& r)
+void WorldUnions::OnUnionLeave(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!LoadOwnUnion(r, record, self))
+    if (!m_World.LoadOwnUnion(r, record, self))
         return;
     Transaction transaction(m_Db);
     bool alone = m_Store.UnionMembers(record.id).size() == 1;
@@ -233,34 +227,34 @@ void World::OnUnionLeave(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the leader of a union with members cannot leave it");
     if (!(alone ? m_Store.DeleteUnion(record.id) : m_Store.RemoveUnionMember(self.role)) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
-    Send(r.session, 11404, LongMessage(self.role));
-    TellUnion(record.id, 11406, LongMessage(self.role));
+    Send(r.session, 11404, World::LongMessage(self.role));
+    m_World.TellUnion(record.id, 11406, World::LongMessage(self.role));
 }
 
-void World::OnUnionDissolve(Request& r)
+void WorldUnions::OnUnionDissolve(Request& r)
 {
     int64_t unionId = static_cast<const SocketStruct083&>(*r.body).field1();
     UnionRecord record;
     UnionMemberRecord self;
-    if (!LoadOwnUnion(r, record, self))
+    if (!m_World.LoadOwnUnion(r, record, self))
         return;
     if (record.id != unionId || self.position != kLeader)
         return Refuse(r.session, kCodeNotAvailable, "only the leader dissolves the union");
-    std::vector<Session*> members = OnlineMembers(record.id);
+    std::vector<Session*> members = m_World.OnlineMembers(record.id);
     Transaction transaction(m_Db);
     if (!m_Store.DeleteUnion(record.id) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
     for (Session* to : members)
-        Send(*to, 11404, LongMessage(to->roleId));
+        Send(*to, 11404, World::LongMessage(to->roleId));
 }
 
-void World::OnUnionAction(Request& r)
+void WorldUnions::OnUnionAction(Request& r)
 {
     const auto& body = static_cast<const SocketStruct059&>(*r.body);
     int32_t action = body.field1();
     UnionRecord record;
     UnionMemberRecord self;
-    if (!LoadOwnUnion(r, record, self))
+    if (!m_World.LoadOwnUnion(r, record, self))
         return;
     if (!m_Tables.Unions().Permitted(action, self.position))
         return Refuse(r.session, kCodeNotAvailable, "the position " + std::to_string(self.position) + " may not take the union action " +
@@ -276,7 +270,7 @@ void World::OnUnionAction(Request& r)
     }
 }
 
-void World::SetUnionText(Request& r, UnionRecord& record, const std::string& text, bool notice)
+void WorldUnions::SetUnionText(Request& r, UnionRecord& record, const std::string& text, bool notice)
 {
     if (text.size() > kMaxUnionTextBytes)
         return Refuse(r.session, kCodeNotAvailable, "the union text is too long");
@@ -287,15 +281,15 @@ void World::SetUnionText(Request& r, UnionRecord& record, const std::string& tex
     if (!notice)
     {
         SocketStruct120 info;
-        FillUnion(record, true, info);
-        return TellUnion(record.id, 11403, info);
+        m_World.FillUnion(record, true, info);
+        return m_World.TellUnion(record.id, 11403, info);
     }
     SocketStruct271 changed;
     changed.set_field1(text);
-    TellUnion(record.id, 11410, changed);
+    m_World.TellUnion(record.id, 11410, changed);
 }
 
-void World::ChangeMember(Request& r, const UnionRecord& record, const UnionMemberRecord& self, int64_t target, bool expel,
+void WorldUnions::ChangeMember(Request& r, const UnionRecord& record, const UnionMemberRecord& self, int64_t target, bool expel,
                          const std::string& position)
 {
     UnionMemberRecord member;
@@ -309,9 +303,9 @@ void World::ChangeMember(Request& r, const UnionRecord& record, const UnionMembe
         SocketStruct054 expelled;
         expelled.set_field1(record.id);
         expelled.set_field2(target);
-        TellUnion(record.id, 11409, expelled);
-        for (Session* to : SessionsWhere([target](const Session& s) { return s.roleId == target; }))
-            Send(*to, 11404, LongMessage(target));
+        m_World.TellUnion(record.id, 11409, expelled);
+        for (Session* to : m_Sessions.Where([target](const Session& s) { return s.roleId == target; }))
+            Send(*to, 11404, World::LongMessage(target));
         return;
     }
     int32_t seat = position == "1" ? 1 : position == "2" ? 2 : position == "0" ? 0 : -1;
@@ -329,10 +323,10 @@ void World::ChangeMember(Request& r, const UnionRecord& record, const UnionMembe
     SocketStruct054 appointed;
     appointed.set_field1(target);
     appointed.set_field2(seat);
-    TellUnion(record.id, 10424, appointed);
+    m_World.TellUnion(record.id, 10424, appointed);
 }
 
-void World::AnswerApplications(Request& r, const UnionRecord& record, int64_t target, bool accept)
+void WorldUnions::AnswerApplications(Request& r, const UnionRecord& record, int64_t target, bool accept)
 {
     const UnionLevelRule& level = m_Tables.Unions().levels.count(record.level) ? m_Tables.Unions().levels.at(record.level)
                                                                                : m_Tables.Unions().levels.begin()->second;
@@ -363,7 +357,7 @@ void World::AnswerApplications(Request& r, const UnionRecord& record, int64_t ta
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
     // The members online drop the refused application (0: every one) from their lists.
     if (!accept)
-        TellUnion(record.id, 11414, LongMessage(target));
+        m_World.TellUnion(record.id, 11414, World::LongMessage(target));
     // A refused applicant is told, an accepted one who is away too (one who plays got the union); a
     // refused one who plays also sees the application withdrawn in its union list.
     SocketStruct058 withdrawn;
@@ -371,12 +365,12 @@ void World::AnswerApplications(Request& r, const UnionRecord& record, int64_t ta
     withdrawn.set_field2(0);
     for (const UnionMemberRecord& applicant : answered)
     {
-        std::vector<Session*> playing = SessionsWhere([&](const Session& s) { return s.roleId == applicant.role; });
+        std::vector<Session*> playing = m_Sessions.Where([&](const Session& s) { return s.roleId == applicant.role; });
         if (!accept)
             for (Session* to : playing)
                 Send(*to, 11405, withdrawn);
         if (!accept || playing.empty())
-            PostNotice(applicant.role, NoticeRecord{std::string("The union ") + record.name +
+            m_World.PostNotice(applicant.role, NoticeRecord{std::string("The union ") + record.name +
                                                         (accept ? " accepted your application." : " refused your application."),
                                                     0, 0});
     }
@@ -384,17 +378,17 @@ void World::AnswerApplications(Request& r, const UnionRecord& record, int64_t ta
     {
         SocketStruct273 added;
         for (const UnionMemberRecord& member : joined)
-            FillUnionMember(member, *added.add_field1());
+            m_World.FillUnionMember(member, *added.add_field1());
         S2CStructUnionCreated welcome;
-        FillUnion(record, true, *welcome.mutable_field1());
-        for (Session* to : OnlineMembers(record.id))
+        m_World.FillUnion(record, true, *welcome.mutable_field1());
+        for (Session* to : m_World.OnlineMembers(record.id))
         {
             bool newcomer = false;
             for (const UnionMemberRecord& member : joined)
                 newcomer = newcomer || member.role == to->roleId;
             if (newcomer)
             {
-                SendUnionSkills(*to);
+                m_World.SendUnionSkills(*to);
                 Send(*to, 11401, welcome);
             }
             else
@@ -404,14 +398,14 @@ void World::AnswerApplications(Request& r, const UnionRecord& record, int64_t ta
     SendApplicants(r.session, record.id);
 }
 
-void World::OnUnionDonate(Request& r)
+void WorldUnions::OnUnionDonate(Request& r)
 {
     const auto& body = static_cast<const SocketStruct113&>(*r.body);
     int64_t amount = body.field2();
     RoleRecord role;
     UnionRecord record;
     UnionMemberRecord self;
-    if (!LoadPlayingRole(r, role) || !LoadOwnUnion(r, record, self))
+    if (!m_World.LoadPlayingRole(r, role) || !m_World.LoadOwnUnion(r, record, self))
         return;
     bool gold = body.field1() == kGoldDonation;
     if ((!gold && body.field1() != kDiamondDonation) || amount <= 0 || (gold && amount % kGoldPerPoint != 0))
@@ -434,22 +428,22 @@ void World::OnUnionDonate(Request& r)
     Transaction transaction(m_Db);
     if (!m_Store.SaveRole(role) || !m_Store.SaveUnionMember(self) || !m_Store.SaveUnion(record) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the donation cannot be stored");
-    SendRoleValues(r.session, before, role);
-    Send(r.session, 10419, LongMessage(self.contribution));
-    Send(r.session, 10420, LongMessage(self.points));
-    TellUnion(record.id, 10418, LongMessage(record.funds));
-    TellUnion(record.id, 10416, LongMessage(record.experience));
+    m_World.SendRoleValues(r.session, before, role);
+    Send(r.session, 10419, World::LongMessage(self.contribution));
+    Send(r.session, 10420, World::LongMessage(self.points));
+    m_World.TellUnion(record.id, 10418, World::LongMessage(record.funds));
+    m_World.TellUnion(record.id, 10416, World::LongMessage(record.experience));
     if (record.level != oldLevel)
-        TellUnion(record.id, 10417, LongMessage(record.level));
+        m_World.TellUnion(record.id, 10417, World::LongMessage(record.level));
 }
 
-void World::OnUnionExchangeList(Request& r)
+void WorldUnions::OnUnionExchangeList(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!LoadOwnUnion(r, record, self))
+    if (!m_World.LoadOwnUnion(r, record, self))
         return;
-    int64_t today = Today();
+    int64_t today = World::Today();
     SocketStruct255 list;
     for (const UnionExchangeRule& goods : m_Tables.Unions().exchange)
     {
@@ -463,13 +457,13 @@ void World::OnUnionExchangeList(Request& r)
     Send(r.session, 10425, list);
 }
 
-void World::OnUnionExchangeBuy(Request& r)
+void WorldUnions::OnUnionExchangeBuy(Request& r)
 {
     const auto& body = static_cast<const StructItemCount&>(*r.body);
     RoleRecord role;
     UnionRecord record;
     UnionMemberRecord self;
-    if (!LoadPlayingRole(r, role) || !LoadOwnUnion(r, record, self))
+    if (!m_World.LoadPlayingRole(r, role) || !m_World.LoadOwnUnion(r, record, self))
         return;
     const UnionExchangeRule* goods = nullptr;
     for (const UnionExchangeRule& offered : m_Tables.Unions().exchange)
@@ -478,7 +472,7 @@ void World::OnUnionExchangeBuy(Request& r)
     if (!goods)
         return Refuse(r.session, kCodeNotAvailable, "the union exchange offers no " + std::to_string(body.field2()) + " of item " +
                                                         std::to_string(body.field1()));
-    int64_t today = Today();
+    int64_t today = World::Today();
     Transaction transaction(m_Db);
     if (m_Store.Claims(self.role, kExchangeClaim, goods->id, today) > 0)
         return Refuse(r.session, kCodeNotAvailable, "the union exchange's goods were bought today");
@@ -486,12 +480,12 @@ void World::OnUnionExchangeBuy(Request& r)
         return Refuse(r.session, kCodeShortBalance, "the goods cost more contribution points than the member has");
     self.points -= goods->price;
     std::vector<ItemChange> changes;
-    if (!GiveItems(role.id, goods->item, goods->count, changes))
+    if (!m_World.GiveItems(role.id, goods->item, goods->count, changes))
         return Refuse(r.session, kCodeBagFull, "the goods do not fit in the bag");
     if (!m_Store.SaveUnionMember(self) || !m_Store.AddClaim(self.role, kExchangeClaim, goods->id, today) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the exchange cannot be stored");
-    SendItemChanges(r.session, changes);
-    Send(r.session, 10420, LongMessage(self.points));
+    m_World.SendItemChanges(r.session, changes);
+    Send(r.session, 10420, World::LongMessage(self.points));
     StructItemCount bought;
     bought.set_field1(goods->item);
     bought.set_field2(goods->count);

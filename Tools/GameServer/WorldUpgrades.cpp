@@ -1,10 +1,4 @@
-// The upgradeable entries of a role (the upgrade table's rows): each entry's level and its place in
-// the four-place upgrade queue, told one entry a message (11307) on entering the game and after a
-// queue change. Raising an entry (10703) asks the player's level the entry's next level names, its
-// prerequisite entry raised once and the gold of the next level; the raised entry is told by 11308
-// (which selects it on the list) and, as every change, by 11307 (which the other views refresh on).
-// An entry joins the queue's first free place (10706) and leaves its place (10707).
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldUpgrades.h"
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -34,28 +28,28 @@ SocketStruct096 EntryMessage(int32_t entry, const UpgradeRecord& upgrade)
 
 } // namespace
 
-void World::RouteUpgrades()
+WorldUpgrades::WorldUpgrades(World& world) : WorldFamily(world)
 {
-    Answer(10703, "SocketStruct091", Needs::kRole, &World::OnUpgradeEntry);
-    Answer(10706, "SocketStruct091", Needs::kRole, &World::OnEnqueueUpgrade);
-    Answer(10707, "SocketStruct091", Needs::kRole, &World::OnDequeueUpgrade);
+    Answer(10703, "SocketStruct091", Needs::kRole, &WorldUpgrades::OnUpgradeEntry);
+    Answer(10706, "SocketStruct091", Needs::kRole, &WorldUpgrades::OnEnqueueUpgrade);
+    Answer(10707, "SocketStruct091", Needs::kRole, &WorldUpgrades::OnDequeueUpgrade);
 }
 
 void World::SendUpgrades(Session& to)
 {
     std::map<int32_t, UpgradeRecord> upgrades = m_Store.Upgrades(to.roleId);
     for (const auto& entry : m_Tables.Upgrades().Entries())
-        Send(to, kEntryChanged, EntryMessage(entry.first, upgrades[entry.first]));
+        m_Replies.Send(to, kEntryChanged, EntryMessage(entry.first, upgrades[entry.first]));
 }
 
-void World::OnUpgradeEntry(Request& r)
+void WorldUpgrades::OnUpgradeEntry(Request& r)
 {
     int32_t entry = static_cast<const SocketStruct091&>(*r.body).field1();
     const UpgradeRule* rule = m_Tables.Upgrades().Entry(entry);
     if (!rule)
         return Refuse(r.session, kCodeNotAvailable, "no upgrade entry " + std::to_string(entry));
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     std::map<int32_t, UpgradeRecord> upgrades = m_Store.Upgrades(role.id);
     UpgradeRecord& upgrade = upgrades[entry];
@@ -77,12 +71,12 @@ void World::OnUpgradeEntry(Request& r)
     ++upgrade.level;
     if (!m_Store.SaveRole(role) || !m_Store.SaveUpgrade(role.id, entry, upgrade) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the upgrade cannot be stored");
-    SendRoleValues(r.session, before, role);
+    m_World.SendRoleValues(r.session, before, role);
     Send(r.session, kEntryRaised, EntryMessage(entry, upgrade));
     Send(r.session, kEntryChanged, EntryMessage(entry, upgrade));
 }
 
-void World::OnEnqueueUpgrade(Request& r)
+void WorldUpgrades::OnEnqueueUpgrade(Request& r)
 {
     int32_t entry = static_cast<const SocketStruct091&>(*r.body).field1();
     if (!m_Tables.Upgrades().Entry(entry))
@@ -105,7 +99,7 @@ void World::OnEnqueueUpgrade(Request& r)
     Send(r.session, kEntryChanged, EntryMessage(entry, upgrades[entry]));
 }
 
-void World::OnDequeueUpgrade(Request& r)
+void WorldUpgrades::OnDequeueUpgrade(Request& r)
 {
     int32_t slot = static_cast<const SocketStruct091&>(*r.body).field1();
     for (auto& [entry, upgrade] : m_Store.Upgrades(r.session.roleId))

@@ -1,11 +1,4 @@
-// The workbench's gems: a gem from the gem bag set into an open, empty socket of a worn item, and taken
-// out again into the gem bag. Worn items have six sockets, the first two open; another one opens for
-// diamonds, ten for each socket already open. Three pieces of a compose recipe's material make one
-// of its result. Weapons and armour are enhanced a level at a time for the gold of the enhancement
-// table, up to twice the role's level less one. An equipment with an evolve recipe evolves for the
-// recipe's required item and materials into its result, keeping its level, sockets and gems. An item
-// with an upgrade recipe is used up with the recipe's materials for the recipe's result.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldWorkbench.h"
 
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/Database.h"
@@ -30,14 +23,14 @@ constexpr int32_t kArmourType = 21;
 
 } // namespace
 
-void World::RouteWorkbench()
+WorldWorkbench::WorldWorkbench(World& world) : WorldFamily(world)
 {
-    Answer(10803, "SocketStruct040", Needs::kRole, &World::OnSetGem);
-    Answer(10804, "SocketStruct048", Needs::kRole, &World::OnTakeGem);
-    Answer(10805, "SocketStruct042", Needs::kRole, &World::OnOpenSocket);
+    Answer(10803, "SocketStruct040", Needs::kRole, &WorldWorkbench::OnSetGem);
+    Answer(10804, "SocketStruct048", Needs::kRole, &WorldWorkbench::OnTakeGem);
+    Answer(10805, "SocketStruct042", Needs::kRole, &WorldWorkbench::OnOpenSocket);
     // A material's unique id composes one; (0, 1) composes all that the bags allow.
-    Answer(10801, "SocketStruct043", Needs::kRole, &World::OnCompose);
-    Answer(10212, "SocketStruct083", Needs::kRole, &World::OnEnhance);
+    Answer(10801, "SocketStruct043", Needs::kRole, &WorldWorkbench::OnCompose);
+    Answer(10212, "SocketStruct083", Needs::kRole, &WorldWorkbench::OnEnhance);
 }
 
 bool World::SocketOpen(int64_t item, int32_t socket)
@@ -61,7 +54,7 @@ std::string World::ItemExtra(const ItemRecord& item)
     return text;
 }
 
-void World::OnSetGem(Request& r)
+void WorldWorkbench::OnSetGem(Request& r)
 {
     const auto& body = static_cast<const SocketStruct040&>(*r.body);
     int64_t role = r.session.roleId;
@@ -76,15 +69,15 @@ void World::OnSetGem(Request& r)
                                                  std::to_string(body.field3()) + " of the role");
         return;
     }
-    if (!SocketOpen(equipment.id, socket) || m_Store.Gems(equipment.id).count(socket))
+    if (!m_World.SocketOpen(equipment.id, socket) || m_Store.Gems(equipment.id).count(socket))
     {
         Refuse(r.session, kCodeNotAvailable, "the socket " + std::to_string(socket) + " is closed or holds a gem");
         return;
     }
     std::vector<ItemChange> changes;
-    if (!TakeItems(role, gem.item, 1, changes) || !m_Store.SetGem(equipment.id, socket, gem.item) || !transaction.Commit())
+    if (!m_World.TakeItems(role, gem.item, 1, changes) || !m_Store.SetGem(equipment.id, socket, gem.item) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the gem cannot be stored");
-    SendItemChanges(r.session, changes);
+    m_World.SendItemChanges(r.session, changes);
     SocketStruct040 set;
     set.set_field1(equipment.id);
     set.set_field2(socket);
@@ -92,7 +85,7 @@ void World::OnSetGem(Request& r)
     Send(r.session, 10803, set);
 }
 
-void World::OnTakeGem(Request& r)
+void WorldWorkbench::OnTakeGem(Request& r)
 {
     const auto& body = static_cast<const SocketStruct048&>(*r.body);
     int64_t role = r.session.roleId;
@@ -109,26 +102,26 @@ void World::OnTakeGem(Request& r)
         return;
     }
     std::vector<ItemChange> changes;
-    if (!GiveItems(role, gem->second, 1, changes))
+    if (!m_World.GiveItems(role, gem->second, 1, changes))
     {
         Refuse(r.session, kCodeBagFull, "the gem does not fit in the gem bag");
         return;
     }
     if (!m_Store.ClearGem(equipment.id, gem->first) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the socket cannot be stored");
-    SendItemChanges(r.session, changes);
+    m_World.SendItemChanges(r.session, changes);
     SocketStruct048 taken;
     taken.set_field1(equipment.id);
     taken.set_field2(gem->first);
     Send(r.session, 10804, taken);
 }
 
-void World::OnOpenSocket(Request& r)
+void WorldWorkbench::OnOpenSocket(Request& r)
 {
     const auto& body = static_cast<const SocketStruct042&>(*r.body);
     int32_t socket = body.field2();
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     ItemRecord equipment;
@@ -138,7 +131,7 @@ void World::OnOpenSocket(Request& r)
         Refuse(r.session, kCodeItemNotOwned, "no worn item " + std::to_string(body.field1()) + " of the role");
         return;
     }
-    if (socket < 1 || socket > kSockets || SocketOpen(equipment.id, socket))
+    if (socket < 1 || socket > kSockets || m_World.SocketOpen(equipment.id, socket))
     {
         Refuse(r.session, kCodeNotAvailable, "the socket " + std::to_string(socket) + " is open already or none");
         return;
@@ -154,14 +147,14 @@ void World::OnOpenSocket(Request& r)
     role.diamonds -= price;
     if (!m_Store.AddOpenedSocket(equipment.id, socket) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the socket cannot be stored");
-    SendRoleValues(r.session, before, role);
+    m_World.SendRoleValues(r.session, before, role);
     SocketStruct042 opened;
     opened.set_field1(equipment.id);
     opened.set_field2(socket);
     Send(r.session, 10805, opened);
 }
 
-void World::OnCompose(Request& r)
+void WorldWorkbench::OnCompose(Request& r)
 {
     const auto& body = static_cast<const SocketStruct043&>(*r.body);
     int64_t role = r.session.roleId;
@@ -173,7 +166,7 @@ void World::OnCompose(Request& r)
     {
         std::map<int32_t, int32_t> held;
         for (const ItemRecord& item : m_Store.Items(role))
-            if (InHomeBag(item) && m_Tables.ComposeRecipes().count(item.item))
+            if (m_World.InHomeBag(item) && m_Tables.ComposeRecipes().count(item.item))
                 held[item.item] += item.count;
         for (const auto& entry : held)
             if (entry.second >= kComposePieces)
@@ -182,7 +175,7 @@ void World::OnCompose(Request& r)
     else
     {
         ItemRecord material;
-        if (!m_Store.FindItem(role, body.field1(), material) || !InHomeBag(material))
+        if (!m_Store.FindItem(role, body.field1(), material) || !m_World.InHomeBag(material))
         {
             Refuse(r.session, kCodeItemNotOwned, "no material " + std::to_string(body.field1()) + " in the role's bag");
             return;
@@ -198,13 +191,13 @@ void World::OnCompose(Request& r)
     int32_t made = 0;
     for (const auto& batch : batches)
     {
-        if (!TakeItems(role, batch.first, batch.second * kComposePieces, changes))
+        if (!m_World.TakeItems(role, batch.first, batch.second * kComposePieces, changes))
         {
             Refuse(r.session, kCodeMaterialsMissing, "fewer than " + std::to_string(kComposePieces) + " of the item " +
                                                          std::to_string(batch.first) + " in the bag");
             return;
         }
-        if (!GiveItems(role, m_Tables.ComposeRecipes().at(batch.first), batch.second, changes))
+        if (!m_World.GiveItems(role, m_Tables.ComposeRecipes().at(batch.first), batch.second, changes))
         {
             Refuse(r.session, kCodeBagFull, "the composed items do not fit in their bag");
             return;
@@ -218,17 +211,17 @@ void World::OnCompose(Request& r)
     }
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the composition cannot be stored");
-    SendItemChanges(r.session, changes);
+    m_World.SendItemChanges(r.session, changes);
     SocketStruct092 done;
     done.set_field1(made);
     Send(r.session, 10801, done);
 }
 
-void World::OnEnhance(Request& r)
+void WorldWorkbench::OnEnhance(Request& r)
 {
     int64_t uid = static_cast<const SocketStruct083&>(*r.body).field1();
     RoleRecord role;
-    if (!LoadPlayingRole(r, role))
+    if (!m_World.LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     ItemRecord item;
@@ -256,8 +249,8 @@ void World::OnEnhance(Request& r)
     role.gold -= cost;
     if (!m_Store.SetItemLevel(item.id, level) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the enhancement cannot be stored");
-    SendRoleValues(r.session, before, role);
-    SendAttributes(r.session, role);
+    m_World.SendRoleValues(r.session, before, role);
+    m_World.SendAttributes(r.session, role);
     SocketStruct084 enhanced;
     enhanced.set_field1(item.id);
     Send(r.session, 10212, enhanced);
@@ -268,13 +261,13 @@ bool World::TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe
 {
     if (!TakeItems(role, recipe.required, 1, changes))
     {
-        Refuse(r.session, kCodeNotAvailable, "the required item of " + what + " cannot be used up");
+        m_Replies.Refuse(r.session, kCodeNotAvailable, "the required item of " + what + " cannot be used up");
         return false;
     }
     for (const auto& material : recipe.materials)
         if (!TakeItems(role, material.first, material.second, changes))
         {
-            Refuse(r.session, kCodeMaterialsMissing, what + " needs " + std::to_string(material.second) + " of the item " +
+            m_Replies.Refuse(r.session, kCodeMaterialsMissing, what + " needs " + std::to_string(material.second) + " of the item " +
                                                          std::to_string(material.first));
             return false;
         }
@@ -290,12 +283,12 @@ void World::OnEvolve(Request& r)
     const EvolveRecipe* recipe = m_Store.FindItem(role, body.field2(), equipment) ? m_Tables.Evolution(equipment.item) : nullptr;
     if (!recipe)
     {
-        Refuse(r.session, kCodeNotAvailable, "the role has no item " + std::to_string(body.field2()) + " that evolves");
+        m_Replies.Refuse(r.session, kCodeNotAvailable, "the role has no item " + std::to_string(body.field2()) + " that evolves");
         return;
     }
     if (!m_Store.FindItem(role, body.field1(), required) || required.item != recipe->required || !InHomeBag(required))
     {
-        Refuse(r.session, kCodeItemNotOwned, "the evolution of " + std::to_string(equipment.item) + " needs the item " +
+        m_Replies.Refuse(r.session, kCodeItemNotOwned, "the evolution of " + std::to_string(equipment.item) + " needs the item " +
                                                  std::to_string(recipe->required));
         return;
     }
@@ -305,15 +298,15 @@ void World::OnEvolve(Request& r)
     // The same record becomes the result, so its level, sockets and gems stay with it.
     equipment.item = recipe->result;
     if (!m_Store.SaveItem(role, equipment) || !transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the evolution cannot be stored");
+        return m_Replies.Refuse(r.session, kCodeNotAvailable, "the evolution cannot be stored");
     SendItemChanges(r.session, changes);
     SocketStruct186 old;
     old.set_field1(equipment.id);
     old.set_field3(true);
-    Send(r.session, 10218, old);
+    m_Replies.Send(r.session, 10218, old);
     SocketStruct185 evolved;
     FillItem(equipment, evolved);
-    Send(r.session, 10215, evolved);
+    m_Replies.Send(r.session, 10215, evolved);
     if (BagOf(equipment.position) == kEquippedBag)
         SendWornAttributes(r);
 }
@@ -324,7 +317,7 @@ void World::OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe
     Transaction transaction(m_Db);
     if (!InHomeBag(item))
     {
-        Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(item.item) + " to upgrade is not in its bag");
+        m_Replies.Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(item.item) + " to upgrade is not in its bag");
         return;
     }
     std::vector<ItemChange> changes;
@@ -332,11 +325,11 @@ void World::OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe
         return;
     if (!GiveItems(role, recipe.result, 1, changes))
     {
-        Refuse(r.session, kCodeBagFull, "the upgrade's result does not fit in the bag");
+        m_Replies.Refuse(r.session, kCodeBagFull, "the upgrade's result does not fit in the bag");
         return;
     }
     if (!transaction.Commit())
-        return Refuse(r.session, kCodeNotAvailable, "the upgrade cannot be stored");
+        return m_Replies.Refuse(r.session, kCodeNotAvailable, "the upgrade cannot be stored");
     SendItemChanges(r.session, changes);
 }
 

@@ -1,0 +1,2 @@
+#include "Tools/GameServer/WorldQuests.h"
+#include "Tools/GameServer/WorldShop.h"

@@ -1,0 +1,3 @@
+#include "Tools/GameServer/WorldShop.h"
+
+#include "Tools/GameServer/WorldQuests.h"

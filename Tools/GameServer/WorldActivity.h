@@ -1,0 +1,27 @@
+#pragma once
+// The daily rewards and the day's activity: each day a role may claim the next of the daily
+// rewards (the days go round after the last); the activity tasks count what the server sees on the
+// day (copies cleared, challenges won, the daily reward claimed, the bag sorted), a finished task is
+// claimed for its points, and the day's points open the milestones, each claimed once a day.
+
+#include "Tools/GameServer/WorldFamily.h"
+
+namespace gameserver
+{
+
+class WorldActivity : public WorldFamily
+{
+public:
+    explicit WorldActivity(World& world);
+
+private:
+    void OnDailyReward(Request& r);
+    void OnActivityList(Request& r);
+    void OnActivityTaskClaim(Request& r);
+    void OnActivityMilestoneClaim(Request& r);
+
+    // The day's points: those of the tasks claimed today.
+    int32_t ActivityPoints(int64_t roleId);
+};
+
+} // namespace gameserver

@@ -1,0 +1,23 @@
+#pragma once
+// Challenges against the AI: the opponents (other roles of the server, fought by the AI), the day's
+// attempts, a challenge begun and its result, checked for its time and rewarded once, and the log.
+
+#include "Tools/GameServer/WorldFamily.h"
+
+namespace gameserver
+{
+
+class WorldChallenges : public WorldFamily
+{
+public:
+    explicit WorldChallenges(World& world);
+
+private:
+    void OnChallengeList(Request& r);
+    void OnChallengeLog(Request& r);
+    void OnChallengeStart(Request& r);
+    void OnChallengeResult(Request& r);
+    void OnChallengeAttempts(Request& r);
+};
+
+} // namespace gameserver

@@ -1,0 +1,22 @@
+#pragma once
+// The ranking boards from the stored roles of the role's server. The ranking board screen asks for a
+// ranking type's boards: the players' type (1) holds the kept boards, each a category with its
+// column headers and its page, the asking role's own placing first. The level board is kept;
+// battle power, copy stars and challenge wins are not stored by this server, so the other types are
+// refused.
+
+#include "Tools/GameServer/WorldFamily.h"
+
+namespace gameserver
+{
+
+class WorldRankings : public WorldFamily
+{
+public:
+    explicit WorldRankings(World& world);
+
+private:
+    void OnRankingBoard(Request& r);
+};
+
+} // namespace gameserver

@@ -1,0 +1,27 @@
+#pragma once
+// The dungeon room lobby (list, create, join, quick join, leave, ready, kick, lock, start) and
+// leaving it; the room's battle itself is in WorldRoomBattle.cpp.
+
+#include "Tools/GameServer/WorldFamily.h"
+
+namespace gameserver
+{
+
+class WorldRooms : public WorldFamily
+{
+public:
+    explicit WorldRooms(World& world);
+
+private:
+    void OnRoomList(Request& r);
+    void OnRoomCreate(Request& r);
+    void OnRoomJoin(Request& r);
+    void OnRoomQuickJoin(Request& r);
+    void OnRoomLeave(Request& r);
+    void OnRoomPlace(Request& r);
+    void OnRoomStart(Request& r);
+    void OnRoomBattleLeave(Request& r);
+    void JoinRoom(Session& session, DungeonRoom& room);
+};
+
+} // namespace gameserver

@@ -1,0 +1,33 @@
+#pragma once
+// Many players: chat by channel, the town's presence (arrivals, walks, departures in a shared
+// scene) and friends with their online state.
+
+#include "Tools/GameServer/WorldFamily.h"
+
+namespace socket_struct
+{
+class SocketStruct245;
+}
+
+namespace gameserver
+{
+
+class WorldSocial : public WorldFamily
+{
+public:
+    explicit WorldSocial(World& world);
+
+private:
+    void OnChat(Request& r, int32_t channel);
+    void OnPrivateChat(Request& r);
+    void OnEnterScene(Request& r);
+    void OnRelayedMove(Request& r);
+    void RelaySceneWalk(Session& me, const socket_struct::SocketStruct245& move);
+    void RelayFieldWalk(Session& me, const socket_struct::SocketStruct245& move);
+    void OnFriendAsk(Request& r);
+    void OnFriendAnswer(Request& r);
+    void OnFriendRemove(Request& r);
+    void OnFriendList(Request& r);
+};
+
+} // namespace gameserver

@@ -1,0 +1,25 @@
+#pragma once
+// The union war's lands that unions hold: the union ahead when a war ends holds its land, and each
+// of its members takes the land's gold once a holding (the reward's state 20004; the claim answered
+// with the reward list 30000). A union applies to the war over a land, taking one of its two sides
+// before anyone enters the field (20001, answered with the land), and a role asks how many lands its
+// union holds (20005).
+
+#include "Tools/GameServer/WorldFamily.h"
+
+namespace gameserver
+{
+
+class WorldUnionLands : public WorldFamily
+{
+public:
+    explicit WorldUnionLands(World& world);
+
+private:
+    // The lands unions hold, their gold, and the applications to a land's war.
+    void OnWarApply(Request& r);
+    void OnLandRewardClaim(Request& r);
+    void OnHeldLandCount(Request& r);
+};
+
+} // namespace gameserver

@@ -1,0 +1,32 @@
+#pragma once
+// The union war fields: the lands and their wars (20000, 20107), entering a land's field (20100)
+// for a role of one of the two unions that took its sides, the field's players and their states
+// (20101, 20102, 20109, 20103), the challenge that begins a duel (20103, 20105), and the war's
+// phases kept by the server's clock: preparation, fight (20104) and the end with its winner (20107),
+// who then holds the land; a land held and at peace shows the end phase with its holder.
+
+#include "Tools/GameServer/WorldFamily.h"
+
+namespace gameserver
+{
+
+class WorldUnionWar : public WorldFamily
+{
+public:
+    explicit WorldUnionWar(World& world);
+
+private:
+    // The union war fields: the lands, entering and leaving a field, its players, the war's phases.
+    void OnWarLandList(Request& r);
+    void OnWarFieldEnter(Request& r);
+    void OnWarFieldShown(Request& r);
+    void OnWarFieldLeave(Request& r);
+    void OnWarChallenge(Request& r);
+    void OnWarResult(Request& r);
+
+    // The field the request's first field names, with the role on it; nullptr (refused) if not.
+    WarField* RequestedField(Request& r, int32_t land);
+    int32_t PreparationSeconds(const UnionWarLand& land) const;
+};
+
+} // namespace gameserver

@@ -5,6 +5,7 @@
 using System.Collections;
 using System.Collections.Generic;
 using System.Runtime.Serialization;
+using GameScripts.Audio;
 using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Guides;
@@ -158,6 +159,7 @@ namespace GameScripts.GameState
             staticIntD = 1;
             staticFlagG = false;
             audioClipCache = null;
+            InstallClipStore();
             sharedModel = new SharedModel();
             staticIntE = 0;
             staticScale = 1.0f;
@@ -180,6 +182,7 @@ namespace GameScripts.GameState
 
         public GameEventHub()
         {
+            MusicCommand += MusicPlayer.Command;
             intListA = new List<int>();
             intC = 1;
             serverListTextA = "";

@@ -12,8 +12,9 @@ scripts); a folder the order leaves out, or a folder it names that is not there,
   namespace itself), counted in the folders that declare it;
 - a name looked up in a string: an object's name or path given to `Find` (the objects of that name
   in the content, whose scripts' folders own it, and the other files that write the same text), or a
-  message given to `SendMessage` (the folders that declare a method of that name). The string is a
-  literal, a constant, or an element of a constant list that a loop walks.
+  message given to `SendMessage` (the folders that declare a method of that name), unless the sender
+  names it by a constant of its own (the message is then its contract, which receivers implement).
+  The string is a literal, a constant, or an element of a constant list that a loop walks.
 A use is of a later line when every folder that declares the name is on a later line (a name also
 declared outside the game scripts, or on the user's line or above, is no fault)."""
 import os, re, sys
@@ -214,10 +215,14 @@ class Tree:
         return [t for v in found for t in self.values(owner, v, {}, depth + 1)]
 
     def lookups(self, f):
-        """(kind, text) of each name the file looks up in a string."""
+        """(kind, text) of each name the file looks up in a string. A message the file names by a
+        constant of its own is its contract, which the receivers implement: no use of them."""
         loops = dict(LOOP.findall(f.code))
         for kind, call in LOOKUPS:
             for argument in call.findall(f.code):
+                name = loops.get(argument, argument)
+                if kind == "message" and (name in f.constants or name.split(".")[0] in f.types):
+                    continue
                 for text in self.values(f, argument, loops):
                     yield kind, text
 

@@ -12,6 +12,7 @@ using GameScripts.GameData.Guides;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Quests;
 using GameScripts.Net;
+using GameScripts.Overlays;
 using TarnuEngine;
 
 namespace GameScripts.GameState
@@ -160,6 +161,7 @@ namespace GameScripts.GameState
             staticFlagG = false;
             audioClipCache = null;
             InstallClipStore();
+            SpeechBubble.serverClock = GetServerTimeMs;
             sharedModel = new SharedModel();
             staticIntE = 0;
             staticScale = 1.0f;

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The game scripts' order (Layers.txt beside this script): one layer a line, lowest first. A folder
-uses folders of its own line and of the lines above it, never of a later line.
+uses folders of its own line and of the lines above it, never of a later line, save where a line
+`USERS -> TARGETS` names a reach of the remaining circle: the files in the folders left of the arrow
+may use the folders right of it.
 
   script_layers.py <order> <Managed folder> [<content folder>]   fails on every use of a later line
   script_layers.py --circles <order> <Managed> [<content>]       prints the folders that use each
@@ -102,13 +104,19 @@ def within(rel, folder):
 
 
 def read_order(path):
-    """The order's lines, each a tuple of folders; a line of `#` is a comment."""
-    lines = []
+    """The order's lines, each a tuple of folders, and its reaches, each a pair of tuples (users,
+    targets); a line of `#` is a comment."""
+    lines, reaches = [], []
     for raw in read(path).splitlines():
         text = raw.strip()
-        if text and not text.startswith("#"):
+        if not text or text.startswith("#"):
+            continue
+        if "->" in text:
+            users, targets = text.split("->")
+            reaches.append((tuple(users.split()), tuple(targets.split())))
+        else:
             lines.append(tuple(text.split()))
-    return lines
+    return lines, reaches
 
 
 def content_objects(folder):
@@ -137,8 +145,8 @@ def content_objects(folder):
 
 
 class File:
-    def __init__(self, path, rel, unit):
-        self.path, self.rel, self.unit = path, rel, unit
+    def __init__(self, path, rel, folder, unit):
+        self.path, self.rel, self.folder, self.unit = path, rel, folder, unit
         self.code, self.literals = split_literals(read(path))
         self.types = outer_types(self.code)
         self.own = set(MEMBER.findall(self.code)) | set(DECLARED.findall(self.code))
@@ -154,49 +162,55 @@ class File:
 
 class Tree:
     """The game scripts' files in the order's folders, and where each name is declared (a set of
-    folders; None for a declaration outside the game scripts)."""
+    folders relative to the game scripts; None for a declaration outside them)."""
 
     def __init__(self, managed, content, order):
         self.scripts = os.path.join(managed, "GameScripts")
-        self.lines = order
+        self.lines, self.reaches = order
         self.line_of = {folder: index for index, line in enumerate(self.lines) for folder in line}
+        self.units = {}
         self.files, self.faults = [], []
         self.types, self.namespaces, self.methods, self.texts = {}, {}, {}, {}
         self.constants = {}
         for path in sources(managed):
             rel = os.path.relpath(path, self.scripts).replace(os.sep, "/")
-            unit = None
+            folder = unit = None
             if not rel.startswith(".."):
-                unit = self.unit_of(os.path.dirname(rel))
+                folder = os.path.dirname(rel)
+                unit = self.unit_of(folder)
                 if unit is None:
                     self.faults.append("%s is in no folder of the order" % rel)
                     continue
-            f = File(path, rel, unit)
+            f = File(path, rel, folder, unit)
             for name in f.types:
-                self.types.setdefault(name, set()).add(unit)
+                self.types.setdefault(name, set()).add(folder)
                 for constant, values in f.constants.items():
                     self.constants.setdefault(name + "." + constant, (f, values))
             for ns in NAMESPACE.findall(f.code):
-                self.namespaces.setdefault(ns, set()).add(unit)
+                self.namespaces.setdefault(ns, set()).add(folder)
             for method in METHOD.findall(f.code):
-                self.methods.setdefault(method, set()).add(unit)
+                self.methods.setdefault(method, set()).add(folder)
             for text in set(f.literals):
                 self.texts.setdefault(text, set()).add(f.rel)
             if unit is not None:
                 self.files.append(f)
-        self.unit_of_file = {f.rel: f.unit for f in self.files}
-        self.objects = {name: set(u for c in components for u in self.types.get(c, ()) if u is not None)
+        self.folder_of_file = {f.rel: f.folder for f in self.files}
+        self.objects = {name: set(d for c in components for d in self.types.get(c, ()) if d is not None)
                         for name, components in content_objects(content).items()}
-        for folder in self.line_of:
+        named = set(self.line_of) | set(d for users, targets in self.reaches for d in users + targets)
+        for folder in sorted(named):
             if not os.path.isdir(os.path.join(self.scripts, folder)):
                 self.faults.append("the order names %s, which is not there" % folder)
 
     def unit_of(self, folder):
-        best = None
-        for unit in self.line_of:
-            if within(folder, unit) and (best is None or len(unit) > len(best)):
-                best = unit
-        return best
+        """The deepest folder of the order's lines that holds the folder (None outside them)."""
+        if folder not in self.units:
+            best = None
+            for unit in self.line_of:
+                if folder is not None and within(folder, unit) and (best is None or len(unit) > len(best)):
+                    best = unit
+            self.units[folder] = best
+        return self.units[folder]
 
     def values(self, f, name, loops, depth=0):
         """The texts a string argument stands for: a literal, a constant of the file or of a type,
@@ -232,8 +246,8 @@ class Tree:
         owners = set()
         for name in (text, text.split("/")[-1]):
             owners |= self.objects.get(name, set())
-            owners |= set(self.unit_of_file.get(rel) for rel in self.texts.get(name, ()) if rel != f.rel)
-            owners |= set(u for u in self.types.get(name, ()) if u is not None)
+            owners |= set(self.folder_of_file.get(rel) for rel in self.texts.get(name, ()) if rel != f.rel)
+            owners |= set(d for d in self.types.get(name, ()) if d is not None)
         owners.discard(None)
         return owners
 
@@ -264,7 +278,13 @@ class Tree:
         return found
 
     def level(self, owners):
-        return min(-1 if u is None else self.line_of[u] for u in owners)
+        return min(-1 if d is None else self.line_of[self.unit_of(d)] for d in owners)
+
+    def reached(self, f, owners):
+        """Whether a reach of the order lets the file use a name of these folders."""
+        return any(any(within(f.folder, u) for u in users) and
+                   all(any(within(d, t) for t in targets) for d in owners)
+                   for users, targets in self.reaches)
 
 
 def faults(order, managed, content):
@@ -272,9 +292,10 @@ def faults(order, managed, content):
     found = list(tree.faults)
     for f in tree.files:
         mine = tree.line_of[f.unit]
-        later = sorted(name for name, owners in tree.uses(f).items() if tree.level(owners) > mine)
+        uses = tree.uses(f)
+        later = sorted(name for name, owners in uses.items() if tree.level(owners) > mine and not tree.reached(f, owners))
         if later:
-            above = sorted(set(min((u for u in tree.uses(f)[n] if u is not None), key=tree.line_of.get) for n in later))
+            above = sorted(set(min((tree.unit_of(d) for d in uses[n]), key=tree.line_of.get) for n in later))
             found.append("%s uses %s of %s, a later line than %s" % (f.rel, " ".join(later), " ".join(above), f.unit))
     return found
 
@@ -316,9 +337,10 @@ def circles(order, managed, content):
     edges = {}
     for f in tree.files:
         for owners in tree.uses(f).values():
-            if None in owners or f.unit in owners:
+            declaring = set(tree.unit_of(d) for d in owners)
+            if None in declaring or f.unit in declaring:
                 continue
-            edges.setdefault(f.unit, set()).add(min(owners, key=tree.line_of.get))
+            edges.setdefault(f.unit, set()).add(min(declaring, key=tree.line_of.get))
     return strongly_connected(units, edges)
 
 

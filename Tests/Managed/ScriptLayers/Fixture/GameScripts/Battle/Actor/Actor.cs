@@ -1,6 +1,7 @@
 // Breaks the order twice: a screen's type, and a screen's object by a name of a constant list a loop
 // walks (the screen names the object so). A message named by the actor's own constant is its
-// contract, which the screen implements: no fault.
+// contract, which the screen implements, and the battle view the order lets the actors reach: no
+// faults.
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -11,6 +12,7 @@ namespace GameScripts.Battle
         const string ShownMessage = "Refresh";
 
         Screens.Panel shown;
+        Banner banner;
 
         public void Show()
         {

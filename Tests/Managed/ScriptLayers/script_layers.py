@@ -38,10 +38,12 @@ NAME = re.compile(r"(?<![.\w])[A-Z]\w*\b")
 DOTTED = re.compile(r"(?<![.\w])(?:global::)?((?:[A-Z]\w*\.)+[A-Z]\w*)")
 # A member of the file's own that happens to share a type's name (a constant, a method) is no use.
 MEMBER = re.compile(r"\b(?:public|private|protected|internal)\s+(?:[\w<>\[\],.]+\s+)*?([A-Z]\w*)\s*[=;({]")
+# The methods a message can name (by the return types the game's receivers use).
 METHOD = re.compile(r"\b(?:void|IEnumerator|bool|int|float|string|object)\s+([A-Z]\w*)\s*\(")
 CONSTANT = re.compile(r"\b(?:const|static\s+readonly)\s+string\s+(\w+)\s*=\s*(__s\d+|[A-Za-z_][\w.]*)\s*;")
 CONSTANT_LIST = re.compile(r"\b(?:const|static\s+readonly)\s+string\s*\[\]\s*(\w+)\s*=\s*(?:new\s+string\s*\[\s*\]\s*)?\{([^}]*)\}")
 LOOP = re.compile(r"\bforeach\s*\(\s*(?:var|string)\s+(\w+)\s+in\s+([A-Za-z_][\w.]*)\s*\)")
+# A looked-up name: a literal or a constant as the call's first argument; a shader's name is no object.
 ARGUMENT = r"\s*\(\s*(__s\d+|[A-Za-z_][\w.]*)\s*[,)]"
 LOOKUPS = (("object", re.compile(r"(?<!Shader\.)\b(?:Find|FindChild)" + ARGUMENT)),
            ("message", re.compile(r"\b(?:SendMessage|SendMessageUpwards|BroadcastMessage)" + ARGUMENT)))

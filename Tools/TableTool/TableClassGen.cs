@@ -1,5 +1,5 @@
 // Generates the table slots of ExlTableSet, the column-index classes and the constant holders from
-// the checked-in table list (Managed/GameScripts/GameState/Tables/ExlTableList.txt, read by TableList.cs):
+// the checked-in table list (Managed/GameScripts/Tables/ExlTableList.txt, read by TableList.cs):
 //     TableClassGen <list> <output .cs>
 // The output is rewritten only when its text changes, so unchanged lists rebuild nothing.
 using System;

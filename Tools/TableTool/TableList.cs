@@ -1,4 +1,4 @@
-// The game's table list (Managed/GameScripts/GameState/Tables/ExlTableList.txt) read into its slots,
+// The game's table list (Managed/GameScripts/Tables/ExlTableList.txt) read into its slots,
 // their column-index classes with every entry expanded into the column names it resolves, and the
 // constant holders. TableClassGen writes the classes from it, and TableTool --check-columns checks
 // with it that a table holds every column its slot's class resolves.

@@ -44,10 +44,15 @@ namespace GameScripts.Assets
         public bool busy;
         public int workerCount = DefaultWorkerCount;
 
+        // The game's root script, installed by it as it awakes: the manager it holds and its
+        // hand-over to sign-in once resources are ready.
+        public static Func<AssetBundleManager> rootManager;
+        public static Action rootResourcesReady;
+
         // The root script's manager; null before the root script awoke.
         public static AssetBundleManager Instance
         {
-            get { return GlobalController.Instance != null ? GlobalController.Instance.assetManager : null; }
+            get { return rootManager != null ? rootManager() : null; }
         }
 
         // The manager on the object, added when it has none.

@@ -1,8 +1,8 @@
 // The background music: one object that survives scene loads plays the clip scenes hand it, mutes
-// and unmutes on the hub's music commands, and restarts looping music whose clip has ended. A
+// and unmutes on the hub's music commands (every hub passes them to the living players), and restarts looping music whose clip has ended. A
 // request for the clip already playing changes nothing, and a restart replays the current clip.
+using System.Collections.Generic;
 using GameScripts.Net;
-using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 
@@ -21,6 +21,8 @@ namespace GameScripts.Audio
         public bool Loop;
         public float Volume = 0.5f;
 
+        static readonly List<MusicPlayer> listening = new List<MusicPlayer>();
+
         static bool MusicOn { get { return ResourceModeConfig.BundleMode == MusicOnSwitch; } }
 
         public void Awake()
@@ -31,11 +33,18 @@ namespace GameScripts.Audio
             Source = owner.GetComponent<AudioSource>() ?? owner.AddComponentOfType<AudioSource>();
             Source.volume = Volume;
             owner.AddComponentOfType<AudioListener>();
-            Singleton<GameEventHub>.instance.MusicCommand += OnMusicCommand;
+            listening.Add(this);
         }
 
         // A destroyed player hears no more commands: its source is gone with it.
-        public void OnDestroy() { Singleton<GameEventHub>.instance.MusicCommand -= OnMusicCommand; }
+        public void OnDestroy() { listening.Remove(this); }
+
+        // A music command to every living player.
+        public static void Command(string command)
+        {
+            foreach (MusicPlayer player in listening.ToArray())
+                player.OnMusicCommand(command);
+        }
 
         public void Play(AudioClip clip, bool loop)
         {

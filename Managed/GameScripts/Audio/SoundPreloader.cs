@@ -1,9 +1,9 @@
 // Loads every file of the sound folder (under the current directory), one request at a time, as a
-// clip into the hub's clip table under the file's base name. A name without an extension is its
-// own base name (its type is read from its first bytes); each request is disposed once its clip is stored.
-using System.Collections.Generic;
+// clip into the hub's clip table under the file's base name (the hub installs the store as it
+// starts). A name without an extension is its own base name (its type is read from its first bytes);
+// each request is disposed once its clip is stored.
+using System;
 using System.IO;
-using GameScripts.GameState;
 using TarnuEngine;
 
 namespace GameScripts.Audio
@@ -25,11 +25,16 @@ namespace GameScripts.Audio
         public bool Done;
         public bool Active = true;
 
+        // Where a loaded clip goes by name, and what switching the preloader off clears.
+        public static Action<string, AudioClip> storeClip;
+        public static Action switchedOff;
+
         // The switch-off step.
         public void OnDisable()
         {
             Active = false;
-            GameEventHub.usePreloadedClips = false;
+            if (switchedOff != null)
+                switchedOff();
         }
 
         public void Start()
@@ -101,9 +106,11 @@ namespace GameScripts.Audio
                 return;
             if (Request != null && Request.isDone)
             {
-                if (GameEventHub.audioClipCache == null)
-                    GameEventHub.audioClipCache = new Dictionary<string, AudioClip>();
-                GameEventHub.audioClipCache[ClipName] = Request.GetAudioClip(false, false, AudioTypeOf(Files[Index]));
+                AudioClip clip = Request.GetAudioClip(false, false, AudioTypeOf(Files[Index]));
+                if (storeClip != null)
+                    storeClip(ClipName, clip);
+                else
+                    Debug.LogWarningMessage("No clip table for the preloaded sound \"" + ClipName + "\"");
                 Request.Dispose();
                 Request = null;
                 Index++;

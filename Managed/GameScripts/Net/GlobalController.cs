@@ -75,6 +75,8 @@ namespace GameScripts.Net
         {
             DontDestroyOnLoad(GameObjectGetter());
             Instance = this;
+            AssetBundleManager.rootManager = () => Instance != null ? Instance.assetManager : null;
+            AssetBundleManager.rootResourcesReady = () => { if (Instance != null) Instance.LoadingFinished(); };
             loadingView = GetComponent(typeof(LoadingView)) as LoadingView;
             assetManager = AssetBundleManager.AttachTo(GameObjectGetter());
             webRequests = WebRequestQueue.AttachTo(GameObjectGetter());

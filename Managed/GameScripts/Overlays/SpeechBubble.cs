@@ -1,7 +1,6 @@
 // A speech bubble over a battle actor: an interface object (text, stretched background, tail)
 // that follows its target on screen and hides itself once its time on the server's clock is over.
 using System;
-using GameScripts.GameState;
 using GameScripts.SceneKit;
 using TarnuEngine;
 using UIKit;
@@ -27,8 +26,12 @@ namespace GameScripts.Overlays
         public long startTime;
         public long duration;
         public float heightOffset;
-        // The server's clock in milliseconds; tests put their own in.
-        [NonSerialized] public Func<long> serverTimeMs = GameEventHub.GetServerTimeMs;
+        // The server's clock in milliseconds, installed by the hub as it starts; a bubble's own one
+        // (tests put theirs in) goes first.
+        public static Func<long> serverClock;
+        [NonSerialized] public Func<long> serverTimeMs = InstalledClock;
+
+        static long InstalledClock() { return serverClock != null ? serverClock() : 0; }
 
         public bool IsActive { get { return GameObjectGetter().activeSelf; } }
         public void SetActive(bool shown) { GameObjectGetter().SetActiveRecursively(shown); }

@@ -70,9 +70,9 @@ namespace GameStateEngineTests
             notice.Set("server maintenance", 4, 9);
             TickAt(30);
             Assert.IsTrue(notice.pending, "no host panel yet");
-            GameObject host = Make(PendingNotice.HostPanelName);
-            GameObject first = Make(PendingNotice.BlockingPanelNames[0]);
-            GameObject last = Make(PendingNotice.BlockingPanelNames[7]);
+            GameObject host = Make(FreeScreenPopup.HostPanelName);
+            GameObject first = Make(FreeScreenPopup.BlockingPanelNames[0]);
+            GameObject last = Make(FreeScreenPopup.BlockingPanelNames[7]);
             TickAt(60);
             Object.DestroyImmediateDefault(first);
             TickAt(90);
@@ -103,7 +103,7 @@ namespace GameStateEngineTests
         [Test]
         public void ClearingAWaitingNoticeCancelsIt()
         {
-            Make(PendingNotice.HostPanelName);
+            Make(FreeScreenPopup.HostPanelName);
             notice.Set("gone", 1, 1);
             notice.Clear();
             TickAt(30);
@@ -115,7 +115,7 @@ namespace GameStateEngineTests
         {
             foreach (string path in new[] { "ui/screens/no such popup", "ui/screens/wait mask", "config/keyedconfig" })
             {
-                GameObject host = Make(PendingNotice.HostPanelName);
+                GameObject host = Make(FreeScreenPopup.HostPanelName);
                 notice.prefabPath = path;
                 notice.Set("text", 1, 2);
                 TickAt(30);

@@ -41,7 +41,7 @@ namespace GameScripts.Battle
         public List<ExlRow_kx> guideSteps;
         public GameObject figure;
         public SceneMusic sceneMusic;
-        public ScreenFader fader;
+        public ScreenFaderBase fader;
         public GameObject figurePrefab;
         public float scaleX;
         public float scaleY;
@@ -71,7 +71,7 @@ namespace GameScripts.Battle
             PlayMusic();
             figurePrefab = SceneAssets.Load<GameObject>(AssetBundleManager.BundleKey(FigurePrefabPath));
             if (fader != null)
-                fader.StartFade(ScreenFader.UncoverMode, BeginGuide);
+                fader.StartFade(ScreenFaderBase.UncoverMode, BeginGuide);
         }
 
         void ShowMap()

@@ -90,7 +90,7 @@ namespace GameScripts.Battle
         // The start popup calls the callback when it is answered.
         public virtual void SetPopupCallback(GameObject popup, Action callback)
         {
-            StartPopup start = PartOf<StartPopup>(popup);
+            StartPopupBase start = PartOf<StartPopupBase>(popup);
             if (start != null)
                 start.SetCallback(callback);
         }
@@ -98,11 +98,9 @@ namespace GameScripts.Battle
         // The notice popup reports to the receiver and plays its opening animation.
         public virtual void PlayNotice(GameObject popup, GameObject receiver)
         {
-            BattleNotice notice = PartOf<BattleNotice>(popup);
-            if (notice == null)
-                return;
-            notice.receiver = receiver;
-            notice.Play();
+            BattleNoticeBase notice = PartOf<BattleNoticeBase>(popup);
+            if (notice != null)
+                notice.PlayFor(receiver);
         }
     }
 }

@@ -85,7 +85,7 @@ namespace GameScripts.Battle
             currentArea = null;
         }
 
-        void ReleaseNotice() { SceneRelease.View<BattleNotice>(ref noticePopup, notice => notice.Release()); }
+        void ReleaseNotice() { SceneRelease.View<BattleNoticeBase>(ref noticePopup, notice => notice.Release()); }
 
         // The map instance that LoadMap placed goes, and the record of it.
         void DropCurrentMap()

@@ -54,16 +54,16 @@ namespace GameScripts.Battle
         // or time-out 0.
         public virtual void OpenReviveView(int price, int unit, int revives, int continues, int limit, float serverPrice, Action<int> answer)
         {
-            BattleCountdownDialog dialog = PartOf<BattleCountdownDialog>(reviveDialog);
+            BattleCountdownDialogBase dialog = PartOf<BattleCountdownDialogBase>(reviveDialog);
             if (dialog != null)
-                dialog.Show(revives, limit, unit, price, dialog.timeout, continues, AnswerOf(answer));
+                dialog.ShowForItsTime(revives, limit, unit, price, continues, AnswerOf(answer));
         }
 
         // Opens the continue dialog: continues, revives so far and the answer callback; its confirm
         // answers 1.
         public virtual void OpenContinueView(int continues, int revives, Action<int> answer)
         {
-            BattleMessageDialog dialog = PartOf<BattleMessageDialog>(continueDialog);
+            BattleMessageDialogBase dialog = PartOf<BattleMessageDialogBase>(continueDialog);
             if (dialog != null)
                 dialog.Show(continues, revives, AnswerOf(answer));
         }

@@ -222,7 +222,7 @@ namespace GameScripts.Battle
         // its close gives the buttons and the HUD back before the registry goes on.
         public virtual void OpenDialogueBox(int dialogueNumber, int line)
         {
-            DialogueBox box = PartOf<DialogueBox>(dialogueBox);
+            DialogueBoxBase box = PartOf<DialogueBoxBase>(dialogueBox);
             if (box == null)
                 return;
             ShowLocalControls(false);

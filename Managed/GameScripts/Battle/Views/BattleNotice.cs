@@ -5,7 +5,7 @@ using TarnuEngine;
 
 namespace GameScripts.Battle
 {
-    public class BattleNotice : MonoBehaviour
+    public class BattleNotice : BattleNoticeBase
     {
         public const string OpeningClip = "notice";
         const int DontRequireReceiver = 1;
@@ -13,6 +13,12 @@ namespace GameScripts.Battle
         public GameObject receiver;
 
         SpriteAnimation Animation { get { return GetComponent<SpriteAnimation>(); } }
+
+        public override void PlayFor(GameObject to)
+        {
+            receiver = to;
+            Play();
+        }
 
         // A notice without the clip stays up as it is.
         public void Play()
@@ -30,7 +36,7 @@ namespace GameScripts.Battle
         }
 
         // Hidden, its clips dropped, and gone at once.
-        public void Release()
+        public override void Release()
         {
             GameObjectGetter().SetActiveRecursively(false);
             SpriteAnimation animation = Animation;

@@ -4,11 +4,11 @@ using TarnuEngine;
 
 namespace GameScripts.Battle
 {
-    public class StartPopup : MonoBehaviour
+    public class StartPopup : StartPopupBase
     {
         public Action callback;
 
-        public void SetCallback(Action answer) { callback = answer; }
+        public override void SetCallback(Action answer) { callback = answer; }
 
         // The popup's button sends this by name; a second answer finds no callback.
         public void OnClick()

@@ -5,12 +5,14 @@
 using System.Collections;
 using System.Collections.Generic;
 using System.Runtime.Serialization;
+using GameScripts.Audio;
 using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Guides;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Quests;
 using GameScripts.Net;
+using GameScripts.Overlays;
 using TarnuEngine;
 
 namespace GameScripts.GameState
@@ -158,6 +160,8 @@ namespace GameScripts.GameState
             staticIntD = 1;
             staticFlagG = false;
             audioClipCache = null;
+            InstallClipStore();
+            SpeechBubble.serverClock = GetServerTimeMs;
             sharedModel = new SharedModel();
             staticIntE = 0;
             staticScale = 1.0f;
@@ -180,6 +184,7 @@ namespace GameScripts.GameState
 
         public GameEventHub()
         {
+            MusicCommand += MusicPlayer.Command;
             intListA = new List<int>();
             intC = 1;
             serverListTextA = "";

@@ -19,6 +19,9 @@ namespace GameScripts.GameState
         // itemId 0: the dialog without an item.
         GameObject ShowGuideDialog(string text, string title, string iconName, string actionText, int itemId,
                                    GameObject parent, GameObject owner, string targetName);
+        // Whether a free-screen popup may open now: the host panel is there and no full-screen panel
+        // is open.
+        bool ScreenIsFree();
         // The popups of a server notice (11209) and of another player's request, opened under the
         // host panel once the screen is free; false when the prefab gave no popup.
         bool OpenNoticePopup(string name, string prefabPath, string text, int first, int second);

@@ -48,6 +48,8 @@ namespace GameScripts.GameState
             return Present() ? views.ShowGuideDialog(text, title, iconName, actionText, itemId, parent, owner, targetName) : null;
         }
 
+        public static bool ScreenIsFree() { return Present() && views.ScreenIsFree(); }
+
         public static bool OpenNoticePopup(string name, string prefabPath, string text, int first, int second)
         {
             return Present() && views.OpenNoticePopup(name, prefabPath, text, first, second);

@@ -10,10 +10,8 @@ namespace GameScripts.Net
     public class PendingNotice
     {
         public const string DefaultPrefabPath = "ui/screens/pending notice";
-        public const string HostPanelName = FreeScreenPopup.HostPanelName;
         public const string PopupName = "pending notice";
         public const int TickInterval = 30;
-        public static readonly string[] BlockingPanelNames = FreeScreenPopup.BlockingPanelNames;
 
         public string text;
         public string prefabPath = DefaultPrefabPath;
@@ -40,7 +38,7 @@ namespace GameScripts.Net
         // Once per frame; the lookups run on every 30th frame only, and only while a notice waits.
         public void Tick()
         {
-            if (!pending || GameDataClock.frameCount() % TickInterval != 0 || !FreeScreenPopup.ScreenIsFree())
+            if (!pending || GameDataClock.frameCount() % TickInterval != 0 || !OverlayRequests.ScreenIsFree())
                 return;
             OverlayRequests.OpenNoticePopup(PopupName, prefabPath, text, firstValue, secondValue);
             pending = false;

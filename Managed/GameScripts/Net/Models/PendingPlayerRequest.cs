@@ -33,7 +33,7 @@ namespace GameScripts.Net
         // Once per frame; the lookups run on every 30th frame only, and only while a request waits.
         public void ShowWhenFree()
         {
-            if (!pending || GameDataClock.frameCount() % TickInterval != 0 || !FreeScreenPopup.ScreenIsFree())
+            if (!pending || GameDataClock.frameCount() % TickInterval != 0 || !OverlayRequests.ScreenIsFree())
                 return;
             OverlayRequests.OpenPlayerRequestPopup(PopupName, prefabPath, name, id);
             pending = false;

@@ -45,6 +45,8 @@ namespace GameScripts.Screens.Notices
             return GuideDialog.ShowWithItem(text, title, iconName, actionText, itemId, parent, owner, targetName);
         }
 
+        public bool ScreenIsFree() { return FreeScreenPopup.ScreenIsFree(); }
+
         public bool OpenNoticePopup(string name, string prefabPath, string text, int first, int second)
         {
             NoticePopup popup = FreeScreenPopup.Open<NoticePopup>(name, prefabPath, "notice popup");

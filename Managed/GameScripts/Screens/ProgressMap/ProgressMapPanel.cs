@@ -6,6 +6,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Assets;
+using GameScripts.GameData.Guides;
 using GameScripts.GameData.ProgressMap;
 using GameScripts.GameState;
 using GameScripts.Screens.Effects;
@@ -29,7 +30,7 @@ namespace GameScripts.Screens.ProgressMap
         public const string ThreePartFormat = "{0}{1}{2}";
         public const string ColourOpen = "[00ff00]";
         public const string ColourClose = DialogOptionLine.ClosingText;
-        public const string MainInterfaceTag = "MainInterface";
+        public const string MainInterfaceTag = GuidePopUpManager.MainInterfaceName;
         public const float BigNodeScale = 1.4f;
         public const float NoticeZ = -150f;
         public static readonly Vector3 CompleteFramePosition = new Vector3(-150f, 169f, 0f);

@@ -1,7 +1,13 @@
+using TarnuEngine;
+
 namespace GameScripts.Screens
 {
-    public class Panel
+    public class Panel : MonoBehaviour
     {
         public class Row { }
+
+        public void Awake() { gameObject.name = "score"; }
+
+        public void Refresh() { }
     }
 }

@@ -7,11 +7,8 @@ using UIKit;
 
 namespace GameScripts.Battle
 {
-    public class ScreenFader : MonoBehaviour
+    public class ScreenFader : ScreenFaderBase
     {
-        public const int CoverMode = 0;
-        public const int UncoverMode = 1;
-
         public UIWidget widget;
         public Action callback;
         public float duration = 5.0f;
@@ -35,7 +32,7 @@ namespace GameScripts.Battle
 
         void Update() { Step(Time.deltaTime); }
 
-        public void StartFade(int newMode, Action newCallback)
+        public override void StartFade(int newMode, Action newCallback)
         {
             if (newMode == CoverMode || newMode == UncoverMode)
                 SetAlpha(newMode == CoverMode ? 0f : 1f);

@@ -8,7 +8,7 @@ using Object = TarnuEngine.Object;
 
 namespace GameScripts.Battle
 {
-    public class BattleMessageDialog : MonoBehaviour
+    public class BattleMessageDialog : BattleMessageDialogBase
     {
         public const int MessageText = 7004;
         public const string ClosedLine = "BattleMessageDialog closed";
@@ -17,7 +17,7 @@ namespace GameScripts.Battle
         public UITextWidget textLabel;
         public bool shown;
 
-        public void Show(int first, int second, Action<bool> answer)
+        public override void Show(int first, int second, Action<bool> answer)
         {
             if (textLabel != null)
                 textLabel.SetText((ExlTableSet.LookupText(MessageText) ?? "") + " " + second.ToString(CultureInfo.InvariantCulture)

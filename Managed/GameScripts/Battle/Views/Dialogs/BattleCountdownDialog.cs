@@ -12,7 +12,7 @@ using Object = TarnuEngine.Object;
 
 namespace GameScripts.Battle
 {
-    public class BattleCountdownDialog : MonoBehaviour
+    public class BattleCountdownDialog : BattleCountdownDialogBase
     {
         public const int OfferText = 7012, TitleText = 7001, HintText = 8104, CostText = 7005, DetailText = 9449;
         public const int ValueKindWithUnit = 3;
@@ -30,6 +30,11 @@ namespace GameScripts.Battle
         public float timeout = 5.0f;
         public bool fired;
         public bool answered;
+
+        public override void ShowForItsTime(int kind, int value, int valueKind, int amount, int extra, Action<bool> answer)
+        {
+            Show(kind, value, valueKind, amount, timeout, extra, answer);
+        }
 
         public void Show(int kind, int value, int valueKind, int amount, float seconds, int extra, Action<bool> answer)
         {

@@ -42,8 +42,8 @@ namespace GameScripts.Assets
 
         static void DefaultResourcesReady()
         {
-            if (GlobalController.Instance != null)
-                GlobalController.Instance.LoadingFinished();
+            if (rootResourcesReady != null)
+                rootResourcesReady();
         }
 
         public void CheckForUpdates()

@@ -11,7 +11,7 @@ using UIKit;
 
 namespace GameScripts.Battle
 {
-    public class DialogueBox : MonoBehaviour
+    public class DialogueBox : DialogueBoxBase
     {
         public UITextWidget label;
         public string line = "";
@@ -22,7 +22,7 @@ namespace GameScripts.Battle
         public float typedMs;
         public Action closed;
 
-        public void Open(int textId, float typingTime, float displayTime, Action onClosed)
+        public override void Open(int textId, float typingTime, float displayTime, Action onClosed)
         {
             closed = onClosed;
             ShowLine(textId, typingTime, displayTime);

@@ -182,12 +182,13 @@ private:
         return leaf != nullptr && ((leaf[(region & 0xFFFF) >> 6].load(std::memory_order_acquire) >> (region & 63)) & 1) != 0;
     }
 
-    ThreadLists* AttachThisThread();
+    // The rare paths stay out of line, so that the common allocation and free keep few registers.
+    __attribute__((noinline, cold)) ThreadLists* AttachThisThread();
     // Refills an empty list (bump region, then a pooled batch, then a new slab); null when no slab could be had.
-    char* Refill(FreeList& list, int sizeClass);
+    __attribute__((noinline)) char* Refill(FreeList& list, int sizeClass);
     Slab* NewSlab(int sizeClass);
-    void SpillBatch(FreeList& list, int sizeClass);
-    void ReturnToPool(char* slot, int sizeClass);
+    __attribute__((noinline)) void SpillBatch(FreeList& list, int sizeClass);
+    __attribute__((noinline, cold)) void ReturnToPool(char* slot, int sizeClass);
     // Under the slot mutex: every list of a thread that ends goes to the pool.
     void AdoptLists(ThreadLists& lists);
     void PushBatch(int sizeClass, char* head, uint32_t count);

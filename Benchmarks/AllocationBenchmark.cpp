@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Benchmarks/FixedIterations.h"
 #include "Runtime/Utilities/DynamicHeapAllocator.h"
 #include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/TLSF.h"
@@ -42,7 +43,10 @@ const Workload s_Workload;
 template<class Alloc, class Free>
 void Run(benchmark::State& state, Alloc alloc, Free release)
 {
-    std::vector<void*> live(kLiveBlocks, nullptr);
+    // The ring starts full, so that every iteration frees a block and makes one from the first.
+    std::vector<void*> live(kLiveBlocks);
+    for (int i = 0; i < kLiveBlocks; ++i)
+        live[i] = alloc(s_Workload.sizes[kSteps - 1 - i]);
     int step = 0;
     for (auto _ : state)
     {
@@ -190,8 +194,8 @@ void BM_GlibcAllocateAtLargeHeap(benchmark::State& state)
 }
 }
 
-BENCHMARK(BM_GlibcMalloc)->Threads(1)->Threads(4);
-BENCHMARK(BM_LabeledAllocDefault)->Threads(1)->Threads(4);
+BENCHMARK(BM_GlibcMalloc)->Apply(IterationsFromEnvironment)->Threads(1)->Threads(4);
+BENCHMARK(BM_LabeledAllocDefault)->Apply(IterationsFromEnvironment)->Threads(1)->Threads(4);
 BENCHMARK(BM_GlibcMallocNested)->Threads(1)->Threads(4);
 BENCHMARK(BM_LabeledAllocTempNested)->Threads(1)->Threads(4);
 BENCHMARK(BM_DynamicHeapShared)->Threads(1)->Threads(4);

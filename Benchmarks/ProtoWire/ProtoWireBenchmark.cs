@@ -213,10 +213,18 @@ namespace ProtoWire.Benchmarks
         }
     }
 
-    /// <summary>Messages per second for encode and decode of the batch; compare with ProtocEncodeBenchmark.</summary>
+    /// <summary>
+    /// Messages per second for encode and decode of the batch; compare with ProtocEncodeBenchmark.
+    /// Given a row ("contracts/decode": the section's first word and the row) and
+    /// TARNU_BENCHMARK_ITERATIONS=N, that row runs exactly N messages and every other row one, untimed
+    /// and without the undeclared-fields frame, so that Benchmarks/run-table can count the row's
+    /// instructions under callgrind as the difference of two such runs.
+    /// </summary>
     static class Program
     {
         static readonly TimeSpan Duration = TimeSpan.FromSeconds(2);
+        static string selectedRow;
+        static int fixedCount;
 
         static void Encode(BatchMessage batch, MemoryStream stream)
         {
@@ -227,8 +235,16 @@ namespace ProtoWire.Benchmarks
             writer.Recycle();
         }
 
-        static double Measure(string name, Action once)
+        static double Measure(string section, string name, Action once)
         {
+            if (selectedRow != null)
+            {
+                int runs = selectedRow == section + "/" + name ? fixedCount : 1;
+                for (int i = 0; i < runs; i++)
+                    once();
+                Console.WriteLine("{0,-16} {1,12:N0} messages", name, runs);
+                return 0;
+            }
             for (int i = 0; i < 2000; i++)
                 once();
             long count = 0;
@@ -277,8 +293,17 @@ namespace ProtoWire.Benchmarks
             return 0;
         }
 
-        static int Main()
+        static int Main(string[] args)
         {
+            if (args.Length > 0)
+            {
+                selectedRow = args[0];
+                if (!int.TryParse(Environment.GetEnvironmentVariable("TARNU_BENCHMARK_ITERATIONS"), out fixedCount) || fixedCount <= 0)
+                {
+                    Console.Error.WriteLine("a row is measured by count only: set TARNU_BENCHMARK_ITERATIONS to a positive count");
+                    return 2;
+                }
+            }
             var batch = BatchMessage.Build();
             var stream = new MemoryStream();
             Encode(batch, stream);
@@ -292,9 +317,9 @@ namespace ProtoWire.Benchmarks
                 return 1;
             }
             Console.WriteLine("ProtoWire wire level, {0} bytes per message", wire.Length);
-            Measure("encode", () => Encode(batch, stream));
+            Measure("wire", "encode", () => Encode(batch, stream));
             var input = new MemoryStream(wire, false);
-            Measure("decode", () =>
+            Measure("wire", "decode", () =>
             {
                 input.Position = 0;
                 var reader = WireReader.Take(input, null, null, -1);
@@ -303,7 +328,7 @@ namespace ProtoWire.Benchmarks
             });
             // As BM_ProtocDecode: into one message, cleared and refilled (its texts are still new strings).
             var reused = new BatchMessage();
-            Measure("decode reused", () =>
+            Measure("wire", "decode reused", () =>
             {
                 input.Position = 0;
                 var reader = WireReader.Take(input, null, null, -1);
@@ -329,12 +354,12 @@ namespace ProtoWire.Benchmarks
             // Zero values are not written by contracts (implicit zero defaults), so the message is a little shorter.
             Console.WriteLine("ProtoWire contracts through ProtoApi, {0} bytes per message", contractWire.Length);
             input = new MemoryStream(contractWire, false);
-            Measure("encode", () =>
+            Measure("contracts", "encode", () =>
             {
                 contractStream.SetLength(0);
                 ProtoApi.Write(contractStream, contract);
             });
-            Measure("decode", () =>
+            Measure("contracts", "decode", () =>
             {
                 input.Position = 0;
                 ProtoApi.Read<BatchContract>(input);
@@ -358,17 +383,17 @@ namespace ProtoWire.Benchmarks
             }
             Console.WriteLine("ProtoWire generated codecs through ProtoApi, {0} bytes per message", generatedWire.Length);
             input = new MemoryStream(generatedWire, false);
-            Measure("encode", () =>
+            Measure("generated", "encode", () =>
             {
                 generatedStream.SetLength(0);
                 ProtoApi.Write(generatedStream, generated);
             });
-            Measure("decode", () =>
+            Measure("generated", "decode", () =>
             {
                 input.Position = 0;
                 ProtoApi.Read<bench.Batch>(input);
             });
-            return MeasureUndeclaredFields();
+            return selectedRow != null ? 0 : MeasureUndeclaredFields();
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Benchmarks/FixedIterations.h"
 #include "bench.pb.h"
 
 namespace
@@ -42,7 +43,7 @@ void BM_ProtocEncode(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
     state.counters["bytes_per_message"] = static_cast<double>(out.size());
 }
-BENCHMARK(BM_ProtocEncode);
+BENCHMARK(BM_ProtocEncode)->Apply(IterationsFromEnvironment);
 
 // A request of five integers built and encoded per message, as MsgSender.Send70 does on the
 // managed side (SenderEncodeBenchmark.exe).
@@ -81,7 +82,7 @@ void BM_ProtocDecode(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ProtocDecode);
+BENCHMARK(BM_ProtocDecode)->Apply(IterationsFromEnvironment);
 
 // Decoding into a new message each time, as the managed decoders do: every record and text is allocated.
 void BM_ProtocDecodeFresh(benchmark::State& state)

@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using System.Reflection;
 using ProtoWire.Meta;
 
@@ -96,6 +97,8 @@ namespace ProtoWire
 
         readonly Type declaredType;
         readonly Type concreteType;
+        // The concrete type is a List, whose indexer yields the items as its enumerator does.
+        readonly bool walkByIndex;
         readonly MethodInfo addMethod;
         readonly byte options;
         readonly int fieldNumber;
@@ -125,6 +128,7 @@ namespace ProtoWire
             if (addMethod == null)
                 throw new InvalidOperationException("No way to add items to " + declaredType.FullName);
             options = flags;
+            walkByIndex = concreteType != null && concreteType.IsGenericType && concreteType.GetGenericTypeDefinition() == typeof(List<>);
         }
 
         /// <summary>True for the wire types a packed block can hold.</summary>
@@ -188,26 +192,37 @@ namespace ProtoWire
                 token = WireWriter.EnterNested(value, writer);
                 WireWriter.BeginPacked(fieldNumber, writer);
             }
-            bool mayBeNone = ItemsMayBeNone;
-            IEnumerator items = ((IEnumerable)value).GetEnumerator();
-            try
+            // A List is walked by index: its items in the same order, without a boxed enumerator.
+            IList list = walkByIndex && value.GetType() == concreteType ? (IList)value : null;
+            if (list != null)
             {
-                while (items.MoveNext())
-                {
-                    object item = items.Current;
-                    if (!mayBeNone && item == null)
-                        throw new NullReferenceException("A list item is null");
-                    inner.Write(item, writer);
-                }
+                for (int i = 0; i < list.Count; i++)
+                    WriteItem(list[i], writer);
             }
-            finally
+            else
             {
-                IDisposable disposable = items as IDisposable;
-                if (disposable != null)
-                    disposable.Dispose();
+                IEnumerator items = ((IEnumerable)value).GetEnumerator();
+                try
+                {
+                    while (items.MoveNext())
+                        WriteItem(items.Current, writer);
+                }
+                finally
+                {
+                    IDisposable disposable = items as IDisposable;
+                    if (disposable != null)
+                        disposable.Dispose();
+                }
             }
             if (packed)
                 WireWriter.LeaveNested(token, writer);
+        }
+
+        void WriteItem(object item, WireWriter writer)
+        {
+            if (item == null && !ItemsMayBeNone)
+                throw new NullReferenceException("A list item is null");
+            inner.Write(item, writer);
         }
 
         public override object Read(object value, WireReader reader)

@@ -28,6 +28,8 @@ namespace ProtoWire
         readonly bool hasSubtypes;
         // Per member: true when it is one of this type's own members, false for a derived type's part.
         readonly bool[] ownMembers;
+        // Per member: its serializer's YieldsValue, asked once.
+        readonly bool[] yieldsValue;
         // Member index by field number for the numbers below MaxIndexedField, -1 where none.
         readonly int[] indexByField;
         const int MaxIndexedField = 256;
@@ -45,8 +47,12 @@ namespace ProtoWire
                         + forType.FullName);
             }
             ownMembers = new bool[serializers.Length];
+            yieldsValue = new bool[serializers.Length];
             for (int i = 0; i < serializers.Length; i++)
+            {
                 ownMembers[i] = serializers[i].HandledType == forType;
+                yieldsValue[i] = serializers[i].YieldsValue;
+            }
             hasSubtypes = Array.IndexOf(ownMembers, false) >= 0;
             int largest = fieldNumbers.Length == 0 ? 0 : fieldNumbers[fieldNumbers.Length - 1];
             indexByField = new int[Math.Min(Math.Max(largest, 0), MaxIndexedField) + 1];
@@ -154,7 +160,7 @@ namespace ProtoWire
                     }
                     object read = serializer.Read(value, reader);
                     // A collection filled in place answers none: the instance stays.
-                    if (serializer.YieldsValue && read != null)
+                    if (yieldsValue[found] && read != null)
                         value = read;
                 }
                 else

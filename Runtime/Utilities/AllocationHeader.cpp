@@ -53,11 +53,6 @@ void* AllocationHeader::Write(void* rawStart, size_t size, size_t alignment, uin
     return p;
 }
 
-size_t AllocationHeader::RequestedSize(const void* ptr)
-{
-    return Read32(Bytes(ptr) - 8) >> 1;
-}
-
 size_t AllocationHeader::PaddingOf(const void* ptr)
 {
     return (Read32(Bytes(ptr) - 8) & 1) ? Read32(Bytes(ptr) - 12) : 0;

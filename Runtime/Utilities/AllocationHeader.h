@@ -42,7 +42,12 @@ struct AllocationHeader
         memcpy(p + size, &guard, 4);
         return p;
     }
-    static size_t RequestedSize(const void* ptr);
+    static size_t RequestedSize(const void* ptr)
+    {
+        uint32_t sizeWord;
+        memcpy(&sizeWord, static_cast<const char*>(ptr) - 8, 4);
+        return sizeWord >> 1;
+    }
     static void* RawStart(const void* ptr);
     static size_t PaddingOf(const void* ptr);
     // Bookkeeping bytes counted for a block: (1 << alignment code) + 11.

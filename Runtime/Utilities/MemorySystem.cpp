@@ -246,7 +246,7 @@ void* MemorySystem::AllocateZeroed(size_t size, size_t alignment, MemoryLabel la
 
 void* MemorySystem::AllocateBlock(bool zeroed, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
 {
-    if (t_TempStack != nullptr && IsTemporaryLabel(label) && !m_ShutDown)
+    if (IsTemporaryLabel(label) && t_TempStack != nullptr && !m_ShutDown)
     {
         alignment = RoundAlignment(alignment);
         void* ptr = t_TempStack->AllocateInBlock(size, alignment);
@@ -305,7 +305,7 @@ void MemorySystem::Deallocate(void* ptr, MemoryLabel label)
 {
     if (ptr == nullptr)
         return;
-    if (t_TempStack != nullptr && IsTemporaryLabel(label) && !m_ShutDown && t_TempStack->ContainsInBlock(ptr))
+    if (IsTemporaryLabel(label) && t_TempStack != nullptr && !m_ShutDown && t_TempStack->ContainsInBlock(ptr))
     {
         if (!t_TempStack->DeallocateTopInBlock(ptr))
             t_TempStack->StackAllocator::Deallocate(ptr);

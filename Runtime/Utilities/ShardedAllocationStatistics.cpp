@@ -50,17 +50,16 @@ ShardedAllocationStatistics::ShardedAllocationStatistics() : m_Peak(0)
 
 void ShardedAllocationStatistics::UpdateShared(Shard& shard, int64_t size, int64_t overhead, int64_t count)
 {
-    shard.used.fetch_add(size, std::memory_order_relaxed);
+    const int64_t used = shard.used.fetch_add(size, std::memory_order_relaxed) + size;
     shard.overhead.fetch_add(overhead, std::memory_order_relaxed);
     shard.count.fetch_add(count, std::memory_order_relaxed);
-    const int64_t growth = shard.growth.fetch_add(size, std::memory_order_relaxed) + size;
-    if (size > 0 && growth >= kPeakStep)
+    if (size > 0 && used - shard.peakBase.load(std::memory_order_relaxed) >= kPeakStep)
         PeakStepReached(shard);
 }
 
 void ShardedAllocationStatistics::PeakStepReached(Shard& shard)
 {
-    shard.growth.store(0, std::memory_order_relaxed);
+    shard.peakBase.store(shard.used.load(std::memory_order_relaxed), std::memory_order_relaxed);
     RaisePeak();
 }
 

@@ -36,8 +36,8 @@ private:
         std::atomic<int64_t> used{0};
         std::atomic<int64_t> overhead{0};
         std::atomic<int64_t> count{0};
-        // Growth of used since this shard last brought the peak up to date.
-        std::atomic<int64_t> growth{0};
+        // Used when this shard last brought the peak up to date: used has grown by the difference since.
+        std::atomic<int64_t> peakBase{0};
     };
 
     void Update(int64_t size, int64_t overhead, int64_t count)
@@ -47,18 +47,18 @@ private:
         if (index == kThreadShards)
             return UpdateShared(shard, size, overhead, count);
         // A shard owned by one thread is written with plain stores.
-        shard.used.store(shard.used.load(std::memory_order_relaxed) + size, std::memory_order_relaxed);
+        const int64_t used = shard.used.load(std::memory_order_relaxed) + size;
+        shard.used.store(used, std::memory_order_relaxed);
         shard.overhead.store(shard.overhead.load(std::memory_order_relaxed) + overhead, std::memory_order_relaxed);
         shard.count.store(shard.count.load(std::memory_order_relaxed) + count, std::memory_order_relaxed);
-        const int64_t growth = shard.growth.load(std::memory_order_relaxed) + size;
-        shard.growth.store(growth, std::memory_order_relaxed);
-        if (size > 0 && growth >= kPeakStep)
+        if (size > 0 && used - shard.peakBase.load(std::memory_order_relaxed) >= kPeakStep)
             PeakStepReached(shard);
     }
-    void UpdateShared(Shard& shard, int64_t size, int64_t overhead, int64_t count);
-    void PeakStepReached(Shard& shard);
+    // The rare paths stay out of line, so that the common update keeps few registers.
+    __attribute__((noinline, cold)) void UpdateShared(Shard& shard, int64_t size, int64_t overhead, int64_t count);
+    __attribute__((noinline)) void PeakStepReached(Shard& shard);
     // Claims a shard for the calling thread (the shared one when all are taken).
-    static int ClaimShard();
+    __attribute__((noinline, cold)) static int ClaimShard();
     void RaisePeak() const;
     int64_t Sum(std::atomic<int64_t> Shard::*field) const;
 

@@ -23,8 +23,8 @@ namespace
 const size_t kSegmentSize = 1048576;
 const int kTableEntries = 4096;
 const size_t kLeafWords = 1024;
-// A thread keeps about this many bytes (at least kFewestCached blocks) of free blocks of each class
-// before it hands half of them back.
+// A thread keeps about this many bytes (at least kFewestCached blocks) of free blocks of each class,
+// half in its list and half in its reserve, before it hands a batch back.
 const size_t kCachedBytesPerClass = 32768;
 const uint32_t kFewestCached = 8;
 
@@ -132,8 +132,8 @@ SmallBlockCache::ThreadLists* SmallBlockCache::AttachThisThread()
     lists->identity = m_Identity;
     for (int c = 0; c < kClassCount; ++c)
     {
-        const uint32_t limit = uint32_t(kCachedBytesPerClass / StrideOf(c));
-        lists->lists[c].limit = limit > kFewestCached ? limit : kFewestCached;
+        const uint32_t kept = uint32_t(kCachedBytesPerClass / StrideOf(c));
+        lists->lists[c].batch = (kept > kFewestCached ? kept : kFewestCached) / 2;
     }
     return lists;
 }
@@ -145,6 +145,14 @@ char* SmallBlockCache::Refill(FreeList& list, int sizeClass)
     {
         char* slot = list.bump;
         list.bump += stride;
+        return slot;
+    }
+    if (char* slot = list.reserve)
+    {
+        list.head = NextOf(slot);
+        list.length = list.reserveLength - 1;
+        list.reserve = nullptr;
+        list.reserveLength = 0;
         return slot;
     }
     Slab* slab = nullptr;
@@ -228,15 +236,12 @@ bool SmallBlockCache::RegisterSegment(uintptr_t base)
 
 void SmallBlockCache::SpillBatch(FreeList& list, int sizeClass)
 {
-    const uint32_t length = list.limit / 2;
-    char* head = list.head;
-    char* tail = head;
-    for (uint32_t i = 1; i < length; ++i)
-        tail = NextOf(tail);
-    list.head = NextOf(tail);
-    list.length -= length;
-    NextOf(tail) = nullptr;
-    PushBatch(sizeClass, head, length);
+    if (list.reserve != nullptr)
+        PushBatch(sizeClass, list.reserve, list.reserveLength);
+    list.reserve = list.head;
+    list.reserveLength = list.length;
+    list.head = nullptr;
+    list.length = 0;
 }
 
 void SmallBlockCache::ReturnToPool(char* slot, int sizeClass)
@@ -267,6 +272,8 @@ void SmallBlockCache::AdoptLists(ThreadLists& lists)
         }
         if (list.head != nullptr)
             PushBatch(c, list.head, list.length);
+        if (list.reserve != nullptr)
+            PushBatch(c, list.reserve, list.reserveLength);
     }
 }
 

@@ -15,8 +15,10 @@
 // segments, sits at a slot's block address and the slot's liveness word is set. Segments are
 // found through a two-level bit table of 1 MB regions, read without a lock.
 //
-// A thread's free blocks of a class beyond a limit go in batches to a pool shared by the threads
-// (under a mutex); an empty list takes a batch back, else carves a fresh slab. At thread end the
+// A thread keeps its free blocks of a class in a list and one reserve batch: a list that reaches the
+// batch size becomes the reserve, the previous reserve going whole to a pool shared by the threads
+// (under a mutex), so that a free never walks a list; an empty list takes the reserve, else a
+// pooled batch, else carves a fresh slab. At thread end the
 // thread's lists go to the pool. A free on another thread than the allocating one simply caches
 // the block on the freeing thread.
 
@@ -79,7 +81,7 @@ public:
         FreeList& list = lists->lists[sizeClass];
         NextOf(slot) = list.head;
         list.head = slot;
-        if (++list.length > list.limit)
+        if (++list.length >= list.batch)
             SpillBatch(list, sizeClass);
     }
 
@@ -134,7 +136,10 @@ private:
     {
         char* head;
         uint32_t length;
-        uint32_t limit;
+        // Blocks in a batch: the list's most, and the reserve's size.
+        uint32_t batch;
+        char* reserve;
+        uint32_t reserveLength;
         // The part of the thread's latest slab of this class not handed out yet.
         char* bump;
         char* bumpEnd;
@@ -182,12 +187,15 @@ private:
         return leaf != nullptr && ((leaf[(region & 0xFFFF) >> 6].load(std::memory_order_acquire) >> (region & 63)) & 1) != 0;
     }
 
-    ThreadLists* AttachThisThread();
-    // Refills an empty list (bump region, then a pooled batch, then a new slab); null when no slab could be had.
-    char* Refill(FreeList& list, int sizeClass);
+    // The rare paths stay out of line, so that the common allocation and free keep few registers.
+    __attribute__((noinline, cold)) ThreadLists* AttachThisThread();
+    // Refills an empty list (bump region, then the reserve, then a pooled batch, then a new slab);
+    // null when no slab could be had.
+    __attribute__((noinline)) char* Refill(FreeList& list, int sizeClass);
     Slab* NewSlab(int sizeClass);
-    void SpillBatch(FreeList& list, int sizeClass);
-    void ReturnToPool(char* slot, int sizeClass);
+    // The full list becomes the reserve; the old reserve goes to the pool.
+    __attribute__((noinline)) void SpillBatch(FreeList& list, int sizeClass);
+    __attribute__((noinline, cold)) void ReturnToPool(char* slot, int sizeClass);
     // Under the slot mutex: every list of a thread that ends goes to the pool.
     void AdoptLists(ThreadLists& lists);
     void PushBatch(int sizeClass, char* head, uint32_t count);

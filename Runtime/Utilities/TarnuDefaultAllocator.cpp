@@ -22,8 +22,9 @@ namespace
 const size_t kSmallBlockOverhead = (size_t(1) << 4) + 11;
 }
 
+// Inlined into both allocation paths: it is their common case.
 template<class LLAlloc>
-void* TarnuDefaultAllocator<LLAlloc>::AllocateSmall(size_t size)
+__attribute__((always_inline)) inline void* TarnuDefaultAllocator<LLAlloc>::AllocateSmall(size_t size)
 {
     void* ptr = m_Small.Allocate(size);
     if (ptr != nullptr)
@@ -176,6 +177,12 @@ bool TarnuDefaultAllocator<LLAlloc>::DeallocateIfOwned(void* ptr)
     case SmallBlockCache::kOutside:
         break;
     }
+    return DeallocateLargeIfOwned(ptr);
+}
+
+template<class LLAlloc>
+bool TarnuDefaultAllocator<LLAlloc>::DeallocateLargeIfOwned(void* ptr)
+{
     if (!m_Bitmap.Contains(ptr))
         return false;
     DeallocateLarge(ptr);

@@ -45,6 +45,8 @@ private:
     bool RegisterBlock(void* ptr);
     void UnregisterBlock(const void* ptr);
     void DeallocateLarge(void* ptr);
+    // DeallocateIfOwned for an address outside the small-block cache, out of line.
+    __attribute__((noinline)) bool DeallocateLargeIfOwned(void* ptr);
     // Allocate's body over a raw region of the C library (zero-filled or not).
     void* AllocateFrom(void* raw, size_t size, size_t alignment);
     // A small block counted in the statistics, or null when the cache has none.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -195,6 +198,52 @@ TEST(AllocatorTests, DefaultAllocatorsMadeAfterOthersEndedOrBeyondTheCacheSlotsS
         allocators[i]->Deallocate(blocks[i]);
         EXPECT_EQ(0u, allocators[i]->UsedBytes());
     }
+}
+
+TEST(AllocatorTests, DefaultAllocatorHandsAThreadsSurplusFreeBlocksWholeToOtherThreads)
+{
+    // One thread frees far more blocks of a class than it keeps (about 32 KB of them) and stays
+    // alive: the surplus went to the pool batch by batch as it freed, so another thread is served
+    // from exactly those blocks, each once, before any slab of its own is carved.
+    DefaultAllocator allocator("surplus");
+    const int kFreed = 4096, kTaken = 3000;
+    std::vector<void*> freed;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool freedAll = false, taken = false;
+    std::thread freeing([&] {
+        for (int i = 0; i < kFreed; ++i)
+            freed.push_back(allocator.Allocate(64, 16));
+        for (void* block : freed)
+            allocator.Deallocate(block);
+        std::unique_lock<std::mutex> lock(mutex);
+        freedAll = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return taken; });
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return freedAll; });
+    }
+    std::set<void*> pooled(freed.begin(), freed.end());
+    std::set<void*> handedOut;
+    for (int i = 0; i < kTaken; ++i)
+    {
+        void* block = allocator.Allocate(64, 16);
+        EXPECT_EQ(1u, pooled.count(block)) << "block " << i << " was not one of the freed ones";
+        EXPECT_TRUE(handedOut.insert(block).second) << "block " << i << " was handed out twice";
+        memset(block, 0x5A, 64);
+    }
+    EXPECT_EQ(size_t(kTaken) * 64, allocator.UsedBytes());
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        taken = true;
+        changed.notify_all();
+    }
+    freeing.join();
+    for (void* block : handedOut)
+        allocator.Deallocate(block);
+    EXPECT_EQ(0u, allocator.UsedBytes());
 }
 
 TEST(AllocatorTests, DynamicHeapPoolsAndLargeAllocations)

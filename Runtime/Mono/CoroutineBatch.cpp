@@ -108,7 +108,7 @@ void SettleUpTo(size_t end)
             continue;
         const StepRecord& step = gSteps[index];
         if (step.state == kNextFrame)
-            delayedCalls.RequeueBatchEntry(index, 0.0f, kCoroutineNextFrameModes);
+            delayedCalls.RequeueBatchEntryForNextFrame(index);
         else if (step.state == kAfterSeconds)
             delayedCalls.RequeueBatchEntry(index, step.seconds, kCoroutineNextFrameModes);
         else if (step.state == kFixedStep)

@@ -267,20 +267,42 @@ void DelayedCallManager::RequeueBatchEntry(size_t index, float delay, int modes)
     Enqueue(call, false);
 }
 
-void DelayedCallManager::RequeueBatchEntryForNextFrame(size_t index)
+void DelayedCallManager::RequeueBatchEntriesForNextFrame(size_t first, size_t end)
 {
-    DelayedCall& call = m_BatchCalls[index];
-    call.time = m_BatchNow - 1.0;
-    call.frame = m_BatchFrame + 1;
-    call.modes = kNextFrameWaitModes;
-    call.scheduledInUpdate = m_UpdateCounter;
-    Keep(index, call);
+    // The entries are settled: the runner reads them no more, so they are rewritten in place.
+    const double time = m_BatchNow - 1.0;
+    const int frame = m_BatchFrame + 1;
+    const int update = m_UpdateCounter;
+    DelayedCall* calls = m_BatchCalls.data();
+    size_t index = first;
+    while (index < end)
+    {
+        DelayedCall& call = calls[index];
+        call.time = time;
+        call.frame = frame;
+        call.modes = kNextFrameWaitModes;
+        call.scheduledInUpdate = update;
+        Keep(index++, call);
+        // Once the kept waits are packed up to here, the ones after keep their places.
+        if (m_BatchKept != index || m_BatchKept == m_BatchFlushed)
+            continue;
+        uint64_t order = m_NextOrder;
+        for (; index < end && !calls[index].repeat; ++index)
+        {
+            DelayedCall& kept = calls[index];
+            kept.time = time;
+            kept.frame = frame;
+            kept.modes = kNextFrameWaitModes;
+            kept.scheduledInUpdate = update;
+            kept.order = order++;
+        }
+        m_BatchKept = index;
+        m_NextOrder = order;
+    }
 }
 
 void DelayedCallManager::Keep(size_t index, DelayedCall& call)
 {
-    // A wait for the next frame stays in the batch's storage, packed in step order, until the
-    // list must have it; the ones kept before it were accepted by the list as it still is.
     if (!call.repeat && (m_BatchKept != m_BatchFlushed || m_NextFrameCalls.Accepts(call)))
     {
         call.order = m_NextOrder++;

@@ -74,8 +74,9 @@ public:
     // For a batch runner: queues entry index of the running batch again, due delay seconds from
     // now in modes, with its object, user data and cleanup (its wait carries over, no cleanup runs).
     void RequeueBatchEntry(size_t index, float delay, int modes);
-    // The same for a wait for the next frame (modes 2 | 8, no delay), the most frequent.
-    void RequeueBatchEntryForNextFrame(size_t index);
+    // The same for entries first..end - 1, each waiting for the next frame (modes 2 | 8, no
+    // delay), the most frequent wait.
+    void RequeueBatchEntriesForNextFrame(size_t first, size_t end);
     // Runs every entry's cleanup, then frees all entries.
     void DropAll();
 
@@ -109,7 +110,9 @@ private:
     // Hands m_BatchCalls (m_BatchCancelled marking the ones already cancelled) to the runner.
     void RunBatch(int frame, double now);
     bool IsBatchable(size_t entry, int modeMask, int frame) const;
-    // Keeps a requeued next-frame wait of the batch for the list, or queues it.
+    // Keeps a requeued next-frame wait of the batch for the list, or queues it. A kept wait stays
+    // in the batch's storage, packed in step order, until the list must have it; the ones kept
+    // before it were accepted by the list as it still is.
     void Keep(size_t index, DelayedCall& call);
     // Settles the running batch and appends its kept next-frame waits to the list.
     void SettleBatch();

@@ -101,14 +101,23 @@ void SettleUpTo(size_t end)
         return;
     gSettling = true;
     DelayedCallManager& delayedCalls = GetDelayedCallManager();
-    while (gSettled < end)
+    const uint8_t* cancelled = gBatch->cancelled;
+    const StepRecord* steps = gSteps.data();
+    // Counted locally: nothing reads the count while the guard is up.
+    size_t settled = gSettled;
+    while (settled < end)
     {
-        const size_t index = gSettled++;
-        if (gBatch->cancelled[index] != 0)
+        const size_t index = settled++;
+        if (cancelled[index] != 0)
             continue;
-        const StepRecord& step = gSteps[index];
+        const StepRecord& step = steps[index];
         if (step.state == kNextFrame)
-            delayedCalls.RequeueBatchEntryForNextFrame(index);
+        {
+            // Most steps wait for the next frame: a run of them is requeued at once.
+            while (settled < end && cancelled[settled] == 0 && steps[settled].state == kNextFrame)
+                ++settled;
+            delayedCalls.RequeueBatchEntriesForNextFrame(index, settled);
+        }
         else if (step.state == kAfterSeconds)
             delayedCalls.RequeueBatchEntry(index, step.seconds, kCoroutineNextFrameModes);
         else if (step.state == kFixedStep)
@@ -118,6 +127,7 @@ void SettleUpTo(size_t end)
         else
             Coroutine::CleanupCoroutine(RecordAt(*gBatch, index));
     }
+    gSettled = settled;
     gSettling = false;
 }
 
@@ -151,15 +161,17 @@ void StepWithDriver(DelayedCallBatch& batch, ScriptMethodHandle* driver)
     gSteps.assign(count, StepRecord{ kNotStepped, 0.0f, nullptr });
     // The collector does not move objects nor track stores: the slots are written directly.
     MonoObject** slots = reinterpret_cast<MonoObject**>(mono_array_addr_with_size(enumerators, sizeof(MonoObject*), 0));
+    StepRecord* records = gSteps.data();
+    const DelayedCall* calls = batch.calls;
     for (size_t i = 0; i < count; ++i)
     {
-        Coroutine* coroutine = RecordAt(batch, i);
-        if (coroutine->owner == nullptr || coroutine->owner->GetInstanceID() != batch.calls[i].objectId)
+        Coroutine* coroutine = static_cast<Coroutine*>(calls[i].userData);
+        if (coroutine->owner == nullptr || coroutine->owner->GetInstanceID() != calls[i].objectId)
         {
             RunAlone(batch, i);
             continue;
         }
-        gSteps[i].owner = &coroutine->owner;
+        records[i].owner = &coroutine->owner;
         slots[i] = coroutine->enumerator;
     }
 

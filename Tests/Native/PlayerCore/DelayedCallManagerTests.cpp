@@ -329,11 +329,19 @@ TEST_F(DelayedCallTest, NextFrameWaitsRunInDueOrderAmongTheOtherCalls)
 DelayedCallBatch* gTestBatch = nullptr;
 size_t gTestSettled = 0;
 void BatchedWait(Object*, void*) {}
+// Requeues each run of entries not cancelled at once.
 void SettleTestBatchUpTo(size_t end)
 {
-    for (; gTestSettled < end; ++gTestSettled)
-        if (gTestBatch->cancelled[gTestSettled] == 0)
-            GetDelayedCallManager().RequeueBatchEntryForNextFrame(gTestSettled);
+    while (gTestSettled < end)
+    {
+        const size_t first = gTestSettled;
+        while (gTestSettled < end && gTestBatch->cancelled[gTestSettled] == 0)
+            ++gTestSettled;
+        if (first != gTestSettled)
+            GetDelayedCallManager().RequeueBatchEntriesForNextFrame(first, gTestSettled);
+        else
+            ++gTestSettled;
+    }
 }
 void SettleTestBatch()
 {

@@ -158,7 +158,8 @@ void StepWithDriver(DelayedCallBatch& batch, ScriptMethodHandle* driver)
 {
     const size_t count = batch.count;
     MonoArray* enumerators = EnumeratorsFor(driver, GetScriptingManager().GetCommonClasses().iEnumerator, count);
-    gSteps.assign(count, StepRecord{ kNotStepped, 0.0f, nullptr });
+    // Every record is written below.
+    gSteps.resize(count);
     // The collector does not move objects nor track stores: the slots are written directly.
     MonoObject** slots = reinterpret_cast<MonoObject**>(mono_array_addr_with_size(enumerators, sizeof(MonoObject*), 0));
     StepRecord* records = gSteps.data();
@@ -168,10 +169,11 @@ void StepWithDriver(DelayedCallBatch& batch, ScriptMethodHandle* driver)
         Coroutine* coroutine = static_cast<Coroutine*>(calls[i].userData);
         if (coroutine->owner == nullptr || coroutine->owner->GetInstanceID() != calls[i].objectId)
         {
+            records[i] = StepRecord{ kNotStepped, 0.0f, nullptr };
             RunAlone(batch, i);
             continue;
         }
-        records[i].owner = &coroutine->owner;
+        records[i] = StepRecord{ kNotStepped, 0.0f, &coroutine->owner };
         slots[i] = coroutine->enumerator;
     }
 

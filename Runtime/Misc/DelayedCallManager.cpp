@@ -128,7 +128,7 @@ void DelayedCallManager::Update(int modeMask)
             ++m_VisitCursor;
             continue;
         }
-        if (call.callback == gBatchRunner.callback && m_Batch == nullptr)
+        if (m_Batch == nullptr && IsBatchable(entry, modeMask, frame))
         {
             RunBatchFrom(entry, modeMask, frame, now, waiting);
             continue;
@@ -215,7 +215,7 @@ void DelayedCallManager::RunNextFrameCalls(size_t position, int modeMask, int fr
 bool DelayedCallManager::IsBatchable(size_t entry, int modeMask, int frame) const
 {
     const DelayedCall& call = m_Calls.At(entry);
-    return call.callback == gBatchRunner.callback && RunsNow(call, modeMask, frame);
+    return call.callback == gBatchRunner.callback && !call.repeat && RunsNow(call, modeMask, frame);
 }
 
 void DelayedCallManager::RunBatchFrom(size_t first, int modeMask, int frame, double now, const DelayedCall* bound)
@@ -287,7 +287,7 @@ void DelayedCallManager::RequeueBatchEntriesForNextFrame(size_t first, size_t en
         if (m_BatchKept != index || m_BatchKept == m_BatchFlushed)
             continue;
         uint64_t order = m_NextOrder;
-        for (; index < end && !calls[index].repeat; ++index)
+        for (; index < end; ++index)
         {
             DelayedCall& kept = calls[index];
             kept.time = time;
@@ -303,7 +303,7 @@ void DelayedCallManager::RequeueBatchEntriesForNextFrame(size_t first, size_t en
 
 void DelayedCallManager::Keep(size_t index, DelayedCall& call)
 {
-    if (!call.repeat && (m_BatchKept != m_BatchFlushed || m_NextFrameCalls.Accepts(call)))
+    if (m_BatchKept != m_BatchFlushed || m_NextFrameCalls.Accepts(call))
     {
         call.order = m_NextOrder++;
         if (m_BatchKept != index)

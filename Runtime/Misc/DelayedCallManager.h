@@ -31,7 +31,8 @@ typedef bool DelayedCallPredicate(void* userData, void* argument);
 
 // Due entries of one callback that follow each other in a pass, handed to its batch runner
 // together (see SetDelayedCallBatchRunner).
-// The runner reads no entry after it was requeued or settled.
+// The runner reads no entry after it was requeued or settled. A batch runs each entry once: a
+// repeating call is not batched.
 struct DelayedCallBatch
 {
     const DelayedCall* calls;

@@ -273,29 +273,25 @@ void DelayedCallManager::RequeueBatchEntriesForNextFrame(size_t first, size_t en
     const double time = m_BatchNow - 1.0;
     const int frame = m_BatchFrame + 1;
     const int update = m_UpdateCounter;
-    DelayedCall* calls = m_BatchCalls.data();
-    size_t index = first;
-    while (index < end)
-    {
-        DelayedCall& call = calls[index];
+    auto waitForNextFrame = [&](DelayedCall& call) -> DelayedCall& {
         call.time = time;
         call.frame = frame;
         call.modes = kNextFrameWaitModes;
         call.scheduledInUpdate = update;
-        Keep(index++, call);
+        return call;
+    };
+    DelayedCall* calls = m_BatchCalls.data();
+    size_t index = first;
+    while (index < end)
+    {
+        Keep(index, waitForNextFrame(calls[index]));
+        ++index;
         // Once the kept waits are packed up to here, the ones after keep their places.
         if (m_BatchKept != index || m_BatchKept == m_BatchFlushed)
             continue;
         uint64_t order = m_NextOrder;
         for (; index < end; ++index)
-        {
-            DelayedCall& kept = calls[index];
-            kept.time = time;
-            kept.frame = frame;
-            kept.modes = kNextFrameWaitModes;
-            kept.scheduledInUpdate = update;
-            kept.order = order++;
-        }
+            waitForNextFrame(calls[index]).order = order++;
         m_BatchKept = index;
         m_NextOrder = order;
     }

@@ -3,7 +3,7 @@
 #include "Runtime/GfxDevice/GfxDeviceTypes.h"
 
 GfxDeviceStats::GfxDeviceStats()
-    : m_Counters(), m_ScreenWidth(64), m_ScreenHeight(64), m_ScreenBytesPerPixel{4, 4, 4}, m_ScreenSampleCount(0),
+    : m_Counters(), m_PresentedFrame(), m_ScreenWidth(64), m_ScreenHeight(64), m_ScreenBytesPerPixel{4, 4, 4}, m_ScreenSampleCount(0),
       m_ScreenBytes(64 * 64 * 12), m_RenderTextureBytes(0), m_TimingStart(0.0), m_TimedSeconds(0.0f),
       m_FurtherWord(0), m_TimingRunning(false)
 {

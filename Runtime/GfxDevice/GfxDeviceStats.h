@@ -29,6 +29,9 @@ public:
         int32_t shadowCasterCount; // added to by the shadow-map pass
         int32_t unusedCounters2[2];
         uint64_t cullingTicks;
+        // Render states switched: blend, depth, stencil and raster states (and, on OpenGL ES 2.0,
+        // GPU programs), each counted when the device applies one other than the one in effect.
+        int32_t stateChanges;
     };
 
     GfxDeviceStats();
@@ -53,6 +56,9 @@ public:
 
     // Clears the per-frame counters and nothing else.
     void ResetFrameCounters();
+    // The per-frame counters of the frame presented last, kept when it is presented.
+    void KeepPresentedFrame() { m_PresentedFrame = m_Counters; }
+    const FrameCounters& PresentedFrame() const { return m_PresentedFrame; }
     // Statistics timing: the running flag and start time, then the elapsed seconds accumulated.
     void BeginTiming(double nowSeconds);
     void EndTiming(double nowSeconds);
@@ -64,6 +70,7 @@ public:
 
 private:
     FrameCounters m_Counters;
+    FrameCounters m_PresentedFrame;
     int32_t m_ScreenWidth;
     int32_t m_ScreenHeight;
     int32_t m_ScreenBytesPerPixel[3];

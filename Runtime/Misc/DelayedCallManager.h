@@ -3,7 +3,9 @@
 // phases of the frame, once or repeatedly"). The frame loop runs Update at fixed points, each with
 // a mask of the phases it stands for. Callbacks may schedule and cancel calls while an update runs:
 // new calls wait for the next update, cancelled ones are skipped. Due times are kept as double
-// seconds so that repeating calls do not drift late in a long session. Main thread only.
+// seconds so that repeating calls do not drift late in a long session. The waits for the next frame
+// with no delay (a coroutine's "yield null", the most frequent call) sit in a list of their own and
+// a pass walks both in one due order. Main thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/Misc/DelayedCallQueue.h"
+#include "Runtime/Misc/NextFrameCallList.h"
 
 // Mode mask bits.
 enum DelayedCallMode
@@ -28,6 +31,8 @@ typedef bool DelayedCallPredicate(void* userData, void* argument);
 
 // Due entries of one callback that follow each other in a pass, handed to its batch runner
 // together (see SetDelayedCallBatchRunner).
+// The runner reads no entry after it was requeued or settled. A batch runs each entry once: a
+// repeating call is not batched.
 struct DelayedCallBatch
 {
     const DelayedCall* calls;
@@ -70,10 +75,13 @@ public:
     // For a batch runner: queues entry index of the running batch again, due delay seconds from
     // now in modes, with its object, user data and cleanup (its wait carries over, no cleanup runs).
     void RequeueBatchEntry(size_t index, float delay, int modes);
+    // The same for entries first..end - 1, each waiting for the next frame (modes 2 | 8, no
+    // delay), the most frequent wait.
+    void RequeueBatchEntriesForNextFrame(size_t first, size_t end);
     // Runs every entry's cleanup, then frees all entries.
     void DropAll();
 
-    size_t GetCallCount() const { return m_Calls.LiveCount(); }
+    size_t GetCallCount() const { return m_Calls.LiveCount() + m_NextFrameCalls.LiveCount() + (m_BatchKept - m_BatchFlushed); }
     int QueryClassID() const override { return kClassID; }
     void BuildTypeTree(TypeTreeBuildTransfer& transfer) override;
 
@@ -84,17 +92,38 @@ private:
         void* userData;
     };
 
-    // Queues the call, keeping the visit cursor on the entry it names.
-    void Insert(const DelayedCall& call);
+    // Queues the call (settling a running batch first).
+    void Insert(DelayedCall& call, bool nextFrameWait);
+    // Gives the call its place in the queue order; a wait for the next frame with no delay joins
+    // the next-frame list when it keeps that list in order. Keeps the visit cursor on its entry.
+    void Enqueue(DelayedCall& call, bool nextFrameWait);
     // Removes the entry; returns its cleanup.
     PendingCleanup Remove(size_t position);
-    // Takes the batchable due entries from the visit cursor on and hands them to the runner.
-    void RunBatchFrom(size_t entry, int modeMask, int frame, double now);
+    bool RunsNow(const DelayedCall& call, int modeMask, int frame) const;
+    // The next-frame list's first live call when it may run in this update (null otherwise).
+    const DelayedCall* DueNextFrameCall(int modeMask, int frame, double now, size_t& position) const;
+    // Runs the next-frame list's first live call, with the ones after it that the batch runner
+    // takes, all due before bound (the queue's next due entry, or null).
+    void RunNextFrameCalls(size_t position, int modeMask, int frame, double now, const DelayedCall* bound);
+    // Takes the batchable due entries from the visit cursor on, up to the next-frame call due
+    // before them (bound, or null), and hands them to the runner.
+    void RunBatchFrom(size_t entry, int modeMask, int frame, double now, const DelayedCall* bound);
+    // Hands m_BatchCalls (m_BatchCancelled marking the ones already cancelled) to the runner.
+    void RunBatch(int frame, double now);
     bool IsBatchable(size_t entry, int modeMask, int frame) const;
+    // Keeps a requeued next-frame wait of the batch for the list, or queues it. A kept wait stays
+    // in the batch's storage, packed in step order, until the list must have it; the ones kept
+    // before it were accepted by the list as it still is.
+    void Keep(size_t index, DelayedCall& call);
+    // Settles the running batch and appends its kept next-frame waits to the list.
     void SettleBatch();
+    void SettleBatchRunner();
+    void FlushKeptWaits();
     template<class Matches> void CancelWhere(Matches matches);
 
     DelayedCallQueue m_Calls;
+    NextFrameCallList m_NextFrameCalls;
+    uint64_t m_NextOrder;   // the order the next queued call gets
     size_t m_VisitCursor;   // the position the running update visits next
     int m_UpdateDepth;      // updates running (a callback may run one); positions hold while any does
     int m_UpdateCounter;
@@ -102,7 +131,11 @@ private:
     double m_BatchNow;
     int m_BatchFrame;
     bool m_Settling;
+    // The batch's entries; the first m_BatchKept are the next-frame waits it requeued (in step
+    // order), of which the first m_BatchFlushed are in the next-frame list already.
     std::vector<DelayedCall> m_BatchCalls;
+    size_t m_BatchKept;
+    size_t m_BatchFlushed;
     std::vector<uint8_t> m_BatchCancelled;
 };
 

@@ -6,6 +6,7 @@
 // update holds stay valid; Compact drops them when no update runs.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class Object;
@@ -16,16 +17,23 @@ typedef void DelayedCallCleanup(void* userData);
 struct DelayedCall
 {
     double time;              // due time, seconds of game time
-    int frame;                // -1, or the first frame count at which the call may run
-    float repeatRate;
-    bool repeat;
+    uint64_t order;           // when it was queued: of equal times, the earlier runs first
     void* userData;
     DelayedCallback* callback;
     DelayedCallCleanup* cleanup;
+    int frame;                // -1, or the first frame count at which the call may run
+    float repeatRate;
     int objectId;
     int modes;
     int scheduledInUpdate;
+    bool repeat;
 };
+
+// True when a is due before b: by time, then by the order they were queued in.
+inline bool DueBefore(const DelayedCall& a, const DelayedCall& b)
+{
+    return a.time < b.time || (a.time == b.time && a.order < b.order);
+}
 
 class DelayedCallQueue
 {

@@ -1,6 +1,5 @@
 #include "Runtime/Mono/CoroutineBatch.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +47,8 @@ struct EnumeratorArray
 EnumeratorArray gEnumerators;
 std::vector<StepRecord> gSteps;
 DelayedCallBatch* gBatch = nullptr;
+// The enumerator array's slots while the driver steps the batch (else null).
+MonoObject** gSlots = nullptr;
 size_t gSettled = 0;
 bool gSettling = false;
 
@@ -94,21 +95,35 @@ void RunRemainingAlone(DelayedCallBatch& batch)
 }
 
 // Queues the continuations of the entries stepped before end, in step order; each keeps the
-// wait it came with. A coroutine that does not continue drops its wait's reference.
+// wait it came with. A coroutine that does not continue drops its wait's reference. The settled
+// entries' slots are cleared, so the array keeps no finished enumerator alive.
 void SettleUpTo(size_t end)
 {
     if (gBatch == nullptr || gSettling)
         return;
     gSettling = true;
     DelayedCallManager& delayedCalls = GetDelayedCallManager();
-    while (gSettled < end)
+    const uint8_t* cancelled = gBatch->cancelled;
+    const StepRecord* steps = gSteps.data();
+    MonoObject** slots = gSlots;
+    // Counted locally: nothing reads the count while the guard is up.
+    size_t settled = gSettled;
+    while (settled < end)
     {
-        const size_t index = gSettled++;
-        if (gBatch->cancelled[index] != 0)
+        const size_t index = settled++;
+        if (slots != nullptr)
+            slots[index] = nullptr;
+        if (cancelled[index] != 0)
             continue;
-        const StepRecord& step = gSteps[index];
+        const StepRecord& step = steps[index];
         if (step.state == kNextFrame)
-            delayedCalls.RequeueBatchEntry(index, 0.0f, kCoroutineNextFrameModes);
+        {
+            // Most steps wait for the next frame: a run of them is requeued at once (only the
+            // driver's steps come here, so the slots are there).
+            while (settled < end && cancelled[settled] == 0 && steps[settled].state == kNextFrame)
+                slots[settled++] = nullptr;
+            delayedCalls.RequeueBatchEntriesForNextFrame(index, settled);
+        }
         else if (step.state == kAfterSeconds)
             delayedCalls.RequeueBatchEntry(index, step.seconds, kCoroutineNextFrameModes);
         else if (step.state == kFixedStep)
@@ -118,6 +133,7 @@ void SettleUpTo(size_t end)
         else
             Coroutine::CleanupCoroutine(RecordAt(*gBatch, index));
     }
+    gSettled = settled;
     gSettling = false;
 }
 
@@ -148,18 +164,23 @@ void StepWithDriver(DelayedCallBatch& batch, ScriptMethodHandle* driver)
 {
     const size_t count = batch.count;
     MonoArray* enumerators = EnumeratorsFor(driver, GetScriptingManager().GetCommonClasses().iEnumerator, count);
-    gSteps.assign(count, StepRecord{ kNotStepped, 0.0f, nullptr });
+    // Every record is written below.
+    gSteps.resize(count);
     // The collector does not move objects nor track stores: the slots are written directly.
     MonoObject** slots = reinterpret_cast<MonoObject**>(mono_array_addr_with_size(enumerators, sizeof(MonoObject*), 0));
+    gSlots = slots;
+    StepRecord* records = gSteps.data();
+    const DelayedCall* calls = batch.calls;
     for (size_t i = 0; i < count; ++i)
     {
-        Coroutine* coroutine = RecordAt(batch, i);
-        if (coroutine->owner == nullptr || coroutine->owner->GetInstanceID() != batch.calls[i].objectId)
+        Coroutine* coroutine = static_cast<Coroutine*>(calls[i].userData);
+        if (coroutine->owner == nullptr || coroutine->owner->GetInstanceID() != calls[i].objectId)
         {
+            records[i] = StepRecord{ kNotStepped, 0.0f, nullptr };
             RunAlone(batch, i);
             continue;
         }
-        gSteps[i].owner = &coroutine->owner;
+        records[i] = StepRecord{ kNotStepped, 0.0f, &coroutine->owner };
         slots[i] = coroutine->enumerator;
     }
 
@@ -189,8 +210,7 @@ void StepWithDriver(DelayedCallBatch& batch, ScriptMethodHandle* driver)
             FinishHandedBackStep(last, value, exception);
     }
     SettleUpTo(count);
-    // The finished enumerators are not kept alive by the array until the next batch.
-    std::fill(slots, slots + count, nullptr);
+    gSlots = nullptr;
 }
 
 void RunCoroutineBatch(DelayedCallBatch& batch)

@@ -76,6 +76,7 @@ void GfxDeviceGLES::ApplyBlendState(const DeviceBlendState* state, float alphaRe
     m_CurrentBlend = state;
     if (state == nullptr)
         return;
+    ++GetFrameStats().Counters().stateChanges;
     const GfxBlendDesc& desc = state->sourceState;
 
     const int mask = ActiveColorIsColorFormatGLES11() ? int(desc.renderTargetWriteMask) : 0;
@@ -133,9 +134,12 @@ void GfxDeviceGLES::ApplyBlendState(const DeviceBlendState* state, float alphaRe
 
 void GfxDeviceGLES::ApplyRasterState(const DeviceRasterState* state)
 {
+    const bool changed = state != m_CurrentRaster;
     m_CurrentRaster = state;
     if (state == nullptr)
         return;
+    if (changed)
+        ++GetFrameStats().Counters().stateChanges;
     const GfxRasterDesc& desc = state->sourceState;
     if (desc.cullMode != m_Culling)
     {
@@ -165,6 +169,7 @@ void GfxDeviceGLES::ApplyDepthState(const DeviceDepthState* state)
     m_CurrentDepth = static_cast<const DeviceDepthStateGLES11*>(state);
     if (state == nullptr)
         return;
+    ++GetFrameStats().Counters().stateChanges;
     const GLint function = state->sourceState.depthFunc == kFuncDisabled ? 0 : GLint(m_CurrentDepth->glFunc);
     if (function != m_DepthFunc)
     {
@@ -192,6 +197,7 @@ void GfxDeviceGLES::ApplyStencilState(const DeviceStencilState* state, int stenc
     m_StencilRef = stencilRef;
     if (state == nullptr)
         return;
+    ++GetFrameStats().Counters().stateChanges;
     const GfxStencilDesc& desc = state->sourceState;
     SetEnabled(GL_STENCIL_TEST, desc.stencilEnable != 0);
     gGLES2.StencilFunc(m_CurrentStencil->glFunc, stencilRef, desc.readMask);

@@ -110,6 +110,7 @@ void GfxDeviceGLES20::UseGLProgramCached(GLuint program)
         return;
     gGLES2.UseProgram(program);
     m_State.currentGLProgram = program;
+    ++GetFrameStats().Counters().stateChanges;
 }
 
 bool GfxDeviceGLES20::PrepareForDraw(int)

@@ -68,6 +68,7 @@ void GfxDeviceGLES20::ApplyBlendState(const DeviceBlendState* state, float alpha
     m_State.currentBlend = state;
     if (state == nullptr)
         return;
+    ++GetFrameStats().Counters().stateChanges;
     const GfxBlendDesc& desc = state->sourceState;
     const bool blendingOff = desc.IsBlendingDisabled();
 
@@ -136,9 +137,12 @@ void GfxDeviceGLES20::ApplyBlendState(const DeviceBlendState* state, float alpha
 
 void GfxDeviceGLES20::ApplyRasterState(const DeviceRasterState* state)
 {
+    const bool changed = state != m_State.currentRaster;
     m_State.currentRaster = state;
     if (state == nullptr)
         return;
+    if (changed)
+        ++GetFrameStats().Counters().stateChanges;
     const GfxRasterDesc& desc = state->sourceState;
     if (desc.cullMode != m_State.culling)
     {
@@ -178,6 +182,7 @@ void GfxDeviceGLES20::ApplyDepthState(const DeviceDepthState* state)
     m_State.currentDepth = depth;
     if (depth == nullptr)
         return;
+    ++GetFrameStats().Counters().stateChanges;
     if (GLint(depth->glFunc) != m_State.depthFunc)
     {
         if (depth->glFunc == GL_NEVER)
@@ -205,6 +210,7 @@ void GfxDeviceGLES20::ApplyStencilState(const DeviceStencilState* state, int ste
     m_State.currentStencil = stencil;
     if (stencil == nullptr)
         return;
+    ++GetFrameStats().Counters().stateChanges;
     const GfxStencilDesc& desc = stencil->sourceState;
     if (desc.stencilEnable)
         gGLES2.Enable(GL_STENCIL_TEST);

@@ -1,6 +1,7 @@
 #include "Runtime/Misc/Player/PlayerLoop.h"
 
 #include <cmath>
+#include <ctime>
 
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -29,20 +30,33 @@ bool gInPlayerLoop = false;
 bool gPresentedOnce = false;
 bool gFrameAwaitingPresent = false;
 PlayerLoopTimings gTimings = {};
+uint64_t gRenderThreadCpuNanoseconds = 0;
 
-// Adds the ticks between construction and destruction to one counter.
-class TimedStep
+uint64_t ThreadCpuNanoseconds()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return uint64_t(now.tv_sec) * 1000000000u + uint64_t(now.tv_nsec);
+}
+
+// Adds the clock's advance between construction and destruction to one counter.
+template<uint64_t (*Now)()>
+class ClockedStep
 {
 public:
-    explicit TimedStep(uint64_t& counter) : m_Counter(counter), m_Start(GetMachAbsoluteTime()) {}
-    ~TimedStep() { m_Counter += GetMachAbsoluteTime() - m_Start; }
-    TimedStep(const TimedStep&) = delete;
-    TimedStep& operator=(const TimedStep&) = delete;
+    explicit ClockedStep(uint64_t& counter) : m_Counter(counter), m_Start(Now()) {}
+    ~ClockedStep() { m_Counter += Now() - m_Start; }
+    ClockedStep(const ClockedStep&) = delete;
+    ClockedStep& operator=(const ClockedStep&) = delete;
 
 private:
     uint64_t& m_Counter;
     uint64_t m_Start;
 };
+// On the platform's absolute-time clock.
+using TimedStep = ClockedStep<GetMachAbsoluteTime>;
+// On the calling thread's CPU clock.
+using ThreadCpuStep = ClockedStep<ThreadCpuNanoseconds>;
 
 void UpdateDelayedCalls(int modes)
 {
@@ -123,6 +137,7 @@ void RunFrameAnimation(PlayerLoopHooks& hooks)
 void RenderAndPresent(bool batchMode, bool presentsAtFrameEnd, PlayerLoopHooks& hooks)
 {
     TimedStep timed(gTimings.renderTicks);
+    ThreadCpuStep cpu(gRenderThreadCpuNanoseconds);
     if (batchMode)
     {
         UpdateDelayedCalls(kEndOfFrame);
@@ -161,6 +176,7 @@ int PlayerLoop(bool batchMode, bool performRendering)
     }
     // After the last frame's late present: this frame's counters start here and stay after its end.
     gTimings = PlayerLoopTimings();
+    gRenderThreadCpuNanoseconds = 0;
 
     // Records that managed finalizers gave up since the last frame.
     GetMainThreadReleaseQueue().Drain();
@@ -305,6 +321,11 @@ void UpdatePointerInsideScreen()
     float height = static_cast<float>(hooks.GetScreenHeight());
     bool inside = pointer.x >= 0.0f && pointer.x <= width && pointer.y >= 0.0f && pointer.y <= height;
     hooks.SetPointerInside(inside);
+}
+
+uint64_t GetRenderingThreadCpuNanoseconds()
+{
+    return gRenderThreadCpuNanoseconds;
 }
 
 PlayerLoopTimings* GetPlayerLoopTimings()

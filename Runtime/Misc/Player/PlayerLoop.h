@@ -35,3 +35,7 @@ void PresentFrameIfNeeded(bool presentsAtFrameEnd);
 // Tells the screen manager whether the pointer lies inside the screen.
 void UpdatePointerInsideScreen();
 PlayerLoopTimings* GetPlayerLoopTimings();
+// The main thread's CPU time in the rendering block of the frame (renderTicks' span) in
+// nanoseconds, cleared with the timings: the part of the thread's CPU the graphics driver shares,
+// which the absolute-time ticks overstate when the thread waits for a core.
+uint64_t GetRenderingThreadCpuNanoseconds();

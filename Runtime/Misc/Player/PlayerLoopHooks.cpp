@@ -153,8 +153,11 @@ bool PlayerLoopHooks::PresentsAtFrameEnd()
 
 void PlayerLoopHooks::PresentToScreen()
 {
-    if (HasCurrentGfxDevice())
-        CurrentGfxDevice().PresentToScreen();
+    if (!HasCurrentGfxDevice())
+        return;
+    GfxDevice& device = CurrentGfxDevice();
+    device.GetFrameStats().KeepPresentedFrame();
+    device.PresentToScreen();
 }
 
 bool PlayerLoopHooks::ReadPixelsRGBA8(int x, int y, int width, int height, uint8_t* pixels)

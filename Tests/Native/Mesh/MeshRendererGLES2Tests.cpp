@@ -105,10 +105,13 @@ TEST_F(MeshRendererGLES2Test, FourBatchedQuadsGiveThePixelsOfFourSeparateDraws)
     device.ApplyViewport(0, 0, kSize, kSize);
     device.LoadProjectionMatrix(Matrix4x4f::identity);
     device.LoadViewMatrix(Matrix4x4f::identity);
+    GfxDeviceStats& stats = device.GetFrameStats();
     auto drawAndRead = [&](bool batched) {
         device.ClearTargets(kGfxClearAll, ColorRGBAf(0, 0, 0, 1), 1, 0);
         const VertexChannelBindings* channels = material->ApplyPass(0);
         EXPECT_NE(nullptr, channels);
+        // The pass's states are in effect now: the draws switch none, and nothing before them counts.
+        stats.ResetFrameCounters();
         if (batched)
         {
             DrawBatcher batcher;
@@ -122,17 +125,35 @@ TEST_F(MeshRendererGLES2Test, FourBatchedQuadsGiveThePixelsOfFourSeparateDraws)
                 device.LoadWorldMatrixWithType(transforms[size_t(i)].worldMatrix, 0);
                 renderers[size_t(i)]->Render(0, *channels);
             }
+        stats.KeepPresentedFrame();
         std::vector<int> greens;
         for (int y = 0; y < kSize; y += 2)
             for (int x = 0; x < kSize; x += 2)
                 greens.push_back(Pixel(x, y).g);
         return greens;
     };
-    const int batchesBefore = device.GetFrameStats().Counters().batches;
     const std::vector<int> batched = drawAndRead(true);
-    EXPECT_EQ(batchesBefore + 1, device.GetFrameStats().Counters().batches) << "the four quads as one batch";
+    EXPECT_EQ(1, stats.PresentedFrame().batches) << "the four quads as one batch";
+    EXPECT_EQ(1, stats.PresentedFrame().drawCalls);
+    EXPECT_EQ(16, stats.PresentedFrame().vertices);
+    EXPECT_EQ(0, stats.PresentedFrame().stateChanges);
     const std::vector<int> separate = drawAndRead(false);
     EXPECT_EQ(separate, batched);
+    EXPECT_EQ(4, stats.PresentedFrame().drawCalls);
+    EXPECT_EQ(16, stats.PresentedFrame().vertices);
+    EXPECT_EQ(0, stats.PresentedFrame().stateChanges);
+
+    // Another pass that blends switches the blend state (and its program) once, however often
+    // it is applied; going back to the first pass switches back.
+    Tarnu::Material* blended = assets.NewMaterial(assets.NewShader(UnlitColorShaderSource("Test/Blended Color", "Blend SrcAlpha OneMinusSrcAlpha")));
+    stats.ResetFrameCounters();
+    ASSERT_NE(nullptr, blended->ApplyPass(0));
+    const int switched = stats.Counters().stateChanges;
+    EXPECT_GE(switched, 1);
+    blended->ApplyPass(0);
+    EXPECT_EQ(switched, stats.Counters().stateChanges) << "the device keeps the states in effect";
+    material->ApplyPass(0);
+    EXPECT_EQ(2 * switched, stats.Counters().stateChanges);
     EXPECT_GT(std::count(batched.begin(), batched.end(), 255), 100) << "the quads cover part of the surface";
     ExpectNoGLError();
 }

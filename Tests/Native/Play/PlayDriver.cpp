@@ -11,6 +11,7 @@
 
 #include "Classes/Input/SyntheticInputEvents.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/Player/PlayerLoop.h"
 #include "Runtime/Misc/Player/Screenshot.h"
@@ -517,10 +518,12 @@ bool PlayDriver::RunMeasure(const PlayStep& step)
     }
     const double n = m_Measured.frames;
     PrintToConsole("play: measure %s: %d frames, per frame %.3f ms whole (CPU: main thread %.3f ms, process %.3f ms); "
-                   "scripts %.3f ms, animation %.3f ms, particles %.3f ms, rendering %.3f ms\n",
+                   "scripts %.3f ms, animation %.3f ms, particles %.3f ms, rendering %.3f ms of which main-thread CPU %.3f ms; "
+                   "draw calls %.1f, state changes %.1f, vertices %.0f, batches %.1f\n",
                    Quoted(step.subject).c_str(), m_Measured.frames, m_Measured.whole / n, m_Measured.mainCpu / n,
                    m_Measured.processCpu / n, m_Measured.scripts / n, m_Measured.animation / n, m_Measured.particles / n,
-                   m_Measured.render / n);
+                   m_Measured.render / n, m_Measured.renderCpu / n, m_Measured.drawCalls / n, m_Measured.stateChanges / n, m_Measured.vertices / n,
+                   m_Measured.batches / n);
     m_Measured = FrameSums();
     return false;
 }
@@ -538,6 +541,17 @@ void PlayDriver::FinishMeasuredFrame()
     m_Measured.animation += ms(t.animationTicks);
     m_Measured.particles += ms(t.particleTicks);
     m_Measured.render += ms(t.skinningTicks + t.renderTicks);
+    m_Measured.renderCpu += ms(GetRenderingThreadCpuNanoseconds());
+    // The device's counters of the frame presented last (this one, or the one before where the
+    // present comes at the start of the next frame).
+    if (HasCurrentGfxDevice())
+    {
+        const GfxDeviceStats::FrameCounters& drawn = CurrentGfxDevice().GetFrameStats().PresentedFrame();
+        m_Measured.drawCalls += drawn.drawCalls;
+        m_Measured.stateChanges += drawn.stateChanges;
+        m_Measured.vertices += drawn.vertices;
+        m_Measured.batches += drawn.batches;
+    }
     ++m_Measured.frames;
 }
 

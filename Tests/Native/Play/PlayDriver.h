@@ -97,6 +97,7 @@ private:
     {
         int frames = 0;
         double whole = 0, mainCpu = 0, processCpu = 0, scripts = 0, animation = 0, particles = 0, render = 0;
+        double renderCpu = 0, drawCalls = 0, stateChanges = 0, vertices = 0, batches = 0;
     };
     FrameSums m_Measured;
     std::map<size_t, int> m_RoundsRun;  // rounds begun of each "repeat until" block now running

@@ -37,7 +37,8 @@
 //   hide "<path>"                 deactivates that object (a decoration that would make frames differ)
 //   dump "<path>"                 prints the active objects below that path (for writing scripts)
 //   measure <n> "<name>"          runs n frames and prints their mean time: the whole frame, the main
-//                                 thread's and the process's CPU time, and the player loop's phases
+//                                 thread's and the process's CPU time, the player loop's phases, and
+//                                 the device's draw calls, state changes, vertices and batches
 //   repeat <n> ... end            the steps between, n times over (blocks nest)
 //   repeat <n> until "<path>" ... end
 //                                 the steps between, at most n times, until an active object is at that

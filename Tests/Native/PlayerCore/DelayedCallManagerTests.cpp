@@ -252,3 +252,141 @@ TEST_F(DelayedCallTest, ManyCallsQueuedOutOfOrderRunByDueTimeAndCallbacksKeepThe
     EXPECT_EQ((std::vector<std::string>{ "late-0", "scheduler", "late-2", "early" }), gRuns);
 }
 }
+
+namespace
+{
+// The waits for the next frame with no delay (a coroutine's "yield null") against the other
+// calls: each row queues calls over frames and checks what the updates run, in order.
+struct OrderStep
+{
+    enum Kind { Wait, Call, Cancel, Frame, ResetClocks, Update } kind;
+    const char* name;
+    float delay;
+    int modes;
+    std::vector<std::string> runs;   // Update: the calls it runs
+};
+OrderStep WaitStep(const char* name) { return { OrderStep::Wait, name, 0.0f, 0, {} }; }
+OrderStep CallStep(const char* name, float delay, int modes) { return { OrderStep::Call, name, delay, modes, {} }; }
+OrderStep CancelStep(const char* name) { return { OrderStep::Cancel, name, 0.0f, 0, {} }; }
+OrderStep FrameStep() { return { OrderStep::Frame, "", 0.0f, 0, {} }; }
+OrderStep ResetStep() { return { OrderStep::ResetClocks, "", 0.0f, 0, {} }; }
+OrderStep UpdateStep(int mask, std::vector<std::string> runs) { return { OrderStep::Update, "", 0.0f, mask, std::move(runs) }; }
+
+const int kNextFrame = kRunDynamicFrameRate | kWaitForNextFrame;
+
+TEST_F(DelayedCallTest, NextFrameWaitsRunInDueOrderAmongTheOtherCalls)
+{
+    struct Row { const char* what; std::vector<OrderStep> steps; };
+    const Row rows[] = {
+        // First, while "before" (due a second before the clock's time, on frame 3) is already due
+        // once the clocks restart from 0.
+        { "after the clocks go back, waits keep their frames and due order",
+          { WaitStep("before"), ResetStep(), WaitStep("after"), FrameStep(), FrameStep(), UpdateStep(kRunDynamicFrameRate, { "after" }),
+            FrameStep(), UpdateStep(kRunDynamicFrameRate, { "before" }) } },
+        { "waits and invokes of one frame run in the order they were queued",
+          { WaitStep("a"), CallStep("invoke", 0.0f, kRunAfterFixedStep | kRunDynamicFrameRate), WaitStep("b"),
+            UpdateStep(kRunDynamicFrameRate, { "invoke" }), FrameStep(), UpdateStep(kRunDynamicFrameRate, { "a", "b" }) } },
+        { "of equal due times, the call queued first runs first",
+          { WaitStep("a"), CallStep("queued", 0.0f, kNextFrame | kRunStartOfFrame), WaitStep("b"), FrameStep(),
+            UpdateStep(kRunDynamicFrameRate, { "a", "queued", "b" }) } },
+        { "a delayed start queued after a wait is due before it",
+          { WaitStep("a"), CallStep("start", -10.0f, kRunAfterFixedStep | kRunDynamicFrameRate | kRunStartOfFrame), FrameStep(),
+            UpdateStep(kRunDynamicFrameRate, { "start", "a" }) } },
+        { "a wait queued a frame after a wait of seconds is due first",
+          { CallStep("seconds", 0.05f, kNextFrame), FrameStep(), WaitStep("a"), FrameStep(),
+            UpdateStep(kRunDynamicFrameRate, { "a", "seconds" }) } },
+        { "the passes without bit 2 leave the waits",
+          { WaitStep("a"), CallStep("end", 0.0f, kEndOfFrame), FrameStep(), UpdateStep(kEndOfFrame, { "end" }),
+            UpdateStep(kRunStartOfFrame | kRunAfterFixedStep, {}), UpdateStep(kRunDynamicFrameRate, { "a" }) } },
+        { "a cancelled wait is skipped",
+          { WaitStep("a"), WaitStep("b"), WaitStep("c"), CancelStep("b"), FrameStep(), UpdateStep(kRunDynamicFrameRate, { "a", "c" }) } },
+    };
+    for (const Row& row : rows)
+    {
+        calls->DropAll();
+        for (const OrderStep& step : row.steps)
+        {
+            switch (step.kind)
+            {
+            case OrderStep::Wait: Schedule(step.name, 0.0f, kNextFrame); break;
+            case OrderStep::Call: Schedule(step.name, step.delay, step.modes); break;
+            case OrderStep::Cancel: calls->CancelMatching(target, RecordRun, NameIs, const_cast<char*>(step.name)); break;
+            case OrderStep::Frame: Frame(0.1); break;
+            case OrderStep::ResetClocks: time->ResetClocks(); break;
+            case OrderStep::Update:
+                gRuns.clear();
+                calls->Update(step.modes);
+                EXPECT_EQ(step.runs, gRuns) << row.what << ", mask " << step.modes;
+                break;
+            }
+        }
+        EXPECT_EQ(0u, calls->GetCallCount()) << row.what;
+    }
+}
+
+// A batch runner as the coroutines' is: each entry records its name and waits for the next frame
+// again; "spawner" queues a plain wait from inside its step.
+DelayedCallBatch* gTestBatch = nullptr;
+size_t gTestSettled = 0;
+void BatchedWait(Object*, void*) {}
+// Requeues each run of entries not cancelled at once.
+void SettleTestBatchUpTo(size_t end)
+{
+    while (gTestSettled < end)
+    {
+        const size_t first = gTestSettled;
+        while (gTestSettled < end && gTestBatch->cancelled[gTestSettled] == 0)
+            ++gTestSettled;
+        if (first != gTestSettled)
+            GetDelayedCallManager().RequeueBatchEntriesForNextFrame(first, gTestSettled);
+        else
+            ++gTestSettled;
+    }
+}
+void SettleTestBatch()
+{
+    if (gTestBatch != nullptr && gTestBatch->started > 0)
+        SettleTestBatchUpTo(static_cast<size_t>(gTestBatch->started) - 1);
+}
+void RunTestBatch(DelayedCallBatch& batch)
+{
+    gTestBatch = &batch;
+    gTestSettled = 0;
+    while (static_cast<size_t>(batch.started) < batch.count)
+    {
+        const size_t index = static_cast<size_t>(batch.started++);
+        if (batch.cancelled[index] != 0)
+            continue;
+        const std::string name = static_cast<const char*>(batch.calls[index].userData);
+        gRuns.push_back(name);
+        if (name == "spawner")
+            GetDelayedCallManager().Schedule(RecordRun, FindObjectWithInstanceID(batch.calls[index].objectId), 0.0f,
+                                             const_cast<char*>("plain"), 0.0f, nullptr, kNextFrame);
+        if (name == "canceller")
+            GetDelayedCallManager().CancelMatching(FindObjectWithInstanceID(batch.calls[index].objectId), BatchedWait, NameIs,
+                                                   const_cast<char*>("cancelled"));
+    }
+    SettleTestBatchUpTo(batch.count);
+    gTestBatch = nullptr;
+}
+
+TEST_F(DelayedCallTest, BatchedWaitsKeepTheirOrderWithCallsQueuedDuringTheBatch)
+{
+    SetDelayedCallBatchRunner(BatchedWait, RunTestBatch, SettleTestBatch);
+    for (const char* name : { "a", "spawner", "canceller", "cancelled", "b" })
+        calls->Schedule(BatchedWait, target, 0.0f, const_cast<char*>(name), 0.0f, nullptr, kNextFrame);
+    Frame(0.1);
+    calls->Update(kRunDynamicFrameRate);
+    EXPECT_EQ((std::vector<std::string>{ "a", "spawner", "canceller", "b" }), gRuns);
+    EXPECT_EQ(5u, calls->GetCallCount()) << "four waits again and the plain one";
+
+    gRuns.clear();
+    calls->Update(kRunDynamicFrameRate);
+    EXPECT_TRUE(gRuns.empty()) << "requeued for the next frame";
+    Frame(0.1);
+    calls->Update(kRunDynamicFrameRate);
+    // The plain wait was queued inside the spawner's step, so it comes before the spawner's own.
+    EXPECT_EQ((std::vector<std::string>{ "a", "plain", "spawner", "canceller", "b" }), gRuns);
+    SetDelayedCallBatchRunner(BatchedWait, nullptr, nullptr);
+}
+}

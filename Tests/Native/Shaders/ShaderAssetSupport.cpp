@@ -56,11 +56,11 @@ ScriptMapper& ShaderAssets::Mapper()
     return *m_Mapper;
 }
 
-std::string UnlitColorShaderSource(const char* name)
+std::string UnlitColorShaderSource(const char* name, const char* passStates)
 {
     return std::string("Shader \"") + name +
            "\" { Properties { _Color (\"Color\", Color) = (1,1,1,1) }\n"
-           "SubShader { Pass { Cull Off ZTest Always\n"
+           "SubShader { Pass { Cull Off ZTest Always " + passStates + "\n"
            "Program \"vp\" { SubProgram \"gles \" { \"!!GLES\n"
            "#ifdef VERTEX\n"
            "uniform highp mat4 glstate_matrix_mvp; attribute highp vec4 _glesVertex;\n"

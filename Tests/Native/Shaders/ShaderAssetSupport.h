@@ -33,6 +33,7 @@ private:
     ScriptMapper* m_Mapper = nullptr;
 };
 
-// Unlit shaders: a constant colour through a GLSL pass, and a texture through a fixed-function pass.
-std::string UnlitColorShaderSource(const char* name);
+// Unlit shaders: a constant colour through a GLSL pass (with further pass states, as "Blend One
+// One"), and a texture through a fixed-function pass.
+std::string UnlitColorShaderSource(const char* name, const char* passStates = "");
 std::string TexturedShaderSource(const char* name);

@@ -1,8 +1,8 @@
 // The layout faults a player would see on the screen now, one line each, "<widget path>: <what is
 // wrong>": texts outside their boxes or broken inside a word, texts over other texts (of their panel,
-// and name labels over name labels of any panel), interactive
-// widgets partly off screen, widgets that draw no sprite or a whole atlas sheet, and windows open with
-// no way to close them.
+// and name labels over name labels of any panel), interactive widgets partly off screen, widgets that
+// draw no sprite or a whole atlas sheet, the faults of pictures (PictureChecks), and windows open
+// with no way to close them.
 using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.Screens.Windows;
@@ -17,7 +17,7 @@ namespace PlayProbe
         const float Slack = 2.0f;
         const string ErrorShaderName = "Default";
         // A picture at least this opaque hides what it covers.
-        const float HidingAlpha = 0.8f;
+        internal const float HidingAlpha = 0.8f;
 
         public static string Faults()
         {
@@ -47,10 +47,13 @@ namespace PlayProbe
                 }
                 else
                 {
+                    ScreenBox drawn = ScreenGeometry.DrawnBox(widget, camera);
                     pictures.Add(widget);
-                    pictureBoxes.Add(ScreenGeometry.WidgetBox(widget, camera));
+                    pictureBoxes.Add(drawn);
                     if (widget is UISlicedImageWidget)
                         containers.Add(widget);
+                    if (!PictureChecks.CheckSlicedSize(widget, drawn, camera, faults))
+                        PictureChecks.CheckFrameOnScreen(widget, drawn, camera, faults);
                 }
             }
             foreach (Object found in Object.FindObjectsOfType(typeof(UIWidget)))
@@ -69,6 +72,7 @@ namespace PlayProbe
                                    "\" of \"" + PathOf(texts[b]) + "\" (" + textBoxes[a] + " and " + textBoxes[b] + ")");
                     }
             }
+            PictureChecks.CheckTextsCovered(texts, textBoxes, pictures, pictureBoxes, faults);
             CheckInteractiveOnScreen(faults);
             CheckWindowsClose(faults);
             faults.Sort(string.CompareOrdinal);
@@ -118,7 +122,7 @@ namespace PlayProbe
 
         static string PathOf(Component component) { return ScreenGeometry.PathOf(component.TransformGetter()); }
 
-        static string Shown(UITextWidget text) { return text.GetProcessedText().Replace("\n", "/"); }
+        internal static string Shown(UITextWidget text) { return text.GetProcessedText().Replace("\n", "/"); }
 
         // A sprite its atlas lacks draws one texel stretched over the box (a bare coloured square); a
         // sprite over the whole texture of an atlas of many draws the whole sheet.

@@ -17,13 +17,13 @@ namespace PlayProbe
         // A picture over this share of a text's box hides enough of it to leave it unreadable.
         const float CoveredShare = 0.1f;
 
-        // A frame that is no button (those are the interactive widgets' check) shows whole on the
-        // screen, or spans it along the axis it passes (a bar across the screen); where its panel
-        // clips it, only the part the panel shows counts.
+        // A picture that is no button (those are the interactive widgets' check), a window's plate or
+        // a panel's, shows whole on the screen, or spans it along the axis it passes (a bar across
+        // the screen); where its panel clips it, only the part the panel shows counts.
         public static void CheckFrameOnScreen(UIWidget picture, ScreenBox box, Camera camera, List<string> faults)
         {
             Collider collider = picture.GetComponent<Collider>();
-            if (!(picture is UISlicedImageWidget) || (collider != null && collider.enabled))
+            if (collider != null && collider.enabled)
                 return;
             ScreenBox shown = box.Intersection(ScreenGeometry.ClipBox(picture.GetPanel(), camera));
             ScreenBox screen = ScreenBox.Screen;
@@ -70,29 +70,43 @@ namespace PlayProbe
 
         // A nearly opaque picture of a text's panel drawn after it over a part of its box leaves it
         // unreadable, unless the picture is a plate that texts of its own are drawn on (a popup, a
-        // window opened over the text) or a frame with a hollow middle.
+        // window opened over the text), a plate drawn after the text already hides that part (the
+        // picture lies on a window over it), the picture stands in the room the text leaves for it
+        // (an emoticon, a child of the text) or it is a frame with a hollow middle.
         public static void CheckTextsCovered(List<UITextWidget> texts, List<ScreenBox> textBoxes, List<UIWidget> pictures,
                                              List<ScreenBox> pictureBoxes, List<string> faults)
         {
+            var plates = new bool[pictures.Count];
+            for (int p = 0; p < pictures.Count; ++p)
+                plates[p] = IsPlate(pictures[p], pictureBoxes[p], texts, textBoxes);
             for (int p = 0; p < pictures.Count; ++p)
             {
                 UIWidget picture = pictures[p];
                 var sliced = picture as UISlicedImageWidget;
-                if (picture.GetColor().a < LayoutCheck.HidingAlpha || (sliced != null && !sliced.GetFillCenter()) ||
-                    IsPlate(picture, pictureBoxes[p], texts, textBoxes))
+                if (plates[p] || picture.GetColor().a < LayoutCheck.HidingAlpha || (sliced != null && !sliced.GetFillCenter()))
                     continue;
                 for (int t = 0; t < texts.Count; ++t)
                 {
+                    UITextWidget text = texts[t];
                     ScreenBox textBox = textBoxes[t];
                     ScreenBox covered = textBox.Intersection(pictureBoxes[p]);
-                    if (texts[t].GetPanel() != picture.GetPanel() || UIWidget.CompareDrawOrder(picture, texts[t]) <= 0 ||
-                        !textBox.Overlaps(pictureBoxes[p], Slack) || covered.Area < CoveredShare * textBox.Area)
+                    if (text.GetPanel() != picture.GetPanel() || UIWidget.CompareDrawOrder(picture, text) <= 0 ||
+                        !textBox.Overlaps(pictureBoxes[p], Slack) || covered.Area < CoveredShare * textBox.Area ||
+                        picture.GetCachedTransform().IsChildOf(text.GetCachedTransform()) || HiddenByPlate(text, covered, pictures, pictureBoxes, plates))
                         continue;
-                    faults.Add(ScreenGeometry.PathOf(texts[t].TransformGetter()) + ": its text \"" + LayoutCheck.Shown(texts[t]) +
-                               "\" is covered by the picture \"" + ScreenGeometry.PathOf(picture.TransformGetter()) + "\" drawn over it (" +
-                               textBox + " under " + pictureBoxes[p] + ")");
+                    faults.Add(ScreenGeometry.PathOf(text.TransformGetter()) + ": its text \"" + LayoutCheck.Shown(text) + "\" is covered by the picture \"" +
+                               ScreenGeometry.PathOf(picture.TransformGetter()) + "\" drawn over it (" + textBox + " under " + pictureBoxes[p] + ")");
                 }
             }
+        }
+
+        static bool HiddenByPlate(UITextWidget text, ScreenBox part, List<UIWidget> pictures, List<ScreenBox> pictureBoxes, bool[] plates)
+        {
+            for (int p = 0; p < pictures.Count; ++p)
+                if (plates[p] && pictures[p].GetPanel() == text.GetPanel() && UIWidget.CompareDrawOrder(pictures[p], text) > 0 &&
+                    pictures[p].GetColor().a >= LayoutCheck.HidingAlpha && part.Inside(pictureBoxes[p], 0))
+                    return true;
+            return false;
         }
 
         static bool IsPlate(UIWidget picture, ScreenBox box, List<UITextWidget> texts, List<ScreenBox> textBoxes)

@@ -28,6 +28,7 @@ namespace PlayProbe
             var pictures = new List<UIWidget>();
             var pictureBoxes = new List<ScreenBox>();
             var atlasTextures = new HashSet<Texture>();
+            HashSet<Transform> windows = OpenWindows();
             foreach (Object found in Object.FindObjectsOfType(typeof(UIWidget)))
             {
                 var widget = (UIWidget)found;
@@ -53,7 +54,7 @@ namespace PlayProbe
                     if (widget is UISlicedImageWidget)
                         containers.Add(widget);
                     if (!PictureChecks.CheckSlicedSize(widget, drawn, camera, faults))
-                        PictureChecks.CheckFrameOnScreen(widget, drawn, camera, faults);
+                        PictureChecks.CheckFrameOnScreen(widget, drawn, camera, windows, faults);
                 }
             }
             foreach (Object found in Object.FindObjectsOfType(typeof(UIWidget)))
@@ -74,7 +75,7 @@ namespace PlayProbe
             }
             PictureChecks.CheckTextsCovered(texts, textBoxes, pictures, pictureBoxes, faults);
             CheckInteractiveOnScreen(faults);
-            CheckWindowsClose(faults);
+            CheckWindowsClose(windows, faults);
             faults.Sort(string.CompareOrdinal);
             return string.Join("\n", faults.ToArray());
         }
@@ -232,15 +233,24 @@ namespace PlayProbe
             return false;
         }
 
-        // Every window of the window stack shows a close button a player can tap.
-        static void CheckWindowsClose(List<string> faults)
+        // The windows of the window stack open on the screen.
+        static HashSet<Transform> OpenWindows()
         {
+            var open = new HashSet<Transform>(EngineObjectIdentity<Transform>.Instance);
             WindowStack stack = WindowStack.FindOnRoot();
-            if (stack == null)
-                return;
-            foreach (GameObject window in stack.windows)
-                if (window != null && window.activeInHierarchy && !HasReachableClose(window))
-                    faults.Add(ScreenGeometry.PathOf(window.transform) + ": the window is open with no way to close it (no close button a player can tap)");
+            if (stack != null)
+                foreach (GameObject window in stack.windows)
+                    if (window != null && window.activeInHierarchy)
+                        open.Add(window.transform);
+            return open;
+        }
+
+        // Every window of the window stack shows a close button a player can tap.
+        static void CheckWindowsClose(HashSet<Transform> windows, List<string> faults)
+        {
+            foreach (Transform window in windows)
+                if (!HasReachableClose(window.GameObjectGetter()))
+                    faults.Add(ScreenGeometry.PathOf(window) + ": the window is open with no way to close it (no close button a player can tap)");
         }
 
         static bool HasReachableClose(GameObject window)

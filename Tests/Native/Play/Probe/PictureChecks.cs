@@ -18,9 +18,10 @@ namespace PlayProbe
         const float CoveredShare = 0.1f;
 
         // A picture that is no button (those are the interactive widgets' check), a window's plate or
-        // a panel's, shows whole on the screen, or spans it along the axis it passes (a bar across
-        // the screen); where its panel clips it, only the part the panel shows counts.
-        public static void CheckFrameOnScreen(UIWidget picture, ScreenBox box, Camera camera, List<string> faults)
+        // a panel's, shows whole on the screen; outside the windows of the window stack it may span
+        // the screen along the axis it passes (a bar across the screen), and any picture may cover
+        // the whole screen (a backdrop). Where its panel clips it, only the part the panel shows counts.
+        public static void CheckFrameOnScreen(UIWidget picture, ScreenBox box, Camera camera, HashSet<Transform> windows, List<string> faults)
         {
             Collider collider = picture.GetComponent<Collider>();
             if (collider != null && collider.enabled)
@@ -29,9 +30,18 @@ namespace PlayProbe
             ScreenBox screen = ScreenBox.Screen;
             bool left = shown.xMin < screen.xMin - Slack, right = shown.xMax > screen.xMax + Slack;
             bool bottom = shown.yMin < screen.yMin - Slack, top = shown.yMax > screen.yMax + Slack;
-            if (left != right || bottom != top)
+            bool cut = InWindow(picture.GetCachedTransform(), windows) ? left || right || bottom || top : left != right || bottom != top;
+            if (cut && !screen.Inside(shown, 0))
                 faults.Add(ScreenGeometry.PathOf(picture.TransformGetter()) + ": the frame is partly off screen (" + shown + " on a screen of " +
                            Screen.width + "x" + Screen.height + ")");
+        }
+
+        static bool InWindow(Transform placed, HashSet<Transform> windows)
+        {
+            for (Transform above = placed; above != null; above = above.parent)
+                if (windows.Contains(above))
+                    return true;
+            return false;
         }
 
         // A sliced picture, measured as it draws (box), is not far larger than the screen or the

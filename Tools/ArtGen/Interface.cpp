@@ -55,7 +55,7 @@ struct Layout
 Atlas SkinAtlas()
 {
     Layout layout;
-    const Rgba wood = MakeRgba(150, 100, 55), parchment = MakeRgba(245, 232, 200), blue = MakeRgba(70, 120, 210);
+    const Rgba wood = MakeRgba(150, 100, 55), blue = MakeRgba(70, 120, 210);
     // A wooden frame around a dark slate, on which the screens' light texts read.
     layout.Add("window", 64, 64, 16, [=](Canvas& c, float x, float y) {
         Plate(c, x, y, x + 64, y + 64, 10, wood);
@@ -66,7 +66,8 @@ Atlas SkinAtlas()
                 c.FillEllipse(cx, cy, 2.5f, 2.5f, MakeRgba(240, 200, 80));
     });
     layout.Add("tab", 48, 28, 10, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 34, 8, Shade(wood, 0.8f)); c.FillRect(x, y + 27, x + 48, y + 28, kInk); });
-    layout.Add("tab selected", 48, 28, 10, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 34, 8, parchment); });
+    // The tab shown: amber, brighter than the wooden tabs beside it and dark enough for their light captions.
+    layout.Add("tab selected", 48, 28, 10, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 34, 8, MakeRgba(196, 120, 24)); });
     const struct { const char* name; Rgba colour; } bars[] = {
         { "bar mana", MakeRgba(50, 110, 230) }, { "bar experience", MakeRgba(240, 200, 50) } };
     for (const auto& bar : bars)

@@ -75,7 +75,7 @@ namespace GameTests
                 panel.Begin();
                 Assert.AreEqual("[c8b078]Aster", panel.nameText.GetText());
                 Assert.AreEqual("[ffd24a]Lv12", panel.levelText.GetText());
-                Assert.AreEqual("[c8b078]4711", panel.numberText.GetText());
+                Assert.AreEqual("[c8b078]Player no.[-] 4711", panel.numberText.GetText());
                 Assert.AreEqual("[c8b078]Union[-] [ffffff]Wolves 7 Elder[-]", panel.unionText.GetText());
                 Assert.AreEqual("[c8b078]Title[-] [ffffff]Champion of the arena[-]", panel.titleText.GetText(), "the marker is removed");
                 Assert.AreEqual("[c8b078]Power[-] [ffffff]1717[-]", panel.attributeText.GetText());

@@ -2,6 +2,7 @@
 // hidden only by the centred form, a press that runs its callback once and closes the popup.
 using System;
 using GameScreenBench;
+using GameScripts.Assets;
 using GameScripts.Screens;
 using GameScripts.Screens.Notices;
 using NUnit.Framework;
@@ -20,20 +21,31 @@ namespace GameTests
     [TestFixture]
     public class NoticeTests
     {
-        // The prefab's notice stands at (30, 12, 7), its buttons at x -50 and 50.
+        // The prefab's notice stands centred at (0, 12, 7), its buttons at x -50 and 50; the cases
+        // move it to x 30 so that a kept x shows.
         const float PrefabX = 30f, PrefabY = 12f;
 
         ScreenBench bench;
         GameObject parent;
+        Vector3 prefabPlace;
+
+        static Transform Prefab { get { return ScreenResources.LoadPrefab(ScreenNames.NoticePrefab).transform; } }
 
         [SetUp]
         public void Open()
         {
             bench = new ScreenBench();
             parent = bench.Child("notices");
+            prefabPlace = Prefab.LocalPositionGetter();
+            Prefab.LocalPositionSetter(new Vector3(PrefabX, prefabPlace.y, prefabPlace.z));
         }
 
-        [TearDown] public void Close() { bench.Dispose(); }
+        [TearDown]
+        public void Close()
+        {
+            Prefab.LocalPositionSetter(prefabPlace);
+            bench.Dispose();
+        }
 
         static ToastPopup Popup(GameObject notice) { return notice.GetComponent<ToastPopup>(); }
 

@@ -22,7 +22,7 @@ namespace GameScripts.Screens.Items
         {
             int cost = GetUnlockCost(GameEventHub.GetBagCounter(counterKind));
             string text = string.Format(CultureInfo.InvariantCulture, ExlTableSet.GetText(OfferTextId), cost);
-            return new Toast().ShowWithOptions(text, pressed as GameObject, confirm, null, Toast.NoDepth);
+            return new Toast().ShowWithOptions(text, Toast.DrawRoot(pressed as GameObject), confirm, null, Toast.NoDepth);
         }
 
         // Destroys the open notice; none is left open.

@@ -83,8 +83,9 @@ namespace GameScripts.Screens.Notices
             return popup;
         }
 
-        // The object whose widgets share the parent's draw order: its draw panel, else the parent.
-        static GameObject DrawRoot(GameObject parent)
+        // The object whose widgets share the parent's draw order: its draw panel, else the parent. A
+        // cell's question stands there, at its window's centre, rather than over the cell.
+        public static GameObject DrawRoot(GameObject parent)
         {
             UIDrawPanel panel = parent != null ? UIDrawPanel.Find(parent.transform) : null;
             return panel != null ? panel.GameObjectGetter() : parent;

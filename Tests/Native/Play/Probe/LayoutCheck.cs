@@ -1,8 +1,8 @@
 // The layout faults a player would see on the screen now, one line each, "<widget path>: <what is
 // wrong>": texts outside their boxes or broken inside a word, texts over other texts (of their panel,
-// and name labels over name labels of any panel), interactive
-// widgets partly off screen, widgets that draw no sprite or a whole atlas sheet, and windows open with
-// no way to close them.
+// and name labels over name labels of any panel), interactive widgets partly off screen, widgets that
+// draw no sprite or a whole atlas sheet, the faults of pictures (PictureChecks), and windows open
+// with no way to close them.
 using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.Screens.Windows;
@@ -17,7 +17,7 @@ namespace PlayProbe
         const float Slack = 2.0f;
         const string ErrorShaderName = "Default";
         // A picture at least this opaque hides what it covers.
-        const float HidingAlpha = 0.8f;
+        internal const float HidingAlpha = 0.8f;
 
         public static string Faults()
         {
@@ -28,6 +28,7 @@ namespace PlayProbe
             var pictures = new List<UIWidget>();
             var pictureBoxes = new List<ScreenBox>();
             var atlasTextures = new HashSet<Texture>();
+            HashSet<Transform> windows = OpenWindows();
             foreach (Object found in Object.FindObjectsOfType(typeof(UIWidget)))
             {
                 var widget = (UIWidget)found;
@@ -47,10 +48,13 @@ namespace PlayProbe
                 }
                 else
                 {
+                    ScreenBox drawn = ScreenGeometry.DrawnBox(widget, camera);
                     pictures.Add(widget);
-                    pictureBoxes.Add(ScreenGeometry.WidgetBox(widget, camera));
+                    pictureBoxes.Add(drawn);
                     if (widget is UISlicedImageWidget)
                         containers.Add(widget);
+                    if (!PictureChecks.CheckSlicedSize(widget, drawn, camera, faults))
+                        PictureChecks.CheckFrameOnScreen(widget, drawn, camera, windows, faults);
                 }
             }
             foreach (Object found in Object.FindObjectsOfType(typeof(UIWidget)))
@@ -69,8 +73,9 @@ namespace PlayProbe
                                    "\" of \"" + PathOf(texts[b]) + "\" (" + textBoxes[a] + " and " + textBoxes[b] + ")");
                     }
             }
+            PictureChecks.CheckTextsCovered(texts, textBoxes, pictures, pictureBoxes, faults);
             CheckInteractiveOnScreen(faults);
-            CheckWindowsClose(faults);
+            CheckWindowsClose(windows, faults);
             faults.Sort(string.CompareOrdinal);
             return string.Join("\n", faults.ToArray());
         }
@@ -118,7 +123,7 @@ namespace PlayProbe
 
         static string PathOf(Component component) { return ScreenGeometry.PathOf(component.TransformGetter()); }
 
-        static string Shown(UITextWidget text) { return text.GetProcessedText().Replace("\n", "/"); }
+        internal static string Shown(UITextWidget text) { return text.GetProcessedText().Replace("\n", "/"); }
 
         // A sprite its atlas lacks draws one texel stretched over the box (a bare coloured square); a
         // sprite over the whole texture of an atlas of many draws the whole sheet.
@@ -228,15 +233,24 @@ namespace PlayProbe
             return false;
         }
 
-        // Every window of the window stack shows a close button a player can tap.
-        static void CheckWindowsClose(List<string> faults)
+        // The windows of the window stack open on the screen.
+        static HashSet<Transform> OpenWindows()
         {
+            var open = new HashSet<Transform>(EngineObjectIdentity<Transform>.Instance);
             WindowStack stack = WindowStack.FindOnRoot();
-            if (stack == null)
-                return;
-            foreach (GameObject window in stack.windows)
-                if (window != null && window.activeInHierarchy && !HasReachableClose(window))
-                    faults.Add(ScreenGeometry.PathOf(window.transform) + ": the window is open with no way to close it (no close button a player can tap)");
+            if (stack != null)
+                foreach (GameObject window in stack.windows)
+                    if (window != null && window.activeInHierarchy)
+                        open.Add(window.transform);
+            return open;
+        }
+
+        // Every window of the window stack shows a close button a player can tap.
+        static void CheckWindowsClose(HashSet<Transform> windows, List<string> faults)
+        {
+            foreach (Transform window in windows)
+                if (!HasReachableClose(window.GameObjectGetter()))
+                    faults.Add(ScreenGeometry.PathOf(window) + ": the window is open with no way to close it (no close button a player can tap)");
         }
 
         static bool HasReachableClose(GameObject window)

@@ -12,6 +12,11 @@ namespace PlayProbe
             get { return new ScreenBox { xMin = float.MaxValue, yMin = float.MaxValue, xMax = float.MinValue, yMax = float.MinValue }; }
         }
 
+        public static ScreenBox Unbounded
+        {
+            get { return new ScreenBox { xMin = float.MinValue, yMin = float.MinValue, xMax = float.MaxValue, yMax = float.MaxValue }; }
+        }
+
         public static ScreenBox Screen
         {
             get { return new ScreenBox { xMin = 0, yMin = 0, xMax = TarnuEngine.Screen.width, yMax = TarnuEngine.Screen.height }; }

@@ -58,6 +58,20 @@ namespace PlayProbe
 
         public static ScreenBox WidgetBox(UIWidget widget, Camera camera) { return Project(camera, WidgetCorners(widget)); }
 
+        // Where the widget's last filled geometry lies (a sliced picture's borders keep their size in
+        // its own units, so it may draw beyond its box); its box when it has none.
+        public static ScreenBox DrawnBox(UIWidget widget, Camera camera)
+        {
+            GrowList<Vector3> positions = widget.GetGeometry().positions;
+            if (positions.count == 0)
+                return WidgetBox(widget, camera);
+            Transform placed = widget.GetCachedTransform();
+            ScreenBox box = ScreenBox.None;
+            for (int i = 0; i < positions.count; ++i)
+                box.Add(camera.WorldToScreenPoint(placed.TransformPoint(positions.items[i])));
+            return box;
+        }
+
         // Where a text's letters lie: its measured lines placed in its box as its anchor aligns them.
         public static ScreenBox TextBox(UITextWidget text, Camera camera)
         {
@@ -78,6 +92,16 @@ namespace PlayProbe
             float spare = xMax - xMin - measured.x;
             float left = xMin + (column == 1 ? spare * 0.5f : column == 2 ? spare : 0);
             return Project(camera, WorldCorners(text.GetCachedTransform(), left, yMax - measured.y, left + measured.x, yMax));
+        }
+
+        // The panel's clip rectangle on the screen; unbounded when it clips nothing.
+        public static ScreenBox ClipBox(UIDrawPanel panel, Camera camera)
+        {
+            if (panel == null || panel.GetClipping() == ClipMode.None)
+                return ScreenBox.Unbounded;
+            panel.UpdateTransformMatrix();
+            Vector2 min = panel.GetClipMin(), max = panel.GetClipMax();
+            return Project(camera, WorldCorners(panel.GetCachedTransform(), min.x, min.y, max.x, max.y));
         }
 
         public static ScreenBox ColliderBox(Collider collider, Camera camera)

@@ -10,7 +10,8 @@ namespace GameScripts.Screens.Character
     {
         public const string LinePrefix = "[c8b078]";
         public const string LevelPrefix = "[ffd24a]";
-        public const string NumberPrefix = "[c8b078]";
+        // The player number's line names its number, as the other lines name theirs.
+        public const string NumberPrefix = "[c8b078]Player no.[-] ";
         public const string Separator = " ";
         public const string OneValueSuffix = "[-] [ffffff]{0}[-]";
         public const string TwoValueSuffix = "[-] [ffffff]{0} {1}[-]";

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,35 @@
 // The program as a child with its standard output (and error) piped.
 struct ServerChild
 {
+    // This process's environment for the child. Under the address sanitizer the child holds back
+    // few freed blocks (256 MB by default, to catch late uses): the tests bound its resident memory,
+    // which would count them.
+    static std::vector<std::string> ChildEnvironment()
+    {
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            environment.push_back(*variable);
+#if defined(__SANITIZE_ADDRESS__)
+        const char* options = getenv("ASAN_OPTIONS");
+        environment.erase(std::remove_if(environment.begin(), environment.end(),
+                                         [](const std::string& v) { return v.rfind("ASAN_OPTIONS=", 0) == 0; }),
+                          environment.end());
+        environment.push_back(std::string("ASAN_OPTIONS=") + (options != nullptr ? std::string(options) + ":" : "") +
+                              "quarantine_size_mb=8");
+#endif
+        return environment;
+    }
+
+    // The strings' characters with a null pointer after them, as exec takes them.
+    static std::vector<char*> Pointers(std::vector<std::string>& strings)
+    {
+        std::vector<char*> pointers;
+        for (std::string& s : strings)
+            pointers.push_back(&s[0]);
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
     pid_t pid = -1;
     int out = -1;
     std::string printed;  // what Printed has read (FirstLine's characters not included)
@@ -27,6 +57,10 @@ struct ServerChild
     explicit ServerChild(std::vector<std::string> arguments, const std::string& program = TARNU_GAMESERVER_PROGRAM)
     {
         arguments.insert(arguments.begin(), program);
+        // Made before the fork: a child of a process with threads may only make system calls.
+        std::vector<char*> argv = Pointers(arguments);
+        std::vector<std::string> environment = ChildEnvironment();
+        std::vector<char*> envp = Pointers(environment);
         int pipeFds[2];
         if (pipe(pipeFds) != 0)
             return;
@@ -37,11 +71,7 @@ struct ServerChild
             dup2(pipeFds[1], STDERR_FILENO);
             close(pipeFds[0]);
             close(pipeFds[1]);
-            std::vector<char*> argv;
-            for (std::string& a : arguments)
-                argv.push_back(&a[0]);
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
+            execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }
         close(pipeFds[1]);

@@ -222,8 +222,8 @@ TEST(ThreadAttachment, TheLoadingThreadAttachesAtEveryStartAfterRuntimeThreadsEn
 
 // Attached threads make managed objects without pause while this thread collects again and again:
 // each collection stops every attached thread, most of them while they wait for the collector's
-// allocation lock, and each must answer the stop (under the thread sanitizer that needs the lock
-// wait of Runtime/Utilities/Sanitizer; without it the first such collection waited for ever).
+// allocation lock, and each must answer the stop. (Under the thread sanitizer this is the quick
+// case of the collector's hang that README.md describes.)
 TEST(ThreadAttachment, CollectionsStopThreadsThatWaitForTheAllocationLock)
 {
     constexpr int kAllocators = 4;

@@ -73,7 +73,7 @@ bool CalledFromRuntime(uintptr_t caller)
     return caller >= gRuntimeBegin.load(std::memory_order_relaxed) && caller < gRuntimeEnd.load(std::memory_order_relaxed);
 }
 
-int SanitizerLock(pthread_mutex_t* mutex)
+LockFunction SanitizerLock()
 {
     LockFunction lock = gSanitizerLock.load(std::memory_order_acquire);
     if (lock == nullptr)
@@ -81,18 +81,18 @@ int SanitizerLock(pthread_mutex_t* mutex)
         lock = reinterpret_cast<LockFunction>(dlsym(RTLD_NEXT, "pthread_mutex_lock"));
         gSanitizerLock.store(lock, std::memory_order_release);
     }
-    return lock(mutex);
+    return lock;
 }
-
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int pthread_mutex_lock(pthread_mutex_t* mutex)
+// These two are left uninstrumented, so that a call passed on to the sanitizer is a jump to it: the
+// sanitizer then sees the original caller, whose library its suppressions may name.
+extern "C" __attribute__((visibility("default"), no_sanitize_thread)) int pthread_mutex_lock(pthread_mutex_t* mutex)
 {
-    if (!CalledFromRuntime(reinterpret_cast<uintptr_t>(__builtin_return_address(0))))
-        return SanitizerLock(mutex);
     // A mutex the caller holds already keeps the lock's own answer (an error, or a deadlock).
-    if (__atomic_load_n(&mutex->__data.__owner, __ATOMIC_RELAXED) == gettid())
-        return SanitizerLock(mutex);
+    if (!CalledFromRuntime(reinterpret_cast<uintptr_t>(__builtin_return_address(0))) ||
+        __atomic_load_n(&mutex->__data.__owner, __ATOMIC_RELAXED) == gettid())
+        return SanitizerLock()(mutex);
     const timespec pause{0, 20000};
     for (;;)
     {
@@ -124,7 +124,7 @@ void RuntimeStopHandler(int signal, siginfo_t* info, void* context)
 }
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int sigaction(int signal, const struct sigaction* action, struct sigaction* previous)
+extern "C" __attribute__((visibility("default"), no_sanitize_thread)) int sigaction(int signal, const struct sigaction* action, struct sigaction* previous)
 {
     ActionFunction sanitizerAction = reinterpret_cast<ActionFunction>(dlsym(RTLD_NEXT, "sigaction"));
     if (signal != SIGPWR || action == nullptr || action->sa_handler == SIG_DFL || action->sa_handler == SIG_IGN ||

@@ -89,7 +89,8 @@ LockFunction SanitizerLock()
 // sanitizer then sees the original caller, whose library its suppressions may name.
 extern "C" __attribute__((visibility("default"), no_sanitize_thread)) int pthread_mutex_lock(pthread_mutex_t* mutex)
 {
-    // A mutex the caller holds already keeps the lock's own answer (an error, or a deadlock).
+    // Other callers' locks, and a mutex the caller holds already (answered by an error or a
+    // deadlock, as without this), go to the sanitizer's lock.
     if (!CalledFromRuntime(reinterpret_cast<uintptr_t>(__builtin_return_address(0))) ||
         __atomic_load_n(&mutex->__data.__owner, __ATOMIC_RELAXED) == gettid())
         return SanitizerLock()(mutex);
@@ -127,6 +128,7 @@ void RuntimeStopHandler(int signal, siginfo_t* info, void* context)
 extern "C" __attribute__((visibility("default"), no_sanitize_thread)) int sigaction(int signal, const struct sigaction* action, struct sigaction* previous)
 {
     ActionFunction sanitizerAction = reinterpret_cast<ActionFunction>(dlsym(RTLD_NEXT, "sigaction"));
+    // The runtime's stop signal on this system is SIGPWR.
     if (signal != SIGPWR || action == nullptr || action->sa_handler == SIG_DFL || action->sa_handler == SIG_IGN ||
         !CalledFromRuntime(reinterpret_cast<uintptr_t>(__builtin_return_address(0))))
         return sanitizerAction(signal, action, previous);

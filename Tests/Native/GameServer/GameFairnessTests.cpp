@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
@@ -50,6 +51,18 @@ size_t Occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
+// Sends the rest of the burst from at, going on from where the send time-out cut it (a burst sent
+// again from its start would leave a cut frame in the stream) and starting the next one once it is
+// whole; false once the connection is gone.
+bool SendBurstOn(int fd, const std::string& burst, size_t& at)
+{
+    ssize_t n = send(fd, burst.data() + at, burst.size() - at, MSG_NOSIGNAL);
+    if (n < 0)
+        return errno == EAGAIN || errno == EWOULDBLOCK;
+    at = (at + static_cast<size_t>(n)) % burst.size();
+    return true;
+}
+
 std::string HeartbeatFrames(int count)
 {
     std::string frames;
@@ -78,7 +91,8 @@ TEST(GameFairness, GreedyAndNonReadingClientsLeaveANormalOneServed)
     std::thread greedy([&] {
         int fd = ConnectToLoopback(port);
         char buffer[65536];
-        while (!done && send(fd, burst.data(), burst.size(), MSG_NOSIGNAL) > 0)
+        size_t at = 0;
+        while (!done && SendBurstOn(fd, burst, at))
             while (recv(fd, buffer, sizeof(buffer), MSG_DONTWAIT) > 0)
             {
             }
@@ -90,10 +104,10 @@ TEST(GameFairness, GreedyAndNonReadingClientsLeaveANormalOneServed)
         nonReaders.emplace_back([&] {
             int fd = ConnectToLoopback(port);
             Clock::time_point until = Clock::now() + 60s;
+            size_t at = 0;
             while (!done && Clock::now() < until)
             {
-                ssize_t n = send(fd, burst.data(), burst.size(), MSG_NOSIGNAL);
-                if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+                if (!SendBurstOn(fd, burst, at))
                 {
                     ++nonReadersClosed;
                     break;

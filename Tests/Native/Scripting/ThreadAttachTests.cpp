@@ -1,8 +1,12 @@
 #include <atomic>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
+#include <mono/metadata/mono-gc.h>
 #include <mono/metadata/threads.h>
 
 #include "Runtime/Misc/Player/PreloadManager.h"
@@ -12,6 +16,27 @@
 
 namespace
 {
+// A thread on a stack of its own, so that it never has the id of an exited runtime thread (whose
+// collector record refuses the attachment of the next thread with that id, whichever test ran it).
+class OwnStackThread
+{
+public:
+    explicit OwnStackThread(std::function<void()> body)
+        : m_Body(std::move(body))
+    {
+        EXPECT_TRUE(m_Thread.Run([](void* body) {
+            (*static_cast<std::function<void()>*>(body))();
+            return 0;
+        }, &m_Body, 1 << 20));
+    }
+    ~OwnStackThread() { Join(); }
+    void Join() { m_Thread.WaitForExit(); }
+
+private:
+    std::function<void()> m_Body;
+    Thread m_Thread;
+};
+
 // Threads that attach and stay attached until released.
 class AttachedThreads
 {
@@ -20,7 +45,7 @@ public:
     {
         for (int i = 0; i < count; ++i)
         {
-            m_Threads.emplace_back([this] {
+            m_Threads.push_back(std::make_unique<OwnStackThread>([this] {
                 bool attached = AttachCurrentThreadToScripting(mono_get_root_domain()) != nullptr;
                 std::unique_lock<std::mutex> lock(m_Mutex);
                 m_Attached += attached ? 1 : 0;
@@ -30,7 +55,7 @@ public:
                 lock.unlock();
                 if (attached)
                     DetachCurrentThreadFromScripting();
-            });
+            }));
         }
         std::unique_lock<std::mutex> lock(m_Mutex);
         m_Changed.wait(lock, [&] { return m_Ready == count; });
@@ -42,13 +67,12 @@ public:
             m_Release = true;
         }
         m_Changed.notify_all();
-        for (std::thread& thread : m_Threads)
-            thread.join();
+        m_Threads.clear();
     }
     int Attached() const { return m_Attached; }
 
 private:
-    std::vector<std::thread> m_Threads;
+    std::vector<std::unique_ptr<OwnStackThread>> m_Threads;
     std::mutex m_Mutex;
     std::condition_variable m_Changed;
     int m_Ready = 0;
@@ -114,7 +138,7 @@ public:
 
 TEST(ThreadAttachment, AttachmentsNestPerThread)
 {
-    std::thread worker([] {
+    OwnStackThread worker([] {
         EXPECT_FALSE(IsCurrentThreadAttachedToScripting());
         EXPECT_FALSE(DetachCurrentThreadFromScripting());
         const ThreadHandle* first = AttachCurrentThreadToScripting(mono_get_root_domain());
@@ -136,19 +160,19 @@ TEST(ThreadAttachment, AttachmentsNestPerThread)
         EXPECT_FALSE(IsCurrentThreadAttachedToScripting());
         EXPECT_FALSE(DetachCurrentThreadFromScripting());
     });
-    worker.join();
+    worker.Join();
 }
 
 TEST(ThreadAttachment, FifthThreadGetsNoSlot)
 {
     AttachedThreads four(4);
     ASSERT_EQ(four.Attached(), 4);
-    std::thread fifth([] {
+    OwnStackThread fifth([] {
         EXPECT_EQ(AttachCurrentThreadToScripting(mono_get_root_domain()), nullptr);
         EXPECT_FALSE(IsCurrentThreadAttachedToScripting());
         EXPECT_FALSE(DetachCurrentThreadFromScripting());
     });
-    fifth.join();
+    fifth.Join();
 }
 
 TEST(ThreadAttachment, SlotsAreReusedAndTheMainThreadNeedsNone)
@@ -194,4 +218,37 @@ TEST(ThreadAttachment, TheLoadingThreadAttachesAtEveryStartAfterRuntimeThreadsEn
         operation->Release();
     }
     DestroyPreloadManager();
+}
+
+// Attached threads make managed objects without pause while this thread collects again and again:
+// each collection stops every attached thread, most of them while they wait for the collector's
+// allocation lock, and each must answer the stop. (Under the thread sanitizer this is the quick
+// case of the collector's hang that README.md describes.)
+TEST(ThreadAttachment, CollectionsStopThreadsThatWaitForTheAllocationLock)
+{
+    constexpr int kAllocators = 4;
+    std::atomic<bool> stop{false};
+    std::atomic<int> attached{0}, started{0};
+    std::vector<std::unique_ptr<OwnStackThread>> allocators;
+    for (int i = 0; i < kAllocators; ++i)
+        allocators.push_back(std::make_unique<OwnStackThread>([&] {
+            bool attaching = AttachCurrentThreadToScripting(mono_get_root_domain()) != nullptr;
+            attached += attaching ? 1 : 0;
+            ++started;
+            if (!attaching)
+                return;
+            while (!stop.load())
+                AllocateManagedStrings(50);
+            DetachCurrentThreadFromScripting();
+        }));
+    while (started.load() < kAllocators)
+        std::this_thread::yield();
+    const int generation = mono_gc_max_generation();
+    const int before = mono_gc_collection_count(generation);
+    for (int i = 0; i < 50; ++i)
+        mono_gc_collect(generation);
+    stop = true;
+    allocators.clear();
+    EXPECT_EQ(attached.load(), kAllocators);
+    EXPECT_GE(mono_gc_collection_count(generation) - before, 50);
 }

@@ -3,15 +3,52 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <thread>
 
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace
+{
+// This process's environment for the child. Under the address sanitizer the child holds back few
+// freed blocks (256 MB by default, to catch late uses): tests bound a child's resident memory, which
+// would count them.
+std::vector<std::string> ChildEnvironment()
+{
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        environment.push_back(*variable);
+#if defined(__SANITIZE_ADDRESS__)
+    const char* options = getenv("ASAN_OPTIONS");
+    environment.erase(std::remove_if(environment.begin(), environment.end(),
+                                     [](const std::string& v) { return v.rfind("ASAN_OPTIONS=", 0) == 0; }),
+                      environment.end());
+    environment.push_back(std::string("ASAN_OPTIONS=") + (options != nullptr ? std::string(options) + ":" : "") +
+                          "quarantine_size_mb=8");
+#endif
+    return environment;
+}
+
+// The strings' characters with a null pointer after them, as exec takes them.
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (std::string& s : strings)
+        pointers.push_back(&s[0]);
+    pointers.push_back(nullptr);
+    return pointers;
+}
+} // namespace
+
 ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, bool pipeErrors)
 {
     arguments.insert(arguments.begin(), program);
+    // Made before the fork: a child of a process with threads may only make system calls.
+    std::vector<char*> argv = Pointers(arguments);
+    std::vector<std::string> environment = ChildEnvironment();
+    std::vector<char*> envp = Pointers(environment);
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return;
@@ -23,11 +60,7 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
             dup2(pipeFds[1], STDERR_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
-        std::vector<char*> argv;
-        for (std::string& a : arguments)
-            argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close(pipeFds[1]);

@@ -99,7 +99,7 @@ namespace GameTests
 
                 RoomBench.Hub.Player.Field17 = 3;
                 GameEventHub.RaiseCopyCounterChanged();
-                Assert.AreEqual("3", lobby.attemptsLabel.GetText());
+                Assert.AreEqual("Attempts used: 3", lobby.attemptsLabel.GetText());
                 Assert.AreEqual(1, AttemptsHandlers());
                 Object.DestroyImmediateDefault(lobby.GameObjectGetter());
                 Assert.AreEqual(0, AttemptsHandlers(), "no raise reaches the destroyed lobby");

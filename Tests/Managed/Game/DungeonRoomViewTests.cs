@@ -1,4 +1,4 @@
-// The dungeon room view and list: the all-ready countdown (started by locked places, stopped by an
+// The dungeon room view and list: no kick offered in a new room and its reward line, the all-ready countdown (started by locked places, stopped by an
 // un-ready member), kicks that do nothing, an operation outside the places, the bonus line with
 // friends and others, two members of one name told apart by id, and the room list's full text,
 // refresh, item reuse and join refusal.
@@ -11,6 +11,7 @@ using GameScripts.Screens.Rooms;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
+using UIKit;
 using UIKitTestSupport;
 
 namespace GameTests
@@ -55,6 +56,25 @@ namespace GameTests
                 Assert.IsFalse(view.OnPlaceOperated(1, PveRoomPlace.NotReady), "un-ready");
                 Assert.IsFalse(view.counting);
                 Assert.AreEqual(-1f, view.countdownLeft);
+            }
+        }
+
+        [Test]
+        public void ANewRoomOffersNoKickAndSpacesItsRewardValues()
+        {
+            using (var rooms = new RoomBench())
+            {
+                PveRoomLobby lobby = rooms.Lobby();
+                ScriptedInput.Frame();
+                lobby.OnRoomCreated(new S2CStructPveRoomCreate { Field1 = 31, Field3 = 502 });
+                ScriptedInput.Frame();
+                PveRoomView view = lobby.roomView;
+                foreach (PveRoomPlace place in view.places)
+                {
+                    Assert.IsFalse(place.kickButton.activeSelf, "the leader's own place and the open places are not kicked once the places start");
+                    Assert.AreEqual(FixtureTexts.Format(501), place.kickButton.transform.Find("caption").GetComponent<UITextWidget>().GetText());
+                }
+                Assert.AreEqual(FixtureTexts.Format(3016) + FixtureTexts.Format(3004) + " 11 " + FixtureTexts.Format(3003) + " 21", view.infoLabel.GetText());
             }
         }
 

@@ -26,7 +26,7 @@ namespace GameScripts.Screens.Rooms
         public const int HomeScene = 1;
         public const string HomeSceneName = "MainCity";
         public const string CleanupEventName = "RoomLobbyCleanup";
-        public const string AttemptsFormat = "{0}";
+        public const string AttemptsFormat = "Attempts used: {0}";
         public const string MemberSeparator = " ";
         public const string CountSeparator = "/";
         public const int NoticeStyle = 4;

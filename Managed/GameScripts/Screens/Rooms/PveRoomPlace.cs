@@ -42,10 +42,14 @@ namespace GameScripts.Screens.Rooms
         void Start()
         {
             WidgetSetters.Text(leaderLabel, RoomScreens.Text(LeaderText));
+            // The caption is only found while the control is active; the control then keeps the
+            // visibility Show gave it (a place shown before it started must not offer a kick).
             if (kickButton != null)
             {
+                bool shown = kickButton.activeSelf;
                 kickButton.SetActive(true);
                 WidgetSetters.Text(kickButton.SearchComponentInChildren<UITextWidget>(), RoomScreens.Text(KickText));
+                kickButton.SetActive(shown);
             }
         }
 

@@ -265,7 +265,7 @@ namespace GameScripts.Screens.Rooms
             PveDungeonRecord record = lobby != null ? lobby.FindRecord(dungeonId) : null;
             if (record == null)
                 return;
-            WidgetSetters.Text(infoLabel, RoomScreens.Text(InfoTextA) + RoomScreens.Text(InfoTextB) + Separator + record.firstValue + ""
+            WidgetSetters.Text(infoLabel, RoomScreens.Text(InfoTextA) + RoomScreens.Text(InfoTextB) + Separator + record.firstValue + Separator
                                            + RoomScreens.Text(InfoTextC) + Separator + record.secondValue);
             WidgetSetters.Text(dungeonLine, RoomScreens.Text(DungeonText) + Separator + record.name);
         }

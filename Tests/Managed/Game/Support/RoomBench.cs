@@ -106,6 +106,7 @@ namespace GameScreenBench
             place.nameLabel = Text(holder, "name");
             place.powerLabel = Text(holder, "power");
             place.kickButton = Child(holder, "kick");
+            Text(place.kickButton, "caption");
             place.lockMark = Child(holder, "lock");
             place.readyMark = Child(holder, "ready");
             place.friendMark = Child(holder, "friend");

@@ -2,6 +2,7 @@
 
 #include "BattleSkin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -113,6 +114,17 @@ Atlas SkinAtlas()
         });
     // After the digits, so that the pieces before keep their places on the sheet.
     addPieces(QualityStarPieces());
+    // The classes' faces, their weapons' icons, after the stars.
+    const std::vector<Icon> icons = GameIcons();
+    const struct { const char* piece; const char* weapon; } classes[] = {
+        { "class warrior", "sword" }, { "class mage", "staff" }, { "class archer", "bow" } };
+    for (const auto& face : classes)
+    {
+        const auto icon = std::find_if(icons.begin(), icons.end(), [&](const Icon& i) { return i.kind == "item" && i.name == face.weapon; });
+        if (icon != icons.end())
+            layout.Add(face.piece, icon->picture.Width(), icon->picture.Height(), 0,
+                       [&](Canvas& c, float x, float y) { c.Draw(icon->picture, int(x), int(y)); });
+    }
     return layout.atlas;
 }
 
@@ -145,7 +157,8 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "copy tab disabled", "face disabled" }, { "copy sweep active", "face" },
                                           { "copy sweep normal", "face disabled" }, { "star on", "star lit" },
                                           { "star off", "star unlit" }, { "quest button a", "face confirm" },
-                                          { "quest button b", "face" } };
+                                          { "quest button b", "face" },
+                                          { "class warrior", "class warrior" }, { "class mage", "class mage" }, { "class archer", "class archer" } };
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
                     "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",

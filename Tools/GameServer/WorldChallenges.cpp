@@ -53,7 +53,7 @@ void World::SendChallengeCounts(Session& to)
 }
 
 // The server's roles by level, ranked from 1, each with its id, level and character type (the
-// class less one); the requester's own entry among them tells its rank.
+// role's class: 0 warrior, 1 mage, 2 archer); the requester's own entry among them tells its rank.
 void WorldChallenges::OnChallengeList(Request& r)
 {
     S2CStructPvaiPlayers list;
@@ -71,7 +71,7 @@ void WorldChallenges::OnChallengeList(Request& r)
         entry->set_field2(role.name);
         entry->set_field3(role.id);
         entry->set_field4(role.level);
-        entry->set_field5(std::clamp(role.roleClass - 1, 0, kCharacterTypes - 1));
+        entry->set_field5(std::clamp(role.roleClass, 0, kCharacterTypes - 1));
     }
     m_World.SendChallengeCounts(r.session);
     Send(r.session, 11201, list);

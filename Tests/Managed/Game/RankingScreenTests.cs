@@ -135,7 +135,7 @@ namespace GameTests
             Assert.AreEqual(FixtureTexts.Text(4032, "1", "T3003:500 20:T3006 "), screen.rewardLabel.GetText());
             CollectionAssert.AreEqual(new[] { "9", "4", "4" }, screen.rows.Select(r => r.rankLabel.GetText()).ToArray(), "four others in three rows");
             CollectionAssert.DoesNotContain(screen.rows.Select(r => r.nameLabel.GetText()).ToArray(), "Me");
-            Assert.AreEqual(new object[] { "Lv.20", "red", true }, new object[] { screen.rows[0].levelLabel.GetText(), screen.rows[0].typeIcon.GetSpriteName(), screen.rows[0].GameObjectGetter().activeSelf });
+            Assert.AreEqual(new object[] { "Lv.20", "class archer", true }, new object[] { screen.rows[0].levelLabel.GetText(), screen.rows[0].typeIcon.GetSpriteName(), screen.rows[0].GameObjectGetter().activeSelf });
             var equal = new[] { Player(4, 1, "x"), Player(4, 2, "y") };
             Assert.AreEqual(0, RankingChallengeScreen.CompareByRankDescending(equal[0], equal[1]));
             Assert.Less(RankingChallengeScreen.CompareByRankDescending(Player(5, 1, ""), Player(4, 1, "")), 0);

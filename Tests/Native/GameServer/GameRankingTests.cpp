@@ -1,6 +1,8 @@
 // The ranking boards from the stored roles: the players' type holds the level board of the role's
 // server in order, the asking role's own placing first; the types this server does not keep are
-// refused.
+// refused; the duel list gives each role's class as its character type.
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,4 +56,32 @@ TEST(GameRankings, TheLevelBoardListsTheServersRolesByLevel)
         player.Send(12401, IntBody(unkept));
         EXPECT_EQ(player.AwaitRefusal(), 9553) << "board " << unkept;
     }
+}
+
+// The duel list tells each role's character type by its class (0 warrior, 1 mage, 2 archer), which
+// the list's rows show as the class's face.
+TEST(GameRankings, TheChallengeListGivesEachRoleItsClassAsItsType)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    ASSERT_TRUE(world.Start());
+    std::map<int64_t, int32_t> classes;
+    std::vector<std::unique_ptr<GamePlayer>> players;
+    const char* const accounts[] = { "wyn", "mab", "ash" };
+    for (int32_t roleClass = 0; roleClass < 3; ++roleClass)
+    {
+        auto player = std::make_unique<GamePlayer>(world.Port());
+        ASSERT_TRUE(player->SignIn(accounts[roleClass], std::string(accounts[roleClass]) + "-password"));
+        int64_t id = player->CreateRole(accounts[roleClass], roleClass);
+        ASSERT_NE(id, 0);
+        ASSERT_TRUE(player->Enter(id));
+        classes[id] = roleClass;
+        players.push_back(std::move(player));
+    }
+    players[0]->SendEmpty(11201);
+    S2CStructPvaiPlayers list;
+    ASSERT_TRUE(players[0]->Await(11201, &list));
+    ASSERT_EQ(list.field1_size(), 3);
+    for (const StructPvaiPlayer& entry : list.field1())
+        EXPECT_EQ(entry.field5(), classes[entry.field3()]) << entry.field2();
 }

@@ -14,7 +14,8 @@ namespace GameScripts.Screens.Ranking
         public const int AttemptsCountId = 2;
         public const int NoAttemptsTextId = 4042;
         public const string LevelPrefix = "Lv.";
-        public static readonly string[] TypeSprites = { "green", "blue", "red" };
+        // The classes' faces by character type: warrior, mage, archer.
+        public static readonly string[] TypeSprites = { "class warrior", "class mage", "class archer" };
 
         public UITextWidget rankLabel;
         public UITextWidget nameLabel;

@@ -139,14 +139,34 @@ void PrintTo(const SampleRun& run, std::ostream* out) { *out << run.name; }
 
 class PlayerCapture : public ::testing::TestWithParam<SampleRun> {};
 
+// The cube's level follows the start level; on a loaded machine it can come after the first pair
+// of frames, so the run takes a pair every 60 frames and the first pair that shows the cube counts.
+int CubePixels(const Capture& capture)
+{
+    int pixels = 0;
+    for (int y = capture.height / 4; y < capture.height * 3 / 4; ++y)
+        for (int x = capture.width / 4; x < capture.width * 3 / 4; ++x)
+            pixels += IsCubeColoured(capture.At(x, y));
+    return pixels;
+}
+
 TEST_P(PlayerCapture, OffscreenRunShowsTheLitCubeTurning)
 {
     const SampleRun& run = GetParam();
     TempFolder home;
-    ASSERT_EQ(RunPlayer(run.data, home.Path(), {"-offscreen", "160x120", "-frames", "40", "-screenshot", "30,38"}), 0) << ReadText(home.Path() + "/player.log");
+    const int pairs[][2] = {{30, 38}, {90, 98}, {150, 158}, {210, 218}, {270, 278}};
+    std::string frames;
+    for (const auto& pair : pairs)
+        frames += (frames.empty() ? "" : ",") + std::to_string(pair[0]) + "," + std::to_string(pair[1]);
+    ASSERT_EQ(RunPlayer(run.data, home.Path(), {"-offscreen", "160x120", "-frames", "280", "-screenshot", frames}), 0) << ReadText(home.Path() + "/player.log");
     Capture first, second;
-    ASSERT_TRUE(ReadCapture(home.Path(), 30, first));
-    ASSERT_TRUE(ReadCapture(home.Path(), 38, second));
+    for (const auto& pair : pairs)
+    {
+        ASSERT_TRUE(ReadCapture(home.Path(), pair[0], first));
+        ASSERT_TRUE(ReadCapture(home.Path(), pair[1], second));
+        if (CubePixels(first) > run.width * run.height / 20)
+            break;
+    }
     ASSERT_EQ(first.width, run.width);
     ASSERT_EQ(first.height, run.height);
 

@@ -19,7 +19,9 @@ using namespace socket_struct;
 namespace
 {
 
-constexpr int32_t kTimedLand = 1;  // a second of preparation, then a short fight
+constexpr int32_t kTimedLand = 1;  // a short preparation, then a short fight
+// Long enough for the steps before the first challenge on a loaded machine; the test waits it out.
+constexpr int kTimedLandPreparation = 4;
 constexpr int32_t kOpenLand = 2;   // no preparation, a long fight
 constexpr int64_t kLandHonour = 20;
 constexpr int64_t kHoldingGold = 300;
@@ -71,7 +73,7 @@ protected:
         std::filesystem::copy(SampleTablesFolder(), tables);
         std::ofstream(tables + "/union_war_land.txt", std::ios::trunc)
             << "id\tname\tpreparation\tfight\thonour\tholding_gold\nint\ttext\tint\tint\tint\tint\n"
-            << kTimedLand << "\tFord\t1\t8\t" << kLandHonour << "\t" << kHoldingGold << "\n"
+            << kTimedLand << "\tFord\t" << kTimedLandPreparation << "\t8\t" << kLandHonour << "\t" << kHoldingGold << "\n"
             << kOpenLand << "\tGate\t0\t600\t" << kLandHonour << "\t" << kHoldingGold << "\n";
         world.Options().dataFolder = tables;
         world.Options().teamMinSeconds = 2;
@@ -205,7 +207,7 @@ TEST_F(UnionWar, TwoUnionsTakeTheSidesAndTheWarEndsWithItsWinner)
     Ari().Send(20103, Challenge(kTimedLand, Ari().roleId, Bea().roleId));
     EXPECT_EQ(Ari().AwaitRefusal(), 9553) << "no challenge while the war prepares";
     SocketStruct084 fight;
-    ASSERT_TRUE(Ari().Await(20104, &fight, 5s));
+    ASSERT_TRUE(Ari().Await(20104, &fight, 10s));
     EXPECT_EQ(fight.field1(), 8);
     ASSERT_TRUE(Bea().Await(20104));
     Ari().Send(20103, Challenge(kTimedLand, Ari().roleId, Ash().roleId));

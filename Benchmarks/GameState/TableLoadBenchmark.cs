@@ -7,19 +7,20 @@ using GameScripts.GameState;
 
 namespace GameState.Benchmarks
 {
-    /// <summary>Loads one stored table of 2,000 rows of ints, floats, texts and nulls, repeatedly, each way.</summary>
+    /// <summary>Loads one table of 2,000 rows of ints, floats, texts and nulls, repeatedly: from its stored
+    /// form, and from the class library's binary formatter's stream of the same table.</summary>
     static class TableLoadBenchmark
     {
         const int Rows = 2000;
         const double MinimumSeconds = 2.0;
 
-        static byte[] MakeStoredTable()
+        static ExlTable MakeTable()
         {
             var columns = new Dictionary<string, int> { { "id", 0 }, { "name", 1 }, { "rate", 2 }, { "level", 3 }, { "note", 4 } };
             var rows = new ExlRow_kx[Rows];
             for (int i = 0; i < Rows; i++)
                 rows[i] = new ExlRow_kx(new object[] { 1000 + i, "name " + i, i * 0.5f, i % 90, i % 3 == 0 ? null : "note " + i });
-            return ExlTableStream.Store(new ExlTable(rows, columns));
+            return new ExlTable(rows, columns);
         }
 
         static void Measure(string name, int bytes, Func<object> step)
@@ -39,12 +40,15 @@ namespace GameState.Benchmarks
 
         static void Main()
         {
-            byte[] stored = MakeStoredTable();
-            Console.WriteLine("table: {0} rows, {1} bytes", Rows, stored.Length);
-            Measure("LoadTable (checked, filtered)", stored.Length, () => ExlTableStream.Load(stored));
-            Measure("formatter alone, no filter", stored.Length, () =>
+            ExlTable made = MakeTable();
+            byte[] stored = ExlTableStream.Store(made);
+            var formatted = new MemoryStream();
+            new BinaryFormatter().Serialize(formatted, made);
+            Console.WriteLine("table: {0} rows, {1} bytes stored, {2} bytes by the formatter", Rows, stored.Length, formatted.Length);
+            Measure("LoadTable", stored.Length, () => ExlTableStream.Load(stored));
+            Measure("formatter, no type filter", (int)formatted.Length, () =>
             {
-                var table = (ExlTable)new BinaryFormatter().Deserialize(new MemoryStream(stored, false));
+                var table = (ExlTable)new BinaryFormatter().Deserialize(new MemoryStream(formatted.ToArray(), false));
                 table.BuildIdIndex();
                 return table;
             });

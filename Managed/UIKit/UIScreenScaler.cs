@@ -12,8 +12,9 @@ namespace UIKit
         // One unit of a 640-unit design height on a camera of orthographic size 1.
         const float ReferenceScale = 0.003125f;
         const string FitterWarning = "The screen scaler switches off the camera fitter below it and sets its camera's orthographic size to 1";
-        // Where the bitmap fonts are among the resources.
-        const string FontFolder = "ui";
+        // Where the bitmap fonts are among the resources: a folder of their own, since loading a
+        // folder loads every object in it (the interface folder holds every screen's prefab).
+        const string FontFolder = "ui/fonts";
 
         Transform cachedTransform;
         bool fontsRefreshed;

@@ -8,8 +8,8 @@ namespace GameScripts.GameState
     {
         public byte[] bytes;
 
-        // A new table from the bytes with its id index built; null when the stored root is no table.
-        // Unreadable bytes, refused types and repeated ids raise.
+        // A new table from the bytes with its id index built; null when the stored root is null.
+        // Unreadable bytes and repeated ids raise.
         public ExlTable LoadTable() { return ExlTableStream.Load(bytes); }
 
         // The authoring side: replaces bytes with the stored form of the object.

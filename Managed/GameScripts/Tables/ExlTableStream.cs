@@ -1,86 +1,46 @@
-// The stored form of a table: the class library's binary object format, written by the standard
-// formatter and read back through ExlTableBinder.
-using System;
-using System.Collections.Generic;
-using System.IO;
+// The stored form of a table: a compact binary form of our own, written by ExlTableStreamWriter and
+// read by ExlTableStreamReader (the class library's binary formatter read it at a few MB/s).
+//
+//   "EXLT" 1                      magic and version
+//   root                          0: no table (a null root), 1: a table follows
+//   columns                       count + 1 (0: no map), then each entry: name, position
+//   rows                          count + 1 (0: no array), then each row: cell count + 2
+//                                 (0: a null row, 1: a row without a cell array), then its cells
+//   tableExtra                    one cell
+// A count is an unsigned LEB128 varint (at most five bytes); a position a zigzag varint; a name a
+// text. A cell is a tag: 0 null, 1 a 32-bit integer (zigzag varint), 2 a 32-bit float (its four
+// bytes, little-endian), 3 a text (length + 1 as a varint, 0 for none, then UTF-8). The id index is
+// not stored: Load builds it. The stream ends after tableExtra.
 using System.Runtime.Serialization;
-using System.Runtime.Serialization.Formatters;
-using System.Runtime.Serialization.Formatters.Binary;
 
 namespace GameScripts.GameState
 {
     public static class ExlTableStream
     {
-        public static byte[] Store(object table)
-        {
-            using (var stream = new MemoryStream())
-            {
-                new BinaryFormatter().Serialize(stream, table);
-                return stream.ToArray();
-            }
-        }
+        internal static readonly byte[] Magic = { (byte)'E', (byte)'X', (byte)'L', (byte)'T', 1 };
+        internal const byte NoRoot = 0, TableRoot = 1;
+        internal const byte NullCell = 0, IntCell = 1, FloatCell = 2, TextCell = 3;
 
-        // The stored root object; null for a null root. Unreadable bytes and refused types raise
-        // SerializationException, whatever failed inside the formatter.
-        public static object Read(byte[] bytes)
+        // The stored form of a table or of null; any other object, or a cell of another kind than the
+        // four, raises SerializationException.
+        public static byte[] Store(object table) { return ExlTableStreamWriter.Write(table); }
+
+        // The stored table; null for a null root. Unreadable bytes raise SerializationException.
+        public static ExlTable Read(byte[] bytes)
         {
             if (bytes == null)
                 throw new SerializationException("A table asset holds no bytes");
-            ExlTableStreamCheck.Check(bytes);
-            var formatter = new BinaryFormatter
-            {
-                Binder = new ExlTableBinder(),
-                FilterLevel = TypeFilterLevel.Low,
-                AssemblyFormat = FormatterAssemblyStyle.Simple,
-            };
-            try
-            {
-                using (var stream = new MemoryStream(bytes, false))
-                    return formatter.Deserialize(stream);
-            }
-            catch (SerializationException)
-            {
-                throw;
-            }
-            catch (Exception e)
-            {
-                throw new SerializationException("The table stream is unreadable: " + e.Message, e);
-            }
+            return new ExlTableStreamReader(bytes).ReadRoot();
         }
 
-        // The table of the stream with its id index built; null when the root is no table.
+        // The table of the stream with its id index built; null for a null root. Repeated ids and a
+        // first cell that is no integer raise as BuildIdIndex does.
         public static ExlTable Load(byte[] bytes)
         {
-            ExlTable table = Read(bytes) as ExlTable;
-            if (table == null)
-                return null;
-            CheckFieldTypes(table);
-            table.BuildIdIndex();
+            ExlTable table = Read(bytes);
+            if (table != null)
+                table.BuildIdIndex();
             return table;
-        }
-
-        // The formatter fills a field with whatever admitted object the stream names, so a changed
-        // type code can put an array of another element type in a typed field, and reading it then
-        // faults in the runtime: every typed reference is checked before the table is used.
-        static void CheckFieldTypes(ExlTable table)
-        {
-            Expect(table.rows, typeof(ExlRow_kx[]), "rows");
-            Expect(table.columns, typeof(Dictionary<string, int>), "columns");
-            Expect(table.idIndex, typeof(Dictionary<int, int>), "idIndex");
-            if (table.rows == null)
-                return;
-            foreach (object row in (object[])table.rows)
-            {
-                Expect(row, typeof(ExlRow_kx), "a row");
-                if (row != null)
-                    Expect(((ExlRow_kx)row).cells, typeof(object[]), "a row's cells");
-            }
-        }
-
-        static void Expect(object value, Type type, string what)
-        {
-            if (value != null && value.GetType() != type)
-                throw new SerializationException("The table stream's " + what + " is a " + value.GetType().Name + " where a " + type.Name + " belongs");
         }
     }
 }

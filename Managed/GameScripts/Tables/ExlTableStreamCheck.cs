@@ -1,9 +1,9 @@
-// A walk over the records of a stored table stream before the formatter reads it: every declared
-// string and array length must fit in the bytes that remain, so a corrupted length can never make
-// the formatter allocate more than the stream's own size (the formatter allocates an array of the
-// declared length before reading its elements), nor a map's declared bucket count, nor an id (the
-// formatter's tables are indexed by id). Records the table graph never holds are refused. Other
-// stored graphs of the game (the animation graphs) are checked the same way under their own name.
+// A walk over the records of a stream of the class library's binary object format before the
+// formatter reads it (the stored animation graphs): every declared string and array length must fit
+// in the bytes that remain, so a corrupted length can never make the formatter allocate more than
+// the stream's own size (the formatter allocates an array of the declared length before reading its
+// elements), nor a map's declared bucket count, nor an id (the formatter's tables are indexed by id).
+// Records such a graph never holds are refused.
 using System.Collections.Generic;
 using System.Runtime.Serialization;
 
@@ -18,7 +18,7 @@ namespace GameScripts.GameState
                    NullMultiple = 14, ArraySinglePrimitive = 15, ArraySingleObject = 16, ArraySingleString = 17;
         // Member type kinds.
         const byte TypePrimitive = 0, TypeObject = 2, TypeSystemClass = 3, TypeClass = 4, TypePrimitiveArray = 7;
-        // Nested records deeper than this are refused (a table is four levels deep).
+        // Nested records deeper than this are refused.
         const int MaxDepth = 64;
 
         sealed class ClassLayout
@@ -44,8 +44,6 @@ namespace GameScripts.GameState
             this.bytes = bytes;
             this.streamName = streamName;
         }
-
-        public static void Check(byte[] bytes) { Check(bytes, "table stream"); }
 
         // Refusals read "The <stream name> is unreadable: <reason>".
         public static void Check(byte[] bytes, string streamName)

@@ -45,8 +45,8 @@ namespace GameTests
             panel.sideRoot = Part(tip, "side");
             panel.sideBackground = Part(panel.sideRoot, "side background");
             panel.sideContent = Part(panel.sideRoot, "side content");
-            panel.smallFontSource = UIKitTools.AddChild(tip, ScreenResources.LoadPrefab("ui/interface font"));
-            panel.largeFontSource = UIKitTools.AddChild(tip, ScreenResources.LoadPrefab("ui/interface font"));
+            panel.smallFontSource = UIKitTools.AddChild(tip, ScreenResources.LoadPrefab("ui/fonts/interface font"));
+            panel.largeFontSource = UIKitTools.AddChild(tip, ScreenResources.LoadPrefab("ui/fonts/interface font"));
             return panel;
         }
 

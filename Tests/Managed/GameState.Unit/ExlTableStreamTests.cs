@@ -3,24 +3,13 @@ using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using System.Runtime.Serialization;
+using System.Runtime.Serialization.Formatters.Binary;
 using GameScripts.GameState;
 using NUnit.Framework;
 using Tarnu.Tests.Support;
 
 namespace GameStateTests
 {
-    [Serializable]
-    public class BuiltOnRead : ISerializable
-    {
-        public static int built;
-
-        public BuiltOnRead() {}
-
-        protected BuiltOnRead(SerializationInfo info, StreamingContext context) { built++; }
-
-        public void GetObjectData(SerializationInfo info, StreamingContext context) {}
-    }
-
     [TestFixture]
     public class ExlTableStreamTests
     {
@@ -89,56 +78,162 @@ namespace GameStateTests
         }
 
         [Test]
-        public void ARootOfAnotherAdmittedTypeGivesNull()
+        public void ANullRootGivesNullAndOnlyTablesAreStored()
         {
-            Assert.IsNull(ExlTableStream.Load(TableFixtures.Stored(new ExlRow_kx(new object[] { 1 }))));
-            Assert.IsNull(ExlTableStream.Load(TableFixtures.Stored("text")));
-            Assert.IsNull(ExlTableStream.Load(TableFixtures.Stored(12)));
+            Assert.IsNull(ExlTableStream.Load(TableFixtures.Stored(null)));
+            foreach (object root in new object[] { new ExlRow_kx(new object[] { 1 }), "text", 12 })
+            {
+                SerializationException refused = Assert.Throws<SerializationException>(() => TableFixtures.Stored(root));
+                StringAssert.Contains("holds a table, not a " + root.GetType().FullName, refused.Message);
+            }
+            Assert.Throws<SerializationException>(() => ExlTableStream.Load(null));
         }
 
         [Test]
-        public void AStreamNamingAnotherTypeIsRefusedBeforeItIsBuilt()
+        public void ACellOfAnotherKindIsNotStored()
         {
-            BuiltOnRead.built = 0;
-            byte[] own = TableFixtures.Stored(new BuiltOnRead());
-            Assert.Throws<SerializationException>(() => ExlTableStream.Load(own));
-            Assert.AreEqual(0, BuiltOnRead.built);
-
             Action handler = () => Console.WriteLine("never");
             ExlTable withDelegate = TableFixtures.Mixed();
             withDelegate.tableExtra = handler;
             ExlTable withFile = TableFixtures.Mixed();
             withFile.rows[0].cells[1] = new FileInfo("/etc/hostname");
-            foreach (ExlTable table in new[] { withDelegate, withFile })
+            ExlTable withDouble = TableFixtures.Mixed();
+            withDouble.rows[2].cells[0] = 1.0;
+            foreach (ExlTable table in new[] { withDelegate, withFile, withDouble })
             {
-                SerializationException refused = Assert.Throws<SerializationException>(() => ExlTableStream.Load(TableFixtures.Stored(table)));
-                StringAssert.Contains("may not hold the type", refused.Message);
+                SerializationException refused = Assert.Throws<SerializationException>(() => TableFixtures.Stored(table));
+                StringAssert.Contains("holds an int, a float, a text or nothing", refused.Message);
             }
-            Assert.Throws<SerializationException>(() => ExlTableStream.Load(null));
         }
 
-        // The formatter sizes its tables of classes and libraries by the ids it reads: an id far beyond
-        // the stream made it reserve 17 GB.
-        [TestCase(0x7FFFFFF0)]
-        [TestCase(-0x7FFFFFF0)]
-        public void AnIdBeyondTheStreamIsRefusedBeforeTheFormatterReadsIt(int id)
+        // What the formatter keeps of a table's graph, the new form keeps: missing maps and arrays, a
+        // null row, a row without cells, the extra member, float bits and texts beyond ASCII.
+        [Test]
+        public void TheGraphsEdgesComeBackAsStored()
         {
-            byte[] stored = TableFixtures.Stored(TableFixtures.Mixed());
-            Assert.AreEqual(0x0C, stored[17], "the library record follows the 17-byte header");
-            BitConverter.GetBytes(id).CopyTo(stored, 18);
+            ExlTable bare = ExlTableStream.Read(TableFixtures.Stored(new ExlTable()));
+            Assert.IsNull(bare.rows);
+            Assert.IsNull(bare.columns);
+            Assert.IsNull(bare.idIndex);
+
+            ExlTable table = TableFixtures.Mixed();
+            table.rows = new[] { table.rows[0], null, new ExlRow_kx(), new ExlRow_kx(new object[] { -7, float.NaN, "\u00e9t\u00e9 \u4e2d", int.MinValue, -0.0f, "" }) };
+            table.tableExtra = "extra";
+            ExlTable read = ExlTableStream.Read(TableFixtures.Stored(table));
+            AssertSameTable(table, read);
+            Assert.IsNull(read.idIndex, "Read builds no index");
+        }
+
+        // Every sample table read back from its stored form is the table the class library's formatter
+        // gives back of the same table: column names in their map's order, cells of the same kinds and
+        // bits.
+        [Test]
+        public void EverySampleTableLoadsAsTheFormatterGivesItBack()
+        {
+            foreach (ExlTable table in SampleTables())
+            {
+                ExlTable byFormatter;
+                using (var stream = new MemoryStream())
+                {
+                    new BinaryFormatter().Serialize(stream, table);
+                    stream.Position = 0;
+                    byFormatter = (ExlTable)new BinaryFormatter().Deserialize(stream);
+                }
+                byFormatter.BuildIdIndex();
+                ExlTable loaded = ExlTableStream.Load(TableFixtures.Stored(table));
+                AssertSameTable(byFormatter, loaded);
+                Assert.AreEqual(byFormatter.idIndex.ToArray(), loaded.idIndex.ToArray());
+            }
+        }
+
+        static void AssertSameTable(ExlTable expected, ExlTable actual)
+        {
+            Assert.AreEqual(expected.columns.ToArray(), actual.columns.ToArray(), "columns in their order");
+            Assert.AreEqual(expected.rows.Length, actual.rows.Length);
+            for (int r = 0; r < expected.rows.Length; r++)
+            {
+                ExlRow_kx want = expected.rows[r], got = actual.rows[r];
+                Assert.AreEqual(want == null, got == null, "row {0}", r);
+                if (want == null)
+                    continue;
+                Assert.AreEqual(want.cells == null, got.cells == null, "row {0}'s cells", r);
+                if (want.cells == null)
+                    continue;
+                Assert.AreEqual(want.cells.Length, got.cells.Length, "row {0}", r);
+                for (int c = 0; c < want.cells.Length; c++)
+                    AssertSameCell(want.cells[c], got.cells[c], r, c);
+            }
+            AssertSameCell(expected.tableExtra, actual.tableExtra, -1, -1);
+        }
+
+        static void AssertSameCell(object want, object got, int row, int column)
+        {
+            Assert.AreEqual(want == null ? null : want.GetType(), got == null ? null : got.GetType(), "cell {0}:{1}", row, column);
+            if (want is float)
+                Assert.AreEqual(BitConverter.ToInt32(BitConverter.GetBytes((float)want), 0), BitConverter.ToInt32(BitConverter.GetBytes((float)got), 0), "cell {0}:{1}", row, column);
+            else
+                Assert.AreEqual(want, got, "cell {0}:{1}", row, column);
+        }
+
+        // A declared count or length far beyond the stream is refused before anything of its size is
+        // made: the row count, a row's cell count, a text's length and the column count.
+        [TestCase(new byte[] { 1, 0xF0, 0xFF, 0xFF, 0xFF, 0x07 }, "a count of")]
+        [TestCase(new byte[] { 1, 1, 2, 0xF0, 0xFF, 0xFF, 0xFF, 0x07 }, "a row of")]
+        [TestCase(new byte[] { 1, 1, 2, 3, 3, 0xF0, 0xFF, 0xFF, 0xFF, 0x07 }, "a text of")]
+        [TestCase(new byte[] { 1, 0xF0, 0xFF, 0xFF, 0x7F }, "a count of")]
+        [TestCase(new byte[] { 1, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F }, "exceeds 32 bits")]
+        public void ACountBeyondTheStreamIsRefusedBeforeItIsMade(byte[] body, string reason)
+        {
+            byte[] stored = WithHeader(body);
             long before = GC.GetTotalMemory(false);
             SerializationException refused = Assert.Throws<SerializationException>(() => ExlTableStream.Load(stored));
-            StringAssert.Contains("an id of " + id, refused.Message);
+            StringAssert.Contains(reason, refused.Message);
             Assert.Less(GC.GetTotalMemory(false) - before, 100000000L);
+        }
+
+        [Test]
+        public void ForeignBytesAreRefused()
+        {
+            ExlTable table = TableFixtures.Mixed();
+            byte[] byFormatter;
+            using (var stream = new MemoryStream())
+            {
+                new BinaryFormatter().Serialize(stream, table);
+                byFormatter = stream.ToArray();
+            }
+            var cases = new Dictionary<string, byte[]>
+            {
+                { "does not start with the table stream's header", byFormatter },
+                { "bytes follow the table", TableFixtures.Stored(table).Concat(new byte[] { 0 }).ToArray() },
+                { "unknown root 2", WithHeader(new byte[] { 2 }) },
+                { "unknown cell kind 4", WithHeader(new byte[] { 1, 0, 0, 4 }) },
+                { "a text is no UTF-8", WithHeader(new byte[] { 1, 0, 0, 3, 3, 0xC3, 0x28 }) },
+                { "a column has no name", WithHeader(new byte[] { 1, 2, 0, 0, 0, 0 }) },
+                { "the column name 'a' is repeated", WithHeader(new byte[] { 1, 3, 2, (byte)'a', 0, 2, (byte)'a', 2, 0, 0 }) },
+                { "a text cell holds no text", WithHeader(new byte[] { 1, 0, 0, 3, 0 }) },
+            };
+            foreach (KeyValuePair<string, byte[]> refusal in cases)
+            {
+                SerializationException refused = Assert.Throws<SerializationException>(() => ExlTableStream.Load(refusal.Value), refusal.Key);
+                StringAssert.Contains(refusal.Key, refused.Message);
+            }
+        }
+
+        static byte[] WithHeader(byte[] body) { return TableFixtures.Stored(null).Take(5).Concat(body).ToArray(); }
+
+        static IEnumerable<ExlTable> SampleTables()
+        {
+            string tables = Path.Combine(Environment.GetEnvironmentVariable("TARNU_SOURCE_DIR"), "Data", "Sample", "Tables");
+            foreach (string file in Directory.GetFiles(tables, "*.txt").OrderBy(name => name, StringComparer.Ordinal))
+                yield return TableTool.TextTable.Read(file);
         }
 
         // The fixture table and every sample table, stored as the table tool stores them.
         static IEnumerable<byte[]> Samples()
         {
             yield return TableFixtures.Stored(TableFixtures.Mixed());
-            string tables = Path.Combine(Environment.GetEnvironmentVariable("TARNU_SOURCE_DIR"), "Data", "Sample", "Tables");
-            foreach (string file in Directory.GetFiles(tables, "*.txt").OrderBy(name => name, StringComparer.Ordinal))
-                yield return TableFixtures.Stored(TableTool.TextTable.Read(file));
+            foreach (ExlTable table in SampleTables())
+                yield return TableFixtures.Stored(table);
         }
 
         // Clean failures: unreadable or refused bytes, and the id index's own errors on changed cells.
@@ -179,33 +274,10 @@ namespace GameStateTests
             }
         }
 
-        // A rectangular array of eight dimensions of 256: each length fits the stream, their product
-        // wraps to 0 in 64 bits.
-        [Test]
-        public void AnArrayWhoseDimensionsMultiplyPastTheStreamIsRefused()
-        {
-            var stream = new System.IO.MemoryStream();
-            var writer = new System.IO.BinaryWriter(stream);
-            writer.Write((byte)0);
-            writer.Write(1); writer.Write(-1); writer.Write(1); writer.Write(0);
-            writer.Write((byte)7);
-            writer.Write(1);
-            writer.Write((byte)2);
-            writer.Write(8);
-            for (int i = 0; i < 8; i++)
-                writer.Write(256);
-            writer.Write((byte)0);
-            writer.Write((byte)8);
-            writer.Write((byte)11);
-            writer.Write(new byte[300]);
-            var refused = Assert.Throws<SerializationException>(() => ExlTableStream.Load(stream.ToArray()));
-            StringAssert.Contains("exceeds the stream", refused.Message);
-        }
-
         [Test]
         public void MutatedStreamsFailCleanly()
         {
-            var loop = new MutationFuzzLoop(Samples(), new[] { MutationFuzzLoop.Utf8("System.IO.FileInfo"), new byte[] { 0xFF, 0xFF, 0xFF, 0x7F }, new byte[] { 0xFF, 0xFF, 0xFF, 0xFF, 0x07 } }, 79);
+            var loop = new MutationFuzzLoop(Samples(), new[] { MutationFuzzLoop.Utf8("EXLT\u0001"), new byte[] { 0xFF, 0xFF, 0xFF, 0x7F }, new byte[] { 0xFF, 0xFF, 0xFF, 0xFF, 0x07 }, new byte[] { 3, 0xC3, 0x28 }, new byte[] { 2, 0, 0, 0xC0, 0x7F } }, 79);
             loop.Run(2000, CleanFailures, bytes => ExlTableStream.Load(bytes));
         }
     }

@@ -13,7 +13,7 @@ namespace UIKitSampleTests
         [Test]
         public void AScalerGivesTheBitmapFontsTheirGlyphTexturesOnce()
         {
-            var font = (GameObject)Resources.Load("ui/interface font", typeof(GameObject));
+            var font = (GameObject)Resources.Load("ui/fonts/interface font", typeof(GameObject));
             Assert.IsNotNull(font, "the interface font is a resource");
             Material material = font.GetComponent<UIBitmapFont>().FontMaterial;
             material.MainTextureSetter(null);

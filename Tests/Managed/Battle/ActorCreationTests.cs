@@ -34,7 +34,7 @@ namespace BattleTests
                     new object[] { 2, -1, 700f }, new object[] { 5, 1, 1300f } };
                 foreach (object[] c in cases)
                 {
-                    registry.battleType = (int)c[0];
+                    registry.state.battleType = (int)c[0];
                     Vector3 at = registry.GetFormationPosition(3, 0, (int)c[1]);
                     Assert.AreEqual((float)c[2], at.x, "type " + c[0] + " side " + c[1]);
                     Assert.AreEqual(0f, at.z);
@@ -67,7 +67,7 @@ namespace BattleTests
                 Assert.AreEqual(new[] { "a", "b" }, new[] { local.lookA, local.lookB });
                 Vector3 at = local.rootObject.transform.PositionGetter();
                 Assert.AreEqual(registry.GetFormationPosition(2, 1, -1).y, at.y, "member 1 of 2");
-                Assert.AreEqual(registry.GetFormationPosition(1, 0, 1), registry.lastPlacement, "the opponent's place is kept");
+                Assert.AreEqual(registry.GetFormationPosition(1, 0, 1), registry.state.lastPlacement, "the opponent's place is kept");
                 Assert.AreEqual(1, local.behaviour.facingSign, "the left column faces right");
                 Assert.AreEqual(-1, opponent.behaviour.facingSign);
                 Assert.IsTrue(local.gauge.reportsEvents, "a room battle reports its actors");
@@ -220,7 +220,7 @@ namespace BattleTests
                 StartRegistry registry = started.registry;
                 PlayerPojo_kx archer = WithSkills(registry.CreatePlayerRecord(2));
                 CacheBodyWith(started, archer.modelName, typeof(ActorSkillSetComponent), typeof(BattleControlPad));
-                registry.stageId = ActorRegistry.FirstStageId;
+                registry.state.stageId = ActorRegistry.FirstStageId;
                 registry.PlacePlayerActor(1, -1, 5000, archer, 0, "", "", null);
                 ActorSkillSetComponent skills = registry.localActor.skillSet;
                 Assert.IsNotNull(skills, "the actor holds its skill set");
@@ -232,7 +232,7 @@ namespace BattleTests
                 Assert.IsTrue(pad.IsPadVisible(), "its buttons are set up");
 
                 // Any other stage: the record's skill state (level, slot) switches the skills on.
-                registry.stageId = 1;
+                registry.state.stageId = 1;
                 archer.TakeSkillList(new List<SkillListEntry> { new SkillListEntry(1002, 2, 3), new SkillListEntry(1001, 0, 1) });
                 registry.PlaceOpponentActor(1, 1, 7000, archer, 0, "", "", null);
                 ActorSkillSetComponent other = registry.GetMonsterActor(7000).skillSet;
@@ -302,14 +302,14 @@ namespace BattleTests
                 GameObject local = registry.localActor.rootObject;
                 registry.ReadStageRow(1101);
                 registry.StartActors();
-                Assert.IsFalse(registry.autoBattle, "the first copy is fought by the player");
+                Assert.IsFalse(registry.state.autoBattle, "the first copy is fought by the player");
                 Assert.IsNull(local.GetComponent<AutoFightController>());
                 registry.ReadStageRow(1102);
-                Assert.AreEqual(1, registry.stageAutoFight, "the Old Mine's row sets it");
+                Assert.AreEqual(1, registry.state.stageAutoFight, "the Old Mine's row sets it");
                 registry.StartActors();
                 started.scene.Frames(2);
                 AutoFightController fight = local.GetComponent<AutoFightController>();
-                Assert.IsTrue(registry.autoBattle && fight != null && fight.IsEnabled(), "the fight is on from the start");
+                Assert.IsTrue(registry.state.autoBattle && fight != null && fight.IsEnabled(), "the fight is on from the start");
             }
         }
 
@@ -332,10 +332,10 @@ namespace BattleTests
                 ai.actorActive = false;
                 monster.gauge.groupNumber = 2;
                 registry.monsterActors = new Dictionary<long, ActorObjectPojo_kx> { { 1, monster } };
-                registry.currentAreaId = 1;
+                registry.state.currentAreaId = 1;
                 registry.WakeAreaMonsters();
                 Assert.IsFalse(ai.actorActive, "a monster of another area sleeps on");
-                registry.currentAreaId = 2;
+                registry.state.currentAreaId = 2;
                 registry.WakeAreaMonsters();
                 Assert.IsTrue(ai.actorActive, "the area's monsters wake");
             }

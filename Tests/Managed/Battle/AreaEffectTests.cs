@@ -46,7 +46,7 @@ namespace BattleTests
                 Assert.IsTrue(effect.configured && effect.IsInUse());
                 Assert.AreEqual(new Vector3(50f, 125f, 0f), effect.TransformGetter().PositionGetter(), "placed on its cell");
                 field.At(10000);
-                field.registry.currentAreaId = 1;
+                field.registry.state.currentAreaId = 1;
                 field.registry.CheckAreaEffectTriggers();
                 Assert.IsTrue(effect.active, "activated with its area");
                 var volleys = new List<int>();

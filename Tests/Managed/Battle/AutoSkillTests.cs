@@ -131,11 +131,11 @@ namespace BattleTests
             Assert.IsFalse(controller.HasAlliesInState(1));
             controller.AddRule(8);
             controller.Tick();
-            field.registry.killCount = 1;
-            field.registry.battleType = 3;
+            field.registry.state.killCount = 1;
+            field.registry.state.battleType = 3;
             controller.Tick();
             CollectionAssert.IsEmpty(skill.used, "no kill yet, then a battle type that does not use the rules");
-            field.registry.battleType = 4;
+            field.registry.state.battleType = 4;
             controller.Tick();
             CollectionAssert.AreEqual(new[] { 8 }, skill.used);
         }

@@ -28,15 +28,15 @@ namespace BattleTests
                 registry.monsterActors[12].behaviour.actionState = ActorRegistry.DeadActionState;
                 foreach (ActorObjectPojo_kx actor in registry.monsterActors.Values.Concat(registry.playerActors.Values))
                     actor.SetActionsEnabled(true);
-                registry.battleRunning = true;
+                registry.state.battleRunning = true;
                 registry.StopAllActors();
-                Assert.IsFalse(registry.battleRunning);
+                Assert.IsFalse(registry.state.battleRunning);
                 Assert.AreEqual(new[] { "StopMove 11", "StopMove 5000" }, registry.calls.ToArray(), "the lying one keeps still, the pooled one is left");
                 Assert.IsFalse(registry.monsterActors[12].AreActionsEnabled());
                 Assert.IsTrue(registry.monsterActors[13].AreActionsEnabled(), "an actor that is not alive is not paused");
                 registry.monsterActors[13].SetActionsEnabled(false);
                 registry.StartAllActors();
-                Assert.IsTrue(registry.battleRunning);
+                Assert.IsTrue(registry.state.battleRunning);
                 Assert.IsTrue(registry.monsterActors[11].AreActionsEnabled() && registry.playerActors[5000].AreActionsEnabled());
                 Assert.IsFalse(registry.monsterActors[13].AreActionsEnabled(), "nor resumed");
             }
@@ -51,13 +51,13 @@ namespace BattleTests
                 registry.playerActors = ResultRegistry.Actors(scene.stage, false, 5000);
                 registry.monsterActors = ResultRegistry.Actors(scene.stage, true, 11);
                 registry.buttonsHidden = true;
-                registry.areaIndex = 3;
+                registry.state.areaIndex = 3;
                 registry.ResumeAfterWait(3);
                 Assert.AreSame(registry.playerActors[5000], registry.localActor, "looked up by the own player id");
                 Assert.IsEmpty(registry.Calls("Buttons"));
                 Assert.IsTrue(registry.monsterActors[11].AreActionsEnabled());
-                Assert.IsTrue(registry.battleRunning);
-                Assert.AreEqual(3, registry.currentAreaId);
+                Assert.IsTrue(registry.state.battleRunning);
+                Assert.AreEqual(3, registry.state.currentAreaId);
                 registry.localActor.alive = true;
                 registry.ResumeAfterWait(3);
                 Assert.AreEqual(new[] { "Buttons True False" }, registry.Calls("Buttons").ToArray());
@@ -82,7 +82,7 @@ namespace BattleTests
                 Assert.IsEmpty(registry.Calls("Team"), "two of three poses ended");
                 registry.poseEnds[2]();
                 Assert.AreEqual(new[] { "TeamFinal True 44" }, registry.Calls("Team").ToArray());
-                Assert.AreEqual(44, registry.battleResult);
+                Assert.AreEqual(44, registry.state.battleResult);
             }
         }
 

@@ -32,7 +32,7 @@ namespace BattleTests
             using (var field = new BattleField())
             {
                 FieldRegistry registry = field.registry;
-                registry.bulletManagerCount = 3;
+                registry.state.bulletManagerCount = 3;
                 registry.PreloadBulletManagers();
                 registry.bulletManagers[2].AddClip("figure/spark");
                 registry.bulletManagers[1].SetActive(true);

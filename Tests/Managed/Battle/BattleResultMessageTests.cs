@@ -45,12 +45,12 @@ namespace BattleTests
             var registry = scene.Open<ResultRegistry>();
             scene.Frames(1);
             registry.calls.Clear();
-            registry.winCondition = 4;
-            registry.killTarget = 10;
-            registry.killCount = 8;
-            registry.elapsedTime = 95.9f;
-            registry.maxCombo = 14;
-            registry.resultExtra = 6;
+            registry.state.winCondition = 4;
+            registry.state.killTarget = 10;
+            registry.state.killCount = 8;
+            registry.state.elapsedTime = 95.9f;
+            registry.state.maxCombo = 14;
+            registry.state.resultExtra = 6;
             registry.AddKillRecord(501);
             registry.AddKillRecord(502);
             registry.AddKillRecord(501);
@@ -87,10 +87,10 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Finished(scene);
-                registry.winCondition = 4;
-                registry.lossLimit = 1;
-                registry.lossCount = 2;
-                registry.battleRunning = true;
+                registry.state.winCondition = 4;
+                registry.state.lossLimit = 1;
+                registry.state.lossCount = 2;
+                registry.state.battleRunning = true;
                 registry.CheckBattleEnd();
                 BenchRequest result = server.Single(11705);
                 CollectionAssert.AreEqual(new[] { "6", "31", "95", "2", "14", null, null, "4", null },
@@ -140,7 +140,7 @@ namespace BattleTests
                 using (var server = new BattleServer())
                 {
                     ResultRegistry registry = Finished(scene);
-                    registry.timeLimit = 200f;
+                    registry.state.timeLimit = 200f;
                     Hub.type3BattleBusy = true;
                     registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
                     registry.monsterActors = ResultRegistry.Actors(scene.stage, !monstersDown, 9001);
@@ -153,7 +153,7 @@ namespace BattleTests
                     Assert.AreEqual(monstersDown ? "1" : null, result.Field(1));
                     Assert.IsFalse(Hub.type3BattleBusy);
                     Assert.AreEqual(new[] { "TeamOutcome " + monstersDown }, registry.Calls("Team").ToArray());
-                    Assert.AreEqual(monstersDown ? 95.9f : 200f, registry.elapsedTime, "a defeat puts the time at its limit");
+                    Assert.AreEqual(monstersDown ? 95.9f : 200f, registry.state.elapsedTime, "a defeat puts the time at its limit");
                 }
             }
         }
@@ -272,12 +272,12 @@ namespace BattleTests
                 registry.resultPanel = scene.stage.Keep(new GameObject("result"));
                 registry.hudRoot = scene.stage.Keep(new GameObject("hud"));
                 registry.continueDialog = scene.stage.Keep(new GameObject("continue"));
-                registry.battleRunning = true;
+                registry.state.battleRunning = true;
                 registry.EndRoomBattle(0, 3, 120, 9);
                 CollectionAssert.AreEqual(new[] { null, "77", "33" }, Fields(server.Single(11311), 1, 2, 3));
                 Assert.AreEqual(new[] { "View 0 120 14 9 3 2 4" }, registry.Calls("View").ToArray());
-                Assert.IsTrue(registry.resultShown);
-                Assert.IsFalse(registry.battleRunning);
+                Assert.IsTrue(registry.state.resultShown);
+                Assert.IsFalse(registry.state.battleRunning);
                 Assert.IsNull(registry.continueDialog, "the continue dialog is closed");
                 Assert.IsFalse(registry.hudRoot.activeSelf);
             }
@@ -290,15 +290,15 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Finished(scene);
-                registry.timeLimit = 180f;
+                registry.state.timeLimit = 180f;
                 registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
                 registry.monsterActors = ResultRegistry.Actors(scene.stage, true, 9001);
                 registry.playerActors[5000].gauge.record.SetGaugeMaximum(60000);
                 registry.monsterActors[9001].gauge.record.SetGaugeMaximum(90020);
-                registry.battleRunning = true;
+                registry.state.battleRunning = true;
                 registry.EndOnTimeUp();
-                Assert.AreEqual(180f, registry.elapsedTime);
-                Assert.IsFalse(registry.battleRunning);
+                Assert.AreEqual(180f, registry.state.elapsedTime);
+                Assert.IsFalse(registry.state.battleRunning);
                 BenchRequest report = server.Single(11117);
                 CollectionAssert.AreEqual(new[] { "field1: 5000 field2: 9993", "field1: 9001 field2: 3" },
                     report.fields.Where(f => f.Key == 1).Select(f => f.Value).ToArray());
@@ -312,17 +312,17 @@ namespace BattleTests
             {
                 ResultRegistry registry = Finished(scene);
                 registry.exitGoods = true;
-                registry.killCount = 10;
-                registry.winCondition = 2;
-                registry.battleRunning = true;
+                registry.state.killCount = 10;
+                registry.state.winCondition = 2;
+                registry.state.battleRunning = true;
                 registry.CheckBattleEnd();
-                Assert.IsTrue(registry.resultShown, "the watcher stops checking");
-                Assert.IsFalse(registry.battleOver);
+                Assert.IsTrue(registry.state.resultShown, "the watcher stops checking");
+                Assert.IsFalse(registry.state.battleOver);
                 Assert.IsEmpty(server.Requests(), "nothing sent before the exit");
                 registry.WinBattle();
                 registry.WinBattle();
                 Assert.AreEqual("1", server.Single(10602).Field(7));
-                Assert.IsTrue(registry.battleOver);
+                Assert.IsTrue(registry.state.battleOver);
             }
         }
 
@@ -334,12 +334,12 @@ namespace BattleTests
             {
                 ResultRegistry registry = Finished(scene);
                 registry.clearWaves = true;
-                registry.killCount = 10;
-                registry.winCondition = 2;
-                registry.battleRunning = true;
+                registry.state.killCount = 10;
+                registry.state.winCondition = 2;
+                registry.state.battleRunning = true;
                 registry.CheckBattleEnd();
-                Assert.IsTrue(registry.resultShown);
-                Assert.IsFalse(registry.battleOver);
+                Assert.IsTrue(registry.state.resultShown);
+                Assert.IsFalse(registry.state.battleOver);
                 Assert.IsEmpty(server.Requests());
             }
         }

@@ -85,14 +85,14 @@ namespace BattleTests
             {
                 ViewRegistry registry = views.registry;
                 GoalDisplay goal = views.goal;
-                registry.timeLimit = 75.5f;
-                registry.ShowGoalTimeAndKills(registry.timeLimit, 12);
+                registry.state.timeLimit = 75.5f;
+                registry.ShowGoalTimeAndKills(registry.state.timeLimit, 12);
                 Assert.IsTrue(goal.IsShown);
                 Assert.AreEqual("ab2bf3fa", goal.timerRenderer.Text, "01:15.50 in the timer font");
                 Assert.IsFalse(goal.countRenderer.Visible || goal.labelRenderer.Visible, "the countdown alone");
-                registry.elapsedTime = 90f;
+                registry.state.elapsedTime = 90f;
                 registry.UpdateGoalTimer();
-                Assert.AreEqual(75.5f, registry.elapsedTime, "the elapsed time stops at the limit");
+                Assert.AreEqual(75.5f, registry.state.elapsedTime, "the elapsed time stops at the limit");
                 Assert.AreEqual("aa2aa3aa", goal.timerRenderer.Text, "nothing remains");
 
                 var cases = new[]
@@ -103,7 +103,7 @@ namespace BattleTests
                 foreach (var c in cases)
                 {
                     goal.SetShown(false);
-                    registry.winCondition = c.condition;
+                    registry.state.winCondition = c.condition;
                     if (c.condition == 2)
                         registry.ShowGoalKills(c.target);
                     else
@@ -137,7 +137,7 @@ namespace BattleTests
                 views.registry.ResetCombo();
                 Assert.IsFalse(combo.GameObjectGetter().activeSelf);
                 Assert.IsFalse(combo.digits.Visible || combo.icon.Visible, "0 hides the counter");
-                Assert.AreEqual(2, views.registry.maxCombo);
+                Assert.AreEqual(2, views.registry.state.maxCombo);
             }
         }
 
@@ -305,7 +305,7 @@ namespace BattleTests
                 Assert.IsTrue(notice.GameObjectGetter().activeSelf);
                 Assert.AreSame(registry.GameObjectGetter(), notice.receiver);
                 notice.Report("OnHubPrompt");
-                Assert.AreEqual(4, registry.promptState, "the notice's messages reach the registry");
+                Assert.AreEqual(4, registry.state.promptState, "the notice's messages reach the registry");
 
                 registry.ShowConfirmPopup();
                 var start = registry.confirmPopup.GetComponent<StartPopup>();

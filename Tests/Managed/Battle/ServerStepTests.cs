@@ -28,17 +28,17 @@ namespace BattleTests
             using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.sceneReady = false;
+                registry.state.sceneReady = false;
                 registry.Apply11111(31);
-                Assert.IsFalse(registry.battleStarted, "the scene is not ready yet: only marked");
-                Assert.IsTrue(registry.sceneReady);
+                Assert.IsFalse(registry.state.battleStarted, "the scene is not ready yet: only marked");
+                Assert.IsTrue(registry.state.sceneReady);
                 registry.Apply11111(31);
-                Assert.IsTrue(registry.battleStarted);
-                Assert.IsTrue(registry.battleRunning);
+                Assert.IsTrue(registry.state.battleStarted);
+                Assert.IsTrue(registry.state.battleRunning);
                 Assert.IsTrue(registry.monsterActors[11].AreActionsEnabled(), "the actors act");
                 registry.StopAllActors();
                 registry.Apply11111(31);
-                Assert.IsFalse(registry.battleRunning, "a started battle ignores the server's start");
+                Assert.IsFalse(registry.state.battleRunning, "a started battle ignores the server's start");
             }
         }
 
@@ -49,19 +49,19 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 registry.localActor = registry.playerActors[5000];
-                registry.areaIndex = 2;
+                registry.state.areaIndex = 2;
                 registry.PauseOpponentsAndLocal();
-                registry.promptState = 1;
+                registry.state.promptState = 1;
                 registry.ApplyMsg46(new SocketStruct162 { Field1 = 78, Field2 = 2, Field3 = 31 });
-                Assert.AreEqual(1, registry.promptState, "another room's step");
+                Assert.AreEqual(1, registry.state.promptState, "another room's step");
                 registry.ApplyMsg46(new SocketStruct162 { Field1 = 77, Field2 = 2, Field3 = 31 });
-                Assert.AreEqual(-1, registry.promptState);
-                Assert.IsTrue(registry.battleRunning);
-                Assert.AreEqual(2, registry.currentAreaId);
+                Assert.AreEqual(-1, registry.state.promptState);
+                Assert.IsTrue(registry.state.battleRunning);
+                Assert.AreEqual(2, registry.state.currentAreaId);
                 Assert.IsTrue(registry.localActor.AreActionsEnabled() && registry.monsterActors[11].AreActionsEnabled());
                 registry.StopAllActors();
                 registry.ApplyMsg46(new SocketStruct162 { Field1 = 77, Field2 = 2, Field3 = 31 });
-                Assert.IsFalse(registry.battleRunning, "not waiting: nothing");
+                Assert.IsFalse(registry.state.battleRunning, "not waiting: nothing");
             }
         }
 
@@ -72,13 +72,13 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 registry.localActor = registry.playerActors[5000];
-                registry.areaIndex = 1;
+                registry.state.areaIndex = 1;
                 registry.ApplyMsg48(new SocketStruct211 { Field1 = 77, Field2 = 3, Field3 = 31 });
-                Assert.AreEqual(1, registry.areaIndex, "a living local actor walks there itself");
+                Assert.AreEqual(1, registry.state.areaIndex, "a living local actor walks there itself");
                 registry.localActor.alive = false;
                 registry.ApplyMsg48(new SocketStruct211 { Field1 = 77, Field2 = 3, Field3 = 31 });
-                Assert.AreEqual(3, registry.areaIndex);
-                Assert.IsTrue(registry.areaChanged);
+                Assert.AreEqual(3, registry.state.areaIndex);
+                Assert.IsTrue(registry.state.areaChanged);
             }
         }
 
@@ -112,9 +112,9 @@ namespace BattleTests
                 registry.teamResultPanel = scene.stage.Keep(new GameObject("team result"));
                 registry.StartAllActors();
                 registry.Apply11118();
-                Assert.IsFalse(registry.battleRunning);
+                Assert.IsFalse(registry.state.battleRunning);
                 Assert.AreEqual(3, registry.Calls("StopMove").Count);
-                registry.battleResult = 12;
+                registry.state.battleResult = 12;
                 registry.Apply11113(1, new System.Collections.Generic.List<StructReward>());
                 registry.Apply11113(0, null);
                 Assert.AreEqual(new[] { "TeamFinal True 12" }, registry.Calls("TeamFinal").ToArray());

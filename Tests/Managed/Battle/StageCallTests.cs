@@ -30,20 +30,20 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                int kills = registry.killTarget, total = registry.totalMonsters;
+                int kills = registry.state.killTarget, total = registry.state.totalMonsters;
                 registry.SpawnMonsterAt(0, new Vector3(320f, 140f, 0f), new Vector3(-1f, 0f, 0f), 3, false);
-                registry.spawnBlocked = true;
+                registry.state.spawnBlocked = true;
                 registry.SpawnMonsterAt(Monster, new Vector3(320f, 140f, 0f), new Vector3(-1f, 0f, 0f), 3, false);
                 Assert.AreEqual(0, Alive(registry).Length, "no type or a blocked spawn places nothing");
 
-                registry.spawnBlocked = false;
+                registry.state.spawnBlocked = false;
                 registry.SpawnMonsterAt(Monster, new Vector3(320f, 140f, 0f), new Vector3(-1f, 0f, 0f), 3, false);
                 ActorObjectPojo_kx dropped = Alive(registry).Single();
                 Vector3 at = dropped.rootObject.transform.PositionGetter();
                 Assert.AreEqual(new[] { 320f, 140f }, new[] { at.x, at.y });
                 Assert.AreEqual(3, dropped.GetAreaGroup());
                 Assert.AreEqual(-1, dropped.behaviour.facingSign, "turned along the direction");
-                Assert.AreEqual(new[] { kills + 1, total + 1 }, new[] { registry.killTarget, registry.totalMonsters });
+                Assert.AreEqual(new[] { kills + 1, total + 1 }, new[] { registry.state.killTarget, registry.state.totalMonsters });
             }
         }
 
@@ -292,9 +292,9 @@ namespace BattleTests
             using (var started = new StartScene(2))
             {
                 started.registry.ApplyMsg20106(MsgDispatcher.RankedDuelSeconds);
-                Assert.AreEqual(180f, started.registry.timeLimit);
+                Assert.AreEqual(180f, started.registry.state.timeLimit);
                 started.registry.ApplyMsg10603(3);
-                Assert.AreEqual(3, started.registry.reviveCount);
+                Assert.AreEqual(3, started.registry.state.reviveCount);
             }
         }
     }

@@ -67,7 +67,7 @@ namespace GameScripts.Battle
 
         public void AdvanceFromBase()
         {
-            if (EnsureRegistry() == null || actorRegistry.battleType == 4 || advanceCooldown > 0f)
+            if (EnsureRegistry() == null || actorRegistry.state.battleType == 4 || advanceCooldown > 0f)
                 return;
             advanceCooldown = WalkCooldown;
             WalkTo(Ahead(ReferencePoint(), AdvanceDistance), null);

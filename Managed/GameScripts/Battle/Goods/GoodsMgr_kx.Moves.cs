@@ -176,7 +176,7 @@ namespace GameScripts.Battle
             if (config == null || config.goodsType != ExitType)
                 return false;
             EnsureRegistry();
-            if (actorRegistry != null && (actorRegistry.areaIndex > areaId || actorRegistry.resultShown))
+            if (actorRegistry != null && (actorRegistry.state.areaIndex > areaId || actorRegistry.state.resultShown))
             {
                 ReachExit();
                 return true;
@@ -206,7 +206,7 @@ namespace GameScripts.Battle
                 if (actorRegistry != null)
                 {
                     actorRegistry.HealActorPercent(actor, config.amount / 100f, config.healKind);
-                    if (actorRegistry.battleType == 1 && report)
+                    if (actorRegistry.state.battleType == 1 && report)
                         MsgSender.SendCrossClear(config.id, uniqueId, (int)actor.id);
                 }
             }
@@ -226,7 +226,7 @@ namespace GameScripts.Battle
                 if (actorRegistry != null)
                 {
                     actorRegistry.ShowFloatingNumber(actor, value, AmountColour, AmountSecondColour);
-                    if (actorRegistry.battleType == 1 && report && config != null)
+                    if (actorRegistry.state.battleType == 1 && report && config != null)
                         MsgSender.SendCrossClear(config.id, uniqueId, (int)actor.id);
                 }
             }

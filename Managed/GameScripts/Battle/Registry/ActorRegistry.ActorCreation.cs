@@ -28,7 +28,7 @@ namespace GameScripts.Battle
         // The components stop reporting to the server in the battles that run on this client alone.
         bool ReportsCleared(bool opponent)
         {
-            return battleType == 0 || battleType == 4 || battleType == 3 || (!opponent && battleType == 5);
+            return state.battleType == 0 || state.battleType == 4 || state.battleType == 3 || (!opponent && state.battleType == 5);
         }
 
         public ActorObjectPojo_kx CreatePlayerActor(long id, PlayerPojo_kx player, string appearance1, string appearance2)
@@ -41,7 +41,7 @@ namespace GameScripts.Battle
             // The record may be shared (the record caches hand out one per id): its gauges are scaled
             // on a private copy, once per actor.
             PlayerPojo_kx own = player;
-            if (VersusGauges.Scaled(battleType))
+            if (VersusGauges.Scaled(state.battleType))
             {
                 own = player.Copy();
                 VersusGauges.Scale(own, true, true);
@@ -52,7 +52,7 @@ namespace GameScripts.Battle
             var actor = new ActorObjectPojo_kx { rootObject = root };
             actor.InitComponents(own);
             bool local = IsLocalId(id);
-            bool stageSlots = stageId == FirstStageId && local;
+            bool stageSlots = state.stageId == FirstStageId && local;
             if (stageSlots)
                 actor.SetLooks(own.textureSetA1, own.textureSetB1, false);
             else
@@ -66,7 +66,7 @@ namespace GameScripts.Battle
             SetUpActorFacing(actor);
             if (local)
                 TakeLocalActor(actor, own, id);
-            if (((battleType == 1 && local) || battleType == 2) && actor.gauge != null)
+            if (((state.battleType == 1 && local) || state.battleType == 2) && actor.gauge != null)
                 actor.gauge.reportsEvents = true;
             return actor;
         }
@@ -74,7 +74,7 @@ namespace GameScripts.Battle
         void TakeLocalActor(ActorObjectPojo_kx actor, PlayerPojo_kx record, long id)
         {
             BattleCameraFollow follow = actor.rootObject.GetComponent<BattleCameraFollow>();
-            if (follow != null && battleType == 2)
+            if (follow != null && state.battleType == 2)
             {
                 follow.extraSpeed = 40f;
                 follow.followEnabled = false;
@@ -103,12 +103,12 @@ namespace GameScripts.Battle
             bool local = IsLocalId(id);
             // In a room battle each member's client reports its own actor; another member's actor
             // plays what the server relays, moved by neither this client's pad nor its camera.
-            actor.SetComponentsFlag(!ReportsCleared(false) && (local || battleType != 1));
-            if (!local && battleType == 1)
+            actor.SetComponentsFlag(!ReportsCleared(false) && (local || state.battleType != 1));
+            if (!local && state.battleType == 1)
                 ReleaseLocalControls(actor);
-            if ((local && battleType == 5) || battleType == 4 || battleType == 1)
+            if ((local && state.battleType == 5) || state.battleType == 4 || state.battleType == 1)
                 AttachNamePlate(actor, LocalPlateColour, true, true, 1);
-            else if (!local && VersusGauges.Scaled(battleType))
+            else if (!local && VersusGauges.Scaled(state.battleType))
                 AttachNamePlate(actor, AllyPlateColour, true, true, 1);
             SpriteAnimation animation = actor.rootObject.GetComponent<SpriteAnimation>();
             if (animation != null)
@@ -131,15 +131,15 @@ namespace GameScripts.Battle
             Enter(actor, 1);
             Transform place = actor.rootObject.transform;
             position.z = place.PositionGetter().z;
-            lastPlacement = position;
+            state.lastPlacement = position;
             place.PositionSetter(position);
             FaceAway(actor, side);
             actor.SetComponentsFlag(true);
             if (ReportsCleared(true))
                 actor.SetComponentsFlag(false);
-            if (battleType == 2 || battleType == 3 || battleType == 1 || battleType == 5)
+            if (state.battleType == 2 || state.battleType == 3 || state.battleType == 1 || state.battleType == 5)
                 AttachNamePlate(actor, OpponentPlateColour, true, true, 1);
-            if (battleType == 3 || battleType == 5)
+            if (state.battleType == 3 || state.battleType == 5)
                 StartOpponentAutoFight(actor, player);
             Follow(actor, followerIds);
             monsterActors[id] = actor;
@@ -173,7 +173,7 @@ namespace GameScripts.Battle
             float centre = sceneView != null ? sceneView.GetCentreX() : 0f;
             float quarter = (sceneView != null ? sceneView.width : 0f) / 4f;
             float x = side < 0 ? centre - quarter - FormationOffset : centre + quarter + FormationOffset;
-            if (side >= 0 && battleType == 2)
+            if (side >= 0 && state.battleType == 2)
                 x += DuelFormationShift;
             float top = mapView != null ? mapView.top : 0f;
             float bottom = mapView != null ? mapView.bottom : 0f;

@@ -45,7 +45,7 @@ namespace GameScripts.Battle
                 return;
             foreach (AreaEffect effect in effectPool)
             {
-                if (effect == null || !effect.configured || effect.active || effect.areaNumber != currentAreaId)
+                if (effect == null || !effect.configured || effect.active || effect.areaNumber != state.currentAreaId)
                     continue;
                 if (effect.activationMode == 1)
                 {

@@ -22,7 +22,7 @@ namespace GameScripts.Battle
             while (true)
             {
                 yield return new WaitForSeconds(AutoActionSeconds);
-                switch (autoActions.Due(autoBattle))
+                switch (autoActions.Due(state.autoBattle))
                 {
                     case AutoActionGate.Action.Sequence:
                         AutoAction3();

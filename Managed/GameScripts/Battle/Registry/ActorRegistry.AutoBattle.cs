@@ -9,11 +9,11 @@ namespace GameScripts.Battle
     {
         public virtual void SetAutoBattle(bool on)
         {
-            autoBattle = on;
+            state.autoBattle = on;
             if (localActor == null || localActor.rootObject == null)
                 return;
             if (on)
-                StartLocalAutoControl(GetPlayerRecord(localPlayerRecordId));
+                StartLocalAutoControl(GetPlayerRecord(state.localPlayerRecordId));
             else
                 StopLocalAutoControl();
             SetLocalButtonsShown(!on, false);

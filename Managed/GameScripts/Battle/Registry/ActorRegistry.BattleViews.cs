@@ -29,7 +29,7 @@ namespace GameScripts.Battle
         {
             WithGoal(goal =>
             {
-                if (winCondition == 4)
+                if (state.winCondition == 4)
                     goal.ShowLossCount(count);
                 else
                     goal.ShowKillCount(count);

@@ -27,7 +27,7 @@ namespace GameScripts.Battle
 
         public virtual IActorLifeBar GetLargeBar() { return lifeBars.Large(); }
         public virtual IActorLifeBar GetOwnPlayerBar() { return lifeBars.OwnPlayer(); }
-        public virtual IActorLifeBar FindActorBar(long id, int side) { return lifeBars.ForActor(id, side, battleType); }
+        public virtual IActorLifeBar FindActorBar(long id, int side) { return lifeBars.ForActor(id, side, state.battleType); }
         // An actor without a bar of its own shows its life on the free bar.
         public virtual IActorLifeBar FindFreeBar() { return lifeBars.Free(); }
         public virtual void ResetBarLayout() { lifeBars.ResetLayout(); }

@@ -108,7 +108,7 @@ namespace GameScripts.Battle
 
         public virtual void StopForSceneChange()
         {
-            if (battleRunning)
+            if (state.battleRunning)
                 StopAllActors();
             RemoveLocalControls();
         }
@@ -140,7 +140,7 @@ namespace GameScripts.Battle
 
         void ReportDeparture(GameEventHub hub)
         {
-            switch (battleType)
+            switch (state.battleType)
             {
                 case 0:
                     SendStageResult(0, GetStarRating(), 0, 0);
@@ -176,10 +176,10 @@ namespace GameScripts.Battle
         // The scene that follows the battle type; a ranked duel reports its departure first.
         BattleExit ExitFor(GameEventHub hub, int gauge)
         {
-            bool rankedDuel = battleType == 2 && hub.flagD;
+            bool rankedDuel = state.battleType == 2 && hub.flagD;
             if (rankedDuel)
                 MsgSender.SendDuelLeaveReport(localActor != null ? localActor.id : 0, gauge);
-            BattleExit exit = BattleExit.For(battleType, rankedDuel, GameEventHub.specialEntry, hub.targetSceneName);
+            BattleExit exit = BattleExit.For(state.battleType, rankedDuel, GameEventHub.specialEntry, hub.targetSceneName);
             if (exit.hall)
                 hub.targetSceneName = exit.scene;
             return exit;

@@ -56,7 +56,7 @@ namespace GameScripts.Battle
                 if (record == null)
                     return null;
                 record.TakeStrength(table, id);
-                record.ScaleAttributes(monsterLevelFactor);
+                record.ScaleAttributes(state.monsterLevelFactor);
                 return record;
             });
         }

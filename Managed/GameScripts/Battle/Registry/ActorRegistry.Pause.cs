@@ -13,7 +13,7 @@ namespace GameScripts.Battle
 
         public void StopAllActors()
         {
-            battleRunning = false;
+            state.battleRunning = false;
             PauseAlive(monsterActors);
             PauseAlive(playerActors);
         }
@@ -22,12 +22,12 @@ namespace GameScripts.Battle
         {
             EnableAlive(monsterActors);
             EnableAlive(playerActors);
-            battleRunning = true;
+            state.battleRunning = true;
         }
 
         public virtual void PauseOpponentsAndLocal()
         {
-            battleRunning = false;
+            state.battleRunning = false;
             PauseAlive(monsterActors);
             if (localActor != null)
                 Pause(localActor);
@@ -62,8 +62,8 @@ namespace GameScripts.Battle
         // All room members are ready: the local actor and the opponents go on from the new area.
         public void ResumeAfterWait(int areaNumber)
         {
-            promptState = -1;
-            currentAreaId = areaIndex;
+            state.promptState = -1;
+            state.currentAreaId = state.areaIndex;
             if (localActor == null)
                 localActor = GetActor(Hub.OwnPlayerId());
             if (localActor != null && !localActor.IsAlive())
@@ -72,10 +72,10 @@ namespace GameScripts.Battle
             {
                 localActor.SetActionsEnabled(true);
                 if (LocalButtonsHidden())
-                    SetLocalButtonsShown(!autoBattle, false);
+                    SetLocalButtonsShown(!state.autoBattle, false);
             }
             EnableAlive(monsterActors);
-            battleRunning = true;
+            state.battleRunning = true;
             if (waitingLabel != null)
                 ActiveState.SetIfChanged(waitingLabel, false);
         }
@@ -83,10 +83,10 @@ namespace GameScripts.Battle
         // The server closed the room battle; result 1 is a victory, a, b and c go to the defeat view.
         public void EndRoomBattle(int result, int a, int b, int c)
         {
-            promptState = -1;
+            state.promptState = -1;
             if (result == 1)
             {
-                resultShown = true;
+                state.resultShown = true;
                 MsgSender.SendRoomResult(1, Hub.battleInfo.roomId, LocalResultValue());
                 ShowBattleResult();
             }
@@ -98,8 +98,8 @@ namespace GameScripts.Battle
                 if (hudRoot != null)
                     hudRoot.SetActiveRecursively(false);
                 if (resultPanel != null)
-                    ConfigureResultView(0, b, maxCombo, c, a, killRecords, winCondition);
-                resultShown = true;
+                    ConfigureResultView(0, b, state.maxCombo, c, a, killRecords, state.winCondition);
+                state.resultShown = true;
                 StopAllActors();
             }
             SceneRelease.Close(ref continueDialog);
@@ -107,7 +107,7 @@ namespace GameScripts.Battle
 
         public void EndOnTimeUp()
         {
-            elapsedTime = timeLimit;
+            state.elapsedTime = state.timeLimit;
             StopAllActors();
             MsgSender.SendTimeUpReport(playerActors, monsterActors);
         }
@@ -116,9 +116,9 @@ namespace GameScripts.Battle
         // last pose to end opens the result. The music follows the result.
         public void EndTeamBattle(int result, int value)
         {
-            battleResult = value;
+            state.battleResult = value;
             StopAllActors();
-            promptState = -1;
+            state.promptState = -1;
             bool won = result == 1;
             if (sceneMusic != null)
             {
@@ -127,7 +127,7 @@ namespace GameScripts.Battle
                 else
                     sceneMusic.PlayDefeatMusic();
             }
-            teamResultCountdown = 0;
+            state.teamResultCountdown = 0;
             bool atOnce = true;
             if (won && playerActors != null)
                 atOnce = !PlayVictoryPoses();
@@ -145,7 +145,7 @@ namespace GameScripts.Battle
                     continue;
                 SetHeadBarShown(actor, false);
                 if (HasPose(actor))
-                    teamResultCountdown++;
+                    state.teamResultCountdown++;
             }
             int number = 0;
             bool started = false;
@@ -162,7 +162,7 @@ namespace GameScripts.Battle
                 if (!HasPose(actor))
                     continue;
                 number++;
-                started |= PlayActorPose(actor, number, teamResultCountdown, ShowBattleResult);
+                started |= PlayActorPose(actor, number, state.teamResultCountdown, ShowBattleResult);
             }
             return started;
         }

@@ -20,7 +20,7 @@ namespace GameScripts.Battle
                 return;
             if (bulletManagers == null)
                 bulletManagers = new Dictionary<long, BulletMgr_kx>();
-            for (int i = 0; i < bulletManagerCount; i++)
+            for (int i = 0; i < state.bulletManagerCount; i++)
             {
                 BulletMgr_kx bullet = NewBullet();
                 bullet.Finish();
@@ -49,7 +49,7 @@ namespace GameScripts.Battle
         {
             BulletMgr_kx bullet = InstancePrefab(GetBulletPrefab()).GetComponent<BulletMgr_kx>();
             bullet.actorId = bulletManagers.Count + 1;
-            if (battleType == 2 || battleType == 1)
+            if (state.battleType == 2 || state.battleType == 1)
                 bullet.reportsEvents = true;
             bullet.SetActorRegistry(this);
             bulletManagers[bullet.actorId] = bullet;

@@ -23,18 +23,18 @@ namespace GameScripts.Battle
         public void ShowReviveOffer(Action<int> callback)
         {
             resultCallback = callback;
-            if (battleType == 4)
+            if (state.battleType == 4)
             {
                 int stars = GetStarRating();
                 if (resultPanel != null)
-                    ConfigureResultView(0, WholeSeconds(), maxCombo, killCount, stars, killRecords, winCondition);
+                    ConfigureResultView(0, WholeSeconds(), state.maxCombo, state.killCount, stars, killRecords, state.winCondition);
                 SendSecondStageResult(0, stars, 0);
                 return;
             }
             if (GameEventHub.specialEntry)
             {
                 if (resultPanel != null)
-                    ConfigureResultView(0, 0, 0, 0, 0, killRecords, winCondition);
+                    ConfigureResultView(0, 0, 0, 0, 0, killRecords, state.winCondition);
                 return;
             }
             if (reviveDialog != null)
@@ -44,17 +44,17 @@ namespace GameScripts.Battle
                 return;
             // One price, the server's, in both places the dialog shows one.
             int price = GetRevivePrice();
-            OpenReviveView(price, Rules.revivePriceUnit, reviveCount, continueCount, Rules.reviveLimit, price, OnReviveAnswer);
+            OpenReviveView(price, Rules.revivePriceUnit, state.reviveCount, state.continueCount, Rules.reviveLimit, price, OnReviveAnswer);
             ShowLocalControls(false);
-            if (autoBattle && BattleDialogs.AutoReviveOn())
+            if (state.autoBattle && BattleDialogs.AutoReviveOn())
                 StartCoroutine(AutoReviveName, null);
         }
 
         public int GetRevivePrice()
         {
-            if (reviveCount < 1)
+            if (state.reviveCount < 1)
                 return 150;
-            return reviveCount == 1 ? 200 : 300;
+            return state.reviveCount == 1 ? 200 : 300;
         }
 
         // The registry's delayed notice (NotifyAfterDelay): the pending request it sends
@@ -62,7 +62,7 @@ namespace GameScripts.Battle
         public IEnumerator AutoAcceptRevive()
         {
             yield return new WaitForSeconds(BattleDialogs.AutoReviveSeconds);
-            MsgSender.SendReviveRequest(stageId);
+            MsgSender.SendReviveRequest(state.stageId);
         }
 
         public void OnReviveAnswer(int answer)
@@ -70,7 +70,7 @@ namespace GameScripts.Battle
             StopCoroutine(AutoReviveName);
             if (answer == 1 && CanPayRevive())
             {
-                MsgSender.SendReviveRequest(stageId);
+                MsgSender.SendReviveRequest(state.stageId);
                 return;
             }
             if (resultCallback == null)
@@ -79,9 +79,9 @@ namespace GameScripts.Battle
             resultCallback(0);
             if (answer == 1)
                 ShowUnpaidDefeat();
-            else if (battleType == 0 || battleType == 4)
+            else if (state.battleType == 0 || state.battleType == 4)
                 GiveUpStageBattle();
-            resultShown = true;
+            state.resultShown = true;
             StopAllActors();
         }
 
@@ -98,13 +98,13 @@ namespace GameScripts.Battle
         {
             if (sceneMusic != null)
                 sceneMusic.PlayDefeatMusic();
-            int stars = GetStarRating(), seconds = WholeSeconds(), chain = maxCombo, kills = killCount;
+            int stars = GetStarRating(), seconds = WholeSeconds(), chain = state.maxCombo, kills = state.killCount;
             List<KillTally> tallies = killRecords;
             ReportDefeat(stars, LocalResultValue());
             Action showResult = () =>
             {
                 if (resultPanel != null)
-                    ConfigureResultView(0, seconds, chain, kills, stars, tallies, winCondition);
+                    ConfigureResultView(0, seconds, chain, kills, stars, tallies, state.winCondition);
             };
             GameObject parent = GameObject.Find(DialogRootName);
             if (OverlayRequests.ShowToast(ExlTableSet.GetText(ShortDiamondsText), parent, showResult, OverlayRequests.NoDepth) == null)
@@ -117,7 +117,7 @@ namespace GameScripts.Battle
         {
             if (sceneMusic != null)
                 sceneMusic.PlayDefeatMusic();
-            if (!ReportDefeat(GetStarRating(), LocalResultValue()) && battleType == 0)
+            if (!ReportDefeat(GetStarRating(), LocalResultValue()) && state.battleType == 0)
                 QueueDefeatTips();
             if (hudRoot != null)
                 hudRoot.SetActiveRecursively(false);
@@ -132,25 +132,25 @@ namespace GameScripts.Battle
             continueDialog = BattleDialogs.Open(BattleDialogs.ContinuePath, LoadResourceCached);
             if (continueDialog == null)
                 return;
-            OpenContinueView(continueCount, reviveCount, OnContinueAnswer);
+            OpenContinueView(state.continueCount, state.reviveCount, OnContinueAnswer);
             ShowLocalControls(false);
         }
 
         public void OnContinueAnswer(int answer)
         {
             if (answer == 1)
-                MsgSender.SendReviveRequest(stageId);
+                MsgSender.SendReviveRequest(state.stageId);
         }
 
         // The server confirmed a revive: the local actor comes back, in a room battle where another
         // live member stands, and the camera follows it again.
         public void OnRevived(int newReviveCount)
         {
-            reviveCount = newReviveCount;
-            if (!autoBattle)
+            state.reviveCount = newReviveCount;
+            if (!state.autoBattle)
                 ShowLocalControls(true);
             SceneRelease.Close(ref reviveDialog);
-            if (battleType == 1)
+            if (state.battleType == 1)
             {
                 ActorObjectPojo_kx other = FindOtherLivePlayer();
                 RemoveCameraFollow(other);
@@ -160,7 +160,7 @@ namespace GameScripts.Battle
                         ReturnBeside(localActor, other);
                     GiveCameraFollow(localActor);
                 }
-                promptState = -1;
+                state.promptState = -1;
                 if (waitingLabel != null)
                     ActiveState.SetIfChanged(waitingLabel, false);
             }

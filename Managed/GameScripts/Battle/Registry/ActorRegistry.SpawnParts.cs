@@ -232,7 +232,7 @@ namespace GameScripts.Battle
 
         void OnDialogueBoxClosed()
         {
-            if (!autoBattle)
+            if (!state.autoBattle)
                 ShowLocalControls(true);
             if (hudRoot != null)
                 hudRoot.SetActiveRecursively(true);

@@ -33,10 +33,10 @@ namespace GameScripts.Battle
 
         public void OnGuideClosed()
         {
-            if (!autoBattle && localActor != null)
+            if (!state.autoBattle && localActor != null)
                 SetSkillPanelButtonsShown(localActor, true);
             StartAllActors();
-            if (dialogueClear && !noticeShown)
+            if (state.dialogueClear && !state.noticeShown)
                 ShowNoticePopup();
         }
 

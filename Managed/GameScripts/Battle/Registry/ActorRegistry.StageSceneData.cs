@@ -37,18 +37,18 @@ namespace GameScripts.Battle
         void ApplyStageData(string name, ParamMap data)
         {
             var reader = new SceneDataDocument.Reader(name, data);
-            reader.Int(SceneDataDocument.GuideGateKey, ref guideGateId);
-            reader.Int(SceneDataDocument.StageIdKey, ref sceneId);
+            reader.Int(SceneDataDocument.GuideGateKey, ref state.guideGateId);
+            reader.Int(SceneDataDocument.StageIdKey, ref state.sceneId);
             if (sceneMapName == sceneDataName)
             {
-                reader.Int(SceneDataDocument.StageIdKey, ref stageId);
-                reader.Int(SceneDataDocument.WinConditionKey, ref winCondition);
+                reader.Int(SceneDataDocument.StageIdKey, ref state.stageId);
+                reader.Int(SceneDataDocument.WinConditionKey, ref state.winCondition);
                 float limitMs = 0f;
                 if (reader.Float(SceneDataDocument.TimeLimitKey, ref limitMs))
-                    timeLimit = limitMs / 1000f;
-                reader.Int(SceneDataDocument.KillTargetKey, ref killTarget);
-                reader.OptionalInt(SceneDataDocument.LossLimitKey, ref lossLimit);
-                reader.OptionalInt(SceneDataDocument.LayoutModeKey, ref areaLayoutMode);
+                    state.timeLimit = limitMs / 1000f;
+                reader.Int(SceneDataDocument.KillTargetKey, ref state.killTarget);
+                reader.OptionalInt(SceneDataDocument.LossLimitKey, ref state.lossLimit);
+                reader.OptionalInt(SceneDataDocument.LayoutModeKey, ref state.areaLayoutMode);
             }
             if (areaList != null)
                 areaList.Values.Clear();
@@ -61,7 +61,7 @@ namespace GameScripts.Battle
                 dialogueParams = SceneDataDocument.ListOf(data.GetValue(SceneDataDocument.DialogueListKey));
                 NormaliseMapList(dialogueParams);
             }
-            areaCount = areaList != null ? areaList.Count : 0;
+            state.areaCount = areaList != null ? areaList.Count : 0;
             PreloadAreas(areaList);
         }
 
@@ -95,8 +95,8 @@ namespace GameScripts.Battle
         {
             if (!string.IsNullOrEmpty(sceneDataName))
                 LoadStageData(sceneDataName);
-            areaIndex = 1;
-            nextActorId = long.Parse(sceneId.ToString(CultureInfo.InvariantCulture) + ActorIdDigits, CultureInfo.InvariantCulture);
+            state.areaIndex = 1;
+            state.nextActorId = long.Parse(state.sceneId.ToString(CultureInfo.InvariantCulture) + ActorIdDigits, CultureInfo.InvariantCulture);
         }
     }
 }

@@ -15,7 +15,7 @@ namespace GameScripts.Battle
         public const string KillCueClip = "kill";
         public const float SlowMotionScale = 0.2f;
 
-        int Mode() { return EnsureRegistry() != null ? actorRegistry.battleType : -1; }
+        int Mode() { return EnsureRegistry() != null ? actorRegistry.state.battleType : -1; }
         bool InModes014() { int m = Mode(); return m == 0 || m == 1 || m == 4; }
         bool IsBoss() { return record != null && record.ActorType == BossCategory; }
         bool FallFlagIsOne() { return record != null && record.FallFlag == 1; }
@@ -136,7 +136,7 @@ namespace GameScripts.Battle
                 actorRegistry.ClearAiBuffEffect(GameObjectGetter());
             if (listComponent != null)
                 listComponent.StopAttachedEffect();
-            if (IsLocalPlayer() && mode == 1 && actorRegistry.autoBattle)
+            if (IsLocalPlayer() && mode == 1 && actorRegistry.state.autoBattle)
                 actorRegistry.LeaveCurrentTarget();
             FinishDeath();
         }

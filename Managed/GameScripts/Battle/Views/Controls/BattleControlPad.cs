@@ -386,7 +386,7 @@ namespace GameScripts.Battle
             ActorRegistry registry = holder != null ? holder.GetComponent<ActorRegistry>() : null;
             if (registry == null)
                 return;
-            switch (registry.battleType)
+            switch (registry.state.battleType)
             {
                 case 2: registry.SignalDuelReady(); break;
                 case 1: registry.SignalRoomReady(); break;

@@ -25,11 +25,11 @@ namespace BattleTests
                 Assert.AreEqual(0, registry.state.battleType, "the stand-alone battle is type 0");
                 Assert.AreEqual("", registry.sceneDataName);
                 Assert.AreEqual(ActorRegistry.StandaloneMapName, registry.mapName);
-                Assert.IsNotNull(registry.mapView, "the fixed map's view is found");
+                Assert.IsNotNull(registry.scene.mapView, "the fixed map's view is found");
                 Assert.AreEqual(0, registry.state.rowBaseX);
                 Assert.AreEqual(1250f, registry.state.segmentWidth);
-                Assert.IsNotNull(registry.sceneView);
-                Assert.IsNotNull(registry.sceneViewExtra);
+                Assert.IsNotNull(registry.scene.sceneView);
+                Assert.IsNotNull(registry.scene.sceneViewExtra);
                 Assert.AreEqual(1, registry.state.localPlayerRecordId, "left at its default");
             }
         }
@@ -47,7 +47,7 @@ namespace BattleTests
                         registry.state.stageExtraValue, registry.state.goodsTotal, registry.state.dropChance, registry.state.continueCount,
                         registry.state.monsterLevelFactor, registry.state.revivePriceBase });
                 Assert.AreEqual(new[] { "EnterAreaBounds 1", "ResetStage", "SelectArea 0", "SetUpBattleByType" }, registry.calls.GetRange(0, 4).ToArray(), "the map first, then the stage");
-                Assert.IsNotNull(registry.mapView);
+                Assert.IsNotNull(registry.scene.mapView);
             }
         }
 
@@ -61,7 +61,7 @@ namespace BattleTests
                 Assert.AreEqual(new object[] { null, null, 0, 0, 1f, 0 },
                     new object[] { registry.mapName, registry.sceneDataName, registry.state.goodsTotal, registry.state.dropChance,
                         registry.state.monsterLevelFactor, registry.state.revivePriceBase });
-                Assert.IsNull(registry.mapView);
+                Assert.IsNull(registry.scene.mapView);
                 Assert.AreEqual(2, scene.stage.Logged(ActorRegistry.MissingMapViewText), "the map load and the first area's right bound log it");
                 Assert.AreEqual(0, registry.Count("ResetStage"), "a duel resets no stage");
             }

@@ -121,10 +121,10 @@ namespace BattleTests
             registry.state.areaScrollX = 500f;
             GameObject root = scene.stage.Keep(new GameObject("local actor"));
             root.transform.PositionSetter(new Vector3(x, 200f, 0f));
-            registry.localActor = new ActorObjectPojo_kx { rootObject = root, id = 5000 };
-            registry.playerActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
+            registry.scene.localActor = new ActorObjectPojo_kx { rootObject = root, id = 5000 };
+            registry.scene.playerActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
             for (long id = 1; id <= players; id++)
-                registry.playerActors[id] = new ActorObjectPojo_kx { id = id };
+                registry.scene.playerActors[id] = new ActorObjectPojo_kx { id = id };
             return registry;
         }
 
@@ -151,7 +151,7 @@ namespace BattleTests
             {
                 RecordingRegistry registry = Walking(scene, 300f, 1);
                 registry.state.spawningEnabled = true;
-                registry.state.areaScrollX = registry.mapView.right;
+                registry.state.areaScrollX = registry.scene.mapView.right;
                 scene.Frames(1);
                 Assert.IsTrue(registry.state.areaTimersOn);
                 Assert.AreEqual(new[] { "HideGoodsInGroup 1", "KillMonstersInGroup 1", "HideAreaEffectsInGroup 1", "CheckAreaEffectTriggers" },

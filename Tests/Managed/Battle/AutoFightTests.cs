@@ -21,7 +21,7 @@ namespace BattleTests
         {
             field = new CombatField(0);
             actor = field.Fighter(2, 5000, 300f, 300f);
-            field.registry.localActor = actor;
+            field.registry.scene.localActor = actor;
             fight = actor.rootObject.AddComponentOfType<AutoFightController>();
             fight.record = actor.ownerRecord;
             fight.actorActive = true;

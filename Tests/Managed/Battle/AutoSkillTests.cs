@@ -112,7 +112,7 @@ namespace BattleTests
             controller.Tick();
             CollectionAssert.AreEqual(new[] { 4 }, skill.used);
             Assert.IsTrue(skill.approach);
-            field.registry.monsterActors[9001].alive = false;
+            field.registry.scene.monsterActors[9001].alive = false;
             Assert.IsFalse(controller.IsOpponentWithin(1000), "a dead opponent is not counted");
         }
 

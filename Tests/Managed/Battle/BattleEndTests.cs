@@ -184,8 +184,8 @@ namespace BattleTests
                     ResultRegistry registry = Started(scene);
                     registry.state.timeLimit = 100f;
                     registry.state.elapsedTime = 20f;
-                    registry.playerActors = ResultRegistry.Actors(scene.stage, !playersDown, 5000);
-                    registry.monsterActors = ResultRegistry.Actors(scene.stage, false, 9001);
+                    registry.scene.playerActors = ResultRegistry.Actors(scene.stage, !playersDown, 5000);
+                    registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, false, 9001);
                     registry.state.battleRunning = true;
                     registry.StartEndWatcher();
                     scene.Frames(3);
@@ -208,12 +208,12 @@ namespace BattleTests
                 registry.state.areaIndex = 4;
                 registry.state.areaCount = 3;
                 registry.state.currentAreaId = 2;
-                registry.monsterActors = ResultRegistry.Actors(scene.stage, false, 9001);
-                registry.monsterActors[9001].gauge.groupNumber = 2;
+                registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, false, 9001);
+                registry.scene.monsterActors[9001].gauge.groupNumber = 2;
                 registry.state.battleRunning = true;
                 registry.CheckBattleEnd();
                 Assert.IsFalse(registry.state.resultShown, "a monster of the area, even a fallen one, is still counted");
-                registry.monsterActors[9001].gauge.groupNumber = 1;
+                registry.scene.monsterActors[9001].gauge.groupNumber = 1;
                 var goods = new List<GoodsMgr_kx>();
                 foreach (int[] kind in new[] { new[] { 2, 1 }, new[] { 1, 5 }, new[] { 2, 5 } })
                 {

@@ -54,7 +54,7 @@ namespace BattleTests
             registry.AddKillRecord(501);
             registry.AddKillRecord(502);
             registry.AddKillRecord(501);
-            registry.localActor = new ActorObjectPojo_kx { id = 5000, resultValue = 33, alive = true };
+            registry.scene.localActor = new ActorObjectPojo_kx { id = 5000, resultValue = 33, alive = true };
             return registry;
         }
 
@@ -142,10 +142,10 @@ namespace BattleTests
                     ResultRegistry registry = Finished(scene);
                     registry.state.timeLimit = 200f;
                     Hub.type3BattleBusy = true;
-                    registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
-                    registry.monsterActors = ResultRegistry.Actors(scene.stage, !monstersDown, 9001);
+                    registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                    registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, !monstersDown, 9001);
                     if (!monstersDown)
-                        registry.playerActors[5000].alive = false;
+                        registry.scene.playerActors[5000].alive = false;
                     registry.teamResultPanel = scene.stage.Keep(new GameObject("team result"));
                     registry.CheckDefenceEnd();
                     registry.CheckDefenceEnd();
@@ -181,17 +181,17 @@ namespace BattleTests
                 ResultRegistry registry = Finished(scene);
                 Hub.flagD = alternateGauge;
                 GameEventHub.specialEntry = special;
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
                 // The opposing leader is the opponent of the lowest id, whatever the table's order.
-                registry.monsterActors = ResultRegistry.Actors(scene.stage, true, 9003, 9001, 9002);
+                registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, true, 9003, 9001, 9002);
                 registry.LeaveBattle();
                 List<BenchRequest> requests = server.Requests();
                 CollectionAssert.AreEqual(sent, requests.Select(r => r.id).ToArray());
                 Assert.AreEqual(sceneNumber, Hub.currentScene);
                 Assert.AreEqual(sceneName, Hub.targetSceneName);
                 Assert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded.ToArray());
-                Assert.IsNull(registry.playerActors);
-                Assert.IsNull(registry.monsterActors);
+                Assert.IsNull(registry.scene.playerActors);
+                Assert.IsNull(registry.scene.monsterActors);
                 if (type == 0)
                 {
                     BenchRequest result = requests[0];
@@ -213,7 +213,7 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Finished(scene);
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
                 registry.Apply11305();
                 registry.LeaveBattle();
                 registry.Apply11305();
@@ -221,7 +221,7 @@ namespace BattleTests
                 Assert.AreEqual(5, Hub.currentScene);
                 Assert.AreEqual(BattleExit.RoomSceneName, Hub.targetSceneName);
                 Assert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded.ToArray());
-                Assert.IsNull(registry.playerActors);
+                Assert.IsNull(registry.scene.playerActors);
             }
             using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
             {
@@ -238,8 +238,8 @@ namespace BattleTests
             using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Finished(scene);
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
-                registry.actorPool = new Dictionary<int, List<ActorObjectPojo_kx>> { { 3, new List<ActorObjectPojo_kx>(ResultRegistry.Actors(scene.stage, false, 7, 8).Values) } };
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                registry.scene.actorPool = new Dictionary<int, List<ActorObjectPojo_kx>> { { 3, new List<ActorObjectPojo_kx>(ResultRegistry.Actors(scene.stage, false, 7, 8).Values) } };
                 registry.rightMemberPanel = scene.stage.Keep(new GameObject("members"));
                 registry.resultPanel = scene.stage.Keep(new GameObject("result"));
                 registry.labelPool = new List<HitLabel> { scene.stage.Keep(new GameObject("label")).AddComponentOfType<HitLabel>(), null };
@@ -250,7 +250,7 @@ namespace BattleTests
                 Assert.AreEqual(new[] { "HideMemberBars", "RemoveControls" }, registry.calls.ToArray(), "the pool hides the member bars before the panel goes");
                 registry.ReleaseAll();
                 Assert.AreEqual(new[] { "HideMemberBars", "RemoveControls", "RemoveControls" }, registry.calls.ToArray());
-                Assert.IsNull(registry.actorPool);
+                Assert.IsNull(registry.scene.actorPool);
                 Assert.IsNull(registry.resultPanel);
                 Assert.IsNull(registry.killRecords);
                 Assert.IsNull(registry.labelPool);
@@ -291,10 +291,10 @@ namespace BattleTests
             {
                 ResultRegistry registry = Finished(scene);
                 registry.state.timeLimit = 180f;
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
-                registry.monsterActors = ResultRegistry.Actors(scene.stage, true, 9001);
-                registry.playerActors[5000].gauge.record.SetGaugeMaximum(60000);
-                registry.monsterActors[9001].gauge.record.SetGaugeMaximum(90020);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, true, 9001);
+                registry.scene.playerActors[5000].gauge.record.SetGaugeMaximum(60000);
+                registry.scene.monsterActors[9001].gauge.record.SetGaugeMaximum(90020);
                 registry.state.battleRunning = true;
                 registry.EndOnTimeUp();
                 Assert.AreEqual(180f, registry.state.elapsedTime);

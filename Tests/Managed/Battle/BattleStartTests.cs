@@ -63,8 +63,8 @@ namespace BattleTests
             using (var started = new StartScene(0, false))
             {
                 StartRegistry registry = started.registry;
-                Assert.IsNotNull(registry.localActor, "the stage set-up placed the local player");
-                Assert.IsFalse(registry.localActor.AreActionsEnabled());
+                Assert.IsNotNull(registry.scene.localActor, "the stage set-up placed the local player");
+                Assert.IsFalse(registry.scene.localActor.AreActionsEnabled());
                 registry.calls.Clear();
                 registry.StartStageBattle();
                 Assert.IsTrue(registry.state.sceneReady);
@@ -74,7 +74,7 @@ namespace BattleTests
                 Assert.IsTrue(registry.state.battleStarted);
                 Assert.IsTrue(registry.state.battleRunning);
                 Assert.IsTrue(registry.state.areaTimersOn);
-                Assert.IsTrue(registry.localActor.AreActionsEnabled(), "the actors act");
+                Assert.IsTrue(registry.scene.localActor.AreActionsEnabled(), "the actors act");
                 Assert.IsNotNull(registry.killRecords);
                 Assert.AreEqual(new[] { "StartArea 0", "Notice True" }, registry.calls.ToArray(), "the area starts, the notice plays");
                 Assert.IsTrue(registry.state.noticeShown);
@@ -115,7 +115,7 @@ namespace BattleTests
                 Assert.AreEqual(120f, registry.state.timeLimit);
                 Assert.IsNotNull(registry.confirmPopup);
                 Assert.AreEqual(new[] { "PopupCallback" }, registry.calls.ToArray());
-                Assert.AreEqual(registry.sceneView.TransformGetter(), registry.confirmPopup.transform.parent);
+                Assert.AreEqual(registry.scene.sceneView.TransformGetter(), registry.confirmPopup.transform.parent);
                 Assert.AreEqual(new Vector3(0f, -40f, 0f), registry.confirmPopup.transform.LocalPositionGetter(), "placed as the prefab");
                 registry.popupAnswer();
                 Assert.IsTrue(registry.state.battleStarted, "the answer starts the actors");
@@ -167,7 +167,7 @@ namespace BattleTests
                 registry.GiveCameraFollow(other);
                 registry.OnSetArea(6000, 2);
                 Assert.IsFalse(registry.state.areaChanged, "the local actor is alive");
-                registry.localActor.SetFlag(false);
+                registry.scene.localActor.SetFlag(false);
                 registry.OnSetArea(5000, 2);
                 Assert.IsFalse(registry.state.areaChanged, "the camera does not follow that player");
                 registry.OnSetArea(6000, 2);
@@ -188,8 +188,8 @@ namespace BattleTests
             using (var started = new StartScene(1, false))
             {
                 StartRegistry registry = started.registry;
-                Assert.AreEqual(new long[] { 6000, 5000, 6200 }, registry.playerActors.Keys.ToArray(), "class 9 has no row");
-                Assert.AreEqual(registry.GetFormationPosition(4, 1, -1), registry.localActor.rootObject.transform.PositionGetter(),
+                Assert.AreEqual(new long[] { 6000, 5000, 6200 }, registry.scene.playerActors.Keys.ToArray(), "class 9 has no row");
+                Assert.AreEqual(registry.GetFormationPosition(4, 1, -1), registry.scene.localActor.rootObject.transform.PositionGetter(),
                     "the local member is the second placed of four entries");
                 Assert.AreEqual(1L, registry.GetPlayerActor(6000).kindId, "class 0 plays row 1");
                 Assert.AreEqual(new[] { "Bonus 6200 2" }, registry.Calls("Bonus").ToArray());
@@ -229,10 +229,10 @@ namespace BattleTests
                 StartRegistry registry = started.registry;
                 registry.SetUpVersusActors();
                 Assert.AreEqual(180f, registry.state.timeLimit);
-                MapBounds map = registry.mapView;
+                MapBounds map = registry.scene.mapView;
                 float third = (map.top - map.bottom) / 4f;
                 Assert.AreEqual(new[] { map.top - third, map.top - 2 * third },
-                    registry.monsterActors.Values.Select(a => a.rootObject.transform.PositionGetter().y).ToArray());
+                    registry.scene.monsterActors.Values.Select(a => a.rootObject.transform.PositionGetter().y).ToArray());
                 Assert.AreEqual(new[] { "AutoFight 7000", "AutoFight 7100" }, registry.Calls("AutoFight").ToArray(), "they fight by themselves");
                 Assert.IsFalse(registry.GetMonsterActor(7000).AreActionsEnabled(), "stopped until the start");
             }
@@ -249,9 +249,9 @@ namespace BattleTests
                 registry.SetUpDuelActors();
                 Assert.AreEqual(4, registry.state.memberCount);
                 Assert.AreEqual(1, registry.state.promptState);
-                Assert.AreEqual(new long[] { 7000, 5000 }, registry.playerActors.Keys.ToArray());
-                Assert.AreEqual(new long[] { 6000, 7100 }, registry.monsterActors.Keys.ToArray());
-                Assert.Less(registry.localActor.rootObject.transform.PositionGetter().x, registry.GetMonsterActor(6000).rootObject.transform.PositionGetter().x);
+                Assert.AreEqual(new long[] { 7000, 5000 }, registry.scene.playerActors.Keys.ToArray());
+                Assert.AreEqual(new long[] { 6000, 7100 }, registry.scene.monsterActors.Keys.ToArray());
+                Assert.Less(registry.scene.localActor.rootObject.transform.PositionGetter().x, registry.GetMonsterActor(6000).rootObject.transform.PositionGetter().x);
                 Assert.AreEqual(1, registry.GetMonsterActor(6000).gauge.side);
             }
             // An empty entry before the local player does not move it to the other team.
@@ -260,8 +260,8 @@ namespace BattleTests
             {
                 StartRegistry registry = started.registry;
                 registry.SetUpDuelActors();
-                Assert.AreEqual(new long[] { 5000 }, registry.playerActors.Keys.ToArray());
-                Assert.AreEqual(new long[] { 7000, 6000 }, registry.monsterActors.Keys.ToArray());
+                Assert.AreEqual(new long[] { 5000 }, registry.scene.playerActors.Keys.ToArray());
+                Assert.AreEqual(new long[] { 7000, 6000 }, registry.scene.monsterActors.Keys.ToArray());
             }
             using (new Members(Member(7000, 0), Member(6000, 1)))
             using (var started = new StartScene(2))
@@ -269,7 +269,7 @@ namespace BattleTests
                 StartRegistry registry = started.registry;
                 registry.state.promptState = -1;
                 registry.SetUpDuelActors();
-                Assert.IsNull(registry.playerActors, "without the local member nobody is placed");
+                Assert.IsNull(registry.scene.playerActors, "without the local member nobody is placed");
                 Assert.AreEqual(-1, registry.state.promptState);
             }
         }
@@ -290,7 +290,7 @@ namespace BattleTests
                     registry.goalDisplay = started.scene.stage.Keep(new GameObject("goal"));
                     registry.state.winCondition = (int)c[1];
                     registry.SetUpLocalPlayer();
-                    Vector3 at = registry.localActor.rootObject.transform.PositionGetter();
+                    Vector3 at = registry.scene.localActor.rootObject.transform.PositionGetter();
                     Assert.AreEqual(registry.GetFormationPosition((int)c[2], 0, -1), at, "type " + c[0]);
                     Assert.AreEqual(c[3] == null ? 0 : 1, registry.calls.Count(s => s.StartsWith("Goal")), "type " + c[0]);
                     if (c[3] != null)

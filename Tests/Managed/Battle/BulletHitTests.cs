@@ -153,7 +153,7 @@ namespace BattleTests
             {
                 FieldRegistry registry = field.registry;
                 registry.state.currentAreaId = 2;
-                registry.monsterActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
+                registry.scene.monsterActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
                 GoodsMgr_kx barrel = registry.SpawnGoods(10102), elsewhere = registry.SpawnGoods(10102);
                 foreach (GoodsMgr_kx goods in new[] { barrel, elsewhere })
                 {

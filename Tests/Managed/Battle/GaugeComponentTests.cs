@@ -107,7 +107,7 @@ namespace BattleTests
                 field.At(10000);
                 gauge.StartKillSlowMotion(5000);
                 Assert.AreEqual(0.2f, Time.timeScale, 1e-6f);
-                Assert.IsTrue(field.registry.featuredKill);
+                Assert.IsTrue(field.registry.combatState.featuredKill);
                 field.At(12000);
                 field.Frames(1);
                 Assert.AreEqual(0.2f, Time.timeScale, 1e-6f, "at exactly 2000 ms not yet");
@@ -243,7 +243,7 @@ namespace BattleTests
                 var record = CombatTables.Record(1000);
                 record.SetAttackRating1(400);
                 ActorObjectPojo_kx actor = field.Fighter(2, 5000, 300f, 300f, record);
-                field.registry.reviveBonus = 500;
+                field.registry.combatState.reviveBonus = 500;
                 actor.gauge.SetReviveCount(1);
                 actor.gauge.defenceBonusKind1 = 0.5f;
                 actor.gauge.Revive(0, new Vector3(1f, 1f, 0f), new Vector3(320f, 300f, 0f));

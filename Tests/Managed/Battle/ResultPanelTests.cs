@@ -138,12 +138,12 @@ namespace BattleTests
                     Assert.AreEqual(Formatted(BattleCountdownDialog.OfferText, "(3: 200)"), dialog.textLabel.GetText(), "the price in its unit");
                     Assert.AreEqual(Formatted(BattleCountdownDialog.HintText, "", "1 "), dialog.hintLabel.GetText(), "the revives so far");
                     Assert.AreEqual(4f, dialog.timeout, "the dialog's own time");
-                    registry.resourceCache = new Dictionary<string, Object>();
+                    registry.scene.resourceCache = new Dictionary<string, Object>();
                     if (confirmed)
                         dialog.Confirm();
                     dialog.Step(4.5f);
                     Assert.AreEqual(new[] { confirmed ? 1 : 0 }, answers.ToArray(), confirmed ? "confirmed" : "timed out");
-                    Assert.AreEqual(confirmed, registry.resourceCache != null, "only the time-out releases the battle");
+                    Assert.AreEqual(confirmed, registry.scene.resourceCache != null, "only the time-out releases the battle");
                 }
             }
         }
@@ -296,7 +296,7 @@ namespace BattleTests
                 GameObject prefab = scene.stage.Keep(new GameObject("guide prefab"));
                 prefab.AddComponentOfType<StageGuidePanel>();
                 prefab.transform.LocalScaleSetter(new Vector3(2f, 2f, 2f));
-                registry.resourceCache = new Dictionary<string, Object> { { ActorRegistry.StageGuidePrefabPath, prefab } };
+                registry.scene.resourceCache = new Dictionary<string, Object> { { ActorRegistry.StageGuidePrefabPath, prefab } };
                 registry.state.battleRunning = true;
                 registry.ShowStageGuide();
                 StageGuidePanel guide = anchor.SearchComponentInChildren<StageGuidePanel>();

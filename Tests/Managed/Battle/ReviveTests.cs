@@ -231,13 +231,13 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 Assert.IsNull(registry.PickRandomLivePlayer(), "no players");
-                registry.playerActors = ResultRegistry.Actors(scene.stage, false, 1, 2, 3, 4);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, false, 1, 2, 3, 4);
                 Assert.IsNull(registry.PickRandomLivePlayer(), "none alive");
-                registry.playerActors[2].alive = true;
+                registry.scene.playerActors[2].alive = true;
                 for (int seed = 0; seed < 20; seed++)
                 {
                     TarnuEngine.Random.seed = seed;
-                    Assert.AreSame(registry.playerActors[2], registry.PickRandomLivePlayer());
+                    Assert.AreSame(registry.scene.playerActors[2], registry.PickRandomLivePlayer());
                 }
             }
         }
@@ -248,11 +248,11 @@ namespace BattleTests
             using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 6000, 7000);
-                ActorObjectPojo_kx local = registry.playerActors[5000], other = registry.playerActors[7000];
-                registry.playerActors[6000].alive = false;
-                registry.localActor = local;
-                registry.GiveCameraFollow(registry.playerActors[6000]);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 6000, 7000);
+                ActorObjectPojo_kx local = registry.scene.playerActors[5000], other = registry.scene.playerActors[7000];
+                registry.scene.playerActors[6000].alive = false;
+                registry.scene.localActor = local;
+                registry.GiveCameraFollow(registry.scene.playerActors[6000]);
                 registry.GiveCameraFollow(other);
                 other.rootObject.transform.PositionSetter(new Vector3(640f, 220f, 0f));
                 registry.state.promptState = 1;

@@ -17,8 +17,8 @@ namespace BattleTests
             var registry = scene.Open<ResultRegistry>();
             scene.Frames(1);
             registry.calls.Clear();
-            registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 5001);
-            registry.monsterActors = ResultRegistry.Actors(scene.stage, true, 11);
+            registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 5001);
+            registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, true, 11);
             return registry;
         }
 
@@ -35,7 +35,7 @@ namespace BattleTests
                 registry.Apply11111(31);
                 Assert.IsTrue(registry.state.battleStarted);
                 Assert.IsTrue(registry.state.battleRunning);
-                Assert.IsTrue(registry.monsterActors[11].AreActionsEnabled(), "the actors act");
+                Assert.IsTrue(registry.scene.monsterActors[11].AreActionsEnabled(), "the actors act");
                 registry.StopAllActors();
                 registry.Apply11111(31);
                 Assert.IsFalse(registry.state.battleRunning, "a started battle ignores the server's start");
@@ -48,7 +48,7 @@ namespace BattleTests
             using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.localActor = registry.playerActors[5000];
+                registry.scene.localActor = registry.scene.playerActors[5000];
                 registry.state.areaIndex = 2;
                 registry.PauseOpponentsAndLocal();
                 registry.state.promptState = 1;
@@ -58,7 +58,7 @@ namespace BattleTests
                 Assert.AreEqual(-1, registry.state.promptState);
                 Assert.IsTrue(registry.state.battleRunning);
                 Assert.AreEqual(2, registry.state.currentAreaId);
-                Assert.IsTrue(registry.localActor.AreActionsEnabled() && registry.monsterActors[11].AreActionsEnabled());
+                Assert.IsTrue(registry.scene.localActor.AreActionsEnabled() && registry.scene.monsterActors[11].AreActionsEnabled());
                 registry.StopAllActors();
                 registry.ApplyMsg46(new SocketStruct162 { Field1 = 77, Field2 = 2, Field3 = 31 });
                 Assert.IsFalse(registry.state.battleRunning, "not waiting: nothing");
@@ -71,11 +71,11 @@ namespace BattleTests
             using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.localActor = registry.playerActors[5000];
+                registry.scene.localActor = registry.scene.playerActors[5000];
                 registry.state.areaIndex = 1;
                 registry.ApplyMsg48(new SocketStruct211 { Field1 = 77, Field2 = 3, Field3 = 31 });
                 Assert.AreEqual(1, registry.state.areaIndex, "a living local actor walks there itself");
-                registry.localActor.alive = false;
+                registry.scene.localActor.alive = false;
                 registry.ApplyMsg48(new SocketStruct211 { Field1 = 77, Field2 = 3, Field3 = 31 });
                 Assert.AreEqual(3, registry.state.areaIndex);
                 Assert.IsTrue(registry.state.areaChanged);
@@ -89,8 +89,8 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 foreach (long id in new long[] { 5000, 5001 })
-                    registry.playerActors[id].SetActionsEnabled(true);
-                ActorObjectPojo_kx near = registry.playerActors[5000], far = registry.playerActors[5001];
+                    registry.scene.playerActors[id].SetActionsEnabled(true);
+                ActorObjectPojo_kx near = registry.scene.playerActors[5000], far = registry.scene.playerActors[5001];
                 far.visible = false;
                 registry.ApplyMsg49Near(near);
                 registry.ApplyMsg49Finish(near);
@@ -99,7 +99,7 @@ namespace BattleTests
                 Assert.IsFalse(near.visible, "hidden");
                 Assert.IsFalse(near.AreActionsEnabled() || far.AreActionsEnabled());
                 Assert.IsFalse(near.IsAlive());
-                CollectionAssert.AreEqual(new[] { 5001L }, registry.playerActors.Keys.ToArray(), "the finished one left the table");
+                CollectionAssert.AreEqual(new[] { 5001L }, registry.scene.playerActors.Keys.ToArray(), "the finished one left the table");
             }
         }
 

@@ -73,10 +73,10 @@ namespace BattleTests
                 PartsRegistry registry = Open(scene);
                 registry.launches.Clear();
                 registry.state.currentAreaId = 1;
-                registry.waveParams = StageFlowTests.Waves(SideWave(7), SideWave(8), SideWave(9), SideWave(10), SideWave(1));
+                registry.scene.waveParams = StageFlowTests.Waves(SideWave(7), SideWave(8), SideWave(9), SideWave(10), SideWave(1));
                 registry.state.waveIndex = 0;
                 registry.LoadNextWave();
-                MapBounds map = registry.mapView;
+                MapBounds map = registry.scene.mapView;
                 float columnX = map.left + 2.5f * registry.state.spawnStepX;
                 float rowTwoY = map.bottom + 1.5f * registry.state.spawnStepY;
                 int moveId = registry.GetMonsterRecord(Slime).moveId;
@@ -141,7 +141,7 @@ namespace BattleTests
                     SpeechBubbleManager bubbles = MarkerBubbles(scene);
                     registry.GetMonsterRecord(Slime).speechIds = "1;2;9";
                     registry.state.currentAreaId = 1;
-                    registry.waveParams = StageFlowTests.Waves(SideWave(4));
+                    registry.scene.waveParams = StageFlowTests.Waves(SideWave(4));
                     registry.state.waveIndex = 0;
                     registry.LoadNextWave();
                     scene.SetServerTimeMs(1000);
@@ -216,9 +216,9 @@ namespace BattleTests
                 Assert.IsFalse(ai.actorActive, "a later slot is not ready");
                 Assert.AreEqual(8, ai.aiState, "placed and entering");
                 Vector3 at = monster.rootObject.transform.PositionGetter();
-                float originX = registry.state.areaLayoutMode == 1 ? registry.state.rowBaseX + registry.state.segmentWidth : registry.mapView.left;
+                float originX = registry.state.areaLayoutMode == 1 ? registry.state.rowBaseX + registry.state.segmentWidth : registry.scene.mapView.left;
                 Assert.AreEqual(originX + 20f, at.x, 0.01f);
-                Assert.AreEqual(registry.mapView.bottom + 45f, at.y, 0.01f);
+                Assert.AreEqual(registry.scene.mapView.bottom + 45f, at.y, 0.01f);
                 registry.state.currentAreaId = 2;
                 registry.WakeAreaMonsters();
                 Assert.IsTrue(ai.actorActive, "its area wakes it");
@@ -284,7 +284,7 @@ namespace BattleTests
             {
                 PartsRegistry registry = Open(scene);
                 ActorObjectPojo_kx local = registry.AddPlayer(5000, 100f, 300f);
-                registry.localActor = local;
+                registry.scene.localActor = local;
                 registry.state.currentAreaId = 1;
                 BattleControlPad pad = local.rootObject.AddComponentOfType<BattleControlPad>();
                 pad.SetPadVisible(true);

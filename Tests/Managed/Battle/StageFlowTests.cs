@@ -19,9 +19,9 @@ namespace BattleTests
             ActorBehaviour behaviour = stage.Actor(x, y);
             var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter(), behaviour = behaviour, alive = true };
             actor.SetActorId(id);
-            if (playerActors == null)
-                playerActors = new Dictionary<long, ActorObjectPojo_kx>();
-            playerActors[id] = actor;
+            if (scene.playerActors == null)
+                scene.playerActors = new Dictionary<long, ActorObjectPojo_kx>();
+            scene.playerActors[id] = actor;
             return actor;
         }
 
@@ -56,7 +56,7 @@ namespace BattleTests
                 Assert.AreEqual(2, registry.state.areaCount);
                 Assert.AreEqual(1, registry.state.areaIndex);
                 Assert.IsNotNull(registry.GetMonsterActor(100010001), "the set-up's formation monster has the stage's first actor id");
-                var waves = (ParamList)((ParamMap)registry.areaList.GetAt(0)).GetValue(SceneDataDocument.WaveListKey);
+                var waves = (ParamList)((ParamMap)registry.scene.areaList.GetAt(0)).GetValue(SceneDataDocument.WaveListKey);
                 Assert.IsInstanceOf<ParamMap>(waves.GetAt(1));
                 Assert.IsNotNull(registry.FindDialogue(1));
                 Assert.IsNull(registry.FindDialogue(2));
@@ -64,10 +64,10 @@ namespace BattleTests
                 // A failing name condition keeps the stage's settings but replaces its areas.
                 registry.sceneMapName = "another";
                 registry.state.killTarget = 40;
-                registry.areaList = null;
+                registry.scene.areaList = null;
                 registry.LoadStageData("sample_stage");
                 Assert.AreEqual(40, registry.state.killTarget);
-                Assert.AreEqual(2, registry.areaList.Count);
+                Assert.AreEqual(2, registry.scene.areaList.Count);
 
                 registry.LoadStageData(null);
                 foreach (string bad in new[] { "../sample_stage", "scenedata/sample_stage", "a\\b" })
@@ -90,7 +90,7 @@ namespace BattleTests
 
                 var empty = new ParamMap();
                 empty.SetValue(SceneDataDocument.TotalMonstersKey, "0");
-                registry.areaList.SetAt(0, empty);
+                registry.scene.areaList.SetAt(0, empty);
                 registry.StartArea(0);
                 Assert.AreEqual(2, registry.state.areaIndex, "an area without monsters is passed at once");
                 Assert.IsFalse(registry.state.spawningEnabled);
@@ -99,7 +99,7 @@ namespace BattleTests
                 noGrid.SetValue(SceneDataDocument.TotalMonstersKey, "3");
                 noGrid.SetValue(AreaGrid.RowsKey, "0");
                 noGrid.SetValue(AreaGrid.ColumnsKey, "4");
-                registry.areaList.SetAt(1, noGrid);
+                registry.scene.areaList.SetAt(1, noGrid);
                 registry.state.spawnedCount = 7;
                 registry.StartArea(1);
                 Assert.AreEqual(7, registry.state.spawnedCount);
@@ -136,7 +136,7 @@ namespace BattleTests
             {
                 StageRegistry registry = Open(scene);
                 registry.state.currentAreaId = 1;
-                registry.monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
+                registry.scene.monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
                 registry.state.totalMonsters = 5;
                 registry.state.spawnedCount = 2;
                 registry.state.maxAliveInArea = 10;
@@ -160,15 +160,15 @@ namespace BattleTests
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
                 StageRegistry registry = Open(scene);
-                registry.waveParams = Waves("{\"typeText\":\"11\",\"positionText\":\"4#5\",\"remaining\":\"2\"}",
+                registry.scene.waveParams = Waves("{\"typeText\":\"11\",\"positionText\":\"4#5\",\"remaining\":\"2\"}",
                                             "{\"typeText\":\"12\",\"positionText\":\"7\",\"remaining\":\"1\"}");
                 registry.state.waveIndex = 0;
                 Assert.IsTrue(registry.LoadNextWave());
-                Assert.AreEqual(5, registry.currentWave.ValueForPosition(1));
+                Assert.AreEqual(5, registry.scene.currentWave.ValueForPosition(1));
                 Assert.IsTrue(registry.LoadNextWave());
-                Assert.AreEqual(7, registry.currentWave.ValueForPosition(1));
-                Assert.AreEqual(12, registry.currentWave.NextInRotation());
-                Assert.AreEqual(1, registry.currentWave.initialCount);
+                Assert.AreEqual(7, registry.scene.currentWave.ValueForPosition(1));
+                Assert.AreEqual(12, registry.scene.currentWave.NextInRotation());
+                Assert.AreEqual(1, registry.scene.currentWave.initialCount);
                 Assert.IsFalse(registry.LoadNextWave());
             }
         }
@@ -179,7 +179,7 @@ namespace BattleTests
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
                 StageRegistry registry = Open(scene);
-                registry.waveParams = Waves("{\"typeText\":\"11#12\",\"remaining\":\"3\"}", "{\"typeText\":\"13\",\"remaining\":\"2\"}");
+                registry.scene.waveParams = Waves("{\"typeText\":\"11#12\",\"remaining\":\"3\"}", "{\"typeText\":\"13\",\"remaining\":\"2\"}");
                 registry.state.waveIndex = 0;
                 registry.LoadNextWave();
                 registry.state.totalMonsters = 5;
@@ -216,11 +216,11 @@ namespace BattleTests
                 Assert.AreEqual(7, registry.state.killTarget);
                 Assert.AreEqual(4, registry.state.totalMonsters);
 
-                registry.waveParams = Waves("{\"typeText\":\"11\",\"remaining\":\"4\"}", "{\"typeText\":\"12\",\"remaining\":\"4\"}");
+                registry.scene.waveParams = Waves("{\"typeText\":\"11\",\"remaining\":\"4\"}", "{\"typeText\":\"12\",\"remaining\":\"4\"}");
                 registry.state.waveIndex = 2;
                 registry.AddMonsterFromServer(1, 555, 12, 1, 0, 300, 300, 0, 1);
                 Assert.AreEqual(1, registry.state.waveIndex, "the wave of the event is loaded");
-                Assert.AreEqual(3, registry.currentWave.remaining);
+                Assert.AreEqual(3, registry.scene.currentWave.remaining);
                 Assert.IsNotNull(registry.GetMonsterActor(555));
                 // The host's relays: an id already held and a position outside the map are dropped.
                 int spawned = registry.state.spawnedCount;
@@ -259,7 +259,7 @@ namespace BattleTests
                 Assert.IsFalse(registry.state.spawnPending);
                 Assert.AreEqual(3, registry.CountMonstersInCurrentArea());
 
-                foreach (long id in new List<long>(registry.monsterActors.Keys))
+                foreach (long id in new List<long>(registry.scene.monsterActors.Keys))
                     registry.RemoveOpponent(id, true);
                 Assert.AreEqual(3, registry.state.killCount);
                 Assert.AreEqual(2, registry.state.areaIndex, "the cleared area leads on to the next");
@@ -301,7 +301,7 @@ namespace BattleTests
             {
                 StageRegistry registry = Open(scene);
                 ActorObjectPojo_kx local = registry.AddPlayer(5000, 100f, 300f);
-                registry.localActor = local;
+                registry.scene.localActor = local;
                 registry.state.areaIndex = 1;
                 registry.state.spawningEnabled = true;
                 new MsgDispatcher().Handle(BattleActionHandlerTests.Event(1020, new UnSafeGo_kx { step = 2 }));

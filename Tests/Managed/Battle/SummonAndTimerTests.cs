@@ -35,7 +35,7 @@ namespace BattleTests
                 }
                 CollectionAssert.AreEqual(new[] { 1, 2, 3, 4, 4 }, placed, "one monster a call");
                 Assert.IsFalse(registry.state.hasSummonRequests, "no pending request ends the summoning");
-                ActorObjectPojo_kx[] summoned = registry.monsterActors.Values.Where(m => m.IsAlive()).ToArray();
+                ActorObjectPojo_kx[] summoned = registry.scene.monsterActors.Values.Where(m => m.IsAlive()).ToArray();
                 Assert.AreEqual(4, summoned.Length);
                 Assert.IsTrue(summoned.All(m => m.GetAreaGroup() == 2 && m.behaviour.facingSign == -1), "in the area, facing the summoner's point");
 
@@ -139,15 +139,15 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                registry.actorPool = null;
+                registry.scene.actorPool = null;
                 int goodsBefore = registry.goodsList != null ? registry.goodsList.Count : 0;
                 var waves = new ParamList { Wave(null, "11#11#11#0#-3"), "no wave", Wave("goods", "50"), Wave("goods", null) };
                 var area = new ParamMap();
                 area.SetValue(SceneDataDocument.WaveListKey, waves);
                 registry.PreloadAreas(new ParamList { area, "no area", null });
-                Assert.AreEqual(new[] { 11 }, registry.actorPool.Keys.ToArray(), "0 and negative ids preload nothing");
-                Assert.AreEqual(1, registry.actorPool[11].Count, "one object for a kind named three times");
-                Assert.IsFalse(registry.actorPool[11][0].IsAlive());
+                Assert.AreEqual(new[] { 11 }, registry.scene.actorPool.Keys.ToArray(), "0 and negative ids preload nothing");
+                Assert.AreEqual(1, registry.scene.actorPool[11].Count, "one object for a kind named three times");
+                Assert.IsFalse(registry.scene.actorPool[11][0].IsAlive());
                 Assert.AreEqual(goodsBefore + 1, registry.goodsList.Count, "a goods wave without an id preloads nothing");
                 Assert.IsFalse(registry.goodsList[goodsBefore].IsComponentObjectActive(), "hidden");
             }

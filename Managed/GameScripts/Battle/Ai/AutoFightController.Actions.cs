@@ -13,7 +13,7 @@ namespace GameScripts.Battle
 
         Vector3 ReferencePoint()
         {
-            ActorObjectPojo_kx reference = EnsureRegistry() != null ? actorRegistry.localActor : null;
+            ActorObjectPojo_kx reference = EnsureRegistry() != null ? actorRegistry.scene.localActor : null;
             return reference != null && reference.rootObject != null ? reference.rootObject.transform.PositionGetter() : Position();
         }
 

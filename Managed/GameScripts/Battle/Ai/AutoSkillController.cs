@@ -151,9 +151,9 @@ namespace GameScripts.Battle
             return (int)(actor.gauge.GetRatio() * 100f) < percent;
         }
 
-        Dictionary<long, ActorObjectPojo_kx> Opponents() { return sideComponent.side == 1 ? registry.playerActors : registry.monsterActors; }
+        Dictionary<long, ActorObjectPojo_kx> Opponents() { return sideComponent.side == 1 ? registry.scene.playerActors : registry.scene.monsterActors; }
 
-        Dictionary<long, ActorObjectPojo_kx> OwnSide() { return sideComponent.side == 1 ? registry.monsterActors : registry.playerActors; }
+        Dictionary<long, ActorObjectPojo_kx> OwnSide() { return sideComponent.side == 1 ? registry.scene.monsterActors : registry.scene.playerActors; }
 
         public bool IsOpponentWithin(int range)
         {

@@ -122,10 +122,10 @@ namespace GameScripts.Battle
             if (GameEventHub.GetServerTimeMs() - arrivedAtMs <= touchDelayMs)
                 return;
             EnsureRegistry();
-            if (actorRegistry == null || actorRegistry.playerActors == null)
+            if (actorRegistry == null || actorRegistry.scene.playerActors == null)
                 return;
             long own = LocalPlayerId();
-            foreach (ActorObjectPojo_kx player in new List<ActorObjectPojo_kx>(actorRegistry.playerActors.Values))
+            foreach (ActorObjectPojo_kx player in new List<ActorObjectPojo_kx>(actorRegistry.scene.playerActors.Values))
             {
                 if (player == null || player.id != own || player.rootObject == null)
                     continue;
@@ -236,9 +236,9 @@ namespace GameScripts.Battle
         public ActorObjectPojo_kx FindPlayerActor(long id)
         {
             EnsureRegistry();
-            if (id <= 0 || actorRegistry == null || actorRegistry.playerActors == null)
+            if (id <= 0 || actorRegistry == null || actorRegistry.scene.playerActors == null)
                 return null;
-            foreach (ActorObjectPojo_kx actor in actorRegistry.playerActors.Values)
+            foreach (ActorObjectPojo_kx actor in actorRegistry.scene.playerActors.Values)
                 if (actor != null && actor.id == id)
                     return actor;
             return null;

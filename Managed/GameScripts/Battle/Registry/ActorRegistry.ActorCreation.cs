@@ -47,8 +47,8 @@ namespace GameScripts.Battle
                 VersusGauges.Scale(own, true, true);
             }
             GameObject root = InstancePrefab(prefab);
-            if (actorRoot != null)
-                root.transform.parent = actorRoot.transform;
+            if (scene.actorRoot != null)
+                root.transform.parent = scene.actorRoot.transform;
             var actor = new ActorObjectPojo_kx { rootObject = root };
             actor.InitComponents(own);
             bool local = IsLocalId(id);
@@ -80,7 +80,7 @@ namespace GameScripts.Battle
                 follow.followEnabled = false;
             }
             PrepareLocalController(actor);
-            localActor = actor;
+            scene.localActor = actor;
             actor.SetComponentsFlag(true);
             if (ReportsCleared(false))
                 actor.SetComponentsFlag(false);
@@ -92,8 +92,8 @@ namespace GameScripts.Battle
         {
             if (id <= 0)
                 return;
-            if (playerActors == null)
-                playerActors = new Dictionary<long, ActorObjectPojo_kx>();
+            if (scene.playerActors == null)
+                scene.playerActors = new Dictionary<long, ActorObjectPojo_kx>();
             ActorObjectPojo_kx actor = player != null ? CreatePlayerActor(id, player, appearance1, appearance2) : null;
             if (actor == null)
                 return;
@@ -114,7 +114,7 @@ namespace GameScripts.Battle
             if (animation != null)
                 animation.speed = player.id == 1 ? PlayerRoster.fastAnimSpeed : PlayerRoster.normalAnimSpeed;
             Follow(actor, followerIds);
-            playerActors[id] = actor;
+            scene.playerActors[id] = actor;
         }
 
         public void PlaceOpponentActor(int count, int side, long id, PlayerPojo_kx player, int index, string appearance1,
@@ -122,8 +122,8 @@ namespace GameScripts.Battle
         {
             if (id <= 0)
                 return;
-            if (monsterActors == null)
-                monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
+            if (scene.monsterActors == null)
+                scene.monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
             ActorObjectPojo_kx actor = player != null ? CreatePlayerActor(id, player, appearance1, appearance2) : null;
             if (actor == null)
                 return;
@@ -142,7 +142,7 @@ namespace GameScripts.Battle
             if (state.battleType == 3 || state.battleType == 5)
                 StartOpponentAutoFight(actor, player);
             Follow(actor, followerIds);
-            monsterActors[id] = actor;
+            scene.monsterActors[id] = actor;
         }
 
         static void Enter(ActorObjectPojo_kx actor, int side)
@@ -170,13 +170,13 @@ namespace GameScripts.Battle
         // bottom; side 1 (and above) stands right of the view's centre, a negative side left of it.
         public virtual Vector3 GetFormationPosition(int count, int index, int side)
         {
-            float centre = sceneView != null ? sceneView.GetCentreX() : 0f;
-            float quarter = (sceneView != null ? sceneView.width : 0f) / 4f;
+            float centre = scene.sceneView != null ? scene.sceneView.GetCentreX() : 0f;
+            float quarter = (scene.sceneView != null ? scene.sceneView.width : 0f) / 4f;
             float x = side < 0 ? centre - quarter - FormationOffset : centre + quarter + FormationOffset;
             if (side >= 0 && state.battleType == 2)
                 x += DuelFormationShift;
-            float top = mapView != null ? mapView.top : 0f;
-            float bottom = mapView != null ? mapView.bottom : 0f;
+            float top = scene.mapView != null ? scene.mapView.top : 0f;
+            float bottom = scene.mapView != null ? scene.mapView.bottom : 0f;
             float y = top - (index + 1) * (top - bottom) / (count + 1);
             return new Vector3(x, y, 0f);
         }
@@ -205,8 +205,8 @@ namespace GameScripts.Battle
             GameObject made = InstancePrefab(LoadResourceCached(FollowerPrefabPath) as GameObject);
             if (made == null)
                 return;
-            if (actorRoot != null)
-                made.transform.parent = actorRoot.transform;
+            if (scene.actorRoot != null)
+                made.transform.parent = scene.actorRoot.transform;
             Follower follower = made.GetComponent<Follower>();
             if (follower == null)
                 return;
@@ -245,11 +245,11 @@ namespace GameScripts.Battle
         {
             if (monsterId <= 0)
                 return null;
-            if (actorPool == null)
-                actorPool = new Dictionary<int, List<ActorObjectPojo_kx>>();
+            if (scene.actorPool == null)
+                scene.actorPool = new Dictionary<int, List<ActorObjectPojo_kx>>();
             List<ActorObjectPojo_kx> pooled;
-            if (!actorPool.TryGetValue(monsterId, out pooled))
-                actorPool[monsterId] = pooled = new List<ActorObjectPojo_kx>();
+            if (!scene.actorPool.TryGetValue(monsterId, out pooled))
+                scene.actorPool[monsterId] = pooled = new List<ActorObjectPojo_kx>();
             ActorObjectPojo_kx free = pooled.Find(a => a != null && !a.IsAlive());
             if (free != null)
             {
@@ -270,8 +270,8 @@ namespace GameScripts.Battle
             GameObject root = InstancePrefab(LoadResourceCached(ActorPrefabPrefix + record.modelName) as GameObject);
             if (root == null)
                 return null;
-            if (actorRoot != null)
-                root.transform.parent = actorRoot.transform;
+            if (scene.actorRoot != null)
+                root.transform.parent = scene.actorRoot.transform;
             var actor = new ActorObjectPojo_kx { rootObject = root };
             actor.SetActorId(0);
             record.textureSetA1 = record.monsterTextureSet;

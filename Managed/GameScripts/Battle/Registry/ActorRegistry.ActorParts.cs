@@ -46,7 +46,7 @@ namespace GameScripts.Battle
         // The local actor's control pad shows or hides its buttons; its visible flag is the shown mark.
         public virtual void SetLocalButtonsShown(bool show, bool mark)
         {
-            BattleControlPad pad = ControlPadOf(localActor);
+            BattleControlPad pad = ControlPadOf(scene.localActor);
             if (pad != null)
                 pad.SetPadVisible(show);
         }
@@ -54,14 +54,14 @@ namespace GameScripts.Battle
         // Whether the local actor's control pad has its buttons hidden (false without a pad).
         public virtual bool LocalButtonsHidden()
         {
-            BattleControlPad pad = ControlPadOf(localActor);
+            BattleControlPad pad = ControlPadOf(scene.localActor);
             return pad != null && !pad.IsPadVisible();
         }
 
         // The local controller removes its on-screen controls and drops its references.
         public virtual void RemoveLocalControls()
         {
-            BattleControlPad pad = ControlPadOf(localActor);
+            BattleControlPad pad = ControlPadOf(scene.localActor);
             if (pad != null)
                 pad.Release();
         }

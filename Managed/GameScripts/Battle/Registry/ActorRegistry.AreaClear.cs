@@ -25,7 +25,7 @@ namespace GameScripts.Battle
             actor.headBar = null;
             actor.SetFlag(false);
             if (state.battleType != 2)
-                monsterActors.Remove(id);
+                scene.monsterActors.Remove(id);
             CountRemoval(killed);
             if (MonsterRank.IsBoss(actor))
                 StartAllActors();
@@ -84,8 +84,8 @@ namespace GameScripts.Battle
             StartAllActors();
             if (state.battleType != 1)
                 return;
-            if (localActor != null)
-                WalkActorTo(localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
+            if (scene.localActor != null)
+                WalkActorTo(scene.localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
             MsgSender.SendGo(state.areaIndex);
         }
 
@@ -93,8 +93,8 @@ namespace GameScripts.Battle
         {
             bool host = isHost == 1;
             Hub.battleInfo.roomHost = host;
-            if (monsterActors != null)
-                foreach (ActorObjectPojo_kx monster in monsterActors.Values)
+            if (scene.monsterActors != null)
+                foreach (ActorObjectPojo_kx monster in scene.monsterActors.Values)
                     if (monster != null)
                         SetSkillHostFlag(monster, host);
             if (areaNumber == state.areaIndex)

@@ -52,10 +52,10 @@ namespace GameScripts.Battle
                     effect.Activate();
                     continue;
                 }
-                if (playerActors == null)
+                if (scene.playerActors == null)
                     continue;
                 Vector3 centre = effect.TransformGetter().PositionGetter();
-                foreach (ActorObjectPojo_kx player in playerActors.Values)
+                foreach (ActorObjectPojo_kx player in scene.playerActors.Values)
                     if (player != null && player.rootObject != null
                         && InRect(effect.triggerRangeX, effect.triggerRangeY, centre, player.rootObject.transform.PositionGetter()))
                         effect.Activate();

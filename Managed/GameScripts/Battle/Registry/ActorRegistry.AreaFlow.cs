@@ -43,10 +43,10 @@ namespace GameScripts.Battle
 
         public virtual void ResumeAutoControl()
         {
-            if (!state.autoBattle || localActor == null || !HasAutoControl(localActor))
+            if (!state.autoBattle || scene.localActor == null || !HasAutoControl(scene.localActor))
                 return;
-            SetAutoControlEnabled(localActor, true);
-            RestartAutoControl(localActor);
+            SetAutoControlEnabled(scene.localActor, true);
+            RestartAutoControl(scene.localActor);
         }
 
         public void EnterArea(int areaNo)
@@ -60,7 +60,7 @@ namespace GameScripts.Battle
             state.spawningEnabled = false;
             state.areaTimersOn = false;
             ShowAreaMarker();
-            WalkActorTo(localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
+            WalkActorTo(scene.localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
             if (continueDialog != null && continueDialog.activeSelf)
                 continueDialog.SetActive(false);
         }
@@ -77,19 +77,19 @@ namespace GameScripts.Battle
                     return;
                 if ((state.battleType == 0 && state.areaIndex <= state.areaCount) || state.battleType == 4)
                     SetRightBound(state.areaIndex);
-                if (state.autoBattle && localActor != null && HasAutoControl(localActor))
+                if (state.autoBattle && scene.localActor != null && HasAutoControl(scene.localActor))
                 {
-                    localActor.SetActionsEnabled(true);
-                    SetAutoControlEnabled(localActor, state.autoBattle);
-                    WalkActorTo(localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
+                    scene.localActor.SetActionsEnabled(true);
+                    SetAutoControlEnabled(scene.localActor, state.autoBattle);
+                    WalkActorTo(scene.localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
                 }
             }
             else if (state.stageId == GuideStageId && state.currentAreaId == 1 && !state.autoBattle)
                 ShowStageGuide();
-            if (state.dialogueStage == 1 && state.autoBattle && localActor != null && HasAutoControl(localActor))
+            if (state.dialogueStage == 1 && state.autoBattle && scene.localActor != null && HasAutoControl(scene.localActor))
             {
-                localActor.SetActionsEnabled(true);
-                SetAutoControlEnabled(localActor, state.autoBattle);
+                scene.localActor.SetActionsEnabled(true);
+                SetAutoControlEnabled(scene.localActor, state.autoBattle);
             }
             OpenDialogueGoods(area);
             if (state.dialogueClear && !state.noticeShown)
@@ -130,11 +130,11 @@ namespace GameScripts.Battle
 
         public ParamMap FindDialogue(int id)
         {
-            if (id <= 0 || dialogueParams == null)
+            if (id <= 0 || scene.dialogueParams == null)
                 return null;
-            for (int i = 0; i < dialogueParams.Count; i++)
+            for (int i = 0; i < scene.dialogueParams.Count; i++)
             {
-                ParamMap entry = dialogueParams.GetAt(i) as ParamMap;
+                ParamMap entry = scene.dialogueParams.GetAt(i) as ParamMap;
                 int entryId;
                 if (entry != null && SceneDataDocument.TryInt(entry, SceneDataDocument.DialogueIdKey, out entryId) && entryId == id)
                     return entry;
@@ -161,7 +161,7 @@ namespace GameScripts.Battle
                 Hub.battleInfo.roomHost = false;
             }
             if (remove)
-                playerActors.Remove(id);
+                scene.playerActors.Remove(id);
         }
 
         public void HideMemberBar(long id)

@@ -10,7 +10,7 @@ namespace GameScripts.Battle
         public virtual void SetAutoBattle(bool on)
         {
             state.autoBattle = on;
-            if (localActor == null || localActor.rootObject == null)
+            if (scene.localActor == null || scene.localActor.rootObject == null)
                 return;
             if (on)
                 StartLocalAutoControl(GetPlayerRecord(state.localPlayerRecordId));
@@ -23,7 +23,7 @@ namespace GameScripts.Battle
         // action list and the record, is enabled in state 0 and restarts on the nearest monster.
         public virtual void StartLocalAutoControl(PlayerPojo_kx record)
         {
-            GameObject root = localActor.rootObject;
+            GameObject root = scene.localActor.rootObject;
             AutoFightController fight = root.GetComponent<AutoFightController>();
             if (fight == null)
                 fight = root.AddComponentOfType<AutoFightController>();
@@ -33,7 +33,7 @@ namespace GameScripts.Battle
         // The local actor's automatic control, when it has one, is disabled.
         public virtual void StopLocalAutoControl()
         {
-            AutoFightController fight = localActor.rootObject.GetComponent<AutoFightController>();
+            AutoFightController fight = scene.localActor.rootObject.GetComponent<AutoFightController>();
             if (fight != null)
                 fight.SetEnabled(false);
         }

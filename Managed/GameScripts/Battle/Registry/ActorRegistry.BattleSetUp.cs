@@ -105,10 +105,10 @@ namespace GameScripts.Battle
                 return null;
             if (hidden)
                 made.SetActiveRecursively(false);
-            if (sceneView == null)
+            if (scene.sceneView == null)
                 return made;
             Transform place = made.transform, source = prefab.transform;
-            place.parent = sceneView.TransformGetter();
+            place.parent = scene.sceneView.TransformGetter();
             place.LocalPositionSetter(source.LocalPositionGetter());
             place.LocalRotationSetter(source.LocalRotationGetter());
             place.LocalScaleSetter(source.LocalScaleGetter());
@@ -135,16 +135,16 @@ namespace GameScripts.Battle
         // The map view of the map object, looked up again when it is gone; logged when missing.
         MapBounds FindMapView()
         {
-            if (mapView != null)
-                return mapView;
+            if (scene.mapView != null)
+                return scene.mapView;
             GameObject view = GameObject.Find(ActorBehaviour.MapObjectName);
             if (view == null)
             {
                 Debug.LogErrorMessage(MissingMapViewText + mapName);
                 return null;
             }
-            mapView = view.GetComponent<MapBounds>();
-            return mapView;
+            scene.mapView = view.GetComponent<MapBounds>();
+            return scene.mapView;
         }
 
         public virtual void SetRightBound(int area)
@@ -186,9 +186,9 @@ namespace GameScripts.Battle
 
         public void WakeAreaMonsters()
         {
-            if (monsterActors == null)
+            if (scene.monsterActors == null)
                 return;
-            foreach (ActorObjectPojo_kx monster in monsterActors.Values)
+            foreach (ActorObjectPojo_kx monster in scene.monsterActors.Values)
                 if (monster != null && monster.gauge != null && monster.GetAreaGroup() == state.currentAreaId)
                     WakeMonster(monster);
         }
@@ -197,7 +197,7 @@ namespace GameScripts.Battle
         // follows.
         public virtual void OnSetArea(long actorId, int area)
         {
-            if (actorId <= 0 || area <= 0 || state.battleType != 1 || (localActor != null && localActor.IsAlive()))
+            if (actorId <= 0 || area <= 0 || state.battleType != 1 || (scene.localActor != null && scene.localActor.IsAlive()))
                 return;
             ActorObjectPojo_kx player = GetPlayerActor(actorId);
             if (player == null || !HasCameraFollow(player))

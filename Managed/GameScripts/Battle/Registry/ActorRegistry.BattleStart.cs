@@ -35,15 +35,15 @@ namespace GameScripts.Battle
                 case 5: StartVersusBattle(); break;
                 case 2: StartDuel(KeepTimeLimit); break;
             }
-            if (localActor == null && playerActors != null)
-                localActor = GetPlayerActor(OwnPlayerId());
-            if (localActor == null)
+            if (scene.localActor == null && scene.playerActors != null)
+                scene.localActor = GetPlayerActor(OwnPlayerId());
+            if (scene.localActor == null)
                 return;
-            PlayerPojo_kx record = localActor.ownerRecord;
+            PlayerPojo_kx record = scene.localActor.ownerRecord;
             if (!Hub.resumeFlag && record != null)
                 ApplyLiveAttributes(record, Hub.playerHeader);
-            if (localActor.gauge != null)
-                localActor.gauge.SetCurrent(localActor.gauge.Maximum());
+            if (scene.localActor.gauge != null)
+                scene.localActor.gauge.SetCurrent(scene.localActor.gauge.Maximum());
         }
 
         // The live set replaces the record's values; where it replaced a gauge maximum of a
@@ -135,8 +135,8 @@ namespace GameScripts.Battle
         {
             state.elapsedTime = 0f;
             state.hitsTaken = 0;
-            EnableForStart(playerActors);
-            EnableForStart(monsterActors);
+            EnableForStart(scene.playerActors);
+            EnableForStart(scene.monsterActors);
             if (state.battleType == 1 || state.battleType == 0 || state.battleType == 4)
             {
                 killRecords = new List<KillTally>();
@@ -151,7 +151,7 @@ namespace GameScripts.Battle
             }
             state.battleRunning = dialogueBox == null || !dialogueBox.activeSelf;
             state.battleStarted = true;
-            if (state.stageAutoFight == 1 && (state.battleType == 0 || state.battleType == 4) && !state.autoBattle && localActor != null)
+            if (state.stageAutoFight == 1 && (state.battleType == 0 || state.battleType == 4) && !state.autoBattle && scene.localActor != null)
                 SetAutoBattle(true);
         }
 

@@ -45,7 +45,7 @@ namespace GameScripts.Battle
                 StepAreaTimers(now);
             if (!state.spawnedThisFrame && state.hasSummonRequests)
                 ProcessSummon(FirstPendingSummon());
-            if (localActor != null && state.areaLayoutMode == 1)
+            if (scene.localActor != null && state.areaLayoutMode == 1)
                 FollowLocalActor();
         }
 
@@ -70,7 +70,7 @@ namespace GameScripts.Battle
             float x = LocalActorX();
             if (!state.spawningEnabled && x - AreaEndMargin >= state.areaScrollX)
                 EnterNextArea();
-            if (!state.areaTimersOn && mapView != null && x >= mapView.left + AreaTimerStartX && state.areaScrollX == mapView.right
+            if (!state.areaTimersOn && scene.mapView != null && x >= scene.mapView.left + AreaTimerStartX && state.areaScrollX == scene.mapView.right
                 && state.areaIndex <= state.areaCount)
             {
                 state.areaTimersOn = true;
@@ -84,7 +84,7 @@ namespace GameScripts.Battle
 
         float LocalActorX()
         {
-            GameObject root = localActor.rootObject;
+            GameObject root = scene.localActor.rootObject;
             return root != null ? root.transform.PositionGetter().x : 0f;
         }
 
@@ -100,8 +100,8 @@ namespace GameScripts.Battle
             ShowWaitingText();
             state.promptState = 1;
             SendAreaReached(Hub.battleInfo.roomId, state.areaIndex, state.sceneId);
-            if (playerActors != null && playerActors.Count > 1)
-                SendSetArea(localActor.id, state.areaIndex);
+            if (scene.playerActors != null && scene.playerActors.Count > 1)
+                SendSetArea(scene.localActor.id, state.areaIndex);
         }
     }
 }

@@ -25,11 +25,11 @@ namespace GameScripts.Battle
             labelPrefab = null;
             namePlatePrefab = null;
             hudRoot = null;
-            SceneRelease.EachValue(ref bulletManagers, bullet => bullet.Release());
+            SceneRelease.EachValue(ref scene.bulletManagers, bullet => bullet.Release());
             SceneRelease.ClearMap(ref configs.emitterConfigs);
             SceneRelease.ClearMap(ref configs.bulletConfigs);
-            SceneRelease.Actors(ref playerActors);
-            SceneRelease.Actors(ref monsterActors);
+            SceneRelease.Actors(ref scene.playerActors);
+            SceneRelease.Actors(ref scene.monsterActors);
             SceneRelease.Each(ref effectPool, effect => effect.Release());
             ReleaseActorPool();
             SceneRelease.Each(ref goodsList, goods => goods.Release());
@@ -38,9 +38,9 @@ namespace GameScripts.Battle
             SceneRelease.ClearMap(ref configs.deathConfigs);
             SceneRelease.ClearMap(ref configs.effectConfigs);
             SceneRelease.Each(ref pooledItems, item => item.Release());
-            SceneRelease.ClearMap(ref resourceCache);
-            SceneRelease.ClearMap(ref monsterRecords);
-            SceneRelease.ClearMap(ref playerRecords);
+            SceneRelease.ClearMap(ref scene.resourceCache);
+            SceneRelease.ClearMap(ref scene.monsterRecords);
+            SceneRelease.ClearMap(ref scene.playerRecords);
             SceneRelease.View<SpriteCountPulse>(ref comboDisplay, combo => combo.DestroyAll());
             SceneRelease.View<UIPlayerData_kx>(ref localHudBar, bar => bar.DestroyAll());
             SceneRelease.View<PlayerBarRegistry>(ref leftMemberPanel, panel => panel.ClearAll());
@@ -72,17 +72,17 @@ namespace GameScripts.Battle
         // The member bars hide with the pool's actors.
         void ReleaseActorPool()
         {
-            if (SceneRelease.ActorPool(ref actorPool) && rightMemberPanel != null)
+            if (SceneRelease.ActorPool(ref scene.actorPool) && rightMemberPanel != null)
                 HideMemberBars();
         }
 
         void ReleaseAreaData()
         {
-            SceneRelease.ClearList(ref areaList);
-            SceneRelease.ClearList(ref waveParams);
-            if (currentArea != null)
-                currentArea.Clear();
-            currentArea = null;
+            SceneRelease.ClearList(ref scene.areaList);
+            SceneRelease.ClearList(ref scene.waveParams);
+            if (scene.currentArea != null)
+                scene.currentArea.Clear();
+            scene.currentArea = null;
         }
 
         void ReleaseNotice() { SceneRelease.View<BattleNoticeBase>(ref noticePopup, notice => notice.Release()); }
@@ -93,14 +93,14 @@ namespace GameScripts.Battle
             GameObject map = GameObject.Find(ActorBehaviour.MapObjectName);
             if (map != null)
                 Object.DestroyNoDelay(map);
-            mapObject = null;
+            scene.mapObject = null;
         }
 
         void ReleaseMapView()
         {
-            if (mapView == null)
+            if (scene.mapView == null)
                 return;
-            mapView = null;
+            scene.mapView = null;
             GameObject map = GameObject.Find(ActorBehaviour.MapObjectName);
             if (map != null)
                 Object.DestroyNoDelay(map);
@@ -164,10 +164,10 @@ namespace GameScripts.Battle
         // The gauge of the opposing leader: the opponent with the lowest id; 0 without one.
         int OpposingLeaderGauge()
         {
-            if (monsterActors == null)
+            if (scene.monsterActors == null)
                 return 0;
             ActorObjectPojo_kx leader = null;
-            foreach (ActorObjectPojo_kx actor in monsterActors.Values)
+            foreach (ActorObjectPojo_kx actor in scene.monsterActors.Values)
                 if (actor != null && (leader == null || actor.id < leader.id))
                     leader = actor;
             return leader != null && leader.gauge != null ? leader.gauge.GetCurrent() : 0;
@@ -178,7 +178,7 @@ namespace GameScripts.Battle
         {
             bool rankedDuel = state.battleType == 2 && hub.flagD;
             if (rankedDuel)
-                MsgSender.SendDuelLeaveReport(localActor != null ? localActor.id : 0, gauge);
+                MsgSender.SendDuelLeaveReport(scene.localActor != null ? scene.localActor.id : 0, gauge);
             BattleExit exit = BattleExit.For(state.battleType, rankedDuel, GameEventHub.specialEntry, hub.targetSceneName);
             if (exit.hall)
                 hub.targetSceneName = exit.scene;

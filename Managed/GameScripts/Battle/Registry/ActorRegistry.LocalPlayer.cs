@@ -51,8 +51,8 @@ namespace GameScripts.Battle
                 PlacePlayerActor(count, -1, OwnPlayerId(), record, 0, textA, textB,
                     BattleMemberFields.FollowerIdsOf(hub.Player != null ? hub.Player.Field34 : null));
             }
-            if (mainWorn && localActor != null)
-                ApplyActorBonusRow(localActor, main.GetId());
+            if (mainWorn && scene.localActor != null)
+                ApplyActorBonusRow(scene.localActor, main.GetId());
             if (state.battleType == 0 || state.battleType == 1 || state.battleType == 4)
                 SpawnInitialWaves();
             ShowGoal();

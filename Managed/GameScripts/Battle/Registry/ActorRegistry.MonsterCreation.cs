@@ -49,7 +49,7 @@ namespace GameScripts.Battle
         // once, when it is read.
         public PlayerPojo_kx GetMonsterRecord(int id)
         {
-            return CachedActorRecord(ref monsterRecords, id, () =>
+            return CachedActorRecord(ref scene.monsterRecords, id, () =>
             {
                 ExlTable table = BattleTableSet.Instance.Monsters;
                 PlayerPojo_kx record = ConfigRecordCaches.Filled<PlayerPojo_kx>(table, id);
@@ -61,7 +61,7 @@ namespace GameScripts.Battle
             });
         }
 
-        public PlayerPojo_kx GetPlayerRecord(int id) { return CachedActorRecord(ref playerRecords, id, () => CreatePlayerRecord(id)); }
+        public PlayerPojo_kx GetPlayerRecord(int id) { return CachedActorRecord(ref scene.playerRecords, id, () => CreatePlayerRecord(id)); }
 
         static PlayerPojo_kx CachedActorRecord(ref Dictionary<int, PlayerPojo_kx> cache, int id, System.Func<PlayerPojo_kx> make)
         {

@@ -14,23 +14,23 @@ namespace GameScripts.Battle
         public void StopAllActors()
         {
             state.battleRunning = false;
-            PauseAlive(monsterActors);
-            PauseAlive(playerActors);
+            PauseAlive(scene.monsterActors);
+            PauseAlive(scene.playerActors);
         }
 
         public virtual void StartAllActors()
         {
-            EnableAlive(monsterActors);
-            EnableAlive(playerActors);
+            EnableAlive(scene.monsterActors);
+            EnableAlive(scene.playerActors);
             state.battleRunning = true;
         }
 
         public virtual void PauseOpponentsAndLocal()
         {
             state.battleRunning = false;
-            PauseAlive(monsterActors);
-            if (localActor != null)
-                Pause(localActor);
+            PauseAlive(scene.monsterActors);
+            if (scene.localActor != null)
+                Pause(scene.localActor);
         }
 
         void PauseAlive(Dictionary<long, ActorObjectPojo_kx> actors)
@@ -64,17 +64,17 @@ namespace GameScripts.Battle
         {
             state.promptState = -1;
             state.currentAreaId = state.areaIndex;
-            if (localActor == null)
-                localActor = GetActor(Hub.OwnPlayerId());
-            if (localActor != null && !localActor.IsAlive())
+            if (scene.localActor == null)
+                scene.localActor = GetActor(Hub.OwnPlayerId());
+            if (scene.localActor != null && !scene.localActor.IsAlive())
                 EnterAreaBounds(areaNumber);
-            else if (localActor != null)
+            else if (scene.localActor != null)
             {
-                localActor.SetActionsEnabled(true);
+                scene.localActor.SetActionsEnabled(true);
                 if (LocalButtonsHidden())
                     SetLocalButtonsShown(!state.autoBattle, false);
             }
-            EnableAlive(monsterActors);
+            EnableAlive(scene.monsterActors);
             state.battleRunning = true;
             if (waitingLabel != null)
                 ActiveState.SetIfChanged(waitingLabel, false);
@@ -109,7 +109,7 @@ namespace GameScripts.Battle
         {
             state.elapsedTime = state.timeLimit;
             StopAllActors();
-            MsgSender.SendTimeUpReport(playerActors, monsterActors);
+            MsgSender.SendTimeUpReport(scene.playerActors, scene.monsterActors);
         }
 
         // The server closed a duel or versus battle; the winners play their poses first and the
@@ -129,7 +129,7 @@ namespace GameScripts.Battle
             }
             state.teamResultCountdown = 0;
             bool atOnce = true;
-            if (won && playerActors != null)
+            if (won && scene.playerActors != null)
                 atOnce = !PlayVictoryPoses();
             if (atOnce && teamResultPanel != null)
                 ShowTeamFinalResult(won, value);
@@ -139,7 +139,7 @@ namespace GameScripts.Battle
         // Whether any pose was started; a dead local actor shows the result at once instead.
         bool PlayVictoryPoses()
         {
-            foreach (ActorObjectPojo_kx actor in playerActors.Values)
+            foreach (ActorObjectPojo_kx actor in scene.playerActors.Values)
             {
                 if (actor == null || !actor.IsAlive())
                     continue;
@@ -149,13 +149,13 @@ namespace GameScripts.Battle
             }
             int number = 0;
             bool started = false;
-            foreach (ActorObjectPojo_kx actor in playerActors.Values)
+            foreach (ActorObjectPojo_kx actor in scene.playerActors.Values)
             {
                 if (actor == null)
                     continue;
                 if (!actor.IsAlive())
                 {
-                    if (actor == localActor)
+                    if (actor == scene.localActor)
                         return false;
                     continue;
                 }

@@ -30,12 +30,12 @@ namespace GameScripts.Battle
                 player.SetActive(true);
             else
             {
-                if (localActor == null)
-                    localActor = GetActor(OwnPlayerId());
-                if (localActor != null && localActor.alive)
+                if (scene.localActor == null)
+                    scene.localActor = GetActor(OwnPlayerId());
+                if (scene.localActor != null && scene.localActor.alive)
                 {
                     player.SetActive(false);
-                    WalkActorTo(localActor, GetExitGoodsPosition());
+                    WalkActorTo(scene.localActor, GetExitGoodsPosition());
                 }
                 else if (HasCameraFollow(player))
                 {
@@ -77,11 +77,11 @@ namespace GameScripts.Battle
             sceneDataName = dataName;
             ResetStage();
             bool localWasAlive = true;
-            if (playerActors != null)
+            if (scene.playerActors != null)
             {
-                int count = state.battleType == 0 || state.battleType == 4 ? StageFormationCount : playerActors.Count;
+                int count = state.battleType == 0 || state.battleType == 4 ? StageFormationCount : scene.playerActors.Count;
                 int i = 0;
-                foreach (ActorObjectPojo_kx actor in new System.Collections.Generic.List<ActorObjectPojo_kx>(playerActors.Values))
+                foreach (ActorObjectPojo_kx actor in new System.Collections.Generic.List<ActorObjectPojo_kx>(scene.playerActors.Values))
                 {
                     if (actor == null)
                         continue;
@@ -139,9 +139,9 @@ namespace GameScripts.Battle
 
         public void RefreshBulletMapObjects()
         {
-            if (bulletManagers == null)
+            if (scene.bulletManagers == null)
                 return;
-            foreach (BulletMgr_kx bullet in bulletManagers.Values)
+            foreach (BulletMgr_kx bullet in scene.bulletManagers.Values)
                 if (bullet != null)
                     bullet.FindMapObjects();
         }

@@ -141,7 +141,7 @@ namespace GameScripts.Battle
         public int WholeSeconds() { return (int)state.elapsedTime; }
 
         // The value of the local actor's record that the results carry; 0 without a local actor.
-        public int LocalResultValue() { return localActor != null ? localActor.resultValue : 0; }
+        public int LocalResultValue() { return scene.localActor != null ? scene.localActor.resultValue : 0; }
 
         public virtual void WinBattle()
         {
@@ -215,7 +215,7 @@ namespace GameScripts.Battle
             if (state.battleOver)
                 return;
             bool playersDown, monstersDown;
-            BattleSides.Down(playerActors, monsterActors, state.elapsedTime < state.timeLimit, out playersDown, out monstersDown);
+            BattleSides.Down(scene.playerActors, scene.monsterActors, state.elapsedTime < state.timeLimit, out playersDown, out monstersDown);
             if (playersDown || state.timeLimit <= state.elapsedTime)
             {
                 EndVersusBattle(false);
@@ -227,9 +227,9 @@ namespace GameScripts.Battle
             else if (monstersDown)
             {
                 EndVersusBattle(true);
-                if (localActor == null)
-                    localActor = GetPlayerActor(Hub.OwnPlayerId());
-                if (localActor == null || !PlayActorPose(localActor, 1, 1, ShowBattleResult))
+                if (scene.localActor == null)
+                    scene.localActor = GetPlayerActor(Hub.OwnPlayerId());
+                if (scene.localActor == null || !PlayActorPose(scene.localActor, 1, 1, ShowBattleResult))
                     ShowBattleResult();
             }
         }
@@ -240,7 +240,7 @@ namespace GameScripts.Battle
             if (state.battleOver)
                 return;
             bool playersDown, monstersDown;
-            BattleSides.Down(playerActors, monsterActors, state.elapsedTime < state.timeLimit, out playersDown, out monstersDown);
+            BattleSides.Down(scene.playerActors, scene.monsterActors, state.elapsedTime < state.timeLimit, out playersDown, out monstersDown);
             if (playersDown || state.timeLimit <= state.elapsedTime)
             {
                 EndVersusBattle(false);

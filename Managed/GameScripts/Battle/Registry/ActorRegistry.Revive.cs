@@ -22,7 +22,7 @@ namespace GameScripts.Battle
 
         public void ShowReviveOffer(Action<int> callback)
         {
-            resultCallback = callback;
+            scene.resultCallback = callback;
             if (state.battleType == 4)
             {
                 int stars = GetStarRating();
@@ -73,10 +73,10 @@ namespace GameScripts.Battle
                 MsgSender.SendReviveRequest(state.stageId);
                 return;
             }
-            if (resultCallback == null)
+            if (scene.resultCallback == null)
                 return;
             SceneRelease.Close(ref reviveDialog);
-            resultCallback(0);
+            scene.resultCallback(0);
             if (answer == 1)
                 ShowUnpaidDefeat();
             else if (state.battleType == 0 || state.battleType == 4)
@@ -126,7 +126,7 @@ namespace GameScripts.Battle
 
         public void ShowContinueOffer(Action<int> callback)
         {
-            resultCallback = callback;
+            scene.resultCallback = callback;
             if (continueDialog != null)
                 return;
             continueDialog = BattleDialogs.Open(BattleDialogs.ContinuePath, LoadResourceCached);
@@ -154,18 +154,18 @@ namespace GameScripts.Battle
             {
                 ActorObjectPojo_kx other = FindOtherLivePlayer();
                 RemoveCameraFollow(other);
-                if (localActor != null)
+                if (scene.localActor != null)
                 {
                     if (other != null)
-                        ReturnBeside(localActor, other);
-                    GiveCameraFollow(localActor);
+                        ReturnBeside(scene.localActor, other);
+                    GiveCameraFollow(scene.localActor);
                 }
                 state.promptState = -1;
                 if (waitingLabel != null)
                     ActiveState.SetIfChanged(waitingLabel, false);
             }
-            if (resultCallback != null)
-                resultCallback(1);
+            if (scene.resultCallback != null)
+                scene.resultCallback(1);
         }
 
         void ReturnBeside(ActorObjectPojo_kx actor, ActorObjectPojo_kx other)
@@ -183,10 +183,10 @@ namespace GameScripts.Battle
         // The first live player but the own one that the camera follows.
         public ActorObjectPojo_kx FindOtherLivePlayer()
         {
-            if (playerActors == null)
+            if (scene.playerActors == null)
                 return null;
             long own = Hub.OwnPlayerId();
-            foreach (ActorObjectPojo_kx actor in playerActors.Values)
+            foreach (ActorObjectPojo_kx actor in scene.playerActors.Values)
                 if (actor != null && actor.IsAlive() && actor.id != own && HasCameraFollow(actor))
                     return actor;
             return null;
@@ -195,13 +195,13 @@ namespace GameScripts.Battle
         // A live player drawn at random: the first live one at or after a random position.
         public ActorObjectPojo_kx PickRandomLivePlayer()
         {
-            if (playerActors == null || CountActivePlayers() == 0)
+            if (scene.playerActors == null || CountActivePlayers() == 0)
                 return null;
             while (true)
             {
-                int start = TarnuEngine.Random.RangeInt(0, playerActors.Count);
+                int start = TarnuEngine.Random.RangeInt(0, scene.playerActors.Count);
                 int position = 0;
-                foreach (ActorObjectPojo_kx actor in playerActors.Values)
+                foreach (ActorObjectPojo_kx actor in scene.playerActors.Values)
                 {
                     if (position++ >= start && actor != null && actor.IsAlive())
                         return actor;

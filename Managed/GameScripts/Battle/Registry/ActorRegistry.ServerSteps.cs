@@ -67,7 +67,7 @@ namespace GameScripts.Battle
         // actor lay dead, so its view follows the living members there.
         public virtual void ApplyMsg48(SocketStruct211 step)
         {
-            if (state.battleType != 1 || step.Field1 != Hub.battleInfo.roomId || step.Field2 <= 0 || localActor == null || localActor.IsAlive())
+            if (state.battleType != 1 || step.Field1 != Hub.battleInfo.roomId || step.Field2 <= 0 || scene.localActor == null || scene.localActor.IsAlive())
                 return;
             state.areaIndex = step.Field2;
             EnterAreaBounds(step.Field2);
@@ -126,10 +126,10 @@ namespace GameScripts.Battle
         // The actor leaves both of the registry's tables (its side's removal ran before).
         public virtual void ForgetActor(long id)
         {
-            if (playerActors != null)
-                playerActors.Remove(id);
-            if (monsterActors != null)
-                monsterActors.Remove(id);
+            if (scene.playerActors != null)
+                scene.playerActors.Remove(id);
+            if (scene.monsterActors != null)
+                scene.monsterActors.Remove(id);
         }
     }
 }

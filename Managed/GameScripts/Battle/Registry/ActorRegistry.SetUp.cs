@@ -38,7 +38,7 @@ namespace GameScripts.Battle
                 state.localPlayerRecordId = PlayerPojo_kx.RowIdForClass(hub.localPlayerInfo.classValue);
                 SubscribeHubPrompt();
             }
-            actorRoot = GameObject.Find(ActorRootName);
+            scene.actorRoot = GameObject.Find(ActorRootName);
             markerLayer = GameObject.Find(MarkerLayerName);
             state.battleType = hub.battleInfo.battleType;
             state.stageId = hub.battleInfo.stageId;
@@ -90,23 +90,23 @@ namespace GameScripts.Battle
             GameObject view = GameObject.Find(ActorBehaviour.MapObjectName);
             if (view != null)
             {
-                mapView = view.GetComponent<MapBounds>();
-                if (mapView != null)
-                    state.rowBaseX = mapView.left;
+                scene.mapView = view.GetComponent<MapBounds>();
+                if (scene.mapView != null)
+                    state.rowBaseX = scene.mapView.left;
             }
             else
                 Debug.LogErrorMessage(MissingMapViewText + name);
             SetRightBound(1);
             EnterAreaBounds(1);
-            if (sceneView != null && sceneViewExtra != null)
+            if (scene.sceneView != null && scene.sceneViewExtra != null)
                 return;
             GameObject sceneViewObject = GameObject.Find(ActorBehaviour.ViewObjectName);
             if (sceneViewObject == null)
                 return;
-            if (sceneView == null)
-                sceneView = sceneViewObject.GetComponent<ViewBounds>();
-            if (sceneViewExtra == null)
-                sceneViewExtra = sceneViewObject.GetComponent<ViewShake>();
+            if (scene.sceneView == null)
+                scene.sceneView = sceneViewObject.GetComponent<ViewBounds>();
+            if (scene.sceneViewExtra == null)
+                scene.sceneViewExtra = sceneViewObject.GetComponent<ViewShake>();
         }
 
         void PlaceMap(GameObject prefab, string name)
@@ -116,10 +116,10 @@ namespace GameScripts.Battle
                 Debug.LogErrorMessage("Battle map " + name + " is not loaded");
                 return;
             }
-            if (mapObject != null)
-                TarnuEngine.Object.DestroyImmediateDefault(mapObject);
-            mapObject = (GameObject)TarnuEngine.Object.Clone(prefab);
-            mapObject.name = prefab.name;
+            if (scene.mapObject != null)
+                TarnuEngine.Object.DestroyImmediateDefault(scene.mapObject);
+            scene.mapObject = (GameObject)TarnuEngine.Object.Clone(prefab);
+            scene.mapObject.name = prefab.name;
         }
 
         // Every battle type but the duel (2) watches for its end.

@@ -21,7 +21,7 @@ namespace GameScripts.Battle
 
         public void SpawnFirstAreaWaves()
         {
-            ParamMap area = areaList != null && areaList.Count > 0 ? areaList.GetAt(0) as ParamMap : null;
+            ParamMap area = scene.areaList != null && scene.areaList.Count > 0 ? scene.areaList.GetAt(0) as ParamMap : null;
             if (area == null || AreaGrid.Refused(area))
                 return;
             float stepX, stepY;
@@ -42,9 +42,9 @@ namespace GameScripts.Battle
             if (state.spawnPassRunning)
                 return;
             state.spawnPassRunning = true;
-            if (areaList == null || areaNumber < 1 || areaNumber > areaList.Count)
+            if (scene.areaList == null || areaNumber < 1 || areaNumber > scene.areaList.Count)
                 return;
-            ParamMap area = areaList.GetAt(areaNumber - 1) as ParamMap;
+            ParamMap area = scene.areaList.GetAt(areaNumber - 1) as ParamMap;
             ParamList waves = area != null ? area.GetValue(SceneDataDocument.WaveListKey) as ParamList : null;
             if (waves == null || AreaGrid.Refused(area))
                 return;
@@ -96,12 +96,12 @@ namespace GameScripts.Battle
         {
             if (state.battleType == 1 && !Hub.battleInfo.roomHost)
                 return false;
-            if (waveParams == null || areaList == null || areaNumber < 1 || areaNumber > areaList.Count)
+            if (scene.waveParams == null || scene.areaList == null || areaNumber < 1 || areaNumber > scene.areaList.Count)
                 return false;
             bool spawned = false;
-            for (int i = 0; i < waveParams.Count; i++)
+            for (int i = 0; i < scene.waveParams.Count; i++)
             {
-                SpawnWave wave = NewWave(waveParams.GetAt(i) as ParamMap);
+                SpawnWave wave = NewWave(scene.waveParams.GetAt(i) as ParamMap);
                 if (!SpawnWave.IsGoods(wave) || wave.goodsMode != SpawnWave.ClearGoodsMode)
                     continue;
                 SpawnAreaEntryGoods(wave);
@@ -112,16 +112,16 @@ namespace GameScripts.Battle
 
         public virtual void StepSpawn()
         {
-            if (currentWave == null)
+            if (scene.currentWave == null)
                 return;
-            if (SpawnWave.IsGoods(currentWave) && !state.spawnBlocked)
+            if (SpawnWave.IsGoods(scene.currentWave) && !state.spawnBlocked)
                 RunGoodsWave();
-            else if (SpawnWave.IsEffect(currentWave) && !state.spawnBlocked)
+            else if (SpawnWave.IsEffect(scene.currentWave) && !state.spawnBlocked)
             {
-                if (currentWave.goodsMode == SpawnWave.SpawnedGoodsMode)
+                if (scene.currentWave.goodsMode == SpawnWave.SpawnedGoodsMode)
                     LoadNextWave();
                 else
-                    SpawnEffectWave(state.currentAreaId, currentWave, state.spawnStepX, state.spawnStepY);
+                    SpawnEffectWave(state.currentAreaId, scene.currentWave, state.spawnStepX, state.spawnStepY);
             }
             else
                 SpawnNextWaveMonster();
@@ -189,9 +189,9 @@ namespace GameScripts.Battle
             }
         }
 
-        internal float MapLeft() { return mapView != null ? mapView.left : 0f; }
-        internal float MapRight() { return mapView != null ? mapView.right : 0f; }
-        internal float MapBottom() { return mapView != null ? mapView.bottom : 0f; }
-        internal float MapTop() { return mapView != null ? mapView.top : 0f; }
+        internal float MapLeft() { return scene.mapView != null ? scene.mapView.left : 0f; }
+        internal float MapRight() { return scene.mapView != null ? scene.mapView.right : 0f; }
+        internal float MapBottom() { return scene.mapView != null ? scene.mapView.bottom : 0f; }
+        internal float MapTop() { return scene.mapView != null ? scene.mapView.top : 0f; }
     }
 }

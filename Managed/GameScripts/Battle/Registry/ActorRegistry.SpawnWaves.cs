@@ -15,22 +15,22 @@ namespace GameScripts.Battle
 
         public bool LoadNextWave()
         {
-            if (waveParams == null || state.waveIndex < 0 || state.waveIndex >= waveParams.Count)
+            if (scene.waveParams == null || state.waveIndex < 0 || state.waveIndex >= scene.waveParams.Count)
                 return false;
-            ParamMap definition = waveParams.GetAt(state.waveIndex) as ParamMap;
+            ParamMap definition = scene.waveParams.GetAt(state.waveIndex) as ParamMap;
             if (definition == null)
                 return false;
-            if (currentWave == null)
-                currentWave = new SpawnWave();
+            if (scene.currentWave == null)
+                scene.currentWave = new SpawnWave();
             float delay;
             if (SceneDataDocument.TryFloat(definition, SceneDataDocument.StepDelayKey, out delay))
                 state.waveDelayA = delay;
             if (SceneDataDocument.TryFloat(definition, SceneDataDocument.DoneDelayKey, out delay))
                 state.waveDelayB = delay;
-            System.Exception error = PojoBase.FillRecordFromParamMap(currentWave, definition);
+            System.Exception error = PojoBase.FillRecordFromParamMap(scene.currentWave, definition);
             if (error != null)
                 Debug.LogWarningMessage("A stage wave is not read: " + error.Message);
-            currentWave.initialCount = currentWave.remaining;
+            scene.currentWave.initialCount = scene.currentWave.remaining;
             state.waveIndex++;
             return true;
         }
@@ -56,12 +56,12 @@ namespace GameScripts.Battle
         {
             if (wave.dialogueId <= 0)
                 return 0;
-            return waveParams != null && state.waveIndex >= waveParams.Count - 1 ? 2 : 1;
+            return scene.waveParams != null && state.waveIndex >= scene.waveParams.Count - 1 ? 2 : 1;
         }
 
         public void RunGoodsWave()
         {
-            SpawnWave wave = currentWave;
+            SpawnWave wave = scene.currentWave;
             if (wave == null)
                 return;
             if (wave.guideGated != 1 || IsGuideGateOpen(state.guideGateId))
@@ -81,7 +81,7 @@ namespace GameScripts.Battle
             int stage = GoodsDialogueStage(wave);
             if (wave.goodsMode == 1)
                 goods.PlaceAtCell(ArrivalKey, wave.cellRow, wave.cellColumn, 1, wave.dialogueId, stage, OnGoodsArrived);
-            else if (wave.goodsMode == 2 && localActor != null)
+            else if (wave.goodsMode == 2 && scene.localActor != null)
             {
                 StopAllActors();
                 Vector3 at = LocalActorPosition();
@@ -93,7 +93,7 @@ namespace GameScripts.Battle
         // The goods' mover is set up like a monster's, stamped with the area and the wave's tag.
         void PrepareWaveGoods(GoodsMgr_kx goods, SpawnWave wave)
         {
-            SetUpObjectMover(goods.GameObjectGetter(), localActor, MapTop(), MapBottom(), MapLeft(), MapRight(), state.spawnStepX, state.spawnStepY);
+            SetUpObjectMover(goods.GameObjectGetter(), scene.localActor, MapTop(), MapBottom(), MapLeft(), MapRight(), state.spawnStepX, state.spawnStepY);
             goods.areaId = state.currentAreaId;
             goods.openKind = wave.eventTag;
             goods.reportsEvents = state.battleType != 0 && state.battleType != 4;
@@ -132,24 +132,24 @@ namespace GameScripts.Battle
             StopAllActors();
             while (state.spawnedCount < state.totalMonsters)
             {
-                if ((currentWave == null || currentWave.remaining <= 0) && !LoadNextWave())
+                if ((scene.currentWave == null || scene.currentWave.remaining <= 0) && !LoadNextWave())
                     break;
-                if (currentWave.remaining <= 0)
+                if (scene.currentWave.remaining <= 0)
                     continue;
-                if (SpawnWave.IsGoods(currentWave))
+                if (SpawnWave.IsGoods(scene.currentWave))
                 {
-                    currentWave.remaining = 0;
+                    scene.currentWave.remaining = 0;
                     continue;
                 }
-                AddKillRecord(currentWave.NextInRotation());
+                AddKillRecord(scene.currentWave.NextInRotation());
                 state.killCount++;
                 state.spawnedCount++;
-                currentWave.remaining--;
+                scene.currentWave.remaining--;
             }
-            if ((state.battleType == 0 || state.battleType == 4 || state.battleType == 1) && monsterActors != null)
+            if ((state.battleType == 0 || state.battleType == 4 || state.battleType == 1) && scene.monsterActors != null)
             {
                 long killerId = ((long)valueB << 32) | (uint)valueA;
-                foreach (ActorObjectPojo_kx monster in new List<ActorObjectPojo_kx>(monsterActors.Values))
+                foreach (ActorObjectPojo_kx monster in new List<ActorObjectPojo_kx>(scene.monsterActors.Values))
                     if (monster != null && monster.gauge != null && !MonsterRank.IsBoss(monster))
                         monster.gauge.DieByRegistry(deathId, new Vector3(x, y, z), killerId);
             }
@@ -161,16 +161,16 @@ namespace GameScripts.Battle
 
         public virtual void KillMonstersInGroup(int group)
         {
-            if (group <= 0 || monsterActors == null || monsterActors.Count == 0)
+            if (group <= 0 || scene.monsterActors == null || scene.monsterActors.Count == 0)
                 return;
             var ids = new List<long>();
-            foreach (KeyValuePair<long, ActorObjectPojo_kx> entry in monsterActors)
+            foreach (KeyValuePair<long, ActorObjectPojo_kx> entry in scene.monsterActors)
                 if (entry.Value != null && entry.Value.IsAlive() && entry.Value.gauge != null && entry.Value.gauge.groupNumber == group)
                     ids.Add(entry.Key);
             foreach (long id in ids)
             {
-                monsterActors[id].SetFlag(false);
-                monsterActors.Remove(id);
+                scene.monsterActors[id].SetFlag(false);
+                scene.monsterActors.Remove(id);
             }
         }
 

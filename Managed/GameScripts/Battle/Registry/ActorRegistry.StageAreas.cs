@@ -17,39 +17,39 @@ namespace GameScripts.Battle
 
         public virtual void SelectArea(int index)
         {
-            if (index < 0 || index >= state.areaCount || areaList == null || index >= areaList.Count)
+            if (index < 0 || index >= state.areaCount || scene.areaList == null || index >= scene.areaList.Count)
                 return;
-            ParamMap area = areaList.GetAt(index) as ParamMap;
+            ParamMap area = scene.areaList.GetAt(index) as ParamMap;
             if (AreaGrid.Refused(area))
                 return;
-            currentArea = area;
-            if (currentArea != null)
-                ComputeGridSteps(currentArea);
+            scene.currentArea = area;
+            if (scene.currentArea != null)
+                ComputeGridSteps(scene.currentArea);
         }
 
         public virtual void StartArea(int index)
         {
-            if (index < 0 || index >= state.areaCount || areaList == null || index >= areaList.Count)
+            if (index < 0 || index >= state.areaCount || scene.areaList == null || index >= scene.areaList.Count)
                 return;
-            ParamMap area = areaList.GetAt(index) as ParamMap;
+            ParamMap area = scene.areaList.GetAt(index) as ParamMap;
             if (AreaGrid.Refused(area))
                 return;
             state.areaChanged = false;
             state.spawnBlocked = false;
             state.spawnedCount = 0;
-            currentArea = area;
-            if (currentArea == null)
+            scene.currentArea = area;
+            if (scene.currentArea == null)
                 return;
-            if (monsterActors == null)
-                monsterActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
+            if (scene.monsterActors == null)
+                scene.monsterActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
             state.goodsPerArea = state.goodsTotal / state.areaCount;
             state.goodsPerDrop = state.goodsPerArea / 10;
             if (SpawnsOnThisClient())
                 state.spawningEnabled = true;
-            ReadAreaCounters(currentArea);
+            ReadAreaCounters(scene.currentArea);
             LoadNextWave();
             PlaceStandingMonsters();
-            bool opened = OpenAreaStartDialogue(currentArea);
+            bool opened = OpenAreaStartDialogue(scene.currentArea);
             if (!opened)
                 PassAreaWithoutDialogue();
             state.spawnPassIndex = 0;
@@ -67,7 +67,7 @@ namespace GameScripts.Battle
             float interval;
             if (SceneDataDocument.TryFloat(area, SceneDataDocument.SpawnIntervalKey, out interval))
                 state.spawnInterval = interval;
-            waveParams = area.GetValue(SceneDataDocument.WaveListKey) as ParamList;
+            scene.waveParams = area.GetValue(SceneDataDocument.WaveListKey) as ParamList;
             SceneDataDocument.TryInt(area, SceneDataDocument.ClearDialogueKey, out state.areaDialogueId);
             state.waveIndex = 0;
             state.spawnStepX = 0f;
@@ -115,20 +115,20 @@ namespace GameScripts.Battle
                 return;
             SetRightBound(state.areaIndex);
             ShowAreaMarker();
-            if (state.autoBattle && localActor != null && HasAutoControl(localActor))
+            if (state.autoBattle && scene.localActor != null && HasAutoControl(scene.localActor))
             {
-                SetAutoControlEnabled(localActor, false);
-                WalkActorTo(localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
+                SetAutoControlEnabled(scene.localActor, false);
+                WalkActorTo(scene.localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
             }
         }
 
         void ComputeGridSteps(ParamMap area)
         {
             AreaGrid grid = AreaGrid.Of(area);
-            if (mapView == null || !grid.Present)
+            if (scene.mapView == null || !grid.Present)
                 return;
-            state.spawnStepX = (mapView.right - mapView.left) / grid.columns;
-            state.spawnStepY = (mapView.top - mapView.bottom) / grid.rows;
+            state.spawnStepX = (scene.mapView.right - scene.mapView.left) / grid.columns;
+            state.spawnStepY = (scene.mapView.top - scene.mapView.bottom) / grid.rows;
         }
 
         // The steps the initial spawn and the spawn pass use: a column of the area's segment and a
@@ -141,13 +141,13 @@ namespace GameScripts.Battle
             if (!grid.Present)
                 return;
             stepX = state.segmentWidth / grid.columns;
-            if (mapView != null)
-                stepY = (mapView.top - mapView.bottom) / grid.rows;
+            if (scene.mapView != null)
+                stepY = (scene.mapView.top - scene.mapView.bottom) / grid.rows;
         }
 
         Vector3 LocalActorPosition()
         {
-            return localActor != null && localActor.rootObject != null ? localActor.rootObject.transform.PositionGetter() : Vector3.Zero;
+            return scene.localActor != null && scene.localActor.rootObject != null ? scene.localActor.rootObject.transform.PositionGetter() : Vector3.Zero;
         }
 
         SpriteMarker AreaMarker() { return areaMarker != null ? areaMarker.GetComponent<SpriteMarker>() : null; }
@@ -177,10 +177,10 @@ namespace GameScripts.Battle
         // The monsters of monsterActors whose group (kept by their gauge) is the group, live or not.
         public virtual int CountAreaMonsters(int group)
         {
-            if (monsterActors == null)
+            if (scene.monsterActors == null)
                 return 0;
             int count = 0;
-            foreach (ActorObjectPojo_kx actor in monsterActors.Values)
+            foreach (ActorObjectPojo_kx actor in scene.monsterActors.Values)
                 if (actor != null && actor.gauge != null && actor.gauge.groupNumber == group)
                     count++;
             return count;

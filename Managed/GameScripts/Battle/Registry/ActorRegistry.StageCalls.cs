@@ -29,7 +29,7 @@ namespace GameScripts.Battle
         // Every monster, the monster pool and the goods are released; the next spawns make them anew.
         public virtual void ReleaseMonstersAndGoods()
         {
-            SceneRelease.Actors(ref monsterActors);
+            SceneRelease.Actors(ref scene.monsterActors);
             ReleaseActorPool();
             SceneRelease.Each(ref goodsList, goods => goods.Release());
         }

@@ -50,19 +50,19 @@ namespace GameScripts.Battle
                 reader.OptionalInt(SceneDataDocument.LossLimitKey, ref state.lossLimit);
                 reader.OptionalInt(SceneDataDocument.LayoutModeKey, ref state.areaLayoutMode);
             }
-            if (areaList != null)
-                areaList.Values.Clear();
-            areaList = SceneDataDocument.ListOf(data.GetValue(SceneDataDocument.AreaListKey));
-            NormaliseAreaList(areaList);
+            if (scene.areaList != null)
+                scene.areaList.Values.Clear();
+            scene.areaList = SceneDataDocument.ListOf(data.GetValue(SceneDataDocument.AreaListKey));
+            NormaliseAreaList(scene.areaList);
             if (data.ContainsKey(SceneDataDocument.DialogueListKey))
             {
-                if (dialogueParams != null)
-                    dialogueParams.Values.Clear();
-                dialogueParams = SceneDataDocument.ListOf(data.GetValue(SceneDataDocument.DialogueListKey));
-                NormaliseMapList(dialogueParams);
+                if (scene.dialogueParams != null)
+                    scene.dialogueParams.Values.Clear();
+                scene.dialogueParams = SceneDataDocument.ListOf(data.GetValue(SceneDataDocument.DialogueListKey));
+                NormaliseMapList(scene.dialogueParams);
             }
-            state.areaCount = areaList != null ? areaList.Count : 0;
-            PreloadAreas(areaList);
+            state.areaCount = scene.areaList != null ? scene.areaList.Count : 0;
+            PreloadAreas(scene.areaList);
         }
 
         // Each element that is a map (or a map's text) becomes the map, its wave list a list of maps.

@@ -33,7 +33,7 @@ namespace GameScripts.Battle
                 Team().Appearance(member, out textA, out textB);
                 long id = ListedPlayerFields.Id(member);
                 PlacePlayerActor(members.Count, -1, id, record, placed++, textA, textB, BattleMemberFields.FollowerIds(member));
-                ApplyMemberBonus(member, playerActors);
+                ApplyMemberBonus(member, scene.playerActors);
                 if (!TeamMemberRecords.IsLocal(member))
                     AddMemberBar(leftMemberPanel, 1, id, record);
             }
@@ -60,7 +60,7 @@ namespace GameScripts.Battle
                 Team().Appearance(member, out textA, out textB);
                 long id = ListedPlayerFields.Id(member);
                 PlaceOpponentActor(VersusFormationCount, 1, id, record, placed++, textA, textB, BattleMemberFields.FollowerIds(member));
-                ApplyMemberBonus(member, monsterActors);
+                ApplyMemberBonus(member, scene.monsterActors);
                 AddMemberBar(rightMemberPanel, members.Count > 1 ? 1 : 0, id, record);
             }
             if (goalDisplay != null)
@@ -119,7 +119,7 @@ namespace GameScripts.Battle
                     if (!TeamMemberRecords.IsLocal(member))
                         AddMemberBar(leftMemberPanel, barSide, id, record);
                 }
-                ApplyMemberBonus(member, opponents ? monsterActors : playerActors);
+                ApplyMemberBonus(member, opponents ? scene.monsterActors : scene.playerActors);
             }
         }
 

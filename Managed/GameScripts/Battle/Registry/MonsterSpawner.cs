@@ -90,23 +90,23 @@ namespace GameScripts.Battle
         {
             if (actor.gauge != null)
                 actor.gauge.groupNumber = group;
-            if (registry.monsterActors == null)
-                registry.monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
-            registry.monsterActors[actor.id] = actor;
+            if (registry.scene.monsterActors == null)
+                registry.scene.monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
+            registry.scene.monsterActors[actor.id] = actor;
         }
 
         void CountWaveEntry()
         {
-            if (registry.currentWave == null)
+            if (registry.scene.currentWave == null)
                 return;
-            registry.currentWave.remaining--;
-            if (registry.currentWave.remaining < 1)
+            registry.scene.currentWave.remaining--;
+            if (registry.scene.currentWave.remaining < 1)
                 registry.state.waveDoneTimeMs = GameEventHub.GetServerTimeMs();
         }
 
         public void SpawnNextWaveMonster()
         {
-            if (registry.currentWave != null)
+            if (registry.scene.currentWave != null)
                 SpawnWaveMonster();
             if (registry.state.pendingSpawns < 1)
                 registry.state.spawnPending = false;
@@ -115,13 +115,13 @@ namespace GameScripts.Battle
 
         void SpawnWaveMonster()
         {
-            int typeId = registry.currentWave.NextInRotation();
-            if (registry.currentWave.remaining <= 0 || registry.currentWave.spawnKind == FormationSpawnKind || typeId < 1)
+            int typeId = registry.scene.currentWave.NextInRotation();
+            if (registry.scene.currentWave.remaining <= 0 || registry.scene.currentWave.spawnKind == FormationSpawnKind || typeId < 1)
             {
                 registry.LoadNextWave();
-                typeId = registry.currentWave.NextInRotation();
+                typeId = registry.scene.currentWave.NextInRotation();
             }
-            if (registry.currentWave.remaining <= 0 || registry.currentWave.spawnKind == FormationSpawnKind || registry.state.pendingSpawns <= 0)
+            if (registry.scene.currentWave.remaining <= 0 || registry.scene.currentWave.spawnKind == FormationSpawnKind || registry.state.pendingSpawns <= 0)
                 return;
             ActorObjectPojo_kx actor = registry.TakePooledMonsterActor(typeId);
             if (actor == null)
@@ -134,13 +134,13 @@ namespace GameScripts.Battle
                 registry.SetSkillLocalControl(actor, true);
                 if (registry.state.battleType == 1)
                     registry.SetSkillLocalControl(actor, Hub.battleInfo.roomHost);
-                ApplyApproach(actor, registry.currentWave);
+                ApplyApproach(actor, registry.scene.currentWave);
                 PlaceWaveMonster(actor);
                 registry.SetSkillActive(actor, true, actor.id);
                 registry.SetLauncherActive(actor, true);
                 LoadSkillLists(actor, true);
             }
-            int kind = registry.currentWave.spawnKind;
+            int kind = registry.scene.currentWave.spawnKind;
             if (kind == 1 || kind == 6)
                 registry.SetSkillMode(actor, 2);
             if (kind >= 7 && kind <= 10)
@@ -162,11 +162,11 @@ namespace GameScripts.Battle
             if (root == null || !registry.HasMonsterMover(root))
                 return;
             SetUpMonsterMover(actor);
-            int kind = registry.currentWave.spawnKind;
-            int action = kind == 7 || kind == 9 ? registry.currentWave.ValueForPosition(registry.currentWave.initialCount - registry.currentWave.remaining) : -1;
+            int kind = registry.scene.currentWave.spawnKind;
+            int action = kind == 7 || kind == 9 ? registry.scene.currentWave.ValueForPosition(registry.scene.currentWave.initialCount - registry.scene.currentWave.remaining) : -1;
             if (action == -1)
-                action = registry.currentWave.cellRow;
-            registry.StartObjectSpawnEntry(root, kind, registry.state.currentAreaId, action, registry.currentWave.cellColumn, AnimationSpeedOf(actor));
+                action = registry.scene.currentWave.cellRow;
+            registry.StartObjectSpawnEntry(root, kind, registry.state.currentAreaId, action, registry.scene.currentWave.cellColumn, AnimationSpeedOf(actor));
         }
 
         // Kinds 7 and 8 come in from the left, 9 and 10 from the right, with the type's side move.
@@ -226,17 +226,17 @@ namespace GameScripts.Battle
         {
             if (id <= 0 || typeId <= 0 || registry.state.spawnBlocked)
                 return;
-            if (registry.monsterActors != null && registry.monsterActors.ContainsKey(id))
+            if (registry.scene.monsterActors != null && registry.scene.monsterActors.ContainsKey(id))
             {
                 Debug.LogWarningMessage(RelayedHeldText + id);
                 return;
             }
-            if (registry.mapView != null && (actionA < registry.mapView.left || actionA > registry.mapView.right || actionB < registry.mapView.bottom || actionB > registry.mapView.top))
+            if (registry.scene.mapView != null && (actionA < registry.scene.mapView.left || actionA > registry.scene.mapView.right || actionB < registry.scene.mapView.bottom || actionB > registry.scene.mapView.top))
             {
                 Debug.LogWarningMessage(RelayedOutsideText + id);
                 return;
             }
-            if (waveNo != registry.state.waveIndex || registry.currentWave == null)
+            if (waveNo != registry.state.waveIndex || registry.scene.currentWave == null)
             {
                 registry.state.waveIndex = waveNo - 1;
                 registry.LoadNextWave();
@@ -258,10 +258,10 @@ namespace GameScripts.Battle
             }
             StoreMonster(actor, group);
             registry.state.spawnedCount++;
-            if (registry.currentWave != null)
+            if (registry.scene.currentWave != null)
             {
                 CountWaveEntry();
-                registry.currentWave.SetRotationTo(typeId);
+                registry.scene.currentWave.SetRotationTo(typeId);
             }
             registry.HideAreaMarker();
         }

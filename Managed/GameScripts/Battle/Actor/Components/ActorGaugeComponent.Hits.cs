@@ -25,7 +25,7 @@ namespace GameScripts.Battle
 
         int State() { return GetActorBehaviour() != null ? actorBehaviour.actionState : 0; }
         Vector3 Position() { return TransformGetter().PositionGetter(); }
-        bool HoldState4() { return EnsureRegistry() != null && actorRegistry.holdState == 4; }
+        bool HoldState4() { return EnsureRegistry() != null && actorRegistry.combatState.holdState == 4; }
         bool Immovable() { return record != null && record.ImmovableMode == 2; }
         bool FallFlag() { return record != null && record.FallFlag != 0; }
 

@@ -299,11 +299,11 @@ namespace GameScripts.Battle
             ActorRegistry registry = ActorRegistry.current;
             ActorBehaviour behaviour = movement != null ? movement.GetActorBehaviour() : null;
             AttackPojo_kx step = combo.GetStep(0);
-            if (registry == null || registry.monsterActors == null || behaviour == null || step == null)
+            if (registry == null || registry.scene.monsterActors == null || behaviour == null || step == null)
                 return;
             float x = TransformGetter().PositionGetter().x, facing = behaviour.GetFacing().x;
             float nearest = float.MaxValue, nearestSign = 0f;
-            foreach (ActorObjectPojo_kx enemy in registry.monsterActors.Values)
+            foreach (ActorObjectPojo_kx enemy in registry.scene.monsterActors.Values)
             {
                 if (enemy == null || !enemy.alive || enemy.rootObject == null || !enemy.rootObject.activeInHierarchy)
                     continue;

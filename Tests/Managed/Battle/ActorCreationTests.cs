@@ -227,7 +227,7 @@ namespace BattleTests
                 Assert.AreEqual(5000L, skills.actorId);
                 Assert.AreEqual(new[] { 1101, 1001 }, new[] { skills.GetSkillInSlot(0).id, skills.GetSkillInSlot(1).id }, "the record's slot skills");
                 Assert.IsFalse(skills.GetSkills()[skills.IndexOfSkill(1002)].readyFlag, "a skill in no slot is off");
-                BattleControlPad pad = ActorRegistry.ControlPadOf(registry.scene.localActor);
+                BattleControlPad pad = ActorRegistry.PartOf<BattleControlPad>(registry.scene.localActor);
                 Assert.AreSame(skills, pad.skills, "the local pad casts through the skill set");
                 Assert.IsTrue(pad.IsPadVisible(), "its buttons are set up");
 
@@ -265,7 +265,7 @@ namespace BattleTests
                 Assert.AreEqual(0, fight.state);
                 started.scene.Frames(2);
                 Assert.IsTrue(fight.IsEnabled(), "on, and still on after its start-up ran");
-                Assert.IsFalse(ActorRegistry.ControlPadOf(registry.scene.localActor).IsPadVisible(), "the buttons hide");
+                Assert.IsFalse(ActorRegistry.PartOf<BattleControlPad>(registry.scene.localActor).IsPadVisible(), "the buttons hide");
                 Assert.IsTrue(registry.LocalButtonsHidden());
                 registry.SetAutoBattle(false);
                 Assert.IsFalse(fight.IsEnabled());

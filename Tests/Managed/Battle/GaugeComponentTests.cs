@@ -81,14 +81,15 @@ namespace BattleTests
             using (var field = new CombatField())
             {
                 var made = field.stage.Keep((GameObject)Object.Clone(Resources.LoadByPath("battle/ui/overhead bars")));
-                field.registry.lifeBars.generalBars = made.GetComponent<PlayerBarRegistry>();
+                var bars = made.GetComponent<PlayerBarRegistry>();
+                field.registry.lifeBars.generalBars = bars;
                 var record = CombatTables.Record(1000);
                 record.name = "wolf";
                 ActorGaugeComponent gauge = field.Fighter(1, 9001, 300f, 300f, record).gauge;
                 gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);
-                UIPlayerData_kx bar = field.registry.lifeBars.generalBars.LookupByLongKey(9001);
+                UIPlayerData_kx bar = bars.LookupByLongKey(9001);
                 Assert.IsNotNull(bar, "made by the first hit");
-                Assert.AreSame(bar, field.registry.lifeBars.generalBars.FirstAltBar(), "of kind 1");
+                Assert.AreSame(bar, bars.FirstAltBar(), "of kind 1");
                 Assert.AreEqual(0.75f, bar.lastSecondValue);
                 gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);
                 Assert.AreEqual(0.5f, bar.lastSecondValue, "from the shown value down to the current one");

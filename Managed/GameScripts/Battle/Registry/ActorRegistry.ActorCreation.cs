@@ -218,18 +218,14 @@ namespace GameScripts.Battle
         // experience on its fill, and a full gauge unless the battle is resumed.
         public void ShowLocalPlayerHud(GameObject barObject, PlayerPojo_kx player, long id)
         {
-            UIPlayerData_kx bar = barObject != null ? barObject.GetComponent<UIPlayerData_kx>() : null;
-            if (bar == null || player == null)
+            if (barObject == null || player == null)
                 return;
-            bar.SetPortrait(MemberBarFigures.Icon(player));
-            bar.SetNameLine(player.GetBarLabelValue(), player.GetName() ?? "");
-            bar.SetValueText(player.GetBarLabelValue());
-            bar.SetFill(PlayerTables.Instance.ExperienceFraction(Hub.Player));
-            float value = MemberBarFigures.HudFill(player, Hub.resumeFlag);
-            bar.SetBarValue(value, value);
-            bar.SetVisible(true);
-            if (barObject.activeSelf)
-                barObject.SetActiveRecursively(true);
+            BattleViewEvents.CallHudBar(barObject, new HudBarCall
+            {
+                change = HudBarChange.Show, icon = MemberBarFigures.Icon(player), label = player.GetBarLabelValue(),
+                name = player.GetName() ?? "", fill = PlayerTables.Instance.ExperienceFraction(Hub.Player),
+                value = MemberBarFigures.HudFill(player, Hub.resumeFlag)
+            });
         }
 
         public void AddMemberBar(GameObject panel, int side, long id, PlayerPojo_kx player)

@@ -163,23 +163,5 @@ namespace GameScripts.Battle
             if (remove)
                 scene.playerActors.Remove(id);
         }
-
-        public void HideMemberBar(long id)
-        {
-            if (!HideMemberBarIn(id, leftMemberPanel))
-                HideMemberBarIn(id, rightMemberPanel);
-        }
-
-        public bool HideMemberBarIn(long id, GameObject panel)
-        {
-            if ((state.battleType != 1 && state.battleType != 2) || panel == null)
-                return false;
-            PlayerBarRegistry bars = panel.GetComponent<PlayerBarRegistry>();
-            UIPlayerData_kx bar = bars != null ? bars.LookupByLongKey(id) : null;
-            if (bar == null)
-                return false;
-            bar.SetVisible(false);
-            return true;
-        }
     }
 }

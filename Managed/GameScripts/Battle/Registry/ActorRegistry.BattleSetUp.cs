@@ -54,9 +54,7 @@ namespace GameScripts.Battle
             PreloadSpeechBubbles(PreloadedSpeechBubbles);
             if (state.battleType == 0 || state.battleType == 1 || state.battleType == 4)
                 PrepareMemberBars();
-            UIPlayerData_kx other = otherHudBar != null ? otherHudBar.GetComponent<UIPlayerData_kx>() : null;
-            if (other != null)
-                other.SetVisible(false);
+            BattleViewEvents.CallHudBar(otherHudBar, new HudBarCall { change = HudBarChange.Hide });
         }
 
         void HideHud()

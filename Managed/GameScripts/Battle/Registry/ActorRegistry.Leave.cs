@@ -42,10 +42,10 @@ namespace GameScripts.Battle
             SceneRelease.ClearMap(ref scene.monsterRecords);
             SceneRelease.ClearMap(ref scene.playerRecords);
             SceneRelease.View<SpriteCountPulse>(ref comboDisplay, combo => combo.DestroyAll());
-            SceneRelease.View<UIPlayerData_kx>(ref localHudBar, bar => bar.DestroyAll());
-            SceneRelease.View<PlayerBarRegistry>(ref leftMemberPanel, panel => panel.ClearAll());
-            SceneRelease.View<PlayerBarRegistry>(ref rightMemberPanel, panel => panel.ClearAll());
-            SceneRelease.View<UIPlayerData_kx>(ref otherHudBar, bar => bar.DestroyAll());
+            SceneRelease.View(ref localHudBar, ClearHudBar);
+            SceneRelease.View(ref leftMemberPanel, ClearMemberBars);
+            SceneRelease.View(ref rightMemberPanel, ClearMemberBars);
+            SceneRelease.View(ref otherHudBar, ClearHudBar);
             SceneRelease.Destroy(ref dialogueBox);
             SceneRelease.Destroy(ref goalDisplay);
             SceneRelease.ClearMap(ref configs.goodsConfigs);
@@ -70,6 +70,16 @@ namespace GameScripts.Battle
         }
 
         // The member bars hide with the pool's actors.
+        static bool ClearHudBar(GameObject bar)
+        {
+            return BattleViewEvents.CallHudBar(bar, new HudBarCall { change = HudBarChange.Clear }).heard;
+        }
+
+        static bool ClearMemberBars(GameObject panel)
+        {
+            return BattleViewEvents.CallMemberBars(panel, new MemberBarCall { change = MemberBarChange.Clear }).heard;
+        }
+
         void ReleaseActorPool()
         {
             if (SceneRelease.ActorPool(ref scene.actorPool) && rightMemberPanel != null)

@@ -179,20 +179,16 @@ namespace GameScripts.Battle
 
         // The actor's skill button panel is its control pad: whether it has one, its shown mark (the
         // pad takes input only while it is set, so a scripted walk is not steered), its buttons.
-        public virtual bool HasSkillPanel(ActorObjectPojo_kx actor) { return ControlPadOf(actor) != null; }
+        public virtual bool HasSkillPanel(ActorObjectPojo_kx actor) { return CallPad(actor, PadChange.Ask).heard; }
 
         public virtual void SetSkillPanelMark(ActorObjectPojo_kx actor, bool shown)
         {
-            BattleControlPad pad = ControlPadOf(actor);
-            if (pad != null)
-                pad.SetInputEnabled(shown);
+            CallPad(actor, shown ? PadChange.TakeInput : PadChange.IgnoreInput);
         }
 
         public virtual void SetSkillPanelButtonsShown(ActorObjectPojo_kx actor, bool shown)
         {
-            BattleControlPad pad = ControlPadOf(actor);
-            if (pad != null)
-                pad.SetPadVisible(shown);
+            CallPad(actor, shown ? PadChange.ShowButtons : PadChange.HideButtons);
         }
 
         // The actor's automatic fight on its root object: whether it has one, its enabled flag and its restart.

@@ -55,6 +55,30 @@ namespace GameScripts.Battle
         {
             sharedCooldown = 0.5f;
             directionThreshold = 0.003f;
+            BattleViewEvents.PadCalled += OnRegistryCall;
+        }
+
+        // What the battle registry asks of the pad on an actor's object.
+        static void OnRegistryCall(GameObject actorObject, PadCall call)
+        {
+            BattleControlPad pad = actorObject.GetComponent<BattleControlPad>();
+            if (pad == null)
+                return;
+            call.heard = true;
+            switch (call.change)
+            {
+                case PadChange.Prepare:
+                    pad.Init();
+                    pad.SetupSkillButtons(null);
+                    break;
+                case PadChange.ShowButtons: pad.SetPadVisible(true); break;
+                case PadChange.HideButtons: pad.SetPadVisible(false); break;
+                case PadChange.TakeInput: pad.SetInputEnabled(true); break;
+                case PadChange.IgnoreInput: pad.SetInputEnabled(false); break;
+                case PadChange.Release: pad.Release(); break;
+                case PadChange.Destroy: Object.DestroyNoDelay(pad); break;
+            }
+            call.buttonsShown = pad.padVisible;
         }
 
         void Awake()

@@ -35,18 +35,12 @@ namespace GameScripts.Battle
 
         // The local actor's control pad is the local controller (looked up on the actor's object when
         // asked): it finds its controls and sets its four buttons up from the skill set's slots 0 to 3.
-        public virtual void PrepareLocalController(ActorObjectPojo_kx actor) { CallPad(actor, PadChange.Prepare); }
-
-        // What the control pad on the actor's object answers (not heard without the actor or a pad).
-        static PadCall CallPad(ActorObjectPojo_kx actor, PadChange change)
-        {
-            return BattleViewEvents.CallPad(actor != null ? actor.rootObject : null, change);
-        }
+        public virtual void PrepareLocalController(ActorObjectPojo_kx actor) { BattleViewEvents.CallPad(actor, PadChange.Prepare); }
 
         // Another member's actor loses the pad and the camera's follow its body carries.
         public virtual void ReleaseLocalControls(ActorObjectPojo_kx actor)
         {
-            CallPad(actor, PadChange.Destroy);
+            BattleViewEvents.CallPad(actor, PadChange.Destroy);
             BattleCameraFollow follow = PartOf<BattleCameraFollow>(actor);
             if (follow != null)
                 Object.DestroyNoDelay(follow);

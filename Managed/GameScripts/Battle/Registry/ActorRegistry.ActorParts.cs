@@ -39,20 +39,20 @@ namespace GameScripts.Battle
         // The local actor's control pad shows or hides its buttons; its visible flag is the shown mark.
         public virtual void SetLocalButtonsShown(bool show, bool mark)
         {
-            CallPad(scene.localActor, show ? PadChange.ShowButtons : PadChange.HideButtons);
+            BattleViewEvents.CallPad(scene.localActor, show ? PadChange.ShowButtons : PadChange.HideButtons);
         }
 
         // Whether the local actor's control pad has its buttons hidden (false without a pad).
         public virtual bool LocalButtonsHidden()
         {
-            PadCall pad = CallPad(scene.localActor, PadChange.Ask);
+            PadCall pad = BattleViewEvents.CallPad(scene.localActor, PadChange.Ask);
             return pad.heard && !pad.buttonsShown;
         }
 
         // The local controller removes its on-screen controls and drops its references.
         public virtual void RemoveLocalControls()
         {
-            CallPad(scene.localActor, PadChange.Release);
+            BattleViewEvents.CallPad(scene.localActor, PadChange.Release);
         }
     }
 }

@@ -54,7 +54,7 @@ namespace GameScripts.Battle
             PreloadSpeechBubbles(PreloadedSpeechBubbles);
             if (state.battleType == 0 || state.battleType == 1 || state.battleType == 4)
                 PrepareMemberBars();
-            BattleViewEvents.CallHudBar(otherHudBar, new HudBarCall { change = HudBarChange.Hide });
+            BattleViewEvents.CallHudBar(otherHudBar, HudBarChange.Hide);
         }
 
         void HideHud()

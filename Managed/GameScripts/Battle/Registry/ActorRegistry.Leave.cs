@@ -42,10 +42,10 @@ namespace GameScripts.Battle
             SceneRelease.ClearMap(ref scene.monsterRecords);
             SceneRelease.ClearMap(ref scene.playerRecords);
             SceneRelease.View<SpriteCountPulse>(ref comboDisplay, combo => combo.DestroyAll());
-            SceneRelease.View(ref localHudBar, ClearHudBar);
-            SceneRelease.View(ref leftMemberPanel, ClearMemberBars);
-            SceneRelease.View(ref rightMemberPanel, ClearMemberBars);
-            SceneRelease.View(ref otherHudBar, ClearHudBar);
+            SceneRelease.View(ref localHudBar, bar => BattleViewEvents.CallHudBar(bar, HudBarChange.Clear));
+            SceneRelease.View(ref leftMemberPanel, panel => BattleViewEvents.CallMemberBars(panel, MemberBarChange.Clear));
+            SceneRelease.View(ref rightMemberPanel, panel => BattleViewEvents.CallMemberBars(panel, MemberBarChange.Clear));
+            SceneRelease.View(ref otherHudBar, bar => BattleViewEvents.CallHudBar(bar, HudBarChange.Clear));
             SceneRelease.Destroy(ref dialogueBox);
             SceneRelease.Destroy(ref goalDisplay);
             SceneRelease.ClearMap(ref configs.goodsConfigs);
@@ -70,16 +70,6 @@ namespace GameScripts.Battle
         }
 
         // The member bars hide with the pool's actors.
-        static bool ClearHudBar(GameObject bar)
-        {
-            return BattleViewEvents.CallHudBar(bar, new HudBarCall { change = HudBarChange.Clear }).heard;
-        }
-
-        static bool ClearMemberBars(GameObject panel)
-        {
-            return BattleViewEvents.CallMemberBars(panel, new MemberBarCall { change = MemberBarChange.Clear }).heard;
-        }
-
         void ReleaseActorPool()
         {
             if (SceneRelease.ActorPool(ref scene.actorPool) && rightMemberPanel != null)
@@ -95,7 +85,10 @@ namespace GameScripts.Battle
             scene.currentArea = null;
         }
 
-        void ReleaseNotice() { SceneRelease.View<BattleNoticeBase>(ref noticePopup, notice => notice.Release()); }
+        void ReleaseNotice()
+        {
+            SceneRelease.View(ref noticePopup, notice => BattlePopupEvents.CallNotice(notice, new NoticeCall { release = true }));
+        }
 
         // The map instance that LoadMap placed goes, and the record of it.
         void DropCurrentMap()

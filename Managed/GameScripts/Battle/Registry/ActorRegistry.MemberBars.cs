@@ -9,10 +9,10 @@ namespace GameScripts.Battle
     public partial class ActorRegistry
     {
         // The right member panel prepares its two member bars hidden.
-        public virtual void PrepareMemberBars() { CallMemberBars(rightMemberPanel, MemberBarChange.Prepare); }
+        public virtual void PrepareMemberBars() { BattleViewEvents.CallMemberBars(rightMemberPanel, MemberBarChange.Prepare); }
 
         // Hides every member bar of rightMemberPanel.
-        public virtual void HideMemberBars() { CallMemberBars(rightMemberPanel, MemberBarChange.HideAll); }
+        public virtual void HideMemberBars() { BattleViewEvents.CallMemberBars(rightMemberPanel, MemberBarChange.HideAll); }
 
         // The member bar panel adds an entry of the side's kind (1: the alternate bar) for the member
         // and gives it the icon.
@@ -53,11 +53,6 @@ namespace GameScripts.Battle
             if ((state.battleType != 1 && state.battleType != 2) || panel == null)
                 return false;
             return BattleViewEvents.CallMemberBars(panel, new MemberBarCall { change = MemberBarChange.HideMember, id = id }).done;
-        }
-
-        static void CallMemberBars(GameObject panel, MemberBarChange change)
-        {
-            BattleViewEvents.CallMemberBars(panel, new MemberBarCall { change = change });
         }
     }
 }

@@ -18,8 +18,8 @@ namespace GameScripts.Battle
         // The actor's skill panel (its control pad) takes input again and, when shown, shows its buttons.
         public virtual void ShowSkillButtons(ActorObjectPojo_kx actor, bool shown)
         {
-            if (CallPad(actor, PadChange.TakeInput).heard && shown)
-                CallPad(actor, PadChange.ShowButtons);
+            if (BattleViewEvents.CallPad(actor, PadChange.TakeInput).heard && shown)
+                BattleViewEvents.CallPad(actor, PadChange.ShowButtons);
         }
 
         // Every monster, the monster pool and the goods are released; the next spawns make them anew.

@@ -12,38 +12,30 @@ namespace GameScripts.Battle
     public static class BattleViewEvents
     {
         public static event Action<GameObject, PadCall> PadCalled;
-        public static event Action<GameObject> ControlsSwitchedOff;
+        public static event Action<GameObject, ViewCall> ControlsSwitchedOff;
         public static event Action<GameObject, MemberBarCall> MemberBarsCalled;
         public static event Action<GameObject, HudBarCall> HudBarCalled;
 
-        // What the pad on the actor's object answers (not heard without an object or a pad).
-        public static PadCall CallPad(GameObject actorObject, PadChange change)
+        // What the pad on the actor's object answers (not heard without the actor or a pad).
+        public static PadCall CallPad(ActorObjectPojo_kx actor, PadChange change)
         {
-            var call = new PadCall { change = change };
-            if (actorObject != null && PadCalled != null)
-                PadCalled(actorObject, call);
-            return call;
+            return ViewCall.Tell(PadCalled, actor != null ? actor.rootObject : null, new PadCall { change = change });
         }
 
-        public static void SwitchOffControls(GameObject panel)
+        public static void SwitchOffControls(GameObject panel) { ViewCall.Tell(ControlsSwitchedOff, panel, new ViewCall()); }
+
+        public static MemberBarCall CallMemberBars(GameObject panel, MemberBarCall call) { return ViewCall.Tell(MemberBarsCalled, panel, call); }
+
+        // Whether the object has a member bar panel, which makes the change.
+        public static bool CallMemberBars(GameObject panel, MemberBarChange change)
         {
-            if (panel != null && ControlsSwitchedOff != null)
-                ControlsSwitchedOff(panel);
+            return CallMemberBars(panel, new MemberBarCall { change = change }).heard;
         }
 
-        public static MemberBarCall CallMemberBars(GameObject panel, MemberBarCall call)
-        {
-            if (panel != null && MemberBarsCalled != null)
-                MemberBarsCalled(panel, call);
-            return call;
-        }
+        public static HudBarCall CallHudBar(GameObject bar, HudBarCall call) { return ViewCall.Tell(HudBarCalled, bar, call); }
 
-        public static HudBarCall CallHudBar(GameObject bar, HudBarCall call)
-        {
-            if (bar != null && HudBarCalled != null)
-                HudBarCalled(bar, call);
-            return call;
-        }
+        // Whether the object has a HUD bar, which makes the change.
+        public static bool CallHudBar(GameObject bar, HudBarChange change) { return CallHudBar(bar, new HudBarCall { change = change }).heard; }
     }
 
     public enum PadChange
@@ -62,10 +54,9 @@ namespace GameScripts.Battle
         Destroy,
     }
 
-    public sealed class PadCall
+    public sealed class PadCall : ViewCall
     {
         public PadChange change;
-        public bool heard;
         public bool buttonsShown;
     }
 
@@ -85,7 +76,7 @@ namespace GameScripts.Battle
         HideMember,
     }
 
-    public sealed class MemberBarCall
+    public sealed class MemberBarCall : ViewCall
     {
         public MemberBarChange change;
         public long id;
@@ -94,7 +85,6 @@ namespace GameScripts.Battle
         public int label;
         public float fill;
         public string icon;
-        public bool heard;
         public bool done;
     }
 
@@ -107,7 +97,7 @@ namespace GameScripts.Battle
         Clear,
     }
 
-    public sealed class HudBarCall
+    public sealed class HudBarCall : ViewCall
     {
         public HudBarChange change;
         public string icon;
@@ -115,6 +105,5 @@ namespace GameScripts.Battle
         public string name;
         public float fill;
         public float value;
-        public bool heard;
     }
 }

@@ -55,30 +55,26 @@ namespace GameScripts.Battle
         {
             sharedCooldown = 0.5f;
             directionThreshold = 0.003f;
-            BattleViewEvents.PadCalled += OnRegistryCall;
+            BattleViewEvents.PadCalled += ViewCall.Listener<BattleControlPad, PadCall>((pad, call) => pad.Apply(call));
         }
 
-        // What the battle registry asks of the pad on an actor's object.
-        static void OnRegistryCall(GameObject actorObject, PadCall call)
+        // What the battle registry asks of the pad on its actor's object.
+        void Apply(PadCall call)
         {
-            BattleControlPad pad = actorObject.GetComponent<BattleControlPad>();
-            if (pad == null)
-                return;
-            call.heard = true;
             switch (call.change)
             {
                 case PadChange.Prepare:
-                    pad.Init();
-                    pad.SetupSkillButtons(null);
+                    Init();
+                    SetupSkillButtons(null);
                     break;
-                case PadChange.ShowButtons: pad.SetPadVisible(true); break;
-                case PadChange.HideButtons: pad.SetPadVisible(false); break;
-                case PadChange.TakeInput: pad.SetInputEnabled(true); break;
-                case PadChange.IgnoreInput: pad.SetInputEnabled(false); break;
-                case PadChange.Release: pad.Release(); break;
-                case PadChange.Destroy: Object.DestroyNoDelay(pad); break;
+                case PadChange.ShowButtons: SetPadVisible(true); break;
+                case PadChange.HideButtons: SetPadVisible(false); break;
+                case PadChange.TakeInput: SetInputEnabled(true); break;
+                case PadChange.IgnoreInput: SetInputEnabled(false); break;
+                case PadChange.Release: Release(); break;
+                case PadChange.Destroy: Object.DestroyNoDelay(this); break;
             }
-            call.buttonsShown = pad.padVisible;
+            call.buttonsShown = padVisible;
         }
 
         void Awake()

@@ -13,18 +13,15 @@ namespace GameScripts.Battle
         public GameObject leaveButton;
         public GameObject pauseButton;
 
-        static BattleControlPanel() { BattleViewEvents.ControlsSwitchedOff += SwitchOff; }
+        static BattleControlPanel() { BattleViewEvents.ControlsSwitchedOff += ViewCall.Listener<BattleControlPanel, ViewCall>((panel, call) => panel.SwitchOff()); }
 
-        static void SwitchOff(GameObject holder)
+        void SwitchOff()
         {
-            BattleControlPanel panel = holder.GetComponent<BattleControlPanel>();
-            if (panel == null)
-                return;
-            panel.SwitchJoystick(false);
-            panel.SwitchSkillButtons(false);
-            panel.SwitchAutoButton(false);
-            panel.SwitchLeaveButton(false);
-            panel.SwitchPauseButton(false);
+            SwitchJoystick(false);
+            SwitchSkillButtons(false);
+            SwitchAutoButton(false);
+            SwitchLeaveButton(false);
+            SwitchPauseButton(false);
         }
 
         public void SwitchJoystick(bool on) { Switch(joystick, on); }

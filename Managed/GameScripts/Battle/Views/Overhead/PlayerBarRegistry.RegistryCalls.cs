@@ -7,31 +7,27 @@ namespace GameScripts.Battle
 {
     public partial class PlayerBarRegistry
     {
-        static PlayerBarRegistry() { BattleViewEvents.MemberBarsCalled += OnRegistryCall; }
+        static PlayerBarRegistry() { BattleViewEvents.MemberBarsCalled += ViewCall.Listener<PlayerBarRegistry, MemberBarCall>((panel, call) => panel.Apply(call)); }
 
-        static void OnRegistryCall(GameObject holder, MemberBarCall call)
+        void Apply(MemberBarCall call)
         {
-            PlayerBarRegistry panel = holder.GetComponent<PlayerBarRegistry>();
-            if (panel == null)
-                return;
-            call.heard = true;
             switch (call.change)
             {
-                case MemberBarChange.Prepare: panel.PreloadBars(); break;
-                case MemberBarChange.HideAll: panel.HideAll(); break;
-                case MemberBarChange.Clear: panel.ClearAll(); break;
+                case MemberBarChange.Prepare: PreloadBars(); break;
+                case MemberBarChange.HideAll: HideAll(); break;
+                case MemberBarChange.Clear: ClearAll(); break;
                 case MemberBarChange.Add:
-                    UIPlayerData_kx entry = panel.Create(call.alternate, call.id, call.name, call.label, call.fill);
+                    UIPlayerData_kx entry = Create(call.alternate, call.id, call.name, call.label, call.fill);
                     if (entry != null)
                         entry.SetPortrait(call.icon);
                     break;
                 case MemberBarChange.HideMember:
-                    UIPlayerData_kx bar = panel.LookupByLongKey(call.id);
+                    UIPlayerData_kx bar = LookupByLongKey(call.id);
                     call.done = bar != null;
                     if (bar != null)
                         bar.SetVisible(false);
                     break;
-                case MemberBarChange.ShowTarget: panel.ShowTarget(call); break;
+                case MemberBarChange.ShowTarget: ShowTarget(call); break;
             }
         }
 

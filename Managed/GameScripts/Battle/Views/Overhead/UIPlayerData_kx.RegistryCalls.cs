@@ -6,19 +6,15 @@ namespace GameScripts.Battle
 {
     public partial class UIPlayerData_kx
     {
-        static UIPlayerData_kx() { BattleViewEvents.HudBarCalled += OnRegistryCall; }
+        static UIPlayerData_kx() { BattleViewEvents.HudBarCalled += ViewCall.Listener<UIPlayerData_kx, HudBarCall>((bar, call) => bar.Apply(call)); }
 
-        static void OnRegistryCall(GameObject holder, HudBarCall call)
+        void Apply(HudBarCall call)
         {
-            UIPlayerData_kx bar = holder.GetComponent<UIPlayerData_kx>();
-            if (bar == null)
-                return;
-            call.heard = true;
             switch (call.change)
             {
-                case HudBarChange.Show: bar.ShowFigures(call); break;
-                case HudBarChange.Hide: bar.SetVisible(false); break;
-                case HudBarChange.Clear: bar.DestroyAll(); break;
+                case HudBarChange.Show: ShowFigures(call); break;
+                case HudBarChange.Hide: SetVisible(false); break;
+                case HudBarChange.Clear: DestroyAll(); break;
             }
         }
 

@@ -1,6 +1,7 @@
 // The battle interface's views joined to the registry on the fixture battle scene: the goal texts
 // by win condition, the hit-chain counter, hit numbers over an actor and their release, the member
-// bars of the sample bar panel, the two sample intro popups, and a scene without the views.
+// bars of the sample bar panel, the control panel and the member bars heard on inactive objects, the
+// two sample intro popups, and a scene without the views.
 using System;
 using GameScripts.Battle;
 using GameScripts.Overlays;
@@ -261,6 +262,31 @@ namespace BattleTests
 
                 registry.HideMemberBars();
                 Assert.IsFalse(spare.IsVisible() || member.IsVisible(), "every bar hidden");
+            }
+        }
+
+        // The views hear the registry's events on their objects whether or not those are active.
+        [Test]
+        public void TheControlPanelAndTheMemberBarsHearTheRegistryOnInactiveObjects()
+        {
+            using (var views = new ViewScene())
+            {
+                ViewRegistry registry = views.registry;
+                BattleControlPanel panel = views.View<BattleControlPanel>("controls");
+                panel.joystick = views.scene.stage.Keep(new GameObject("stick"));
+                panel.GameObjectGetter().SetActiveRecursively(false);
+                panel.joystick.SetActiveRecursively(true);
+                registry.battleControls = panel.GameObjectGetter();
+                registry.SwitchOffBattleControls();
+                Assert.IsFalse(panel.joystick.activeSelf, "the inactive panel switched its stick off");
+
+                registry.rightMemberPanel.SetActiveRecursively(false);
+                registry.AddMemberEntry(registry.rightMemberPanel, 0, 5000, "Fixture", 7, 0.5f, "");
+                Assert.IsNotNull(views.members.LookupByLongKey(5000), "the inactive panel made the entry");
+                registry.state.battleType = 1;
+                Assert.IsTrue(registry.HideMemberBarIn(5000, registry.rightMemberPanel), "a member's bar hides");
+                Assert.IsFalse(registry.HideMemberBarIn(6000, registry.rightMemberPanel), "no bar of another id");
+                Assert.IsFalse(registry.HideMemberBarIn(5000, panel.GameObjectGetter()), "no bars on the control panel");
             }
         }
 

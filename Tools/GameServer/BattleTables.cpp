@@ -22,16 +22,6 @@ const std::map<int32_t, int32_t> kClassFigure = {{0, 1}, {1, 3}, {2, 2}};
 // A skill effect of this kind strengthens the skill's blow, its first value the percent it adds to the attack.
 constexpr int32_t kDamageEffect = 1;
 
-bool Require(const TextTable& table, const std::string& name, const std::vector<std::string>& columns, std::string& error)
-{
-    for (const std::string& column : columns)
-        if (!table.HasColumn(column))
-        {
-            error = "the table " + name + " has no column " + column;
-            return false;
-        }
-    return true;
-}
 
 // Numbers separated by the separator; pieces that are no number are skipped.
 std::vector<int32_t> Numbers(const std::string& text, char separator)
@@ -65,8 +55,8 @@ bool BattleTables::Load(const std::string& folder, const GameTables& tables, std
     for (const auto& file : files)
         if (!file.second->Load(folder + "/" + file.first + ".txt", error))
             return false;
-    if (!Require(dungeons, "pve_dungeon", {"level", "group", "firstValue", "secondValue"}, error) ||
-        !Require(privileges, "table005", {"column2", "column5", "column6", "column7"}, error))
+    if (!dungeons.RequireColumns("pve_dungeon", {"level", "group", "firstValue", "secondValue"}, error) ||
+        !privileges.RequireColumns("table005", {"column2", "column5", "column6", "column7"}, error))
         return false;
     if (!LoadCopies(copies, stages, content, sources, monsters, tables, error) || !LoadSkills(figures, skills, error))
         return false;
@@ -99,10 +89,10 @@ bool BattleTables::Load(const std::string& folder, const GameTables& tables, std
 bool BattleTables::LoadCopies(const TextTable& copies, const TextTable& stages, const TextTable& content,
                               const TextTable& sources, const TextTable& monsters, const GameTables& tables, std::string& error)
 {
-    if (!Require(copies, "table031", {kChapterColumn, kSuccessorsColumn, kAfterColumn, "kind"}, error) ||
-        !Require(stages, "battle_stage", {"goodstotal", "dropchance", "levelfactor"}, error) ||
-        !Require(content, "battle_stage_content", {"stage", "kind", "contentid", "count"}, error) ||
-        !Require(sources, "item_source", {"stage"}, error) || !Require(monsters, "battle_monster", {"life"}, error))
+    if (!copies.RequireColumns("table031", {kChapterColumn, kSuccessorsColumn, kAfterColumn, "kind"}, error) ||
+        !stages.RequireColumns("battle_stage", {"goodstotal", "dropchance", "levelfactor"}, error) ||
+        !content.RequireColumns("battle_stage_content", {"stage", "kind", "contentid", "count"}, error) ||
+        !sources.RequireColumns("item_source", {"stage"}, error) || !monsters.RequireColumns("battle_monster", {"life"}, error))
         return false;
     for (int32_t id : copies.Ids())
     {
@@ -150,8 +140,8 @@ bool BattleTables::LoadCopies(const TextTable& copies, const TextTable& stages, 
 
 bool BattleTables::LoadSkills(const TextTable& figures, const TextTable& skills, std::string& error)
 {
-    if (!Require(figures, "battle_player", {"skillids"}, error) ||
-        !Require(skills, "battle_skill", {"cooldownms", "effect1kind", "effect1value1"}, error))
+    if (!figures.RequireColumns("battle_player", {"skillids"}, error) ||
+        !skills.RequireColumns("battle_skill", {"cooldownms", "effect1kind", "effect1value1"}, error))
         return false;
     for (const auto& entry : kClassFigure)
     {

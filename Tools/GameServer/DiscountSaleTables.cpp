@@ -42,18 +42,10 @@ bool DiscountSaleTables::Load(const std::string& folder, std::string& error)
     TextTable sales, goods;
     if (!sales.Load(folder + "/discount_sale.txt", error) || !goods.Load(folder + "/discount_goods.txt", error))
         return false;
-    for (const char* column : {"title", "start", "end"})
-        if (!sales.HasColumn(column))
-        {
-            error = std::string("the table discount_sale has no column ") + column;
-            return false;
-        }
-    for (const char* column : {"sale", "item", "rate", "daily", "total", "hours"})
-        if (!goods.HasColumn(column))
-        {
-            error = std::string("the table discount_goods has no column ") + column;
-            return false;
-        }
+    if (!sales.RequireColumns("discount_sale", {"title", "start", "end"}, error))
+        return false;
+    if (!goods.RequireColumns("discount_goods", {"sale", "item", "rate", "daily", "total", "hours"}, error))
+        return false;
     for (int32_t id : sales.Ids())
     {
         DiscountSale sale;
@@ -66,7 +58,7 @@ bool DiscountSaleTables::Load(const std::string& folder, std::string& error)
             error = "the discount sale " + std::to_string(id) + " needs an id from 1 to " + std::to_string(DiscountSale::kMaxId);
             return false;
         }
-        if (!ParseTimeCell(sale.start, sale.startSeconds) || !ParseTimeCell(sale.end, sale.endSeconds) || sale.endSeconds <= sale.startSeconds)
+        if (!ParseTimeWindow(sale.start, sale.end, sale.startSeconds, sale.endSeconds))
         {
             error = "the discount sale " + std::to_string(id) + " needs a start and a later end as yyyy-MM-dd hh:mm:ss";
             return false;

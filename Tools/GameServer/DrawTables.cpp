@@ -11,12 +11,8 @@ bool DrawTables::Load(const std::string& folder, const GameTables& tables, std::
     TextTable kinds;
     if (!kinds.Load(folder + "/draw_kind.txt", error))
         return false;
-    for (const char* column : {"diamonds", "single", "all", "item1"})
-        if (!kinds.HasColumn(column))
-        {
-            error = std::string("the table draw_kind has no column ") + column;
-            return false;
-        }
+    if (!kinds.RequireColumns("draw_kind", {"diamonds", "single", "all", "item1"}, error))
+        return false;
     for (int32_t id : kinds.Ids())
     {
         DrawKindRule rule;

@@ -64,8 +64,7 @@ bool EventTables::LoadActivities(const std::string& folder, std::string& error)
             error = "the event activity " + std::to_string(kind) + " needs a kind from 1 to " + std::to_string(EventActivity::kMaxKind);
             return false;
         }
-        if (!ParseTimeCell(activity.start, activity.startSeconds) || !ParseTimeCell(activity.end, activity.endSeconds) ||
-            activity.endSeconds <= activity.startSeconds)
+        if (!ParseTimeWindow(activity.start, activity.end, activity.startSeconds, activity.endSeconds))
         {
             error = "the event activity " + std::to_string(kind) + " needs a start and a later end as yyyy-MM-dd hh:mm:ss";
             return false;

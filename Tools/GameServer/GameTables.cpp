@@ -25,12 +25,6 @@ bool LoadTable(const std::string& folder, const std::string& name, TextTable& ta
     return table.Load(folder + "/" + name + ".txt", error);
 }
 
-bool RequireColumns(const TextTable& table, const std::string& name, const std::vector<std::string>& columns,
-                    std::string& error)
-{
-    return table.RequireColumns(name, columns, error);
-}
-
 bool ValidKind(int32_t kind) { return kind >= 1 && kind <= 5; }
 
 std::vector<std::string> SplitCommas(const std::string& text)
@@ -75,13 +69,13 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !LoadTable(folder, "table028", enhance, error) || !LoadTable(folder, "achievement", achievements, error) ||
         !LoadTable(folder, "ranking", rankings, error))
         return false;
-    if (!RequireColumns(items, "table007", {"name", "type", "stackLimit", "sellPrice", "buyPrice"}, error) ||
-        !RequireColumns(quests, "table033", {"prerequisite", "kind", "condition1", "requirement1", "reward1"}, error) ||
-        !RequireColumns(levels, "player_level", {"level", "experience"}, error) ||
-        !RequireColumns(names, "role_names", {"family", "givenfirst", "givensecond"}, error) ||
-        !RequireColumns(levelRewards, "reward_level_grant", {"type1", "value1", "count1"}, error) ||
-        !RequireColumns(enhance, "table028", {"column2"}, error) ||
-        !RequireColumns(rankings, "ranking", {"name", "kind", "size"}, error))
+    if (!items.RequireColumns("table007", {"name", "type", "stackLimit", "sellPrice", "buyPrice"}, error) ||
+        !quests.RequireColumns("table033", {"prerequisite", "kind", "condition1", "requirement1", "reward1"}, error) ||
+        !levels.RequireColumns("player_level", {"level", "experience"}, error) ||
+        !names.RequireColumns("role_names", {"family", "givenfirst", "givensecond"}, error) ||
+        !levelRewards.RequireColumns("reward_level_grant", {"type1", "value1", "count1"}, error) ||
+        !enhance.RequireColumns("table028", {"column2"}, error) ||
+        !rankings.RequireColumns("ranking", {"name", "kind", "size"}, error))
         return false;
     if (!LoadItems(items, error) || !LoadTimedRewards(timed, error) || !LoadComposeRecipes(compose, error) ||
         !LoadAchievements(achievements, error) || !m_Battles.Load(folder, *this, error) || !m_Teams.Load(folder, error) || !m_StageWalk.Load(folder, error) ||
@@ -148,7 +142,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
 
 bool GameTables::LoadTimedRewards(const TextTable& timed, std::string& error)
 {
-    if (!RequireColumns(timed, "timed_reward", {"minutes", "rewardkind", "rewarditem", "rewardamount"}, error))
+    if (!timed.RequireColumns("timed_reward", {"minutes", "rewardkind", "rewarditem", "rewardamount"}, error))
         return false;
     for (int32_t id : timed.Ids())
     {
@@ -175,7 +169,7 @@ bool GameTables::LoadTimedRewards(const TextTable& timed, std::string& error)
 bool GameTables::LoadFriendRewards(const std::string& folder, std::string& error)
 {
     TextTable rewards;
-    if (!LoadTable(folder, "friend_reward", rewards, error) || !RequireColumns(rewards, "friend_reward", {"required", "amount"}, error))
+    if (!LoadTable(folder, "friend_reward", rewards, error) || !rewards.RequireColumns("friend_reward", {"required", "amount"}, error))
         return false;
     for (int32_t id : rewards.Ids())
     {
@@ -204,7 +198,7 @@ const FriendRewardRule* GameTables::FriendReward(int32_t row) const
 
 bool GameTables::LoadAchievements(const TextTable& achievements, std::string& error)
 {
-    if (!RequireColumns(achievements, "achievement",
+    if (!achievements.RequireColumns("achievement",
                         {"condition", "target", "count", "rewardkind", "rewarditem", "rewardamount"}, error))
         return false;
     for (int32_t id : achievements.Ids())
@@ -243,7 +237,7 @@ void GameTables::LoadRankings(const TextTable& rankings)
 
 bool GameTables::LoadComposeRecipes(const TextTable& compose, std::string& error)
 {
-    if (!RequireColumns(compose, "table106", {"material", "result"}, error))
+    if (!compose.RequireColumns("table106", {"material", "result"}, error))
         return false;
     for (int32_t id : compose.Ids())
     {
@@ -377,7 +371,7 @@ bool GameTables::LoadRefineRanges(const std::string& folder, std::string& error)
 {
     TextTable ranges;
     if (!LoadTable(folder, "table023", ranges, error) ||
-        !RequireColumns(ranges, "table023", {"upper4", "lower4", "upper5", "lower5", "upper6", "lower6"}, error))
+        !ranges.RequireColumns("table023", {"upper4", "lower4", "upper5", "lower5", "upper6", "lower6"}, error))
         return false;
     for (int32_t id : ranges.Ids())
         for (int32_t quality = 4; quality <= 6; ++quality)
@@ -446,9 +440,9 @@ bool GameTables::LoadDailyAndActivity(const std::string& folder, std::string& er
     TextTable daily, tasks, milestones;
     if (!LoadTable(folder, "daily_reward", daily, error) || !LoadTable(folder, "activity_task", tasks, error) ||
         !LoadTable(folder, "activity_milestone", milestones, error) ||
-        !RequireColumns(daily, "daily_reward", {"rewardkind", "rewarditem", "rewardamount"}, error) ||
-        !RequireColumns(tasks, "activity_task", {"reward", "target", "event"}, error) ||
-        !RequireColumns(milestones, "activity_milestone", {"threshold", "type1", "id1", "amount1"}, error))
+        !daily.RequireColumns("daily_reward", {"rewardkind", "rewarditem", "rewardamount"}, error) ||
+        !tasks.RequireColumns("activity_task", {"reward", "target", "event"}, error) ||
+        !milestones.RequireColumns("activity_milestone", {"threshold", "type1", "id1", "amount1"}, error))
         return false;
     auto reward = [this](const TextTable& table, int32_t id, const std::string& kind, const std::string& item,
                          const std::string& amount, Reward& out) {
@@ -518,12 +512,12 @@ bool GameTables::LoadUnions(const std::string& folder, std::string& error)
     TextTable rules, levels, settings, exchange, skills, skillLevels;
     if (!LoadTable(folder, "union_rules", rules, error) || !LoadTable(folder, "union_level", levels, error) ||
         !LoadTable(folder, "union_skill", skills, error) || !LoadTable(folder, "union_skill_level", skillLevels, error) ||
-        !RequireColumns(skillLevels, "union_skill_level", {"cost"}, error) ||
+        !skillLevels.RequireColumns("union_skill_level", {"cost"}, error) ||
         !LoadTable(folder, "union_exchange", exchange, error) ||
-        !RequireColumns(exchange, "union_exchange", {"item", "count", "level", "price"}, error) ||
-        !LoadTable(folder, "union_settings", settings, error) || !RequireColumns(rules, "union_rules", {"value"}, error) ||
-        !RequireColumns(levels, "union_level", {"experience", "capacity", "seats", "officerSeats"}, error) ||
-        !RequireColumns(settings, "union_settings", {"leader", "second", "first", "other"}, error))
+        !exchange.RequireColumns("union_exchange", {"item", "count", "level", "price"}, error) ||
+        !LoadTable(folder, "union_settings", settings, error) || !rules.RequireColumns("union_rules", {"value"}, error) ||
+        !levels.RequireColumns("union_level", {"experience", "capacity", "seats", "officerSeats"}, error) ||
+        !settings.RequireColumns("union_settings", {"leader", "second", "first", "other"}, error))
         return false;
     m_Unions.creationLevel = rules.Int(1, "value");
     m_Unions.creationGold = rules.Int(2, "value");
@@ -574,7 +568,7 @@ bool GameTables::LoadUnions(const std::string& folder, std::string& error)
 bool GameTables::LoadServerNotices(const std::string& folder, std::string& error)
 {
     TextTable notices;
-    if (!LoadTable(folder, "server_notice", notices, error) || !RequireColumns(notices, "server_notice", {"seconds", "text"}, error))
+    if (!LoadTable(folder, "server_notice", notices, error) || !notices.RequireColumns("server_notice", {"seconds", "text"}, error))
         return false;
     for (int32_t id : notices.Ids())
     {
@@ -594,7 +588,7 @@ bool GameTables::LoadMail(const std::string& folder, std::string& error)
 {
     TextTable mail, people;
     if (!LoadTable(folder, "mail_template", mail, error) || !LoadTable(folder, "table036", people, error) ||
-        !RequireColumns(mail, "mail_template", {"sender", "subject", "text"}, error) || !RequireColumns(people, "table036", {"name"}, error))
+        !mail.RequireColumns("mail_template", {"sender", "subject", "text"}, error) || !people.RequireColumns("table036", {"name"}, error))
         return false;
     for (int32_t id : mail.Ids())
     {
@@ -633,7 +627,7 @@ bool GameTables::LoadEvolveRecipes(const std::string& folder, std::string& error
     constexpr int kMaterialSlots = 6;
     TextTable recipes;
     if (!LoadTable(folder, "table027", recipes, error) ||
-        !RequireColumns(recipes, "table027", {"column2", "rowKey", "column5", "reward1", "amount1"}, error))
+        !recipes.RequireColumns("table027", {"column2", "rowKey", "column5", "reward1", "amount1"}, error))
         return false;
     for (int32_t id : recipes.Ids())
     {
@@ -667,7 +661,7 @@ bool GameTables::LoadItemUpgrades(const std::string& folder, std::string& error)
     constexpr int kMaterialSlots = 4;
     TextTable upgrades;
     if (!LoadTable(folder, "item_upgrade", upgrades, error) ||
-        !RequireColumns(upgrades, "item_upgrade", {"result", "material1", "need1"}, error))
+        !upgrades.RequireColumns("item_upgrade", {"result", "material1", "need1"}, error))
         return false;
     for (int32_t id : upgrades.Ids())
     {
@@ -713,7 +707,7 @@ bool GameTables::LoadShopGoods(const std::string& folder, std::string& error)
 {
     TextTable goods;
     if (!LoadTable(folder, "shop_goods", goods, error) ||
-        !RequireColumns(goods, "shop_goods", {"shop", "item", "pricekind", "price", "stock", "dailylimit", "category", "tag"}, error))
+        !goods.RequireColumns("shop_goods", {"shop", "item", "pricekind", "price", "stock", "dailylimit", "category", "tag"}, error))
         return false;
     for (int32_t id : goods.Ids())
     {
@@ -753,7 +747,7 @@ bool GameTables::LoadShopGoods(const std::string& folder, std::string& error)
 bool GameTables::LoadStagedGifts(const std::string& folder, std::string& error)
 {
     TextTable gifts;
-    if (!LoadTable(folder, "staged_gift", gifts, error) || !RequireColumns(gifts, "staged_gift", {"level", "kind1", "items1", "amount1"}, error))
+    if (!LoadTable(folder, "staged_gift", gifts, error) || !gifts.RequireColumns("staged_gift", {"level", "kind1", "items1", "amount1"}, error))
         return false;
     for (int32_t id : gifts.Ids())
     {
@@ -818,7 +812,7 @@ std::vector<Reward> GameTables::StagedGiftRewards(const StagedGiftRule& stage, i
 bool GameTables::LoadLevelPanelRewards(const std::string& folder, std::string& error)
 {
     TextTable rows;
-    if (!LoadTable(folder, "table019", rows, error) || !RequireColumns(rows, "table019", {"level", "reward"}, error))
+    if (!LoadTable(folder, "table019", rows, error) || !rows.RequireColumns("table019", {"level", "reward"}, error))
         return false;
     for (int32_t id : rows.Ids())
     {
@@ -848,7 +842,7 @@ bool GameTables::LoadLevelPanelRewards(const std::string& folder, std::string& e
     }
     // The client counts the panel's rows waiting by the unlock table: its levels are the panel's.
     TextTable unlocks;
-    if (!LoadTable(folder, "unlock", unlocks, error) || !RequireColumns(unlocks, "unlock", {"required"}, error))
+    if (!LoadTable(folder, "unlock", unlocks, error) || !unlocks.RequireColumns("unlock", {"required"}, error))
         return false;
     std::set<int32_t> unlockLevels;
     for (int32_t id : unlocks.Ids())

@@ -10,11 +10,8 @@ bool StageWalkTables::Load(const std::string& folder, std::string& error)
     TextTable walk;
     if (!walk.Load(folder + "/stage_walk.txt", error))
         return false;
-    if (!walk.HasColumn("path"))
-    {
-        error = "the table stage_walk has no column path";
+    if (!walk.RequireColumns("stage_walk", {"path"}, error))
         return false;
-    }
     for (int32_t id : walk.Ids())
     {
         // The path is its cells joined by commas.

@@ -6,29 +6,12 @@
 namespace gameserver
 {
 
-namespace
-{
-
-bool TeamTableHasColumns(const TextTable& table, const char* name, std::initializer_list<const char*> columns,
-                         std::string& error)
-{
-    for (const char* column : columns)
-        if (!table.HasColumn(column))
-        {
-            error = std::string("the table ") + name + " has no column " + column;
-            return false;
-        }
-    return true;
-}
-
-} // namespace
-
 bool TeamTables::Load(const std::string& folder, std::string& error)
 {
     TextTable stages, rewards;
     if (!stages.Load(folder + "/team_stage.txt", error) || !rewards.Load(folder + "/team_reward.txt", error) ||
-        !TeamTableHasColumns(stages, "team_stage", {"unlocked", "low", "high"}, error) ||
-        !TeamTableHasColumns(rewards, "team_reward", {"stage", "kind", "item", "amount", "weight"}, error))
+        !stages.RequireColumns("team_stage", {"unlocked", "low", "high"}, error) ||
+        !rewards.RequireColumns("team_reward", {"stage", "kind", "item", "amount", "weight"}, error))
         return false;
     for (int32_t id : stages.Ids())
         m_Stages.push_back(TeamStageRule{id, stages.Int(id, "unlocked") != 0, stages.Int(id, "low"), stages.Int(id, "high")});

@@ -80,6 +80,11 @@ bool ParseTimeCell(const std::string& text, int64_t& seconds)
     return seconds >= 0;
 }
 
+bool ParseTimeWindow(const std::string& start, const std::string& end, int64_t& startSeconds, int64_t& endSeconds)
+{
+    return ParseTimeCell(start, startSeconds) && ParseTimeCell(end, endSeconds) && endSeconds > startSeconds;
+}
+
 bool TextTable::Load(const std::string& path, std::string& error)
 {
     std::ifstream file(path);

@@ -13,6 +13,8 @@ namespace gameserver
 
 // A time cell "yyyy-MM-dd hh:mm:ss" in UTC as seconds since 1970; false for any other text.
 bool ParseTimeCell(const std::string& text, int64_t& seconds);
+// Two such cells, a start and a later end; false for any other pair.
+bool ParseTimeWindow(const std::string& start, const std::string& end, int64_t& startSeconds, int64_t& endSeconds);
 
 class TextTable
 {

@@ -10,12 +10,8 @@ bool TrainingTables::Load(const std::string& folder, std::string& error)
     TextTable stages;
     if (!stages.Load(folder + "/training_stage.txt", error))
         return false;
-    for (const char* column : {"costitem", "costamount", "points", "required"})
-        if (!stages.HasColumn(column))
-        {
-            error = std::string("the table training_stage has no column ") + column;
-            return false;
-        }
+    if (!stages.RequireColumns("training_stage", {"costitem", "costamount", "points", "required"}, error))
+        return false;
     for (int32_t id : stages.Ids())
     {
         TrainingStage stage{id, stages.Int(id, "costitem"), stages.Int(id, "costamount"), stages.Int(id, "points"),

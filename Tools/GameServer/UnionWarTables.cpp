@@ -10,12 +10,8 @@ bool UnionWarTables::Load(const std::string& folder, std::string& error)
     TextTable lands;
     if (!lands.Load(folder + "/union_war_land.txt", error))
         return false;
-    for (const char* column : {"name", "preparation", "fight", "honour", "holding_gold"})
-        if (!lands.HasColumn(column))
-        {
-            error = std::string("the table union_war_land has no column ") + column;
-            return false;
-        }
+    if (!lands.RequireColumns("union_war_land", {"name", "preparation", "fight", "honour", "holding_gold"}, error))
+        return false;
     for (int32_t id : lands.Ids())
     {
         UnionWarLand land{id, lands.Text(id, "name"), lands.Int(id, "preparation"), lands.Int(id, "fight"), lands.Int(id, "honour"),

@@ -10,12 +10,8 @@ bool UpgradeTables::Load(const std::string& folder, std::string& error)
     TextTable entries;
     if (!entries.Load(folder + "/upgrade.txt", error))
         return false;
-    for (const char* column : {"maxLevel", "prerequisite", "requiredLevel", "levelStep", "cost"})
-        if (!entries.HasColumn(column))
-        {
-            error = std::string("the table upgrade has no column ") + column;
-            return false;
-        }
+    if (!entries.RequireColumns("upgrade", {"maxLevel", "prerequisite", "requiredLevel", "levelStep", "cost"}, error))
+        return false;
     for (int32_t id : entries.Ids())
     {
         UpgradeRule rule{id, entries.Int(id, "maxLevel"), entries.Int(id, "prerequisite"), entries.Int(id, "requiredLevel"),

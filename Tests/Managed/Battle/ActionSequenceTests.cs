@@ -85,7 +85,7 @@ namespace BattleTests
                     ActorActionSequenceComponent sequence = Sequence(field, "2;1");
                     field.registry.AutoAction3();
                     Assert.IsFalse(sequence.IsRunning(), "no local actor: nothing");
-                    field.registry.localActor = field.registry.playerActors[5000];
+                    field.registry.scene.localActor = field.registry.scene.playerActors[5000];
                     field.registry.AutoAction3();
                     field.registry.AutoAction3();
                     Assert.AreEqual(2, sequence.queuedSteps.Count, "queued once while running");

@@ -21,10 +21,10 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                registry.mapView.top = 300;
-                registry.mapView.bottom = 0;
-                registry.sceneView.width = 800f;
-                registry.sceneView.TransformGetter().PositionSetter(new Vector3(1000f, 0f, 0f));
+                registry.scene.mapView.top = 300;
+                registry.scene.mapView.bottom = 0;
+                registry.scene.sceneView.width = 800f;
+                registry.scene.sceneView.TransformGetter().PositionSetter(new Vector3(1000f, 0f, 0f));
                 var ys = new List<float>();
                 for (int i = 0; i < 3; i++)
                     ys.Add(registry.GetFormationPosition(3, i, -1).y);
@@ -34,7 +34,7 @@ namespace BattleTests
                     new object[] { 2, -1, 700f }, new object[] { 5, 1, 1300f } };
                 foreach (object[] c in cases)
                 {
-                    registry.battleType = (int)c[0];
+                    registry.state.battleType = (int)c[0];
                     Vector3 at = registry.GetFormationPosition(3, 0, (int)c[1]);
                     Assert.AreEqual((float)c[2], at.x, "type " + c[0] + " side " + c[1]);
                     Assert.AreEqual(0f, at.z);
@@ -58,16 +58,16 @@ namespace BattleTests
 
                 ActorObjectPojo_kx local = registry.GetPlayerActor(5000), other = registry.GetPlayerActor(6000);
                 ActorObjectPojo_kx opponent = registry.GetMonsterActor(7000);
-                Assert.AreSame(local, registry.localActor, "the hub's own id is the local actor");
-                Assert.AreEqual(2, registry.playerActors.Count, "id 0 places nothing");
-                Assert.AreEqual(1, registry.monsterActors.Count, "no record places nothing");
+                Assert.AreSame(local, registry.scene.localActor, "the hub's own id is the local actor");
+                Assert.AreEqual(2, registry.scene.playerActors.Count, "id 0 places nothing");
+                Assert.AreEqual(1, registry.scene.monsterActors.Count, "no record places nothing");
                 Assert.IsTrue(local.IsAlive() && !local.AreActionsEnabled(), "alive, waiting for the start");
                 Assert.AreEqual(new object[] { 2, 2, 1 }, new object[] { local.gauge.side, other.gauge.side, opponent.gauge.side });
                 Assert.AreEqual(new object[] { 2L, 1L }, new object[] { local.kindId, other.kindId });
                 Assert.AreEqual(new[] { "a", "b" }, new[] { local.lookA, local.lookB });
                 Vector3 at = local.rootObject.transform.PositionGetter();
                 Assert.AreEqual(registry.GetFormationPosition(2, 1, -1).y, at.y, "member 1 of 2");
-                Assert.AreEqual(registry.GetFormationPosition(1, 0, 1), registry.lastPlacement, "the opponent's place is kept");
+                Assert.AreEqual(registry.GetFormationPosition(1, 0, 1), registry.state.lastPlacement, "the opponent's place is kept");
                 Assert.AreEqual(1, local.behaviour.facingSign, "the left column faces right");
                 Assert.AreEqual(-1, opponent.behaviour.facingSign);
                 Assert.IsTrue(local.gauge.reportsEvents, "a room battle reports its actors");
@@ -76,7 +76,7 @@ namespace BattleTests
                 Assert.IsNotNull(local.headBar, "a room battle's players have plates");
                 Assert.IsNotNull(opponent.headBar);
                 Assert.IsNull(local.follower, "follower id 0 brings none");
-                Assert.IsTrue(local.rootObject.transform.parent == registry.actorRoot.transform, "under the actor root");
+                Assert.IsTrue(local.rootObject.transform.parent == registry.scene.actorRoot.transform, "under the actor root");
             }
         }
 
@@ -93,7 +93,7 @@ namespace BattleTests
                 registry.PlaceOpponentActor(2, 1, 7000, shared, 0, "", "", null);
                 Assert.AreSame(shared, registry.GetPlayerRecord(2), "the record is cached");
                 Assert.AreEqual(new[] { 100, 50 }, new[] { shared.GetGaugeMaximum(), shared.GetAltGaugeMaximum() }, "the shared record is untouched");
-                PlayerPojo_kx own = registry.localActor.ownerRecord;
+                PlayerPojo_kx own = registry.scene.localActor.ownerRecord;
                 Assert.AreEqual(new[] { 1000, 500 }, new[] { own.GetGaugeMaximum(), own.GetAltGaugeMaximum() });
                 Assert.AreEqual(1000, registry.GetMonsterActor(7000).ownerRecord.GetGaugeMaximum(), "each actor scaled once");
 
@@ -103,7 +103,7 @@ namespace BattleTests
                     Hub.playerHeader = new SocketStruct088 { Field19 = -1 };
                     registry.BeginBattle();
                     Assert.AreEqual(1000, own.GetGaugeMaximum(), "a live set without a maximum keeps the scaled one");
-                    Assert.AreEqual(1000, registry.localActor.gauge.GetCurrent(), "the gauge starts full");
+                    Assert.AreEqual(1000, registry.scene.localActor.gauge.GetCurrent(), "the gauge starts full");
                     Hub.playerHeader = new SocketStruct088 { Field1 = 300, Field19 = 40 };
                     registry.BeginBattle();
                     Assert.AreEqual(new[] { 3000, 400 }, new[] { own.GetGaugeMaximum(), own.GetAltGaugeMaximum() }, "the live maximum scaled once");
@@ -121,7 +121,7 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                registry.actorPool = null;
+                registry.scene.actorPool = null;
                 Assert.IsNull(registry.TakePooledMonsterActor(0));
                 ActorObjectPojo_kx first = registry.TakePooledMonsterActor(11);
                 Assert.IsNotNull(first);
@@ -131,9 +131,9 @@ namespace BattleTests
                 first.SetFlag(true);
                 ActorObjectPojo_kx second = registry.TakePooledMonsterActor(11);
                 Assert.AreNotSame(first, second);
-                Assert.AreEqual(2, registry.actorPool[11].Count);
+                Assert.AreEqual(2, registry.scene.actorPool[11].Count);
                 Assert.IsNull(registry.TakePooledMonsterActor(99), "a kind without a row");
-                Assert.AreEqual(1, registry.actorPool[99].Count, "the failed object is still listed");
+                Assert.AreEqual(1, registry.scene.actorPool[99].Count, "the failed object is still listed");
             }
         }
 
@@ -144,7 +144,7 @@ namespace BattleTests
             {
                 StartRegistry registry = started.registry;
                 registry.PlacePlayerActor(1, -1, 5000, registry.CreatePlayerRecord(1), 0, "", "", null);
-                ActorObjectPojo_kx hero = registry.localActor;
+                ActorObjectPojo_kx hero = registry.scene.localActor;
                 Assert.AreEqual(new object[] { "warrior_clips", 101 }, new object[] { hero.behaviour.skinName, hero.behaviour.skinVariant },
                     "the record's clip set and its appearance row of the battle graph");
                 Assert.AreEqual(new[] { 1, 2, 3 }, hero.attack.stepIds, "the record's action steps are its combo's steps");
@@ -198,9 +198,9 @@ namespace BattleTests
             body.SetActiveRecursively(false);
             foreach (System.Type component in components)
                 body.AddComponentOfType(component);
-            if (started.registry.resourceCache == null)
-                started.registry.resourceCache = new Dictionary<string, Object>();
-            started.registry.resourceCache[ActorRegistry.ActorPrefabPrefix + modelName] = body;
+            if (started.registry.scene.resourceCache == null)
+                started.registry.scene.resourceCache = new Dictionary<string, Object>();
+            started.registry.scene.resourceCache[ActorRegistry.ActorPrefabPrefix + modelName] = body;
         }
 
         static PlayerPojo_kx WithSkills(PlayerPojo_kx record)
@@ -220,19 +220,19 @@ namespace BattleTests
                 StartRegistry registry = started.registry;
                 PlayerPojo_kx archer = WithSkills(registry.CreatePlayerRecord(2));
                 CacheBodyWith(started, archer.modelName, typeof(ActorSkillSetComponent), typeof(BattleControlPad));
-                registry.stageId = ActorRegistry.FirstStageId;
+                registry.state.stageId = ActorRegistry.FirstStageId;
                 registry.PlacePlayerActor(1, -1, 5000, archer, 0, "", "", null);
-                ActorSkillSetComponent skills = registry.localActor.skillSet;
+                ActorSkillSetComponent skills = registry.scene.localActor.skillSet;
                 Assert.IsNotNull(skills, "the actor holds its skill set");
                 Assert.AreEqual(5000L, skills.actorId);
                 Assert.AreEqual(new[] { 1101, 1001 }, new[] { skills.GetSkillInSlot(0).id, skills.GetSkillInSlot(1).id }, "the record's slot skills");
                 Assert.IsFalse(skills.GetSkills()[skills.IndexOfSkill(1002)].readyFlag, "a skill in no slot is off");
-                BattleControlPad pad = ActorRegistry.ControlPadOf(registry.localActor);
+                BattleControlPad pad = ActorRegistry.PartOf<BattleControlPad>(registry.scene.localActor);
                 Assert.AreSame(skills, pad.skills, "the local pad casts through the skill set");
                 Assert.IsTrue(pad.IsPadVisible(), "its buttons are set up");
 
                 // Any other stage: the record's skill state (level, slot) switches the skills on.
-                registry.stageId = 1;
+                registry.state.stageId = 1;
                 archer.TakeSkillList(new List<SkillListEntry> { new SkillListEntry(1002, 2, 3), new SkillListEntry(1001, 0, 1) });
                 registry.PlaceOpponentActor(1, 1, 7000, archer, 0, "", "", null);
                 ActorSkillSetComponent other = registry.GetMonsterActor(7000).skillSet;
@@ -258,14 +258,14 @@ namespace BattleTests
                 Assert.IsTrue(opposing.IsEnabled() && opposing.actorActive, "a versus opponent fights by itself");
                 Assert.AreSame(registry, opposing.actorRegistry);
 
-                GameObject local = registry.localActor.rootObject;
+                GameObject local = registry.scene.localActor.rootObject;
                 AutoFightController fight = local.GetComponent<AutoFightController>();
                 Assert.IsFalse(fight.IsEnabled(), "the local actor's fight waits for the switch");
                 registry.SetAutoBattle(true);
                 Assert.AreEqual(0, fight.state);
                 started.scene.Frames(2);
                 Assert.IsTrue(fight.IsEnabled(), "on, and still on after its start-up ran");
-                Assert.IsFalse(ActorRegistry.ControlPadOf(registry.localActor).IsPadVisible(), "the buttons hide");
+                Assert.IsFalse(ActorRegistry.PartOf<BattleControlPad>(registry.scene.localActor).IsPadVisible(), "the buttons hide");
                 Assert.IsTrue(registry.LocalButtonsHidden());
                 registry.SetAutoBattle(false);
                 Assert.IsFalse(fight.IsEnabled());
@@ -279,7 +279,7 @@ namespace BattleTests
             using (var started = new StartScene(0, false))
             {
                 StartRegistry registry = started.registry;
-                GameObject local = registry.localActor.rootObject;
+                GameObject local = registry.scene.localActor.rootObject;
                 Assert.IsNull(local.GetComponent<AutoFightController>());
                 registry.SetAutoBattle(true);
                 started.scene.Frames(2);
@@ -299,17 +299,17 @@ namespace BattleTests
             using (var started = new StartScene(0, false))
             {
                 StartRegistry registry = started.registry;
-                GameObject local = registry.localActor.rootObject;
+                GameObject local = registry.scene.localActor.rootObject;
                 registry.ReadStageRow(1101);
                 registry.StartActors();
-                Assert.IsFalse(registry.autoBattle, "the first copy is fought by the player");
+                Assert.IsFalse(registry.state.autoBattle, "the first copy is fought by the player");
                 Assert.IsNull(local.GetComponent<AutoFightController>());
                 registry.ReadStageRow(1102);
-                Assert.AreEqual(1, registry.stageAutoFight, "the Old Mine's row sets it");
+                Assert.AreEqual(1, registry.state.stageAutoFight, "the Old Mine's row sets it");
                 registry.StartActors();
                 started.scene.Frames(2);
                 AutoFightController fight = local.GetComponent<AutoFightController>();
-                Assert.IsTrue(registry.autoBattle && fight != null && fight.IsEnabled(), "the fight is on from the start");
+                Assert.IsTrue(registry.state.autoBattle && fight != null && fight.IsEnabled(), "the fight is on from the start");
             }
         }
 
@@ -319,7 +319,7 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                registry.actorPool = null;
+                registry.scene.actorPool = null;
                 PlayerPojo_kx record = registry.GetMonsterRecord(11);
                 CacheBodyWith(started, record.modelName, typeof(MonsterAiController));
                 ActorObjectPojo_kx monster = registry.TakePooledMonsterActor(11);
@@ -331,11 +331,11 @@ namespace BattleTests
 
                 ai.actorActive = false;
                 monster.gauge.groupNumber = 2;
-                registry.monsterActors = new Dictionary<long, ActorObjectPojo_kx> { { 1, monster } };
-                registry.currentAreaId = 1;
+                registry.scene.monsterActors = new Dictionary<long, ActorObjectPojo_kx> { { 1, monster } };
+                registry.state.currentAreaId = 1;
                 registry.WakeAreaMonsters();
                 Assert.IsFalse(ai.actorActive, "a monster of another area sleeps on");
-                registry.currentAreaId = 2;
+                registry.state.currentAreaId = 2;
                 registry.WakeAreaMonsters();
                 Assert.IsTrue(ai.actorActive, "the area's monsters wake");
             }
@@ -350,7 +350,7 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                registry.actorPool = null;
+                registry.scene.actorPool = null;
                 PlayerPojo_kx record = registry.GetMonsterRecord(12);
                 ActorObjectPojo_kx monster = registry.TakePooledMonsterActor(12);
                 started.scene.stage.Keep(monster.rootObject);
@@ -373,7 +373,7 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                registry.actorPool = null;
+                registry.scene.actorPool = null;
                 ActorObjectPojo_kx slime = registry.TakePooledMonsterActor(11);
                 started.scene.stage.Keep(slime.rootObject);
                 MonsterAIPojo_kx wander = ActorRegistry.MonsterAiOf(slime).aiEntries.Find(e => e.name == "wander");

@@ -25,6 +25,18 @@ namespace BattleTests
             new object[] { "autoBattle", false }, new object[] { "mapName", null }, new object[] { "playerActors", null },
         };
 
+        // A value the registry keeps itself or in the state or scene it owns.
+        static object FieldValue(ActorRegistry registry, string name)
+        {
+            foreach (object owner in new object[] { registry, registry.state, registry.scene })
+            {
+                FieldInfo field = owner.GetType().GetField(name, BindingFlags.Public | BindingFlags.Instance);
+                if (field != null)
+                    return field.GetValue(owner);
+            }
+            return "no field " + name;
+        }
+
         [Test]
         public void ANewRegistryStartsFromItsDefaults()
         {
@@ -32,7 +44,7 @@ namespace BattleTests
             try
             {
                 foreach (object[] entry in Defaults)
-                    Assert.AreEqual(entry[1], typeof(ActorRegistry).GetField((string)entry[0], BindingFlags.Public | BindingFlags.Instance).GetValue(registry), (string)entry[0]);
+                    Assert.AreEqual(entry[1], FieldValue(registry, (string)entry[0]), (string)entry[0]);
                 Assert.AreEqual("", registry.configs.cachedText0);
                 Assert.AreEqual("", registry.configs.cachedText1);
                 Assert.IsNull(registry.configs.bulletConfigs, "collections start empty");

@@ -16,14 +16,14 @@ namespace BattleTests
             {
                 ActorRegistry registry = scene.Open();
                 scene.Frames(1);
-                registry.playerActors = null;
-                registry.monsterActors = null;
+                registry.scene.playerActors = null;
+                registry.scene.monsterActors = null;
                 Assert.IsNull(registry.GetActor(5), "no tables");
                 Assert.AreEqual(0, registry.CountActivePlayers());
 
                 ActorObjectPojo_kx player = Actor(true), monster = Actor(true), other = Actor(true);
-                registry.playerActors = new Dictionary<long, ActorObjectPojo_kx> { { 5, player }, { 6, Actor(false) }, { 7, null }, { -3, other } };
-                registry.monsterActors = new Dictionary<long, ActorObjectPojo_kx> { { 5, monster }, { 8, monster }, { 0, other } };
+                registry.scene.playerActors = new Dictionary<long, ActorObjectPojo_kx> { { 5, player }, { 6, Actor(false) }, { 7, null }, { -3, other } };
+                registry.scene.monsterActors = new Dictionary<long, ActorObjectPojo_kx> { { 5, monster }, { 8, monster }, { 0, other } };
                 Assert.AreSame(player, registry.GetActor(5), "the player side first");
                 Assert.AreSame(monster, registry.GetActor(8));
                 Assert.IsNull(registry.GetActor(9));

@@ -22,15 +22,15 @@ namespace BattleTests
                 LocalPlayerInfo player = Hub.localPlayerInfo;
                 Assert.IsNotNull(player);
                 Assert.AreEqual(new object[] { 1L, 2, 1 }, new object[] { player.id, player.classValue, player.level });
-                Assert.AreEqual(0, registry.battleType, "the stand-alone battle is type 0");
+                Assert.AreEqual(0, registry.state.battleType, "the stand-alone battle is type 0");
                 Assert.AreEqual("", registry.sceneDataName);
                 Assert.AreEqual(ActorRegistry.StandaloneMapName, registry.mapName);
-                Assert.IsNotNull(registry.mapView, "the fixed map's view is found");
-                Assert.AreEqual(0, registry.rowBaseX);
-                Assert.AreEqual(1250f, registry.segmentWidth);
-                Assert.IsNotNull(registry.sceneView);
-                Assert.IsNotNull(registry.sceneViewExtra);
-                Assert.AreEqual(1, registry.localPlayerRecordId, "left at its default");
+                Assert.IsNotNull(registry.scene.mapView, "the fixed map's view is found");
+                Assert.AreEqual(0, registry.state.rowBaseX);
+                Assert.AreEqual(1250f, registry.state.segmentWidth);
+                Assert.IsNotNull(registry.scene.sceneView);
+                Assert.IsNotNull(registry.scene.sceneViewExtra);
+                Assert.AreEqual(1, registry.state.localPlayerRecordId, "left at its default");
             }
         }
 
@@ -41,13 +41,13 @@ namespace BattleTests
             {
                 var registry = scene.Open<RecordingRegistry>();
                 scene.Frames(1);
-                Assert.AreEqual(3, registry.localPlayerRecordId, "class 1 plays row 3");
+                Assert.AreEqual(3, registry.state.localPlayerRecordId, "class 1 plays row 3");
                 Assert.AreEqual(new object[] { 1, 1, "fixture_scene", "fixture_scene", "fixture", 7, 300, 2500, 2, 1.5f, 40 },
-                    new object[] { registry.battleType, registry.stageId, registry.sceneDataName, registry.sceneMapName, registry.mapName,
-                        registry.stageExtraValue, registry.goodsTotal, registry.dropChance, registry.continueCount,
-                        registry.monsterLevelFactor, registry.revivePriceBase });
+                    new object[] { registry.state.battleType, registry.state.stageId, registry.sceneDataName, registry.sceneMapName, registry.mapName,
+                        registry.state.stageExtraValue, registry.state.goodsTotal, registry.state.dropChance, registry.state.continueCount,
+                        registry.state.monsterLevelFactor, registry.state.revivePriceBase });
                 Assert.AreEqual(new[] { "EnterAreaBounds 1", "ResetStage", "SelectArea 0", "SetUpBattleByType" }, registry.calls.GetRange(0, 4).ToArray(), "the map first, then the stage");
-                Assert.IsNotNull(registry.mapView);
+                Assert.IsNotNull(registry.scene.mapView);
             }
         }
 
@@ -59,9 +59,9 @@ namespace BattleTests
                 var registry = scene.Open<RecordingRegistry>();
                 scene.Frames(1);
                 Assert.AreEqual(new object[] { null, null, 0, 0, 1f, 0 },
-                    new object[] { registry.mapName, registry.sceneDataName, registry.goodsTotal, registry.dropChance,
-                        registry.monsterLevelFactor, registry.revivePriceBase });
-                Assert.IsNull(registry.mapView);
+                    new object[] { registry.mapName, registry.sceneDataName, registry.state.goodsTotal, registry.state.dropChance,
+                        registry.state.monsterLevelFactor, registry.state.revivePriceBase });
+                Assert.IsNull(registry.scene.mapView);
                 Assert.AreEqual(2, scene.stage.Logged(ActorRegistry.MissingMapViewText), "the map load and the first area's right bound log it");
                 Assert.AreEqual(0, registry.Count("ResetStage"), "a duel resets no stage");
             }
@@ -80,13 +80,13 @@ namespace BattleTests
                 try
                 {
                     GameEventHub.RaiseRosterCleared();
-                    Assert.AreEqual(4, registry.promptState);
+                    Assert.AreEqual(4, registry.state.promptState);
                     Assert.AreEqual(1, registry.Count("StopForSceneChange"), "the interrupt stops the battle");
                     Assert.AreEqual(new[] { "0 " + ActorRegistry.InterruptText }, messages.ToArray());
-                    registry.promptState = -1;
+                    registry.state.promptState = -1;
                     scene.Close();
                     GameEventHub.RaiseRosterCleared();
-                    Assert.AreEqual(-1, registry.promptState, "the destroyed registry hears nothing more");
+                    Assert.AreEqual(-1, registry.state.promptState, "the destroyed registry hears nothing more");
                     Assert.AreEqual(1, registry.Count("StopForSceneChange"));
                 }
                 finally

@@ -15,9 +15,9 @@ namespace BattleTests
             var registry = scene.Open<RecordingRegistry>();
             scene.Frames(1);
             registry.calls.Clear();
-            registry.spawnPassRunning = false;
-            registry.lastSpawnPassTimeMs = Start;
-            registry.currentAreaId = 1;
+            registry.state.spawnPassRunning = false;
+            registry.state.lastSpawnPassTimeMs = Start;
+            registry.state.currentAreaId = 1;
             return registry;
         }
 
@@ -40,8 +40,8 @@ namespace BattleTests
             using (var scene = new BattleScene(type, 0, BattleScene.Player(2), host))
             {
                 RecordingRegistry registry = Started(scene);
-                registry.currentAreaId = area;
-                registry.areaCount = count;
+                registry.state.currentAreaId = area;
+                registry.state.areaCount = count;
                 scene.SetServerTimeMs(Start + after);
                 scene.Frames(1);
                 Assert.AreEqual(runs ? 1 : 0, registry.Count("RunSpawnPass " + (area + 1)));
@@ -55,13 +55,13 @@ namespace BattleTests
             using (var scene = new BattleScene(0, 0, BattleScene.Player(2)))
             {
                 RecordingRegistry registry = Started(scene);
-                registry.winCondition = 1;
+                registry.state.winCondition = 1;
                 scene.Frames(3);
-                Assert.AreEqual(0f, registry.elapsedTime);
+                Assert.AreEqual(0f, registry.state.elapsedTime);
                 Assert.AreEqual(3, registry.Count("UpdateGoalTimer"), "the time display still runs");
-                registry.battleRunning = true;
+                registry.state.battleRunning = true;
                 scene.Frames(2);
-                Assert.AreEqual(2 * ActorStage.FrameTime, registry.elapsedTime, 1e-4f);
+                Assert.AreEqual(2 * ActorStage.FrameTime, registry.state.elapsedTime, 1e-4f);
             }
         }
 
@@ -74,7 +74,7 @@ namespace BattleTests
             using (var scene = new BattleScene(type, 0, BattleScene.Player(2)))
             {
                 RecordingRegistry registry = Started(scene);
-                registry.winCondition = winCondition;
+                registry.state.winCondition = winCondition;
                 scene.Frames(1);
                 Assert.AreEqual(runs ? 1 : 0, registry.Count("UpdateGoalTimer"));
             }
@@ -86,27 +86,27 @@ namespace BattleTests
             using (var scene = new BattleScene(0, 0, BattleScene.Player(2)))
             {
                 RecordingRegistry registry = Started(scene);
-                registry.spawnPassRunning = true;
-                registry.battleRunning = true;
-                registry.areaTimersOn = true;
-                registry.spawningEnabled = true;
-                registry.spawnInterval = 500f;
-                registry.areaStartTimeMs = Start;
-                registry.lastSpawnTimeMs = Start;
-                registry.waveDoneTimeMs = Start;
-                registry.waveDelayA = 1000f;
-                registry.waveDelayB = 2000f;
+                registry.state.spawnPassRunning = true;
+                registry.state.battleRunning = true;
+                registry.state.areaTimersOn = true;
+                registry.state.spawningEnabled = true;
+                registry.state.spawnInterval = 500f;
+                registry.state.areaStartTimeMs = Start;
+                registry.state.lastSpawnTimeMs = Start;
+                registry.state.waveDoneTimeMs = Start;
+                registry.state.waveDelayA = 1000f;
+                registry.state.waveDelayB = 2000f;
                 scene.SetServerTimeMs(Start + 499);
                 scene.Frames(1);
                 Assert.AreEqual(0, registry.calls.Count);
                 scene.SetServerTimeMs(Start + 500);
                 scene.Frames(1);
                 Assert.AreEqual(new[] { "UpdateSpawnBudget" }, registry.calls.ToArray());
-                Assert.AreEqual(Start + 500, registry.areaStartTimeMs);
+                Assert.AreEqual(Start + 500, registry.state.areaStartTimeMs);
                 scene.SetServerTimeMs(Start + 2000);
                 scene.Frames(1);
                 Assert.AreEqual(1, registry.Count("StepSpawn"), "not before both wave delays have passed");
-                Assert.IsTrue(registry.spawnedThisFrame);
+                Assert.IsTrue(registry.state.spawnedThisFrame);
             }
         }
 
@@ -114,17 +114,17 @@ namespace BattleTests
         static RecordingRegistry Walking(BattleScene scene, float x, int players)
         {
             RecordingRegistry registry = Started(scene);
-            registry.spawnPassRunning = true;
-            registry.battleRunning = true;
-            registry.areaIndex = 2;
-            registry.sceneId = 9;
-            registry.areaScrollX = 500f;
+            registry.state.spawnPassRunning = true;
+            registry.state.battleRunning = true;
+            registry.state.areaIndex = 2;
+            registry.state.sceneId = 9;
+            registry.state.areaScrollX = 500f;
             GameObject root = scene.stage.Keep(new GameObject("local actor"));
             root.transform.PositionSetter(new Vector3(x, 200f, 0f));
-            registry.localActor = new ActorObjectPojo_kx { rootObject = root, id = 5000 };
-            registry.playerActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
+            registry.scene.localActor = new ActorObjectPojo_kx { rootObject = root, id = 5000 };
+            registry.scene.playerActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
             for (long id = 1; id <= players; id++)
-                registry.playerActors[id] = new ActorObjectPojo_kx { id = id };
+                registry.scene.playerActors[id] = new ActorObjectPojo_kx { id = id };
             return registry;
         }
 
@@ -140,7 +140,7 @@ namespace BattleTests
                 scene.Frames(1);
                 registry.calls.RemoveAll(c => c == "CheckAreaEffectTriggers" || c == "UpdateGoalTimer");
                 Assert.AreEqual(expected, registry.calls.ToArray());
-                Assert.AreEqual(type == 1 && expected.Length > 0 ? 1 : -1, registry.promptState);
+                Assert.AreEqual(type == 1 && expected.Length > 0 ? 1 : -1, registry.state.promptState);
             }
         }
 
@@ -150,10 +150,10 @@ namespace BattleTests
             using (var scene = new BattleScene(0, BattleScene.FixtureStage, BattleScene.Player(2)))
             {
                 RecordingRegistry registry = Walking(scene, 300f, 1);
-                registry.spawningEnabled = true;
-                registry.areaScrollX = registry.mapView.right;
+                registry.state.spawningEnabled = true;
+                registry.state.areaScrollX = registry.scene.mapView.right;
                 scene.Frames(1);
-                Assert.IsTrue(registry.areaTimersOn);
+                Assert.IsTrue(registry.state.areaTimersOn);
                 Assert.AreEqual(new[] { "HideGoodsInGroup 1", "KillMonstersInGroup 1", "HideAreaEffectsInGroup 1", "CheckAreaEffectTriggers" },
                     registry.calls.FindAll(c => !c.StartsWith("Step") && !c.StartsWith("UpdateSpawn")).ToArray());
             }

@@ -34,7 +34,7 @@ namespace BattleTests
 
         static int Flying(BattleField field)
         {
-            return field.registry.bulletManagers == null ? 0 : field.registry.bulletManagers.Values.Count(b => b.GetActive());
+            return field.registry.scene.bulletManagers == null ? 0 : field.registry.scene.bulletManagers.Values.Count(b => b.GetActive());
         }
 
         [Test]
@@ -46,7 +46,7 @@ namespace BattleTests
                 Assert.IsTrue(effect.configured && effect.IsInUse());
                 Assert.AreEqual(new Vector3(50f, 125f, 0f), effect.TransformGetter().PositionGetter(), "placed on its cell");
                 field.At(10000);
-                field.registry.currentAreaId = 1;
+                field.registry.state.currentAreaId = 1;
                 field.registry.CheckAreaEffectTriggers();
                 Assert.IsTrue(effect.active, "activated with its area");
                 var volleys = new List<int>();
@@ -89,7 +89,7 @@ namespace BattleTests
             {
                 AreaEffect effect = Configured(field, Wave(direction, 1, 1));
                 effect.FireVolley(0);
-                BulletMgr_kx first = field.registry.bulletManagers.Values.First(b => b.GetActive());
+                BulletMgr_kx first = field.registry.scene.bulletManagers.Values.First(b => b.GetActive());
                 Assert.AreEqual(facing, first.facing);
                 Assert.AreEqual(angle, first.launchAngle);
                 Assert.AreEqual(1, first.side, "area effects fire on the monsters' side");

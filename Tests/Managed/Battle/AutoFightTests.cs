@@ -21,7 +21,7 @@ namespace BattleTests
         {
             field = new CombatField(0);
             actor = field.Fighter(2, 5000, 300f, 300f);
-            field.registry.localActor = actor;
+            field.registry.scene.localActor = actor;
             fight = actor.rootObject.AddComponentOfType<AutoFightController>();
             fight.record = actor.ownerRecord;
             fight.actorActive = true;
@@ -114,24 +114,24 @@ namespace BattleTests
         [Test]
         public void AClearedAreaMarchesOnOrWaitsForItsWaveAndAFallenTargetIsLetGo()
         {
-            field.registry.battleRunning = true;
-            field.registry.areaCount = 2;
-            field.registry.areaIndex = 2;
+            field.registry.state.battleRunning = true;
+            field.registry.state.areaCount = 2;
+            field.registry.state.areaIndex = 2;
             fight.DecideNextAction();
             Assert.AreEqual(new object[] { 2300f, 21, true }, new object[] { actor.movement.GetTarget().x, fight.state, fight.actorActive },
                 "an area ahead: it marches");
-            field.registry.areaIndex = 3;
+            field.registry.state.areaIndex = 3;
             fight.DecideNextAction();
             Assert.AreEqual(new object[] { 3, true }, new object[] { fight.state, fight.actorActive }, "none ahead: it waits");
-            field.registry.battleRunning = false;
+            field.registry.state.battleRunning = false;
             fight.state = 0;
             fight.DecideNextAction();
             Assert.AreEqual(new object[] { 0, true }, new object[] { fight.state, fight.actorActive }, "the battle held: it stands");
-            field.registry.battleRunning = true;
+            field.registry.state.battleRunning = true;
             fight.DecideNextAction();
             Assert.AreEqual(3, fight.state, "the hold over: it waits again");
-            field.registry.battleRunning = false;
-            field.registry.resultShown = true;
+            field.registry.state.battleRunning = false;
+            field.registry.state.resultShown = true;
             fight.DecideNextAction();
             Assert.IsFalse(fight.actorActive, "the battle is over");
 

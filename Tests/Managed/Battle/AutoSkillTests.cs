@@ -112,7 +112,7 @@ namespace BattleTests
             controller.Tick();
             CollectionAssert.AreEqual(new[] { 4 }, skill.used);
             Assert.IsTrue(skill.approach);
-            field.registry.monsterActors[9001].alive = false;
+            field.registry.scene.monsterActors[9001].alive = false;
             Assert.IsFalse(controller.IsOpponentWithin(1000), "a dead opponent is not counted");
         }
 
@@ -131,11 +131,11 @@ namespace BattleTests
             Assert.IsFalse(controller.HasAlliesInState(1));
             controller.AddRule(8);
             controller.Tick();
-            field.registry.killCount = 1;
-            field.registry.battleType = 3;
+            field.registry.state.killCount = 1;
+            field.registry.state.battleType = 3;
             controller.Tick();
             CollectionAssert.IsEmpty(skill.used, "no kill yet, then a battle type that does not use the rules");
-            field.registry.battleType = 4;
+            field.registry.state.battleType = 4;
             controller.Tick();
             CollectionAssert.AreEqual(new[] { 8 }, skill.used);
         }

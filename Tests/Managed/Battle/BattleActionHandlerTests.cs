@@ -75,7 +75,7 @@ namespace BattleTests
             actor.attack = root.AddComponentOfType<RecordingCombo>();
             actor.gauge = root.AddComponentOfType<RecordingGauge>();
             actor.skill = root.AddComponentOfType<ActorSkillComponent>();
-            field.registry.reliveSetting = 250;
+            field.registry.combatState.reliveSetting = 250;
             CallLog.calls.Clear();
             return actor;
         }
@@ -129,7 +129,7 @@ namespace BattleTests
             {
                 ActorObjectPojo_kx remote = field.Fighter(1, Actor, 300f, 300f);
                 ActorObjectPojo_kx own = field.Fighter(1, Actor + 1, 320f, 300f);
-                field.registry.localActor = own;
+                field.registry.scene.localActor = own;
                 var slots = new[] { new HitEffectEntry(16000, -1, -1, -1, -1, 0).ToBuffer(), new UnSafeBuffer_kx(), new HitEffectEntry(50, -1, -1, -1, -1, 0).ToBuffer() };
                 dispatcher.Handle(Event(1028, UnSafeBuffers_kx.Build(Actor, slots.Select(b => (UnSafeBuffer_kx?)b))));
                 dispatcher.Handle(Event(1028, UnSafeBuffers_kx.Build(Actor + 1, slots.Select(b => (UnSafeBuffer_kx?)b))));

@@ -41,16 +41,16 @@ namespace BattleTests
             using (var scene = new BattleScene(0, 0, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.sceneId = sceneId;
-                registry.winCondition = condition;
-                registry.elapsedTime = seconds;
-                registry.maxCombo = chain;
-                registry.hitsTaken = hits;
-                registry.killCount = kills;
-                registry.killTarget = target;
+                registry.state.sceneId = sceneId;
+                registry.state.winCondition = condition;
+                registry.state.elapsedTime = seconds;
+                registry.state.maxCombo = chain;
+                registry.state.hitsTaken = hits;
+                registry.state.killCount = kills;
+                registry.state.killTarget = target;
                 Assert.AreEqual(expected, registry.ComputeScore());
                 Assert.AreEqual(expected, registry.ComputeScore(), "a second reading");
-                Assert.AreEqual(seconds, registry.elapsedTime, "reading the score leaves the battle time");
+                Assert.AreEqual(seconds, registry.state.elapsedTime, "reading the score leaves the battle time");
             }
         }
 
@@ -67,8 +67,8 @@ namespace BattleTests
                 using (var scene = new BattleScene(0, 0, BattleScene.Player(2)))
                 {
                     ResultRegistry registry = Started(scene);
-                    registry.sceneId = 1000;
-                    registry.winCondition = condition;
+                    registry.state.sceneId = 1000;
+                    registry.state.winCondition = condition;
                     Rules.starTopA = Rules.starLowA = Rules.starTopB = Rules.starLowB = Rules.starTopC = Rules.starLowC = 901;
                     Assert.AreEqual(1, registry.GetStarRating(), "900 is below every low threshold");
                     if (condition == 1 || condition == 3)
@@ -127,28 +127,28 @@ namespace BattleTests
             using (var scene = new BattleScene(0, 0, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.battleRunning = true;
-                registry.winCondition = condition;
-                registry.elapsedTime = seconds;
-                registry.timeLimit = limit;
-                registry.killCount = kills;
-                registry.killTarget = target;
-                registry.lossCount = losses;
-                registry.lossLimit = lossLimit;
-                registry.areaIndex = area;
-                registry.areaCount = areas;
-                registry.spawnedCount = spawned;
-                registry.totalMonsters = total;
+                registry.state.battleRunning = true;
+                registry.state.winCondition = condition;
+                registry.state.elapsedTime = seconds;
+                registry.state.timeLimit = limit;
+                registry.state.killCount = kills;
+                registry.state.killTarget = target;
+                registry.state.lossCount = losses;
+                registry.state.lossLimit = lossLimit;
+                registry.state.areaIndex = area;
+                registry.state.areaCount = areas;
+                registry.state.spawnedCount = spawned;
+                registry.state.totalMonsters = total;
                 registry.resultPanel = scene.stage.Keep(new TarnuEngine.GameObject("result panel"));
                 registry.CheckBattleEnd();
                 List<string> views = registry.Calls("View");
-                Assert.AreEqual(outcome != "none", registry.resultShown);
-                Assert.AreEqual(outcome == "won", registry.battleOver);
-                Assert.AreEqual(outcome == "lost", registry.battleFailed);
+                Assert.AreEqual(outcome != "none", registry.state.resultShown);
+                Assert.AreEqual(outcome == "won", registry.state.battleOver);
+                Assert.AreEqual(outcome == "lost", registry.state.battleFailed);
                 Assert.AreEqual(outcome == "none" ? 0 : 1, views.Count);
                 if (outcome != "none")
                     StringAssert.StartsWith(outcome == "won" ? "View 1 " : "View 0 ", views[0]);
-                Assert.AreEqual(outcome == "none" && !(condition == 4 && losses > lossLimit), registry.battleRunning);
+                Assert.AreEqual(outcome == "none" && !(condition == 4 && losses > lossLimit), registry.state.battleRunning);
             }
         }
 
@@ -162,15 +162,15 @@ namespace BattleTests
                 using (var scene = new BattleScene((int)row[0], 0, BattleScene.Player(2), (bool)row[1]))
                 {
                     ResultRegistry registry = Started(scene);
-                    registry.winCondition = 2;
-                    registry.killTarget = 1;
-                    registry.killCount = 1;
+                    registry.state.winCondition = 2;
+                    registry.state.killTarget = 1;
+                    registry.state.killCount = 1;
                     registry.StartEndWatcher();
                     scene.Frames(2);
-                    Assert.IsFalse(registry.resultShown, "a battle that does not run is not checked");
-                    registry.battleRunning = true;
+                    Assert.IsFalse(registry.state.resultShown, "a battle that does not run is not checked");
+                    registry.state.battleRunning = true;
                     scene.Frames(2);
-                    Assert.AreEqual((bool)row[2], registry.resultShown, "battle type " + row[0] + ", host " + row[1]);
+                    Assert.AreEqual((bool)row[2], registry.state.resultShown, "battle type " + row[0] + ", host " + row[1]);
                 }
             }
         }
@@ -182,19 +182,19 @@ namespace BattleTests
                 using (var scene = new BattleScene(5, 0, BattleScene.Player(2)))
                 {
                     ResultRegistry registry = Started(scene);
-                    registry.timeLimit = 100f;
-                    registry.elapsedTime = 20f;
-                    registry.playerActors = ResultRegistry.Actors(scene.stage, !playersDown, 5000);
-                    registry.monsterActors = ResultRegistry.Actors(scene.stage, false, 9001);
-                    registry.battleRunning = true;
+                    registry.state.timeLimit = 100f;
+                    registry.state.elapsedTime = 20f;
+                    registry.scene.playerActors = ResultRegistry.Actors(scene.stage, !playersDown, 5000);
+                    registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, false, 9001);
+                    registry.state.battleRunning = true;
                     registry.StartEndWatcher();
                     scene.Frames(3);
                     Assert.AreEqual(new[] { "Type5 " + !playersDown }, registry.Calls("Type5").ToArray());
                     if (playersDown)
-                        Assert.AreEqual(100f, registry.elapsedTime, "a defeat puts the time at its limit");
+                        Assert.AreEqual(100f, registry.state.elapsedTime, "a defeat puts the time at its limit");
                     else
-                        Assert.Less(registry.elapsedTime, 21f, "a victory leaves the time running until it");
-                    Assert.IsFalse(registry.battleRunning);
+                        Assert.Less(registry.state.elapsedTime, 21f, "a victory leaves the time running until it");
+                    Assert.IsFalse(registry.state.battleRunning);
                 }
             }
         }
@@ -204,16 +204,16 @@ namespace BattleTests
             using (var scene = new BattleScene(0, 0, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.winCondition = 3;
-                registry.areaIndex = 4;
-                registry.areaCount = 3;
-                registry.currentAreaId = 2;
-                registry.monsterActors = ResultRegistry.Actors(scene.stage, false, 9001);
-                registry.monsterActors[9001].gauge.groupNumber = 2;
-                registry.battleRunning = true;
+                registry.state.winCondition = 3;
+                registry.state.areaIndex = 4;
+                registry.state.areaCount = 3;
+                registry.state.currentAreaId = 2;
+                registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, false, 9001);
+                registry.scene.monsterActors[9001].gauge.groupNumber = 2;
+                registry.state.battleRunning = true;
                 registry.CheckBattleEnd();
-                Assert.IsFalse(registry.resultShown, "a monster of the area, even a fallen one, is still counted");
-                registry.monsterActors[9001].gauge.groupNumber = 1;
+                Assert.IsFalse(registry.state.resultShown, "a monster of the area, even a fallen one, is still counted");
+                registry.scene.monsterActors[9001].gauge.groupNumber = 1;
                 var goods = new List<GoodsMgr_kx>();
                 foreach (int[] kind in new[] { new[] { 2, 1 }, new[] { 1, 5 }, new[] { 2, 5 } })
                 {
@@ -228,7 +228,7 @@ namespace BattleTests
                 registry.goodsList = goods;
                 Assert.IsTrue(registry.HasExitGoodsInArea(2));
                 registry.CheckBattleEnd();
-                Assert.IsTrue(registry.resultShown);
+                Assert.IsTrue(registry.state.resultShown);
                 Assert.IsTrue(registry.resultAtExit);
                 Assert.IsEmpty(registry.Calls("View"), "nothing shown before the exit");
             }

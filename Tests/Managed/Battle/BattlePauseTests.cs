@@ -21,24 +21,24 @@ namespace BattleTests
             using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.monsterActors = ResultRegistry.Actors(scene.stage, true, 11, 12, 13);
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
-                registry.monsterActors[13].alive = false;
-                registry.monsterActors[12].behaviour = registry.monsterActors[12].rootObject.AddComponentOfType<ActorBehaviour>();
-                registry.monsterActors[12].behaviour.actionState = ActorRegistry.DeadActionState;
-                foreach (ActorObjectPojo_kx actor in registry.monsterActors.Values.Concat(registry.playerActors.Values))
+                registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, true, 11, 12, 13);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                registry.scene.monsterActors[13].alive = false;
+                registry.scene.monsterActors[12].behaviour = registry.scene.monsterActors[12].rootObject.AddComponentOfType<ActorBehaviour>();
+                registry.scene.monsterActors[12].behaviour.actionState = ActorRegistry.DeadActionState;
+                foreach (ActorObjectPojo_kx actor in registry.scene.monsterActors.Values.Concat(registry.scene.playerActors.Values))
                     actor.SetActionsEnabled(true);
-                registry.battleRunning = true;
+                registry.state.battleRunning = true;
                 registry.StopAllActors();
-                Assert.IsFalse(registry.battleRunning);
+                Assert.IsFalse(registry.state.battleRunning);
                 Assert.AreEqual(new[] { "StopMove 11", "StopMove 5000" }, registry.calls.ToArray(), "the lying one keeps still, the pooled one is left");
-                Assert.IsFalse(registry.monsterActors[12].AreActionsEnabled());
-                Assert.IsTrue(registry.monsterActors[13].AreActionsEnabled(), "an actor that is not alive is not paused");
-                registry.monsterActors[13].SetActionsEnabled(false);
+                Assert.IsFalse(registry.scene.monsterActors[12].AreActionsEnabled());
+                Assert.IsTrue(registry.scene.monsterActors[13].AreActionsEnabled(), "an actor that is not alive is not paused");
+                registry.scene.monsterActors[13].SetActionsEnabled(false);
                 registry.StartAllActors();
-                Assert.IsTrue(registry.battleRunning);
-                Assert.IsTrue(registry.monsterActors[11].AreActionsEnabled() && registry.playerActors[5000].AreActionsEnabled());
-                Assert.IsFalse(registry.monsterActors[13].AreActionsEnabled(), "nor resumed");
+                Assert.IsTrue(registry.state.battleRunning);
+                Assert.IsTrue(registry.scene.monsterActors[11].AreActionsEnabled() && registry.scene.playerActors[5000].AreActionsEnabled());
+                Assert.IsFalse(registry.scene.monsterActors[13].AreActionsEnabled(), "nor resumed");
             }
         }
 
@@ -48,17 +48,17 @@ namespace BattleTests
             using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.playerActors = ResultRegistry.Actors(scene.stage, false, 5000);
-                registry.monsterActors = ResultRegistry.Actors(scene.stage, true, 11);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, false, 5000);
+                registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, true, 11);
                 registry.buttonsHidden = true;
-                registry.areaIndex = 3;
+                registry.state.areaIndex = 3;
                 registry.ResumeAfterWait(3);
-                Assert.AreSame(registry.playerActors[5000], registry.localActor, "looked up by the own player id");
+                Assert.AreSame(registry.scene.playerActors[5000], registry.scene.localActor, "looked up by the own player id");
                 Assert.IsEmpty(registry.Calls("Buttons"));
-                Assert.IsTrue(registry.monsterActors[11].AreActionsEnabled());
-                Assert.IsTrue(registry.battleRunning);
-                Assert.AreEqual(3, registry.currentAreaId);
-                registry.localActor.alive = true;
+                Assert.IsTrue(registry.scene.monsterActors[11].AreActionsEnabled());
+                Assert.IsTrue(registry.state.battleRunning);
+                Assert.AreEqual(3, registry.state.currentAreaId);
+                registry.scene.localActor.alive = true;
                 registry.ResumeAfterWait(3);
                 Assert.AreEqual(new[] { "Buttons True False" }, registry.Calls("Buttons").ToArray());
             }
@@ -71,7 +71,7 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 registry.withPoses = true;
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 5001, 5002);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 5001, 5002);
                 registry.teamResultPanel = scene.stage.Keep(new TarnuEngine.GameObject("team result"));
                 registry.EndTeamBattle(1, 44);
                 Assert.AreEqual(new[] { "Pose 5000 1/3", "Pose 5001 2/3", "Pose 5002 3/3" }, registry.Calls("Pose").ToArray());
@@ -82,7 +82,7 @@ namespace BattleTests
                 Assert.IsEmpty(registry.Calls("Team"), "two of three poses ended");
                 registry.poseEnds[2]();
                 Assert.AreEqual(new[] { "TeamFinal True 44" }, registry.Calls("Team").ToArray());
-                Assert.AreEqual(44, registry.battleResult);
+                Assert.AreEqual(44, registry.state.battleResult);
             }
         }
 
@@ -93,7 +93,7 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 registry.withPoses = true;
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 5001);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 5001);
                 registry.teamResultPanel = scene.stage.Keep(new TarnuEngine.GameObject("team result"));
                 registry.EndTeamBattle(0, -3);
                 Assert.IsEmpty(registry.Calls("Pose"));

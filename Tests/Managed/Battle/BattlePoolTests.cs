@@ -14,14 +14,14 @@ namespace BattleTests
             using (var field = new BattleField(1))
             {
                 field.registry.PreloadBulletManagers();
-                CollectionAssert.AreEqual(Enumerable.Range(1, 10).Select(i => (long)i), field.registry.bulletManagers.Keys);
-                foreach (BulletMgr_kx bullet in field.registry.bulletManagers.Values)
+                CollectionAssert.AreEqual(Enumerable.Range(1, 10).Select(i => (long)i), field.registry.scene.bulletManagers.Keys);
+                foreach (BulletMgr_kx bullet in field.registry.scene.bulletManagers.Values)
                 {
                     Assert.IsFalse(bullet.GetActive());
                     Assert.IsFalse(bullet.GameObjectGetter().activeSelf, "hidden");
                     Assert.IsTrue(bullet.reportsEvents, "room battles report their bullets");
                 }
-                Assert.AreSame(field.registry.bulletManagers[4], field.registry.GetBulletManager(4));
+                Assert.AreSame(field.registry.scene.bulletManagers[4], field.registry.GetBulletManager(4));
                 Assert.IsNull(field.registry.GetBulletManager(11));
             }
         }
@@ -32,18 +32,18 @@ namespace BattleTests
             using (var field = new BattleField())
             {
                 FieldRegistry registry = field.registry;
-                registry.bulletManagerCount = 3;
+                registry.state.bulletManagerCount = 3;
                 registry.PreloadBulletManagers();
-                registry.bulletManagers[2].AddClip("figure/spark");
-                registry.bulletManagers[1].SetActive(true);
-                Assert.AreSame(registry.bulletManagers[2], registry.AcquireBulletManager(null), "a null clip takes the first free bullet, whatever it holds");
-                Assert.AreSame(registry.bulletManagers[2], registry.AcquireBulletManager("figure/spark"));
-                Assert.IsFalse(registry.bulletManagers[2].reportsEvents, "stage battles do not report bullets");
-                foreach (BulletMgr_kx bullet in registry.bulletManagers.Values)
+                registry.scene.bulletManagers[2].AddClip("figure/spark");
+                registry.scene.bulletManagers[1].SetActive(true);
+                Assert.AreSame(registry.scene.bulletManagers[2], registry.AcquireBulletManager(null), "a null clip takes the first free bullet, whatever it holds");
+                Assert.AreSame(registry.scene.bulletManagers[2], registry.AcquireBulletManager("figure/spark"));
+                Assert.IsFalse(registry.scene.bulletManagers[2].reportsEvents, "stage battles do not report bullets");
+                foreach (BulletMgr_kx bullet in registry.scene.bulletManagers.Values)
                     bullet.SetActive(true);
                 BulletMgr_kx made = registry.AcquireBulletManager("figure/attack");
                 Assert.AreEqual(4, made.actorId);
-                Assert.AreEqual(4, registry.bulletManagers.Count);
+                Assert.AreEqual(4, registry.scene.bulletManagers.Count);
                 Assert.IsTrue(made.HasClip("figure/attack"), "a new bullet loads the clip it was made for");
                 Assert.IsFalse(made.HasClip("figure/spark"));
             }

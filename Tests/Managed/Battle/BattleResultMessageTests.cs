@@ -45,16 +45,16 @@ namespace BattleTests
             var registry = scene.Open<ResultRegistry>();
             scene.Frames(1);
             registry.calls.Clear();
-            registry.winCondition = 4;
-            registry.killTarget = 10;
-            registry.killCount = 8;
-            registry.elapsedTime = 95.9f;
-            registry.maxCombo = 14;
-            registry.resultExtra = 6;
+            registry.state.winCondition = 4;
+            registry.state.killTarget = 10;
+            registry.state.killCount = 8;
+            registry.state.elapsedTime = 95.9f;
+            registry.state.maxCombo = 14;
+            registry.state.resultExtra = 6;
             registry.AddKillRecord(501);
             registry.AddKillRecord(502);
             registry.AddKillRecord(501);
-            registry.localActor = new ActorObjectPojo_kx { id = 5000, resultValue = 33, alive = true };
+            registry.scene.localActor = new ActorObjectPojo_kx { id = 5000, resultValue = 33, alive = true };
             return registry;
         }
 
@@ -87,10 +87,10 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Finished(scene);
-                registry.winCondition = 4;
-                registry.lossLimit = 1;
-                registry.lossCount = 2;
-                registry.battleRunning = true;
+                registry.state.winCondition = 4;
+                registry.state.lossLimit = 1;
+                registry.state.lossCount = 2;
+                registry.state.battleRunning = true;
                 registry.CheckBattleEnd();
                 BenchRequest result = server.Single(11705);
                 CollectionAssert.AreEqual(new[] { "6", "31", "95", "2", "14", null, null, "4", null },
@@ -140,12 +140,12 @@ namespace BattleTests
                 using (var server = new BattleServer())
                 {
                     ResultRegistry registry = Finished(scene);
-                    registry.timeLimit = 200f;
+                    registry.state.timeLimit = 200f;
                     Hub.type3BattleBusy = true;
-                    registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
-                    registry.monsterActors = ResultRegistry.Actors(scene.stage, !monstersDown, 9001);
+                    registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                    registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, !monstersDown, 9001);
                     if (!monstersDown)
-                        registry.playerActors[5000].alive = false;
+                        registry.scene.playerActors[5000].alive = false;
                     registry.teamResultPanel = scene.stage.Keep(new GameObject("team result"));
                     registry.CheckDefenceEnd();
                     registry.CheckDefenceEnd();
@@ -153,7 +153,7 @@ namespace BattleTests
                     Assert.AreEqual(monstersDown ? "1" : null, result.Field(1));
                     Assert.IsFalse(Hub.type3BattleBusy);
                     Assert.AreEqual(new[] { "TeamOutcome " + monstersDown }, registry.Calls("Team").ToArray());
-                    Assert.AreEqual(monstersDown ? 95.9f : 200f, registry.elapsedTime, "a defeat puts the time at its limit");
+                    Assert.AreEqual(monstersDown ? 95.9f : 200f, registry.state.elapsedTime, "a defeat puts the time at its limit");
                 }
             }
         }
@@ -181,17 +181,17 @@ namespace BattleTests
                 ResultRegistry registry = Finished(scene);
                 Hub.flagD = alternateGauge;
                 GameEventHub.specialEntry = special;
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
                 // The opposing leader is the opponent of the lowest id, whatever the table's order.
-                registry.monsterActors = ResultRegistry.Actors(scene.stage, true, 9003, 9001, 9002);
+                registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, true, 9003, 9001, 9002);
                 registry.LeaveBattle();
                 List<BenchRequest> requests = server.Requests();
                 CollectionAssert.AreEqual(sent, requests.Select(r => r.id).ToArray());
                 Assert.AreEqual(sceneNumber, Hub.currentScene);
                 Assert.AreEqual(sceneName, Hub.targetSceneName);
                 Assert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded.ToArray());
-                Assert.IsNull(registry.playerActors);
-                Assert.IsNull(registry.monsterActors);
+                Assert.IsNull(registry.scene.playerActors);
+                Assert.IsNull(registry.scene.monsterActors);
                 if (type == 0)
                 {
                     BenchRequest result = requests[0];
@@ -213,7 +213,7 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Finished(scene);
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
                 registry.Apply11305();
                 registry.LeaveBattle();
                 registry.Apply11305();
@@ -221,7 +221,7 @@ namespace BattleTests
                 Assert.AreEqual(5, Hub.currentScene);
                 Assert.AreEqual(BattleExit.RoomSceneName, Hub.targetSceneName);
                 Assert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded.ToArray());
-                Assert.IsNull(registry.playerActors);
+                Assert.IsNull(registry.scene.playerActors);
             }
             using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
             {
@@ -238,8 +238,8 @@ namespace BattleTests
             using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Finished(scene);
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
-                registry.actorPool = new Dictionary<int, List<ActorObjectPojo_kx>> { { 3, new List<ActorObjectPojo_kx>(ResultRegistry.Actors(scene.stage, false, 7, 8).Values) } };
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                registry.scene.actorPool = new Dictionary<int, List<ActorObjectPojo_kx>> { { 3, new List<ActorObjectPojo_kx>(ResultRegistry.Actors(scene.stage, false, 7, 8).Values) } };
                 registry.rightMemberPanel = scene.stage.Keep(new GameObject("members"));
                 registry.resultPanel = scene.stage.Keep(new GameObject("result"));
                 registry.labelPool = new List<HitLabel> { scene.stage.Keep(new GameObject("label")).AddComponentOfType<HitLabel>(), null };
@@ -250,7 +250,7 @@ namespace BattleTests
                 Assert.AreEqual(new[] { "HideMemberBars", "RemoveControls" }, registry.calls.ToArray(), "the pool hides the member bars before the panel goes");
                 registry.ReleaseAll();
                 Assert.AreEqual(new[] { "HideMemberBars", "RemoveControls", "RemoveControls" }, registry.calls.ToArray());
-                Assert.IsNull(registry.actorPool);
+                Assert.IsNull(registry.scene.actorPool);
                 Assert.IsNull(registry.resultPanel);
                 Assert.IsNull(registry.killRecords);
                 Assert.IsNull(registry.labelPool);
@@ -272,12 +272,12 @@ namespace BattleTests
                 registry.resultPanel = scene.stage.Keep(new GameObject("result"));
                 registry.hudRoot = scene.stage.Keep(new GameObject("hud"));
                 registry.continueDialog = scene.stage.Keep(new GameObject("continue"));
-                registry.battleRunning = true;
+                registry.state.battleRunning = true;
                 registry.EndRoomBattle(0, 3, 120, 9);
                 CollectionAssert.AreEqual(new[] { null, "77", "33" }, Fields(server.Single(11311), 1, 2, 3));
                 Assert.AreEqual(new[] { "View 0 120 14 9 3 2 4" }, registry.Calls("View").ToArray());
-                Assert.IsTrue(registry.resultShown);
-                Assert.IsFalse(registry.battleRunning);
+                Assert.IsTrue(registry.state.resultShown);
+                Assert.IsFalse(registry.state.battleRunning);
                 Assert.IsNull(registry.continueDialog, "the continue dialog is closed");
                 Assert.IsFalse(registry.hudRoot.activeSelf);
             }
@@ -290,15 +290,15 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Finished(scene);
-                registry.timeLimit = 180f;
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
-                registry.monsterActors = ResultRegistry.Actors(scene.stage, true, 9001);
-                registry.playerActors[5000].gauge.record.SetGaugeMaximum(60000);
-                registry.monsterActors[9001].gauge.record.SetGaugeMaximum(90020);
-                registry.battleRunning = true;
+                registry.state.timeLimit = 180f;
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
+                registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, true, 9001);
+                registry.scene.playerActors[5000].gauge.record.SetGaugeMaximum(60000);
+                registry.scene.monsterActors[9001].gauge.record.SetGaugeMaximum(90020);
+                registry.state.battleRunning = true;
                 registry.EndOnTimeUp();
-                Assert.AreEqual(180f, registry.elapsedTime);
-                Assert.IsFalse(registry.battleRunning);
+                Assert.AreEqual(180f, registry.state.elapsedTime);
+                Assert.IsFalse(registry.state.battleRunning);
                 BenchRequest report = server.Single(11117);
                 CollectionAssert.AreEqual(new[] { "field1: 5000 field2: 9993", "field1: 9001 field2: 3" },
                     report.fields.Where(f => f.Key == 1).Select(f => f.Value).ToArray());
@@ -312,17 +312,17 @@ namespace BattleTests
             {
                 ResultRegistry registry = Finished(scene);
                 registry.exitGoods = true;
-                registry.killCount = 10;
-                registry.winCondition = 2;
-                registry.battleRunning = true;
+                registry.state.killCount = 10;
+                registry.state.winCondition = 2;
+                registry.state.battleRunning = true;
                 registry.CheckBattleEnd();
-                Assert.IsTrue(registry.resultShown, "the watcher stops checking");
-                Assert.IsFalse(registry.battleOver);
+                Assert.IsTrue(registry.state.resultShown, "the watcher stops checking");
+                Assert.IsFalse(registry.state.battleOver);
                 Assert.IsEmpty(server.Requests(), "nothing sent before the exit");
                 registry.WinBattle();
                 registry.WinBattle();
                 Assert.AreEqual("1", server.Single(10602).Field(7));
-                Assert.IsTrue(registry.battleOver);
+                Assert.IsTrue(registry.state.battleOver);
             }
         }
 
@@ -334,12 +334,12 @@ namespace BattleTests
             {
                 ResultRegistry registry = Finished(scene);
                 registry.clearWaves = true;
-                registry.killCount = 10;
-                registry.winCondition = 2;
-                registry.battleRunning = true;
+                registry.state.killCount = 10;
+                registry.state.winCondition = 2;
+                registry.state.battleRunning = true;
                 registry.CheckBattleEnd();
-                Assert.IsTrue(registry.resultShown);
-                Assert.IsFalse(registry.battleOver);
+                Assert.IsTrue(registry.state.resultShown);
+                Assert.IsFalse(registry.state.battleOver);
                 Assert.IsEmpty(server.Requests());
             }
         }

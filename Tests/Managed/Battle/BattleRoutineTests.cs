@@ -43,7 +43,7 @@ namespace BattleTests
             using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
             {
                 var registry = scene.Open<AutoActionRegistry>();
-                registry.autoBattle = true;
+                registry.state.autoBattle = true;
                 registry.autoActions.state = state;
                 registry.autoActions.targetReady = targetReady;
                 IEnumerator loop = registry.AutoActionLoop();
@@ -67,7 +67,7 @@ namespace BattleTests
                 registry.StartAutoActions();
                 scene.Frames(2);
                 Assert.IsEmpty(registry.actions, "automatic battle is off");
-                registry.autoBattle = true;
+                registry.state.autoBattle = true;
                 registry.autoActions.paused = true;
                 scene.Frames(2);
                 Assert.IsEmpty(registry.actions, "paused");

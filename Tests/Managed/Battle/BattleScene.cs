@@ -79,8 +79,8 @@ namespace BattleTests
         {
             if (registry == null)
                 return;
-            if (registry.mapObject != null)
-                Object.DestroyImmediateDefault(registry.mapObject);
+            if (registry.scene.mapObject != null)
+                Object.DestroyImmediateDefault(registry.scene.mapObject);
             Object.DestroyImmediateDefault(registry.GameObjectGetter());
             registry = null;
         }

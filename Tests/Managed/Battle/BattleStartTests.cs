@@ -63,21 +63,21 @@ namespace BattleTests
             using (var started = new StartScene(0, false))
             {
                 StartRegistry registry = started.registry;
-                Assert.IsNotNull(registry.localActor, "the stage set-up placed the local player");
-                Assert.IsFalse(registry.localActor.AreActionsEnabled());
+                Assert.IsNotNull(registry.scene.localActor, "the stage set-up placed the local player");
+                Assert.IsFalse(registry.scene.localActor.AreActionsEnabled());
                 registry.calls.Clear();
                 registry.StartStageBattle();
-                Assert.IsTrue(registry.sceneReady);
-                Assert.IsFalse(registry.battleStarted, "the first start only marks the scene ready");
+                Assert.IsTrue(registry.state.sceneReady);
+                Assert.IsFalse(registry.state.battleStarted, "the first start only marks the scene ready");
                 Assert.IsEmpty(registry.Calls("StartArea"));
                 registry.OnBattleStartEvent();
-                Assert.IsTrue(registry.battleStarted);
-                Assert.IsTrue(registry.battleRunning);
-                Assert.IsTrue(registry.areaTimersOn);
-                Assert.IsTrue(registry.localActor.AreActionsEnabled(), "the actors act");
+                Assert.IsTrue(registry.state.battleStarted);
+                Assert.IsTrue(registry.state.battleRunning);
+                Assert.IsTrue(registry.state.areaTimersOn);
+                Assert.IsTrue(registry.scene.localActor.AreActionsEnabled(), "the actors act");
                 Assert.IsNotNull(registry.killRecords);
                 Assert.AreEqual(new[] { "StartArea 0", "Notice True" }, registry.calls.ToArray(), "the area starts, the notice plays");
-                Assert.IsTrue(registry.noticeShown);
+                Assert.IsTrue(registry.state.noticeShown);
                 registry.OnBattleStartEvent();
                 Assert.AreEqual(1, registry.Calls("StartArea").Count, "a second start event begins nothing");
             }
@@ -90,14 +90,14 @@ namespace BattleTests
             {
                 StartRegistry registry = started.registry;
                 registry.dialogueBox = started.scene.stage.Keep(new GameObject("dialogue"));
-                registry.waveIndex = 3;
+                registry.state.waveIndex = 3;
                 registry.StartRoomBattle();
                 registry.StartRoomBattle();
-                Assert.IsTrue(registry.battleStarted);
-                Assert.IsFalse(registry.battleRunning, "the dialogue pauses it");
-                Assert.IsFalse(registry.areaTimersOn, "a guest's timers wait for the host");
-                Assert.AreEqual(0, registry.waveIndex);
-                Assert.AreEqual(-1, registry.promptState);
+                Assert.IsTrue(registry.state.battleStarted);
+                Assert.IsFalse(registry.state.battleRunning, "the dialogue pauses it");
+                Assert.IsFalse(registry.state.areaTimersOn, "a guest's timers wait for the host");
+                Assert.AreEqual(0, registry.state.waveIndex);
+                Assert.AreEqual(-1, registry.state.promptState);
             }
         }
 
@@ -107,18 +107,18 @@ namespace BattleTests
             using (var started = new StartScene(2))
             {
                 StartRegistry registry = started.registry;
-                registry.timeLimit = 90f;
+                registry.state.timeLimit = 90f;
                 registry.StartDuel(ActorRegistry.KeepTimeLimit);
-                Assert.AreEqual(90f, registry.timeLimit);
+                Assert.AreEqual(90f, registry.state.timeLimit);
                 Assert.IsNull(registry.confirmPopup, "not ready before the first start");
                 registry.StartDuel(120);
-                Assert.AreEqual(120f, registry.timeLimit);
+                Assert.AreEqual(120f, registry.state.timeLimit);
                 Assert.IsNotNull(registry.confirmPopup);
                 Assert.AreEqual(new[] { "PopupCallback" }, registry.calls.ToArray());
-                Assert.AreEqual(registry.sceneView.TransformGetter(), registry.confirmPopup.transform.parent);
+                Assert.AreEqual(registry.scene.sceneView.TransformGetter(), registry.confirmPopup.transform.parent);
                 Assert.AreEqual(new Vector3(0f, -40f, 0f), registry.confirmPopup.transform.LocalPositionGetter(), "placed as the prefab");
                 registry.popupAnswer();
-                Assert.IsTrue(registry.battleStarted, "the answer starts the actors");
+                Assert.IsTrue(registry.state.battleStarted, "the answer starts the actors");
                 Assert.IsNull(registry.confirmPopup, "and closes the popup");
             }
         }
@@ -144,14 +144,14 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                Assert.AreEqual(0, registry.rowBaseX);
-                Assert.AreEqual(1250f, registry.segmentWidth);
+                Assert.AreEqual(0, registry.state.rowBaseX);
+                Assert.AreEqual(1250f, registry.state.segmentWidth);
                 registry.SetRightBound(2);
                 Assert.AreEqual(2500, registry.GetRightBound());
                 registry.EnterAreaBounds(2);
                 Assert.AreEqual(1250, registry.GetLeftBound());
-                Assert.AreEqual(2500f, registry.areaScrollX);
-                Assert.AreEqual(2, registry.currentAreaId);
+                Assert.AreEqual(2500f, registry.state.areaScrollX);
+                Assert.AreEqual(2, registry.state.currentAreaId);
             }
         }
 
@@ -166,18 +166,18 @@ namespace BattleTests
                 ActorObjectPojo_kx other = registry.GetPlayerActor(6000);
                 registry.GiveCameraFollow(other);
                 registry.OnSetArea(6000, 2);
-                Assert.IsFalse(registry.areaChanged, "the local actor is alive");
-                registry.localActor.SetFlag(false);
+                Assert.IsFalse(registry.state.areaChanged, "the local actor is alive");
+                registry.scene.localActor.SetFlag(false);
                 registry.OnSetArea(5000, 2);
-                Assert.IsFalse(registry.areaChanged, "the camera does not follow that player");
+                Assert.IsFalse(registry.state.areaChanged, "the camera does not follow that player");
                 registry.OnSetArea(6000, 2);
-                Assert.IsTrue(registry.areaChanged);
+                Assert.IsTrue(registry.state.areaChanged);
                 Assert.AreEqual(new object[] { 2, 2, 2500, 1250 },
-                    new object[] { registry.areaIndex, registry.currentAreaId, registry.GetRightBound(), registry.GetLeftBound() });
-                registry.areaChanged = false;
-                registry.battleType = 0;
+                    new object[] { registry.state.areaIndex, registry.state.currentAreaId, registry.GetRightBound(), registry.GetLeftBound() });
+                registry.state.areaChanged = false;
+                registry.state.battleType = 0;
                 registry.OnSetArea(6000, 3);
-                Assert.IsFalse(registry.areaChanged, "only room battles follow another player");
+                Assert.IsFalse(registry.state.areaChanged, "only room battles follow another player");
             }
         }
 
@@ -188,13 +188,13 @@ namespace BattleTests
             using (var started = new StartScene(1, false))
             {
                 StartRegistry registry = started.registry;
-                Assert.AreEqual(new long[] { 6000, 5000, 6200 }, registry.playerActors.Keys.ToArray(), "class 9 has no row");
-                Assert.AreEqual(registry.GetFormationPosition(4, 1, -1), registry.localActor.rootObject.transform.PositionGetter(),
+                Assert.AreEqual(new long[] { 6000, 5000, 6200 }, registry.scene.playerActors.Keys.ToArray(), "class 9 has no row");
+                Assert.AreEqual(registry.GetFormationPosition(4, 1, -1), registry.scene.localActor.rootObject.transform.PositionGetter(),
                     "the local member is the second placed of four entries");
                 Assert.AreEqual(1L, registry.GetPlayerActor(6000).kindId, "class 0 plays row 1");
                 Assert.AreEqual(new[] { "Bonus 6200 2" }, registry.Calls("Bonus").ToArray());
                 Assert.IsEmpty(registry.Calls("Member "), "without a member panel no bars");
-                Assert.IsFalse(registry.battleRunning, "the room waits for its start");
+                Assert.IsFalse(registry.state.battleRunning, "the room waits for its start");
             }
         }
 
@@ -228,11 +228,11 @@ namespace BattleTests
             {
                 StartRegistry registry = started.registry;
                 registry.SetUpVersusActors();
-                Assert.AreEqual(180f, registry.timeLimit);
-                MapBounds map = registry.mapView;
+                Assert.AreEqual(180f, registry.state.timeLimit);
+                MapBounds map = registry.scene.mapView;
                 float third = (map.top - map.bottom) / 4f;
                 Assert.AreEqual(new[] { map.top - third, map.top - 2 * third },
-                    registry.monsterActors.Values.Select(a => a.rootObject.transform.PositionGetter().y).ToArray());
+                    registry.scene.monsterActors.Values.Select(a => a.rootObject.transform.PositionGetter().y).ToArray());
                 Assert.AreEqual(new[] { "AutoFight 7000", "AutoFight 7100" }, registry.Calls("AutoFight").ToArray(), "they fight by themselves");
                 Assert.IsFalse(registry.GetMonsterActor(7000).AreActionsEnabled(), "stopped until the start");
             }
@@ -247,11 +247,11 @@ namespace BattleTests
             {
                 StartRegistry registry = started.registry;
                 registry.SetUpDuelActors();
-                Assert.AreEqual(4, registry.memberCount);
-                Assert.AreEqual(1, registry.promptState);
-                Assert.AreEqual(new long[] { 7000, 5000 }, registry.playerActors.Keys.ToArray());
-                Assert.AreEqual(new long[] { 6000, 7100 }, registry.monsterActors.Keys.ToArray());
-                Assert.Less(registry.localActor.rootObject.transform.PositionGetter().x, registry.GetMonsterActor(6000).rootObject.transform.PositionGetter().x);
+                Assert.AreEqual(4, registry.state.memberCount);
+                Assert.AreEqual(1, registry.state.promptState);
+                Assert.AreEqual(new long[] { 7000, 5000 }, registry.scene.playerActors.Keys.ToArray());
+                Assert.AreEqual(new long[] { 6000, 7100 }, registry.scene.monsterActors.Keys.ToArray());
+                Assert.Less(registry.scene.localActor.rootObject.transform.PositionGetter().x, registry.GetMonsterActor(6000).rootObject.transform.PositionGetter().x);
                 Assert.AreEqual(1, registry.GetMonsterActor(6000).gauge.side);
             }
             // An empty entry before the local player does not move it to the other team.
@@ -260,17 +260,17 @@ namespace BattleTests
             {
                 StartRegistry registry = started.registry;
                 registry.SetUpDuelActors();
-                Assert.AreEqual(new long[] { 5000 }, registry.playerActors.Keys.ToArray());
-                Assert.AreEqual(new long[] { 7000, 6000 }, registry.monsterActors.Keys.ToArray());
+                Assert.AreEqual(new long[] { 5000 }, registry.scene.playerActors.Keys.ToArray());
+                Assert.AreEqual(new long[] { 7000, 6000 }, registry.scene.monsterActors.Keys.ToArray());
             }
             using (new Members(Member(7000, 0), Member(6000, 1)))
             using (var started = new StartScene(2))
             {
                 StartRegistry registry = started.registry;
-                registry.promptState = -1;
+                registry.state.promptState = -1;
                 registry.SetUpDuelActors();
-                Assert.IsNull(registry.playerActors, "without the local member nobody is placed");
-                Assert.AreEqual(-1, registry.promptState);
+                Assert.IsNull(registry.scene.playerActors, "without the local member nobody is placed");
+                Assert.AreEqual(-1, registry.state.promptState);
             }
         }
 
@@ -288,9 +288,9 @@ namespace BattleTests
                 {
                     StartRegistry registry = started.registry;
                     registry.goalDisplay = started.scene.stage.Keep(new GameObject("goal"));
-                    registry.winCondition = (int)c[1];
+                    registry.state.winCondition = (int)c[1];
                     registry.SetUpLocalPlayer();
-                    Vector3 at = registry.localActor.rootObject.transform.PositionGetter();
+                    Vector3 at = registry.scene.localActor.rootObject.transform.PositionGetter();
                     Assert.AreEqual(registry.GetFormationPosition((int)c[2], 0, -1), at, "type " + c[0]);
                     Assert.AreEqual(c[3] == null ? 0 : 1, registry.calls.Count(s => s.StartsWith("Goal")), "type " + c[0]);
                     if (c[3] != null)
@@ -307,8 +307,8 @@ namespace BattleTests
                 StartRegistry registry = started.registry;
                 registry.SignalRoomReady();
                 Assert.AreEqual("77", server.Single(11309).Field(1), "the room id");
-                Assert.AreEqual(1, registry.promptState);
-                Assert.IsTrue(registry.sceneReady);
+                Assert.AreEqual(1, registry.state.promptState);
+                Assert.IsTrue(registry.state.sceneReady);
                 registry.SignalDuelReady();
                 server.Single(11112);
                 Hub.resumeFlag = true;

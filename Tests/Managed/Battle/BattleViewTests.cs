@@ -1,6 +1,7 @@
 // The battle interface's views joined to the registry on the fixture battle scene: the goal texts
 // by win condition, the hit-chain counter, hit numbers over an actor and their release, the member
-// bars of the sample bar panel, the two sample intro popups, and a scene without the views.
+// bars of the sample bar panel, the control panel and the member bars heard on inactive objects, the
+// two sample intro popups, and a scene without the views.
 using System;
 using GameScripts.Battle;
 using GameScripts.Overlays;
@@ -85,14 +86,14 @@ namespace BattleTests
             {
                 ViewRegistry registry = views.registry;
                 GoalDisplay goal = views.goal;
-                registry.timeLimit = 75.5f;
-                registry.ShowGoalTimeAndKills(registry.timeLimit, 12);
+                registry.state.timeLimit = 75.5f;
+                registry.ShowGoalTimeAndKills(registry.state.timeLimit, 12);
                 Assert.IsTrue(goal.IsShown);
                 Assert.AreEqual("ab2bf3fa", goal.timerRenderer.Text, "01:15.50 in the timer font");
                 Assert.IsFalse(goal.countRenderer.Visible || goal.labelRenderer.Visible, "the countdown alone");
-                registry.elapsedTime = 90f;
+                registry.state.elapsedTime = 90f;
                 registry.UpdateGoalTimer();
-                Assert.AreEqual(75.5f, registry.elapsedTime, "the elapsed time stops at the limit");
+                Assert.AreEqual(75.5f, registry.state.elapsedTime, "the elapsed time stops at the limit");
                 Assert.AreEqual("aa2aa3aa", goal.timerRenderer.Text, "nothing remains");
 
                 var cases = new[]
@@ -103,7 +104,7 @@ namespace BattleTests
                 foreach (var c in cases)
                 {
                     goal.SetShown(false);
-                    registry.winCondition = c.condition;
+                    registry.state.winCondition = c.condition;
                     if (c.condition == 2)
                         registry.ShowGoalKills(c.target);
                     else
@@ -137,7 +138,7 @@ namespace BattleTests
                 views.registry.ResetCombo();
                 Assert.IsFalse(combo.GameObjectGetter().activeSelf);
                 Assert.IsFalse(combo.digits.Visible || combo.icon.Visible, "0 hides the counter");
-                Assert.AreEqual(2, views.registry.maxCombo);
+                Assert.AreEqual(2, views.registry.state.maxCombo);
             }
         }
 
@@ -264,6 +265,31 @@ namespace BattleTests
             }
         }
 
+        // The views hear the registry's events on their objects whether or not those are active.
+        [Test]
+        public void TheControlPanelAndTheMemberBarsHearTheRegistryOnInactiveObjects()
+        {
+            using (var views = new ViewScene())
+            {
+                ViewRegistry registry = views.registry;
+                BattleControlPanel panel = views.View<BattleControlPanel>("controls");
+                panel.joystick = views.scene.stage.Keep(new GameObject("stick"));
+                panel.GameObjectGetter().SetActiveRecursively(false);
+                panel.joystick.SetActiveRecursively(true);
+                registry.battleControls = panel.GameObjectGetter();
+                registry.SwitchOffBattleControls();
+                Assert.IsFalse(panel.joystick.activeSelf, "the inactive panel switched its stick off");
+
+                registry.rightMemberPanel.SetActiveRecursively(false);
+                registry.AddMemberEntry(registry.rightMemberPanel, 0, 5000, "Fixture", 7, 0.5f, "");
+                Assert.IsNotNull(views.members.LookupByLongKey(5000), "the inactive panel made the entry");
+                registry.state.battleType = 1;
+                Assert.IsTrue(registry.HideMemberBarIn(5000, registry.rightMemberPanel), "a member's bar hides");
+                Assert.IsFalse(registry.HideMemberBarIn(6000, registry.rightMemberPanel), "no bar of another id");
+                Assert.IsFalse(registry.HideMemberBarIn(5000, panel.GameObjectGetter()), "no bars on the control panel");
+            }
+        }
+
         [Test]
         public void TheTargetBarFollowsTheTargetsLifeAndSkipsCategoryThreeBesideTheOtherHudBar()
         {
@@ -305,7 +331,7 @@ namespace BattleTests
                 Assert.IsTrue(notice.GameObjectGetter().activeSelf);
                 Assert.AreSame(registry.GameObjectGetter(), notice.receiver);
                 notice.Report("OnHubPrompt");
-                Assert.AreEqual(4, registry.promptState, "the notice's messages reach the registry");
+                Assert.AreEqual(4, registry.state.promptState, "the notice's messages reach the registry");
 
                 registry.ShowConfirmPopup();
                 var start = registry.confirmPopup.GetComponent<StartPopup>();

@@ -12,7 +12,7 @@ namespace BattleTests
 
         static List<BulletMgr_kx> Flying(FieldRegistry registry)
         {
-            return registry.bulletManagers.Values.Where(b => b.GetActive()).OrderBy(b => b.actorId).ToList();
+            return registry.scene.bulletManagers.Values.Where(b => b.GetActive()).OrderBy(b => b.actorId).ToList();
         }
 
         [Test]
@@ -57,7 +57,7 @@ namespace BattleTests
                 var emitter = new BulletEmitter();
                 emitter.Fire(0, 2, 1, null, 1, 0, 0f, 0f, 0f, 0f, 0, 0f, 0f, 0f, false, null, null);
                 emitter.Fire(0, 2, 1, null, 1, 99999, 0f, 0f, 0f, 0f, 0, 0f, 0f, 0f, false, null, null);
-                Assert.IsTrue(field.registry.bulletManagers == null || field.registry.bulletManagers.Count == 0);
+                Assert.IsTrue(field.registry.scene.bulletManagers == null || field.registry.scene.bulletManagers.Count == 0);
             }
         }
     }

@@ -152,8 +152,8 @@ namespace BattleTests
             using (var field = new BattleField())
             {
                 FieldRegistry registry = field.registry;
-                registry.currentAreaId = 2;
-                registry.monsterActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
+                registry.state.currentAreaId = 2;
+                registry.scene.monsterActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
                 GoodsMgr_kx barrel = registry.SpawnGoods(10102), elsewhere = registry.SpawnGoods(10102);
                 foreach (GoodsMgr_kx goods in new[] { barrel, elsewhere })
                 {

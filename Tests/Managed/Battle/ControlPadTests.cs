@@ -248,7 +248,7 @@ namespace BattleTests
                 field.Frames(3);
                 server.Single(11112);
                 Assert.IsFalse(pad.pendingModeStart);
-                Assert.IsFalse(field.registry.battleStarted, "a duel starts when the server says so");
+                Assert.IsFalse(field.registry.state.battleStarted, "a duel starts when the server says so");
             }
             pad.Release();
             Assert.IsFalse(pad.alive);

@@ -115,14 +115,14 @@ namespace BattleTests
             ActorBehaviour behaviour = stage.Actor(x, y);
             var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter(), behaviour = behaviour, alive = true };
             actor.SetActorId(id);
-            Dictionary<long, ActorObjectPojo_kx> table = side == 2 ? playerActors : monsterActors;
+            Dictionary<long, ActorObjectPojo_kx> table = side == 2 ? scene.playerActors : scene.monsterActors;
             if (table == null)
             {
                 table = new Dictionary<long, ActorObjectPojo_kx>();
                 if (side == 2)
-                    playerActors = table;
+                    scene.playerActors = table;
                 else
-                    monsterActors = table;
+                    scene.monsterActors = table;
             }
             table[id] = actor;
             records[actor] = record ?? new PlayerPojo_kx();
@@ -166,8 +166,8 @@ namespace BattleTests
         public static void DestroyMade(ActorRegistry registry)
         {
             var made = new List<Object>();
-            if (registry.bulletManagers != null)
-                foreach (BulletMgr_kx bullet in registry.bulletManagers.Values)
+            if (registry.scene.bulletManagers != null)
+                foreach (BulletMgr_kx bullet in registry.scene.bulletManagers.Values)
                     made.Add(bullet.GameObjectGetter());
             if (registry.pooledItems != null)
                 registry.pooledItems.ForEach(e => { if (e != null) made.Add(e.GameObjectGetter()); });

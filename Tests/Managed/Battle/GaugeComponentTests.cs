@@ -81,14 +81,15 @@ namespace BattleTests
             using (var field = new CombatField())
             {
                 var made = field.stage.Keep((GameObject)Object.Clone(Resources.LoadByPath("battle/ui/overhead bars")));
-                field.registry.lifeBars.generalBars = made.GetComponent<PlayerBarRegistry>();
+                var bars = made.GetComponent<PlayerBarRegistry>();
+                field.registry.lifeBars.generalBars = bars;
                 var record = CombatTables.Record(1000);
                 record.name = "wolf";
                 ActorGaugeComponent gauge = field.Fighter(1, 9001, 300f, 300f, record).gauge;
                 gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);
-                UIPlayerData_kx bar = field.registry.lifeBars.generalBars.LookupByLongKey(9001);
+                UIPlayerData_kx bar = bars.LookupByLongKey(9001);
                 Assert.IsNotNull(bar, "made by the first hit");
-                Assert.AreSame(bar, field.registry.lifeBars.generalBars.FirstAltBar(), "of kind 1");
+                Assert.AreSame(bar, bars.FirstAltBar(), "of kind 1");
                 Assert.AreEqual(0.75f, bar.lastSecondValue);
                 gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);
                 Assert.AreEqual(0.5f, bar.lastSecondValue, "from the shown value down to the current one");
@@ -107,7 +108,7 @@ namespace BattleTests
                 field.At(10000);
                 gauge.StartKillSlowMotion(5000);
                 Assert.AreEqual(0.2f, Time.timeScale, 1e-6f);
-                Assert.IsTrue(field.registry.featuredKill);
+                Assert.IsTrue(field.registry.combatState.featuredKill);
                 field.At(12000);
                 field.Frames(1);
                 Assert.AreEqual(0.2f, Time.timeScale, 1e-6f, "at exactly 2000 ms not yet");
@@ -243,7 +244,7 @@ namespace BattleTests
                 var record = CombatTables.Record(1000);
                 record.SetAttackRating1(400);
                 ActorObjectPojo_kx actor = field.Fighter(2, 5000, 300f, 300f, record);
-                field.registry.reviveBonus = 500;
+                field.registry.combatState.reviveBonus = 500;
                 actor.gauge.SetReviveCount(1);
                 actor.gauge.defenceBonusKind1 = 0.5f;
                 actor.gauge.Revive(0, new Vector3(1f, 1f, 0f), new Vector3(320f, 300f, 0f));

@@ -27,7 +27,7 @@ namespace BattleTests
         {
             using (var field = new BattleField(1))
             {
-                field.registry.stageId = 1200;
+                field.registry.state.stageId = 1200;
                 GoodsMgr_kx first = field.registry.SpawnGoods(Chest), second = field.registry.SpawnGoods(Exit);
                 Assert.AreEqual(1200, first.uniqueId);
                 Assert.AreEqual(1201, second.uniqueId);
@@ -152,9 +152,9 @@ namespace BattleTests
             {
                 GoodsMgr_kx exit = field.registry.SpawnGoods(Exit);
                 exit.areaId = 2;
-                field.registry.areaIndex = 2;
+                field.registry.state.areaIndex = 2;
                 Assert.IsFalse(exit.TryReachExit());
-                field.registry.areaIndex = 3;
+                field.registry.state.areaIndex = 3;
                 Assert.IsTrue(exit.TryReachExit());
                 CollectionAssert.AreEqual(new[] { "WinBattle" }, field.registry.calls);
                 Assert.AreEqual(exit.TransformGetter().PositionGetter(), field.registry.GetExitGoodsPosition());

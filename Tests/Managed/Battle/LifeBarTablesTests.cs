@@ -23,11 +23,12 @@ namespace BattleTests
                 Assert.IsNull(tables.ForActor(7, 2, 1), "no side-2 table");
                 Assert.IsNull(tables.ForActor(7, 1, 1), "no general table");
                 Assert.IsNull(tables.Add(7, "wolf", 3, 1f));
-                tables.sideTwoBars = Table(stage);
-                tables.generalBars = Table(stage);
-                UIPlayerData_kx opponent = tables.sideTwoBars.Create(false, 7, "rival", 12, 1f);
+                PlayerBarRegistry sideTwo = Table(stage), generalBars = Table(stage);
+                tables.sideTwoBars = sideTwo;
+                tables.generalBars = generalBars;
+                UIPlayerData_kx opponent = sideTwo.Create(false, 7, "rival", 12, 1f);
                 Assert.IsNotNull(tables.Add(7, "wolf", 3, 1f));
-                UIPlayerData_kx general = tables.generalBars.LookupByLongKey(7);
+                UIPlayerData_kx general = generalBars.LookupByLongKey(7);
                 for (int battleType = 0; battleType <= 5; battleType++)
                 {
                     bool listed = battleType != 0 && battleType != 4;

@@ -217,7 +217,7 @@ namespace BattleTests
             {
                 f.Player(1, 300f, 300f);
                 f.ai.LoadEntries("4;1");
-                f.field.registry.currentAreaId = 2;
+                f.field.registry.state.currentAreaId = 2;
                 f.monster.gauge.groupNumber = 2;
                 f.random.ints.Enqueue(0);
                 f.ai.PickRandomTarget();
@@ -239,7 +239,7 @@ namespace BattleTests
             {
                 f.Player(1, 300f, 300f);
                 f.ai.LoadEntries("4");
-                f.field.registry.currentAreaId = 2;
+                f.field.registry.state.currentAreaId = 2;
                 f.ai.TriggerEntry(4);
                 Assert.IsNull(f.ai.triggeredEntry, "another group");
                 f.monster.gauge.groupNumber = 2;
@@ -280,7 +280,7 @@ namespace BattleTests
                 f.ai.CastAtActors();
                 Assert.AreEqual(0, server.EventCount(UnSafeChangeWaitKind), "no player within reach 0, no group");
                 f.monster.ownerRecord.tableValue79 = 100;
-                f.monster.gauge.groupNumber = f.field.registry.currentAreaId = 3;
+                f.monster.gauge.groupNumber = f.field.registry.state.currentAreaId = 3;
                 f.ai.CastAtActors();
                 Assert.AreEqual(9, f.ai.aiState);
                 Assert.AreEqual(1, server.EventCount(UnSafeChangeWaitKind), "one cast reported");

@@ -22,8 +22,8 @@ namespace BattleTests
 
             public PlacementField(bool reports = false)
             {
-                field.registry.mapView.bottom = 100;
-                field.registry.mapView.top = 400;
+                field.registry.scene.mapView.bottom = 100;
+                field.registry.scene.mapView.top = 400;
                 GameObject camera = field.stage.Keep(new GameObject(BattleCameraFollow.CameraName));
                 camera.AddComponentOfType<BattleCameraController>().viewWidth = 960f;
                 monster = field.Fighter(1, MonsterId, 500f, 300f, null, reports);

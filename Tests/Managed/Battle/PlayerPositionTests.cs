@@ -34,7 +34,7 @@ namespace BattleTests
                 ActorObjectPojo_kx other = field.registry.AddActor(field.stage, 2, OtherId, 10f, 200f);
                 other.SetActive(false);
                 other.behaviour.actionState = 2;
-                field.registry.OnPlayerPos(OtherId, field.registry.sceneId, new Vector3(300f, 250f, 0f));
+                field.registry.OnPlayerPos(OtherId, field.registry.state.sceneId, new Vector3(300f, 250f, 0f));
                 Assert.AreEqual(new Vector3(300f, 250f, 0f), At(other));
                 Assert.IsTrue(other.IsRootActive());
                 CollectionAssert.AreEqual(new[] { "StopActorMove " + OtherId }, field.registry.calls, "a walking player's move stops first");
@@ -66,12 +66,12 @@ namespace BattleTests
                 local.alive = false;
                 ActorObjectPojo_kx watched = field.registry.AddActor(field.stage, 2, OtherId, 20f, 200f);
                 field.registry.cameraActorId = OtherId;
-                field.registry.areaIndex = 3;
+                field.registry.state.areaIndex = 3;
                 field.registry.OnPlayerPos(OtherId, BattleScene.FixtureStage, new Vector3(300f, 250f, 0f));
                 CollectionAssert.AreEqual(new[] { "ReleaseMonstersAndGoods", "ResetStage", "SpawnInitialWaves", "StartAllActors", "StartArea 0" },
                     field.registry.calls);
                 Assert.AreEqual("fixture_scene", field.registry.sceneDataName, "the scene row's data");
-                Assert.AreEqual(1, field.registry.areaIndex);
+                Assert.AreEqual(1, field.registry.state.areaIndex);
                 Assert.IsTrue(watched.IsRootActive());
                 Assert.AreEqual(BattleScene.FixtureStage, watched.sceneNumber);
             }
@@ -92,7 +92,7 @@ namespace BattleTests
                 Assert.IsTrue(local.AreActionsEnabled());
                 Assert.IsFalse(away.IsRootActive(), "a player in another scene stays hidden");
                 Assert.IsTrue(here.IsRootActive());
-                Assert.IsFalse(field.registry.resultShown);
+                Assert.IsFalse(field.registry.state.resultShown);
             }
         }
     }

@@ -138,12 +138,12 @@ namespace BattleTests
                     Assert.AreEqual(Formatted(BattleCountdownDialog.OfferText, "(3: 200)"), dialog.textLabel.GetText(), "the price in its unit");
                     Assert.AreEqual(Formatted(BattleCountdownDialog.HintText, "", "1 "), dialog.hintLabel.GetText(), "the revives so far");
                     Assert.AreEqual(4f, dialog.timeout, "the dialog's own time");
-                    registry.resourceCache = new Dictionary<string, Object>();
+                    registry.scene.resourceCache = new Dictionary<string, Object>();
                     if (confirmed)
                         dialog.Confirm();
                     dialog.Step(4.5f);
                     Assert.AreEqual(new[] { confirmed ? 1 : 0 }, answers.ToArray(), confirmed ? "confirmed" : "timed out");
-                    Assert.AreEqual(confirmed, registry.resourceCache != null, "only the time-out releases the battle");
+                    Assert.AreEqual(confirmed, registry.scene.resourceCache != null, "only the time-out releases the battle");
                 }
             }
         }
@@ -263,17 +263,17 @@ namespace BattleTests
                     registry.dialogueBox = box.GameObjectGetter();
                     registry.hudRoot = scene.stage.Keep(new GameObject("hud"));
                     registry.hudRoot.SetActive(false);
-                    registry.battleRunning = true;
+                    registry.state.battleRunning = true;
                     registry.OpenDialogueBox(40, 1);
                     Assert.IsTrue(box.GameObjectGetter().activeSelf);
                     Assert.AreEqual("second line", box.line);
-                    Assert.IsFalse(registry.battleRunning, "every actor stops");
+                    Assert.IsFalse(registry.state.battleRunning, "every actor stops");
                     Assert.AreEqual(new[] { "Buttons False True" }, registry.Calls("Buttons").ToArray());
                     box.Step(ActorRegistry.DialogueLineSeconds / 2f);
                     Assert.IsTrue(box.GameObjectGetter().activeSelf, "the line stays its time");
                     box.Step(ActorRegistry.DialogueLineSeconds / 2f);
                     Assert.IsFalse(box.GameObjectGetter().activeSelf, "and then closes");
-                    Assert.IsTrue(registry.battleRunning && registry.dialogueClear, "the registry goes on");
+                    Assert.IsTrue(registry.state.battleRunning && registry.state.dialogueClear, "the registry goes on");
                     Assert.IsTrue(registry.hudRoot.activeSelf);
                     Assert.AreEqual(new[] { "Buttons False True", "Buttons True True" }, registry.Calls("Buttons").ToArray());
                     box.Close();
@@ -296,15 +296,15 @@ namespace BattleTests
                 GameObject prefab = scene.stage.Keep(new GameObject("guide prefab"));
                 prefab.AddComponentOfType<StageGuidePanel>();
                 prefab.transform.LocalScaleSetter(new Vector3(2f, 2f, 2f));
-                registry.resourceCache = new Dictionary<string, Object> { { ActorRegistry.StageGuidePrefabPath, prefab } };
-                registry.battleRunning = true;
+                registry.scene.resourceCache = new Dictionary<string, Object> { { ActorRegistry.StageGuidePrefabPath, prefab } };
+                registry.state.battleRunning = true;
                 registry.ShowStageGuide();
                 StageGuidePanel guide = anchor.SearchComponentInChildren<StageGuidePanel>();
                 Assert.IsNotNull(guide, "the guide under its anchor");
                 Assert.AreEqual(new Vector3(2f, 2f, 2f), guide.TransformGetter().LocalScaleGetter());
-                Assert.IsFalse(registry.battleRunning, "the actors wait");
+                Assert.IsFalse(registry.state.battleRunning, "the actors wait");
                 guide.Close();
-                Assert.IsTrue(registry.battleRunning, "and start again");
+                Assert.IsTrue(registry.state.battleRunning, "and start again");
                 scene.Frames(1);
                 Assert.IsTrue(guide == null, "the guide goes");
             }
@@ -323,7 +323,7 @@ namespace BattleTests
                 {
                     registry.resultPanel = registry.teamResultPanel = registry.reviveDialog = registry.continueDialog = holder;
                     registry.dialogueBox = registry.battleControls = holder;
-                    registry.battleRunning = true;
+                    registry.state.battleRunning = true;
                     registry.ConfigureResultView(1, 1, 1, 1, 1, null, 1);
                     registry.OpenType5Result(true);
                     registry.ShowTeamFinalResult(true, 1);
@@ -332,7 +332,7 @@ namespace BattleTests
                     registry.OpenContinueView(1, 1, answers.Add);
                     registry.SwitchOffBattleControls();
                     registry.OpenDialogueBox(40, 0);
-                    Assert.IsTrue(registry.battleRunning, "no dialogue stops the actors");
+                    Assert.IsTrue(registry.state.battleRunning, "no dialogue stops the actors");
                 }
                 Assert.IsEmpty(answers);
                 Assert.AreEqual(0, bare.transform.childCount, "nothing spawned");

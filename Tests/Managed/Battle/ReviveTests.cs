@@ -59,8 +59,8 @@ namespace BattleTests
             using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.reviveCount = revives;
-                registry.continueCount = 4;
+                registry.state.reviveCount = revives;
+                registry.state.continueCount = 4;
                 registry.ShowReviveOffer(answers.Add);
                 // One price, the server's, in both places; then the unit and limit of the rules.
                 Assert.AreEqual(new[] { "Revive " + price + " 1 " + revives + " 4 3 " + price }, registry.Calls("Revive").ToArray());
@@ -120,7 +120,7 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Started(scene);
-                registry.autoBattle = auto;
+                registry.state.autoBattle = auto;
                 PlayerPrefs.StoreInt(BattleDialogs.AutoReviveKey, setting);
                 registry.ShowReviveOffer(answers.Add);
                 scene.Frames(23);
@@ -141,7 +141,7 @@ namespace BattleTests
             {
                 Hub.selfInfo = new SocketStruct102 { Field14 = 150 };
                 ResultRegistry registry = Started(scene);
-                registry.autoBattle = true;
+                registry.state.autoBattle = true;
                 PlayerPrefs.StoreInt(BattleDialogs.AutoReviveKey, 1);
                 registry.ShowReviveOffer(answers.Add);
                 scene.Frames(4);
@@ -151,7 +151,7 @@ namespace BattleTests
                 Assert.IsNotNull(registry.reviveDialog, "the dialog waits for the server");
                 registry.OnRevived(1);
                 Assert.IsNull(registry.reviveDialog);
-                Assert.AreEqual(1, registry.reviveCount);
+                Assert.AreEqual(1, registry.state.reviveCount);
                 Assert.AreEqual(new[] { 1 }, answers.ToArray());
             }
         }
@@ -196,7 +196,7 @@ namespace BattleTests
                 Assert.IsNull(result.Field(7), "won 0");
                 Assert.AreEqual(new[] { 0 }, answers.ToArray());
                 Assert.IsNull(registry.reviveDialog);
-                Assert.IsTrue(registry.resultShown);
+                Assert.IsTrue(registry.state.resultShown);
                 Assert.AreEqual(BattleExit.DefaultReturnScene, Hub.currentScene);
                 Assert.AreEqual(stage == 1000 ? 0 : 1, registry.Calls("DefeatTips").Count, "the first stage has no defeat tips");
                 Assert.IsFalse(registry.hudRoot.activeSelf);
@@ -231,13 +231,13 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 Assert.IsNull(registry.PickRandomLivePlayer(), "no players");
-                registry.playerActors = ResultRegistry.Actors(scene.stage, false, 1, 2, 3, 4);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, false, 1, 2, 3, 4);
                 Assert.IsNull(registry.PickRandomLivePlayer(), "none alive");
-                registry.playerActors[2].alive = true;
+                registry.scene.playerActors[2].alive = true;
                 for (int seed = 0; seed < 20; seed++)
                 {
                     TarnuEngine.Random.seed = seed;
-                    Assert.AreSame(registry.playerActors[2], registry.PickRandomLivePlayer());
+                    Assert.AreSame(registry.scene.playerActors[2], registry.PickRandomLivePlayer());
                 }
             }
         }
@@ -248,14 +248,14 @@ namespace BattleTests
             using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 6000, 7000);
-                ActorObjectPojo_kx local = registry.playerActors[5000], other = registry.playerActors[7000];
-                registry.playerActors[6000].alive = false;
-                registry.localActor = local;
-                registry.GiveCameraFollow(registry.playerActors[6000]);
+                registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 6000, 7000);
+                ActorObjectPojo_kx local = registry.scene.playerActors[5000], other = registry.scene.playerActors[7000];
+                registry.scene.playerActors[6000].alive = false;
+                registry.scene.localActor = local;
+                registry.GiveCameraFollow(registry.scene.playerActors[6000]);
                 registry.GiveCameraFollow(other);
                 other.rootObject.transform.PositionSetter(new Vector3(640f, 220f, 0f));
-                registry.promptState = 1;
+                registry.state.promptState = 1;
                 Assert.AreSame(other, registry.FindOtherLivePlayer(), "the dead one and the local one do not count");
                 registry.OnRevived(2);
                 Assert.IsFalse(registry.HasCameraFollow(other));
@@ -263,7 +263,7 @@ namespace BattleTests
                 Assert.AreEqual(new Vector3(640f, 220f, 0f), local.rootObject.transform.PositionGetter());
                 Assert.IsTrue(local.AreActionsEnabled());
                 Assert.AreEqual(new[] { "Buttons True True", "HeadBar 5000 True" }, registry.calls.ToArray());
-                Assert.AreEqual(-1, registry.promptState);
+                Assert.AreEqual(-1, registry.state.promptState);
             }
         }
         [Test]
@@ -273,8 +273,8 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Started(scene);
-                registry.continueCount = 2;
-                registry.reviveCount = 1;
+                registry.state.continueCount = 2;
+                registry.state.reviveCount = 1;
                 registry.ShowContinueOffer(answers.Add);
                 registry.ShowContinueOffer(answers.Add);
                 Assert.AreEqual(new[] { "Continue 2 1" }, registry.Calls("Continue").ToArray());
@@ -294,7 +294,7 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 registry.resultPanel = scene.stage.Keep(new GameObject("result"));
-                registry.elapsedTime = 42.5f;
+                registry.state.elapsedTime = 42.5f;
                 registry.ShowReviveOffer(answers.Add);
                 Assert.IsNull(registry.reviveDialog);
                 Assert.AreEqual("42", server.Single(11705).Field(3));

@@ -17,8 +17,8 @@ namespace BattleTests
             var registry = scene.Open<ResultRegistry>();
             scene.Frames(1);
             registry.calls.Clear();
-            registry.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 5001);
-            registry.monsterActors = ResultRegistry.Actors(scene.stage, true, 11);
+            registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 5001);
+            registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, true, 11);
             return registry;
         }
 
@@ -28,17 +28,17 @@ namespace BattleTests
             using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.sceneReady = false;
+                registry.state.sceneReady = false;
                 registry.Apply11111(31);
-                Assert.IsFalse(registry.battleStarted, "the scene is not ready yet: only marked");
-                Assert.IsTrue(registry.sceneReady);
+                Assert.IsFalse(registry.state.battleStarted, "the scene is not ready yet: only marked");
+                Assert.IsTrue(registry.state.sceneReady);
                 registry.Apply11111(31);
-                Assert.IsTrue(registry.battleStarted);
-                Assert.IsTrue(registry.battleRunning);
-                Assert.IsTrue(registry.monsterActors[11].AreActionsEnabled(), "the actors act");
+                Assert.IsTrue(registry.state.battleStarted);
+                Assert.IsTrue(registry.state.battleRunning);
+                Assert.IsTrue(registry.scene.monsterActors[11].AreActionsEnabled(), "the actors act");
                 registry.StopAllActors();
                 registry.Apply11111(31);
-                Assert.IsFalse(registry.battleRunning, "a started battle ignores the server's start");
+                Assert.IsFalse(registry.state.battleRunning, "a started battle ignores the server's start");
             }
         }
 
@@ -48,20 +48,20 @@ namespace BattleTests
             using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.localActor = registry.playerActors[5000];
-                registry.areaIndex = 2;
+                registry.scene.localActor = registry.scene.playerActors[5000];
+                registry.state.areaIndex = 2;
                 registry.PauseOpponentsAndLocal();
-                registry.promptState = 1;
+                registry.state.promptState = 1;
                 registry.ApplyMsg46(new SocketStruct162 { Field1 = 78, Field2 = 2, Field3 = 31 });
-                Assert.AreEqual(1, registry.promptState, "another room's step");
+                Assert.AreEqual(1, registry.state.promptState, "another room's step");
                 registry.ApplyMsg46(new SocketStruct162 { Field1 = 77, Field2 = 2, Field3 = 31 });
-                Assert.AreEqual(-1, registry.promptState);
-                Assert.IsTrue(registry.battleRunning);
-                Assert.AreEqual(2, registry.currentAreaId);
-                Assert.IsTrue(registry.localActor.AreActionsEnabled() && registry.monsterActors[11].AreActionsEnabled());
+                Assert.AreEqual(-1, registry.state.promptState);
+                Assert.IsTrue(registry.state.battleRunning);
+                Assert.AreEqual(2, registry.state.currentAreaId);
+                Assert.IsTrue(registry.scene.localActor.AreActionsEnabled() && registry.scene.monsterActors[11].AreActionsEnabled());
                 registry.StopAllActors();
                 registry.ApplyMsg46(new SocketStruct162 { Field1 = 77, Field2 = 2, Field3 = 31 });
-                Assert.IsFalse(registry.battleRunning, "not waiting: nothing");
+                Assert.IsFalse(registry.state.battleRunning, "not waiting: nothing");
             }
         }
 
@@ -71,14 +71,14 @@ namespace BattleTests
             using (var scene = new BattleScene(1, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.localActor = registry.playerActors[5000];
-                registry.areaIndex = 1;
+                registry.scene.localActor = registry.scene.playerActors[5000];
+                registry.state.areaIndex = 1;
                 registry.ApplyMsg48(new SocketStruct211 { Field1 = 77, Field2 = 3, Field3 = 31 });
-                Assert.AreEqual(1, registry.areaIndex, "a living local actor walks there itself");
-                registry.localActor.alive = false;
+                Assert.AreEqual(1, registry.state.areaIndex, "a living local actor walks there itself");
+                registry.scene.localActor.alive = false;
                 registry.ApplyMsg48(new SocketStruct211 { Field1 = 77, Field2 = 3, Field3 = 31 });
-                Assert.AreEqual(3, registry.areaIndex);
-                Assert.IsTrue(registry.areaChanged);
+                Assert.AreEqual(3, registry.state.areaIndex);
+                Assert.IsTrue(registry.state.areaChanged);
             }
         }
 
@@ -89,8 +89,8 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 foreach (long id in new long[] { 5000, 5001 })
-                    registry.playerActors[id].SetActionsEnabled(true);
-                ActorObjectPojo_kx near = registry.playerActors[5000], far = registry.playerActors[5001];
+                    registry.scene.playerActors[id].SetActionsEnabled(true);
+                ActorObjectPojo_kx near = registry.scene.playerActors[5000], far = registry.scene.playerActors[5001];
                 far.visible = false;
                 registry.ApplyMsg49Near(near);
                 registry.ApplyMsg49Finish(near);
@@ -99,7 +99,7 @@ namespace BattleTests
                 Assert.IsFalse(near.visible, "hidden");
                 Assert.IsFalse(near.AreActionsEnabled() || far.AreActionsEnabled());
                 Assert.IsFalse(near.IsAlive());
-                CollectionAssert.AreEqual(new[] { 5001L }, registry.playerActors.Keys.ToArray(), "the finished one left the table");
+                CollectionAssert.AreEqual(new[] { 5001L }, registry.scene.playerActors.Keys.ToArray(), "the finished one left the table");
             }
         }
 
@@ -112,9 +112,9 @@ namespace BattleTests
                 registry.teamResultPanel = scene.stage.Keep(new GameObject("team result"));
                 registry.StartAllActors();
                 registry.Apply11118();
-                Assert.IsFalse(registry.battleRunning);
+                Assert.IsFalse(registry.state.battleRunning);
                 Assert.AreEqual(3, registry.Calls("StopMove").Count);
-                registry.battleResult = 12;
+                registry.state.battleResult = 12;
                 registry.Apply11113(1, new System.Collections.Generic.List<StructReward>());
                 registry.Apply11113(0, null);
                 Assert.AreEqual(new[] { "TeamFinal True 12" }, registry.Calls("TeamFinal").ToArray());

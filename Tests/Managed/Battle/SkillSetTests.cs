@@ -71,7 +71,7 @@ namespace BattleTests
                 CombatRegistry registry = f.field.registry;
                 registry.AutoAction5();
                 Assert.AreEqual(0L, skills.GetSkillInSlot(0).lastUseMs, "no local actor: nothing");
-                registry.localActor = registry.playerActors[5000];
+                registry.scene.localActor = registry.scene.playerActors[5000];
                 f.field.At(10000);
                 registry.AutoAction5();
                 Assert.AreEqual(1, skills.currentSkillId);

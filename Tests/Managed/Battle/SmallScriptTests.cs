@@ -169,19 +169,19 @@ namespace BattleTests
             Assert.IsFalse(button.autoOn, "without a registry a click changes nothing");
             var registry = stage.Keep(new GameObject(ActorComponent.RegistryObjectName)).AddComponentOfType<RecordingRegistry>();
             button.OnClick();
-            Assert.IsTrue(registry.autoBattle);
+            Assert.IsTrue(registry.state.autoBattle);
             Assert.AreEqual(AutoBattleButton.OnSpriteA, button.iconA.GetSpriteName());
             button.OnClick();
-            Assert.IsFalse(registry.autoBattle);
+            Assert.IsFalse(registry.state.autoBattle);
             Assert.AreEqual(AutoBattleButton.OffSpriteA, button.iconA.GetSpriteName());
             Assert.AreEqual(AutoBattleButton.OffSpriteB, button.iconB.GetSpriteName());
 
-            registry.autoBattle = true;
+            registry.state.autoBattle = true;
             stage.Frames(1);
             Assert.IsTrue(button.autoOn, "a fight the registry turned on by itself shows as on");
             Assert.AreEqual(AutoBattleButton.OnSpriteA, button.iconA.GetSpriteName());
             button.OnClick();
-            Assert.IsFalse(registry.autoBattle, "and the next click turns it off");
+            Assert.IsFalse(registry.state.autoBattle, "and the next click turns it off");
         }
         [Test]
         public void TheMarkerIsMadeOnceOnShowAndStartedOnTheTarget()

@@ -59,8 +59,8 @@ namespace BattleTests
 
         static ActorObjectPojo_kx SpawnOne(ActorRegistry registry)
         {
-            long id = registry.nextActorId;
-            registry.pendingSpawns = 1;
+            long id = registry.state.nextActorId;
+            registry.state.pendingSpawns = 1;
             registry.SpawnNextWaveMonster();
             return registry.GetMonsterActor(id);
         }
@@ -72,13 +72,13 @@ namespace BattleTests
             {
                 PartsRegistry registry = Open(scene);
                 registry.launches.Clear();
-                registry.currentAreaId = 1;
-                registry.waveParams = StageFlowTests.Waves(SideWave(7), SideWave(8), SideWave(9), SideWave(10), SideWave(1));
-                registry.waveIndex = 0;
+                registry.state.currentAreaId = 1;
+                registry.scene.waveParams = StageFlowTests.Waves(SideWave(7), SideWave(8), SideWave(9), SideWave(10), SideWave(1));
+                registry.state.waveIndex = 0;
                 registry.LoadNextWave();
-                MapBounds map = registry.mapView;
-                float columnX = map.left + 2.5f * registry.spawnStepX;
-                float rowTwoY = map.bottom + 1.5f * registry.spawnStepY;
+                MapBounds map = registry.scene.mapView;
+                float columnX = map.left + 2.5f * registry.state.spawnStepX;
+                float rowTwoY = map.bottom + 1.5f * registry.state.spawnStepY;
                 int moveId = registry.GetMonsterRecord(Slime).moveId;
                 for (int kind = 7; kind <= 10; kind++)
                 {
@@ -140,9 +140,9 @@ namespace BattleTests
                     PartsRegistry registry = Open(scene);
                     SpeechBubbleManager bubbles = MarkerBubbles(scene);
                     registry.GetMonsterRecord(Slime).speechIds = "1;2;9";
-                    registry.currentAreaId = 1;
-                    registry.waveParams = StageFlowTests.Waves(SideWave(4));
-                    registry.waveIndex = 0;
+                    registry.state.currentAreaId = 1;
+                    registry.scene.waveParams = StageFlowTests.Waves(SideWave(4));
+                    registry.state.waveIndex = 0;
                     registry.LoadNextWave();
                     scene.SetServerTimeMs(1000);
                     ActorObjectPojo_kx monster = SpawnOne(registry);
@@ -208,7 +208,7 @@ namespace BattleTests
                 PartsRegistry registry = Open(scene);
                 var wave = new SpawnWave { spawnKind = MonsterSpawner.FormationSpawnKind, cellRow = 2, cellColumn = 1, approach = 0 };
                 wave.SetTypeText("11");
-                long id = registry.nextActorId;
+                long id = registry.state.nextActorId;
                 Assert.IsTrue(registry.SpawnFormationMonster(2, wave, 40f, 30f));
                 ActorObjectPojo_kx monster = registry.GetMonsterActor(id);
                 MonsterAiController ai = ActorRegistry.MonsterAiOf(monster);
@@ -216,10 +216,10 @@ namespace BattleTests
                 Assert.IsFalse(ai.actorActive, "a later slot is not ready");
                 Assert.AreEqual(8, ai.aiState, "placed and entering");
                 Vector3 at = monster.rootObject.transform.PositionGetter();
-                float originX = registry.areaLayoutMode == 1 ? registry.rowBaseX + registry.segmentWidth : registry.mapView.left;
+                float originX = registry.state.areaLayoutMode == 1 ? registry.state.rowBaseX + registry.state.segmentWidth : registry.scene.mapView.left;
                 Assert.AreEqual(originX + 20f, at.x, 0.01f);
-                Assert.AreEqual(registry.mapView.bottom + 45f, at.y, 0.01f);
-                registry.currentAreaId = 2;
+                Assert.AreEqual(registry.scene.mapView.bottom + 45f, at.y, 0.01f);
+                registry.state.currentAreaId = 2;
                 registry.WakeAreaMonsters();
                 Assert.IsTrue(ai.actorActive, "its area wakes it");
 
@@ -284,8 +284,8 @@ namespace BattleTests
             {
                 PartsRegistry registry = Open(scene);
                 ActorObjectPojo_kx local = registry.AddPlayer(5000, 100f, 300f);
-                registry.localActor = local;
-                registry.currentAreaId = 1;
+                registry.scene.localActor = local;
+                registry.state.currentAreaId = 1;
                 BattleControlPad pad = local.rootObject.AddComponentOfType<BattleControlPad>();
                 pad.SetPadVisible(true);
                 registry.WalkActorTo(local, new Vector3(400f, 300f, 0f));
@@ -297,7 +297,7 @@ namespace BattleTests
 
                 AutoFightController fight = local.rootObject.AddComponentOfType<AutoFightController>();
                 fight.SetActorRegistry(registry);
-                registry.autoBattle = true;
+                registry.state.autoBattle = true;
                 registry.WalkActorTo(local, new Vector3(400f, 300f, 0f));
                 ActorObjectPojo_kx near = registry.GetMonsterActor(100010001);
                 Assert.IsNull(fight.target);

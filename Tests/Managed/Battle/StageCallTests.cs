@@ -21,7 +21,7 @@ namespace BattleTests
 
         static ActorObjectPojo_kx[] Alive(ActorRegistry registry)
         {
-            return registry.monsterActors != null ? registry.monsterActors.Values.Where(m => m.IsAlive()).ToArray() : new ActorObjectPojo_kx[0];
+            return registry.scene.monsterActors != null ? registry.scene.monsterActors.Values.Where(m => m.IsAlive()).ToArray() : new ActorObjectPojo_kx[0];
         }
 
         [Test]
@@ -30,20 +30,20 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                int kills = registry.killTarget, total = registry.totalMonsters;
+                int kills = registry.state.killTarget, total = registry.state.totalMonsters;
                 registry.SpawnMonsterAt(0, new Vector3(320f, 140f, 0f), new Vector3(-1f, 0f, 0f), 3, false);
-                registry.spawnBlocked = true;
+                registry.state.spawnBlocked = true;
                 registry.SpawnMonsterAt(Monster, new Vector3(320f, 140f, 0f), new Vector3(-1f, 0f, 0f), 3, false);
                 Assert.AreEqual(0, Alive(registry).Length, "no type or a blocked spawn places nothing");
 
-                registry.spawnBlocked = false;
+                registry.state.spawnBlocked = false;
                 registry.SpawnMonsterAt(Monster, new Vector3(320f, 140f, 0f), new Vector3(-1f, 0f, 0f), 3, false);
                 ActorObjectPojo_kx dropped = Alive(registry).Single();
                 Vector3 at = dropped.rootObject.transform.PositionGetter();
                 Assert.AreEqual(new[] { 320f, 140f }, new[] { at.x, at.y });
                 Assert.AreEqual(3, dropped.GetAreaGroup());
                 Assert.AreEqual(-1, dropped.behaviour.facingSign, "turned along the direction");
-                Assert.AreEqual(new[] { kills + 1, total + 1 }, new[] { registry.killTarget, registry.totalMonsters });
+                Assert.AreEqual(new[] { kills + 1, total + 1 }, new[] { registry.state.killTarget, registry.state.totalMonsters });
             }
         }
 
@@ -59,8 +59,8 @@ namespace BattleTests
                 Assert.IsNotNull(goods);
 
                 registry.ReleaseMonstersAndGoods();
-                Assert.IsNull(registry.monsterActors);
-                Assert.IsNull(registry.actorPool);
+                Assert.IsNull(registry.scene.monsterActors);
+                Assert.IsNull(registry.scene.actorPool);
                 Assert.IsNull(registry.goodsList);
                 Assert.IsNull(monster.behaviour, "the monster was released");
                 Assert.IsNull(goods.GetConfig(), "the goods were released");
@@ -182,7 +182,7 @@ namespace BattleTests
                 ActorObjectPojo_kx local = field.registry.AddActor(field.stage, 2, LocalId, 100f, 300f);
                 AutoFightController fight = local.rootObject.AddComponentOfType<AutoFightController>();
                 fight.target = field.registry.AddActor(field.stage, 1, 9001, 300f, 300f);
-                field.registry.localActor = local;
+                field.registry.scene.localActor = local;
                 field.registry.LeaveCurrentTarget();
                 Assert.IsNull(fight.target);
             }
@@ -201,11 +201,11 @@ namespace BattleTests
                 };
                 registry.LaunchSkill(launch);
                 registry.LaunchSkill(null);
-                Assert.IsTrue(registry.bulletManagers == null || registry.bulletManagers.Count == 0, "an unknown skill fires nothing");
+                Assert.IsTrue(registry.scene.bulletManagers == null || registry.scene.bulletManagers.Count == 0, "an unknown skill fires nothing");
 
                 launch.skillId = SampleEmitter;
                 registry.LaunchSkill(launch);
-                List<BulletMgr_kx> bullets = registry.bulletManagers.Values.Where(b => b.GetActive()).OrderBy(b => b.actorId).ToList();
+                List<BulletMgr_kx> bullets = registry.scene.bulletManagers.Values.Where(b => b.GetActive()).OrderBy(b => b.actorId).ToList();
                 CollectionAssert.AreEqual(new[] { 10f, 0f, -10f }, bullets.Select(b => b.launchAngle), "the emitter's own angles");
                 CollectionAssert.AreEqual(new[] { 200f, 195f, 190f }, bullets.Select(b => b.sortDepthY), "on the actor's ground");
                 Assert.IsTrue(bullets.All(b => b.casterId == LocalId && b.hitEnabled && b.chainValue == 3 && b.damageRatio == 12f));
@@ -292,9 +292,9 @@ namespace BattleTests
             using (var started = new StartScene(2))
             {
                 started.registry.ApplyMsg20106(MsgDispatcher.RankedDuelSeconds);
-                Assert.AreEqual(180f, started.registry.timeLimit);
+                Assert.AreEqual(180f, started.registry.state.timeLimit);
                 started.registry.ApplyMsg10603(3);
-                Assert.AreEqual(3, started.registry.reviveCount);
+                Assert.AreEqual(3, started.registry.state.reviveCount);
             }
         }
     }

@@ -19,9 +19,9 @@ namespace BattleTests
             ActorBehaviour behaviour = stage.Actor(x, y);
             var actor = new ActorObjectPojo_kx { rootObject = behaviour.GameObjectGetter(), behaviour = behaviour, alive = true };
             actor.SetActorId(id);
-            if (playerActors == null)
-                playerActors = new Dictionary<long, ActorObjectPojo_kx>();
-            playerActors[id] = actor;
+            if (scene.playerActors == null)
+                scene.playerActors = new Dictionary<long, ActorObjectPojo_kx>();
+            scene.playerActors[id] = actor;
             return actor;
         }
 
@@ -50,30 +50,30 @@ namespace BattleTests
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
                 StageRegistry registry = Open(scene);
-                Assert.AreEqual(90f, registry.timeLimit);
-                Assert.AreEqual(6, registry.killTarget);
-                Assert.AreEqual(2, registry.winCondition);
-                Assert.AreEqual(2, registry.areaCount);
-                Assert.AreEqual(1, registry.areaIndex);
+                Assert.AreEqual(90f, registry.state.timeLimit);
+                Assert.AreEqual(6, registry.state.killTarget);
+                Assert.AreEqual(2, registry.state.winCondition);
+                Assert.AreEqual(2, registry.state.areaCount);
+                Assert.AreEqual(1, registry.state.areaIndex);
                 Assert.IsNotNull(registry.GetMonsterActor(100010001), "the set-up's formation monster has the stage's first actor id");
-                var waves = (ParamList)((ParamMap)registry.areaList.GetAt(0)).GetValue(SceneDataDocument.WaveListKey);
+                var waves = (ParamList)((ParamMap)registry.scene.areaList.GetAt(0)).GetValue(SceneDataDocument.WaveListKey);
                 Assert.IsInstanceOf<ParamMap>(waves.GetAt(1));
                 Assert.IsNotNull(registry.FindDialogue(1));
                 Assert.IsNull(registry.FindDialogue(2));
 
                 // A failing name condition keeps the stage's settings but replaces its areas.
                 registry.sceneMapName = "another";
-                registry.killTarget = 40;
-                registry.areaList = null;
+                registry.state.killTarget = 40;
+                registry.scene.areaList = null;
                 registry.LoadStageData("sample_stage");
-                Assert.AreEqual(40, registry.killTarget);
-                Assert.AreEqual(2, registry.areaList.Count);
+                Assert.AreEqual(40, registry.state.killTarget);
+                Assert.AreEqual(2, registry.scene.areaList.Count);
 
                 registry.LoadStageData(null);
                 foreach (string bad in new[] { "../sample_stage", "scenedata/sample_stage", "a\\b" })
                     registry.LoadStageData(bad);
                 Assert.AreEqual(3, scene.stage.Logged(SceneDataDocument.BadNameText));
-                Assert.AreEqual(2, registry.areaCount);
+                Assert.AreEqual(2, registry.state.areaCount);
             }
         }
 
@@ -83,26 +83,26 @@ namespace BattleTests
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
                 StageRegistry registry = Open(scene);
-                registry.spawnedCount = 7;
+                registry.state.spawnedCount = 7;
                 registry.StartArea(-1);
-                registry.StartArea(registry.areaCount);
-                Assert.AreEqual(7, registry.spawnedCount);
+                registry.StartArea(registry.state.areaCount);
+                Assert.AreEqual(7, registry.state.spawnedCount);
 
                 var empty = new ParamMap();
                 empty.SetValue(SceneDataDocument.TotalMonstersKey, "0");
-                registry.areaList.SetAt(0, empty);
+                registry.scene.areaList.SetAt(0, empty);
                 registry.StartArea(0);
-                Assert.AreEqual(2, registry.areaIndex, "an area without monsters is passed at once");
-                Assert.IsFalse(registry.spawningEnabled);
+                Assert.AreEqual(2, registry.state.areaIndex, "an area without monsters is passed at once");
+                Assert.IsFalse(registry.state.spawningEnabled);
 
                 var noGrid = new ParamMap();
                 noGrid.SetValue(SceneDataDocument.TotalMonstersKey, "3");
                 noGrid.SetValue(AreaGrid.RowsKey, "0");
                 noGrid.SetValue(AreaGrid.ColumnsKey, "4");
-                registry.areaList.SetAt(1, noGrid);
-                registry.spawnedCount = 7;
+                registry.scene.areaList.SetAt(1, noGrid);
+                registry.state.spawnedCount = 7;
                 registry.StartArea(1);
-                Assert.AreEqual(7, registry.spawnedCount);
+                Assert.AreEqual(7, registry.state.spawnedCount);
                 Assert.AreEqual(1, scene.stage.Logged(AreaGrid.BadGridText));
             }
         }
@@ -113,17 +113,17 @@ namespace BattleTests
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
                 StageRegistry registry = Open(scene);
-                registry.dropChance = 10000;
+                registry.state.dropChance = 10000;
                 for (int i = 0; i < 200; i++)
                 {
-                    registry.goodsPerArea = 1000;
-                    registry.goodsPerDrop = 10;
+                    registry.state.goodsPerArea = 1000;
+                    registry.state.goodsPerDrop = 10;
                     int amount = registry.RollGoodsDrop();
                     Assert.That(amount, Is.InRange(7, 13));
-                    Assert.AreEqual(1000 - amount, registry.goodsPerArea);
+                    Assert.AreEqual(1000 - amount, registry.state.goodsPerArea);
                 }
-                registry.dropChance = 0;
-                registry.goodsPerArea = 1000;
+                registry.state.dropChance = 0;
+                registry.state.goodsPerArea = 1000;
                 for (int i = 0; i < 200; i++)
                     Assert.AreEqual(0, registry.RollGoodsDrop());
             }
@@ -135,14 +135,14 @@ namespace BattleTests
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
                 StageRegistry registry = Open(scene);
-                registry.currentAreaId = 1;
-                registry.monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
-                registry.totalMonsters = 5;
-                registry.spawnedCount = 2;
-                registry.maxAliveInArea = 10;
+                registry.state.currentAreaId = 1;
+                registry.scene.monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
+                registry.state.totalMonsters = 5;
+                registry.state.spawnedCount = 2;
+                registry.state.maxAliveInArea = 10;
                 registry.UpdateSpawnBudget();
-                Assert.AreEqual(3, registry.pendingSpawns);
-                Assert.IsTrue(registry.spawnPending);
+                Assert.AreEqual(3, registry.state.pendingSpawns);
+                Assert.IsTrue(registry.state.spawnPending);
             }
         }
 
@@ -160,15 +160,15 @@ namespace BattleTests
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
                 StageRegistry registry = Open(scene);
-                registry.waveParams = Waves("{\"typeText\":\"11\",\"positionText\":\"4#5\",\"remaining\":\"2\"}",
+                registry.scene.waveParams = Waves("{\"typeText\":\"11\",\"positionText\":\"4#5\",\"remaining\":\"2\"}",
                                             "{\"typeText\":\"12\",\"positionText\":\"7\",\"remaining\":\"1\"}");
-                registry.waveIndex = 0;
+                registry.state.waveIndex = 0;
                 Assert.IsTrue(registry.LoadNextWave());
-                Assert.AreEqual(5, registry.currentWave.ValueForPosition(1));
+                Assert.AreEqual(5, registry.scene.currentWave.ValueForPosition(1));
                 Assert.IsTrue(registry.LoadNextWave());
-                Assert.AreEqual(7, registry.currentWave.ValueForPosition(1));
-                Assert.AreEqual(12, registry.currentWave.NextInRotation());
-                Assert.AreEqual(1, registry.currentWave.initialCount);
+                Assert.AreEqual(7, registry.scene.currentWave.ValueForPosition(1));
+                Assert.AreEqual(12, registry.scene.currentWave.NextInRotation());
+                Assert.AreEqual(1, registry.scene.currentWave.initialCount);
                 Assert.IsFalse(registry.LoadNextWave());
             }
         }
@@ -179,15 +179,15 @@ namespace BattleTests
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
                 StageRegistry registry = Open(scene);
-                registry.waveParams = Waves("{\"typeText\":\"11#12\",\"remaining\":\"3\"}", "{\"typeText\":\"13\",\"remaining\":\"2\"}");
-                registry.waveIndex = 0;
+                registry.scene.waveParams = Waves("{\"typeText\":\"11#12\",\"remaining\":\"3\"}", "{\"typeText\":\"13\",\"remaining\":\"2\"}");
+                registry.state.waveIndex = 0;
                 registry.LoadNextWave();
-                registry.totalMonsters = 5;
-                registry.spawnedCount = 0;
-                registry.killCount = 0;
+                registry.state.totalMonsters = 5;
+                registry.state.spawnedCount = 0;
+                registry.state.killCount = 0;
                 registry.FinishWavesOnBossDefeat(0, 0f, 0f, 0f, 0, 0);
-                Assert.AreEqual(5, registry.killCount);
-                Assert.AreEqual(5, registry.spawnedCount);
+                Assert.AreEqual(5, registry.state.killCount);
+                Assert.AreEqual(5, registry.state.spawnedCount);
                 var byType = new Dictionary<int, int>();
                 foreach (KillTally tally in registry.killRecords)
                     byType[tally.monsterTypeId] = tally.count;
@@ -210,30 +210,30 @@ namespace BattleTests
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
                 StageRegistry registry = Open(scene);
-                registry.killTarget = 6;
-                registry.totalMonsters = 3;
+                registry.state.killTarget = 6;
+                registry.state.totalMonsters = 3;
                 registry.SpawnSummonedMonster(11, 1f, 0f, 1, false);
-                Assert.AreEqual(7, registry.killTarget);
-                Assert.AreEqual(4, registry.totalMonsters);
+                Assert.AreEqual(7, registry.state.killTarget);
+                Assert.AreEqual(4, registry.state.totalMonsters);
 
-                registry.waveParams = Waves("{\"typeText\":\"11\",\"remaining\":\"4\"}", "{\"typeText\":\"12\",\"remaining\":\"4\"}");
-                registry.waveIndex = 2;
+                registry.scene.waveParams = Waves("{\"typeText\":\"11\",\"remaining\":\"4\"}", "{\"typeText\":\"12\",\"remaining\":\"4\"}");
+                registry.state.waveIndex = 2;
                 registry.AddMonsterFromServer(1, 555, 12, 1, 0, 300, 300, 0, 1);
-                Assert.AreEqual(1, registry.waveIndex, "the wave of the event is loaded");
-                Assert.AreEqual(3, registry.currentWave.remaining);
+                Assert.AreEqual(1, registry.state.waveIndex, "the wave of the event is loaded");
+                Assert.AreEqual(3, registry.scene.currentWave.remaining);
                 Assert.IsNotNull(registry.GetMonsterActor(555));
                 // The host's relays: an id already held and a position outside the map are dropped.
-                int spawned = registry.spawnedCount;
+                int spawned = registry.state.spawnedCount;
                 var dispatcher = new MsgDispatcher();
                 dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(555, 300f)));
                 dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(556, 90000f)));
-                Assert.AreEqual(spawned, registry.spawnedCount);
+                Assert.AreEqual(spawned, registry.state.spawnedCount);
                 Assert.IsNull(registry.GetMonsterActor(556));
                 Assert.AreEqual(1, scene.stage.Logged(MonsterSpawner.RelayedHeldText));
                 Assert.AreEqual(1, scene.stage.Logged(MonsterSpawner.RelayedOutsideText));
                 dispatcher.Handle(BattleActionHandlerTests.Event(1018, Relayed(557, 400f)));
-                Assert.AreEqual(spawned + 1, registry.spawnedCount);
-                Assert.AreEqual(558L, registry.nextActorId);
+                Assert.AreEqual(spawned + 1, registry.state.spawnedCount);
+                Assert.AreEqual(558L, registry.state.nextActorId);
 
                 registry.KillMonstersInGroup(1);
                 Assert.AreEqual(0, registry.CountAreaMonsters(1), "every live monster of the group goes");
@@ -246,24 +246,24 @@ namespace BattleTests
             using (var scene = new BattleScene(0, SampleStage, BattleScene.Player(2)))
             {
                 StageRegistry registry = Open(scene);
-                registry.currentAreaId = 1;
+                registry.state.currentAreaId = 1;
                 Assert.AreEqual(1, registry.CountAreaMonsters(1), "the set-up placed the formation monster");
                 registry.StartArea(0);
-                Assert.AreEqual(1, registry.spawnedCount);
-                Assert.AreEqual(2, registry.pendingSpawns);
+                Assert.AreEqual(1, registry.state.spawnedCount);
+                Assert.AreEqual(2, registry.state.pendingSpawns);
                 registry.StepSpawn();
                 registry.StepSpawn();
                 registry.StepSpawn();
-                Assert.AreEqual(3, registry.spawnedCount);
-                Assert.AreEqual(0, registry.pendingSpawns);
-                Assert.IsFalse(registry.spawnPending);
+                Assert.AreEqual(3, registry.state.spawnedCount);
+                Assert.AreEqual(0, registry.state.pendingSpawns);
+                Assert.IsFalse(registry.state.spawnPending);
                 Assert.AreEqual(3, registry.CountMonstersInCurrentArea());
 
-                foreach (long id in new List<long>(registry.monsterActors.Keys))
+                foreach (long id in new List<long>(registry.scene.monsterActors.Keys))
                     registry.RemoveOpponent(id, true);
-                Assert.AreEqual(3, registry.killCount);
-                Assert.AreEqual(2, registry.areaIndex, "the cleared area leads on to the next");
-                Assert.IsFalse(registry.spawningEnabled);
+                Assert.AreEqual(3, registry.state.killCount);
+                Assert.AreEqual(2, registry.state.areaIndex, "the cleared area leads on to the next");
+                Assert.IsFalse(registry.state.spawningEnabled);
                 CollectionAssert.AreEquivalent(new[] { "12 2", "11 1" }, registry.killRecords.ConvertAll(t => t.monsterTypeId + " " + t.count));
             }
         }
@@ -275,22 +275,22 @@ namespace BattleTests
             {
                 StageRegistry registry = Open(scene);
                 scene.SetServerTimeMs(5000);
-                registry.spawnPassRunning = false;
-                registry.spawnPassIndex = 0;
-                registry.lastSpawnPassTimeMs = 0;
+                registry.state.spawnPassRunning = false;
+                registry.state.spawnPassIndex = 0;
+                registry.state.lastSpawnPassTimeMs = 0;
                 registry.RunSpawnPass(1);
-                Assert.IsFalse(registry.spawnPassRunning, "the formation wave asks the pass to wait");
-                Assert.AreEqual(1, registry.spawnPassIndex);
-                Assert.AreEqual(5000L, registry.lastSpawnPassTimeMs);
+                Assert.IsFalse(registry.state.spawnPassRunning, "the formation wave asks the pass to wait");
+                Assert.AreEqual(1, registry.state.spawnPassIndex);
+                Assert.AreEqual(5000L, registry.state.lastSpawnPassTimeMs);
 
-                registry.spawnPassIndex = 0;
-                registry.lastSpawnPassTimeMs = 0;
+                registry.state.spawnPassIndex = 0;
+                registry.state.lastSpawnPassTimeMs = 0;
                 registry.RunSpawnPass(2);
-                Assert.IsTrue(registry.spawnPassRunning, "no wave of area 2 asks to wait");
-                Assert.AreEqual(1, registry.spawnPassIndex);
-                Assert.AreEqual(0L, registry.lastSpawnPassTimeMs);
+                Assert.IsTrue(registry.state.spawnPassRunning, "no wave of area 2 asks to wait");
+                Assert.AreEqual(1, registry.state.spawnPassIndex);
+                Assert.AreEqual(0L, registry.state.lastSpawnPassTimeMs);
                 registry.RunSpawnPass(1);
-                Assert.AreEqual(1, registry.spawnPassIndex, "no pass runs while one is running");
+                Assert.AreEqual(1, registry.state.spawnPassIndex, "no pass runs while one is running");
             }
         }
 
@@ -301,13 +301,13 @@ namespace BattleTests
             {
                 StageRegistry registry = Open(scene);
                 ActorObjectPojo_kx local = registry.AddPlayer(5000, 100f, 300f);
-                registry.localActor = local;
-                registry.areaIndex = 1;
-                registry.spawningEnabled = true;
+                registry.scene.localActor = local;
+                registry.state.areaIndex = 1;
+                registry.state.spawningEnabled = true;
                 new MsgDispatcher().Handle(BattleActionHandlerTests.Event(1020, new UnSafeGo_kx { step = 2 }));
-                Assert.AreEqual(2, registry.areaIndex);
-                Assert.IsTrue(registry.areaChanged);
-                Assert.IsFalse(registry.spawningEnabled);
+                Assert.AreEqual(2, registry.state.areaIndex);
+                Assert.IsTrue(registry.state.areaChanged);
+                Assert.IsFalse(registry.state.spawningEnabled);
                 CollectionAssert.AreEqual(new[] { "Walk 5000 2100" }, registry.flow);
 
                 local.alive = false;

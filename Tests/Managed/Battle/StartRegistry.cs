@@ -85,7 +85,7 @@ namespace BattleTests
         {
             scene = new BattleScene(battleType, BattleScene.FixtureStage, BattleScene.Player(classValue), roomHost);
             registry = scene.Open<StartRegistry>();
-            registry.actorRoot = scene.stage.Keep(new GameObject(ActorRegistry.ActorRootName));
+            registry.scene.actorRoot = scene.stage.Keep(new GameObject(ActorRegistry.ActorRootName));
             scene.Frames(1);
             if (cleared)
                 Clear();
@@ -100,11 +100,11 @@ namespace BattleTests
         // The actors a registry's set-up placed go; the registry holds none.
         public static void ReleaseSetUpActors(ActorRegistry registry)
         {
-            ReleaseActors(registry.playerActors);
-            ReleaseActors(registry.monsterActors);
-            registry.playerActors = null;
-            registry.monsterActors = null;
-            registry.localActor = null;
+            ReleaseActors(registry.scene.playerActors);
+            ReleaseActors(registry.scene.monsterActors);
+            registry.scene.playerActors = null;
+            registry.scene.monsterActors = null;
+            registry.scene.localActor = null;
         }
 
         static void ReleaseActors(Dictionary<long, ActorObjectPojo_kx> actors)
@@ -119,8 +119,8 @@ namespace BattleTests
         public void Dispose()
         {
             Clear();
-            if (registry.actorPool != null)
-                foreach (List<ActorObjectPojo_kx> pooled in registry.actorPool.Values)
+            if (registry.scene.actorPool != null)
+                foreach (List<ActorObjectPojo_kx> pooled in registry.scene.actorPool.Values)
                     pooled.ForEach(a => { if (a != null) a.Release(); });
             foreach (GameObject popup in new[] { registry.confirmPopup, registry.noticePopup })
                 if (popup != null)

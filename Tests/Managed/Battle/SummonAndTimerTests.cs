@@ -20,22 +20,22 @@ namespace BattleTests
                 StartRegistry registry = started.registry;
                 Vector3 centre = new Vector3(10f, 20f, 30f), facing = new Vector3(-1f, 0f, 0f);
                 registry.AddSummonRequest(1, 11, 0, 5f, centre, facing);
-                Assert.IsFalse(registry.hasSummonRequests, "a count of 0 changes nothing");
+                Assert.IsFalse(registry.state.hasSummonRequests, "a count of 0 changes nothing");
                 Assert.IsNull(registry.summonRequests);
                 registry.AddSummonRequest(1, 11, 3, 5f, centre, facing);
                 registry.AddSummonRequest(1, 11, 1, 5f, centre, facing);
                 Assert.AreEqual(2, registry.summonRequests.Count, "the first is still pending");
-                registry.currentAreaId = 2;
-                int before = registry.spawnedCount;
+                registry.state.currentAreaId = 2;
+                int before = registry.state.spawnedCount;
                 var placed = new List<int>();
                 for (int call = 0; call < 5; call++)
                 {
                     registry.ProcessSummon(registry.FirstPendingSummon());
-                    placed.Add(registry.spawnedCount - before);
+                    placed.Add(registry.state.spawnedCount - before);
                 }
                 CollectionAssert.AreEqual(new[] { 1, 2, 3, 4, 4 }, placed, "one monster a call");
-                Assert.IsFalse(registry.hasSummonRequests, "no pending request ends the summoning");
-                ActorObjectPojo_kx[] summoned = registry.monsterActors.Values.Where(m => m.IsAlive()).ToArray();
+                Assert.IsFalse(registry.state.hasSummonRequests, "no pending request ends the summoning");
+                ActorObjectPojo_kx[] summoned = registry.scene.monsterActors.Values.Where(m => m.IsAlive()).ToArray();
                 Assert.AreEqual(4, summoned.Length);
                 Assert.IsTrue(summoned.All(m => m.GetAreaGroup() == 2 && m.behaviour.facingSign == -1), "in the area, facing the summoner's point");
 
@@ -73,9 +73,9 @@ namespace BattleTests
                 registry.AddComboHit();
                 registry.AddComboHit();
                 registry.BreakStaleCombo(4000);
-                Assert.AreEqual(2, registry.comboCount, "three seconds after the last blow the chain holds");
+                Assert.AreEqual(2, registry.state.comboCount, "three seconds after the last blow the chain holds");
                 registry.BreakStaleCombo(4001);
-                Assert.AreEqual(new[] { 2, 0 }, new[] { registry.maxCombo, registry.comboCount });
+                Assert.AreEqual(new[] { 2, 0 }, new[] { registry.state.maxCombo, registry.state.comboCount });
                 Assert.AreEqual(new[] { "Combo 1", "Combo 2", "Combo 0" }, registry.Calls("Combo").ToArray());
                 registry.BreakStaleCombo(9000);
                 Assert.AreEqual(3, registry.Calls("Combo").Count(), "a broken chain is not hidden again");
@@ -93,18 +93,18 @@ namespace BattleTests
                 registry.AddComboHit();
                 registry.AddComboHit();
                 registry.ResetCombo();
-                Assert.AreEqual(new[] { 3, 0 }, new[] { registry.maxCombo, registry.comboCount });
+                Assert.AreEqual(new[] { 3, 0 }, new[] { registry.state.maxCombo, registry.state.comboCount });
                 Assert.AreEqual(new[] { "Combo 1", "Combo 2", "Combo 3", "Combo 0" }, registry.Calls("Combo").ToArray());
                 registry.AddHitTaken();
-                Assert.AreEqual(1, registry.hitsTaken);
+                Assert.AreEqual(1, registry.state.hitsTaken);
 
                 registry.goalDisplay = started.scene.stage.Keep(new GameObject("goal"));
-                registry.timeLimit = 120f;
-                registry.elapsedTime = 30.5f;
+                registry.state.timeLimit = 120f;
+                registry.state.elapsedTime = 30.5f;
                 registry.UpdateGoalTimer();
-                registry.elapsedTime = 130f;
+                registry.state.elapsedTime = 130f;
                 registry.UpdateGoalTimer();
-                Assert.AreEqual(120f, registry.elapsedTime);
+                Assert.AreEqual(120f, registry.state.elapsedTime);
                 Assert.AreEqual(new[] { "GoalTime 89.5", "GoalTime 0" }, registry.Calls("GoalTime").ToArray());
             }
         }
@@ -119,7 +119,7 @@ namespace BattleTests
                 registry.SetAutoBattle(true);
                 registry.SetAutoBattle(false);
                 Assert.AreEqual(new[] { "AutoControl 2", "Buttons False", "AutoControlOff", "Buttons True" }, registry.calls.ToArray());
-                Assert.IsFalse(registry.autoBattle);
+                Assert.IsFalse(registry.state.autoBattle);
             }
         }
 
@@ -139,15 +139,15 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                registry.actorPool = null;
+                registry.scene.actorPool = null;
                 int goodsBefore = registry.goodsList != null ? registry.goodsList.Count : 0;
                 var waves = new ParamList { Wave(null, "11#11#11#0#-3"), "no wave", Wave("goods", "50"), Wave("goods", null) };
                 var area = new ParamMap();
                 area.SetValue(SceneDataDocument.WaveListKey, waves);
                 registry.PreloadAreas(new ParamList { area, "no area", null });
-                Assert.AreEqual(new[] { 11 }, registry.actorPool.Keys.ToArray(), "0 and negative ids preload nothing");
-                Assert.AreEqual(1, registry.actorPool[11].Count, "one object for a kind named three times");
-                Assert.IsFalse(registry.actorPool[11][0].IsAlive());
+                Assert.AreEqual(new[] { 11 }, registry.scene.actorPool.Keys.ToArray(), "0 and negative ids preload nothing");
+                Assert.AreEqual(1, registry.scene.actorPool[11].Count, "one object for a kind named three times");
+                Assert.IsFalse(registry.scene.actorPool[11][0].IsAlive());
                 Assert.AreEqual(goodsBefore + 1, registry.goodsList.Count, "a goods wave without an id preloads nothing");
                 Assert.IsFalse(registry.goodsList[goodsBefore].IsComponentObjectActive(), "hidden");
             }

@@ -96,11 +96,11 @@ namespace GameTests
         [Test]
         public void NothingStartsWithoutATalk()
         {
-            registry.battleRunning = true;
+            registry.state.battleRunning = true;
             window.Begin(0, false);
             window.Begin(7, false);
             Assert.IsFalse(window.IsShown());
-            Assert.IsTrue(registry.battleRunning);
+            Assert.IsTrue(registry.state.battleRunning);
             Assert.IsFalse(registry.talkRunning);
         }
 
@@ -152,31 +152,31 @@ namespace GameTests
             window.Begin(1, false);
             Assert.IsTrue(registry.talkRunning);
             Assert.AreSame(battle.GetComponent<BattleController>(), window.battleController);
-            registry.battleRunning = true;
+            registry.state.battleRunning = true;
             window.Begin(1, false);
-            Assert.IsFalse(registry.battleRunning, "paused");
+            Assert.IsFalse(registry.state.battleRunning, "paused");
             for (int i = 0; i < 4; i++)
                 window.Next();
             Assert.IsFalse(window.IsShown());
-            Assert.IsTrue(registry.battleRunning, "resumed");
+            Assert.IsTrue(registry.state.battleRunning, "resumed");
             Assert.IsFalse(registry.talkRunning);
 
             window.Begin(6, false);
-            Assert.IsFalse(registry.battleRunning);
+            Assert.IsFalse(registry.state.battleRunning);
             window.Next();
             window.Next();
-            Assert.IsTrue(registry.battleRunning, "a bad last line ends the talk");
+            Assert.IsTrue(registry.state.battleRunning, "a bad last line ends the talk");
 
             window.Begin(1, false);
             window.Clear();
-            Assert.IsTrue(registry.battleRunning, "cleared mid-talk");
+            Assert.IsTrue(registry.state.battleRunning, "cleared mid-talk");
             Assert.IsNull(window.playerPanel);
 
             registry.keepPausedAfterTalk = true;
             window.Begin(2, false);
             window.Next();
             window.Next();
-            Assert.IsFalse(registry.battleRunning, "the scene keeps it still");
+            Assert.IsFalse(registry.state.battleRunning, "the scene keeps it still");
         }
 
         [Test]

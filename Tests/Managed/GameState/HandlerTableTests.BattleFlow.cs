@@ -93,7 +93,7 @@ namespace GameStateEngineTests
         {
             var battle = new GameObject("battle registry");
             var registry = battle.AddComponentOfType<StepRecordingRegistry>();
-            registry.localActor = registry.AddActor(OwnActorId, false);
+            registry.scene.localActor = registry.AddActor(OwnActorId, false);
             var log = new LogRecorder();
             log.Start(true);
             try

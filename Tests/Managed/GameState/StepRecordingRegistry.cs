@@ -15,11 +15,11 @@ namespace GameStateEngineTests
         public ActorObjectPojo_kx AddActor(long id, bool opponent)
         {
             var actor = new ActorObjectPojo_kx { id = id, alive = true };
-            if (playerActors == null)
-                playerActors = new Dictionary<long, ActorObjectPojo_kx>();
-            if (monsterActors == null)
-                monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
-            (opponent ? monsterActors : playerActors)[id] = actor;
+            if (scene.playerActors == null)
+                scene.playerActors = new Dictionary<long, ActorObjectPojo_kx>();
+            if (scene.monsterActors == null)
+                scene.monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
+            (opponent ? scene.monsterActors : scene.playerActors)[id] = actor;
             return actor;
         }
 

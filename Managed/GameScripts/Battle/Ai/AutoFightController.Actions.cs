@@ -13,7 +13,7 @@ namespace GameScripts.Battle
 
         Vector3 ReferencePoint()
         {
-            ActorObjectPojo_kx reference = EnsureRegistry() != null ? actorRegistry.localActor : null;
+            ActorObjectPojo_kx reference = EnsureRegistry() != null ? actorRegistry.scene.localActor : null;
             return reference != null && reference.rootObject != null ? reference.rootObject.transform.PositionGetter() : Position();
         }
 
@@ -67,7 +67,7 @@ namespace GameScripts.Battle
 
         public void AdvanceFromBase()
         {
-            if (EnsureRegistry() == null || actorRegistry.battleType == 4 || advanceCooldown > 0f)
+            if (EnsureRegistry() == null || actorRegistry.state.battleType == 4 || advanceCooldown > 0f)
                 return;
             advanceCooldown = WalkCooldown;
             WalkTo(Ahead(ReferencePoint(), AdvanceDistance), null);

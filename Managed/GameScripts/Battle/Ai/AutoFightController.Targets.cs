@@ -9,7 +9,7 @@ namespace GameScripts.Battle
     {
         public const float FarAway = 100000000f;
 
-        Dictionary<long, ActorObjectPojo_kx> Enemies() { return EnsureRegistry() != null ? actorRegistry.monsterActors : null; }
+        Dictionary<long, ActorObjectPojo_kx> Enemies() { return EnsureRegistry() != null ? actorRegistry.scene.monsterActors : null; }
 
         bool InFightGroup(ActorObjectPojo_kx actor) { return actor.gauge != null && actor.gauge.groupNumber == actorRegistry.FightGroup(); }
 

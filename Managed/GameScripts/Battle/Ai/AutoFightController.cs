@@ -229,12 +229,12 @@ namespace GameScripts.Battle
         // dialogue between the areas) it stands; it stops only once the battle's result is decided.
         void WaitForEnemies()
         {
-            if (actorRegistry.resultShown)
+            if (actorRegistry.state.resultShown)
             {
                 actorActive = false;
                 return;
             }
-            if (!actorRegistry.battleRunning)
+            if (!actorRegistry.state.battleRunning)
                 return;
             state = 21;
             phase = 0;

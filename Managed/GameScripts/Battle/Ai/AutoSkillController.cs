@@ -44,10 +44,10 @@ namespace GameScripts.Battle
         {
             if (registry == null)
                 return;
-            int type = registry.battleType;
+            int type = registry.state.battleType;
             if (type == 1 ? !Singleton<GameEventHub>.instance.battleInfo.roomHost : type != 0 && type != 4)
                 return;
-            if (registry.winCondition == 4)
+            if (registry.state.winCondition == 4)
                 return;
             TryNextRule();
         }
@@ -134,7 +134,7 @@ namespace GameScripts.Battle
             }
             if (IsSet(rule.minPoints) && pointsSetting < rule.minPoints)
                 return false;
-            if (IsSet(rule.minKills) && registry.killCount < rule.minKills)
+            if (IsSet(rule.minKills) && registry.state.killCount < rule.minKills)
                 return false;
             if (IsSet(rule.minAllies) && !HasAlliesInState(rule.minAllies))
                 return false;
@@ -151,9 +151,9 @@ namespace GameScripts.Battle
             return (int)(actor.gauge.GetRatio() * 100f) < percent;
         }
 
-        Dictionary<long, ActorObjectPojo_kx> Opponents() { return sideComponent.side == 1 ? registry.playerActors : registry.monsterActors; }
+        Dictionary<long, ActorObjectPojo_kx> Opponents() { return sideComponent.side == 1 ? registry.scene.playerActors : registry.scene.monsterActors; }
 
-        Dictionary<long, ActorObjectPojo_kx> OwnSide() { return sideComponent.side == 1 ? registry.monsterActors : registry.playerActors; }
+        Dictionary<long, ActorObjectPojo_kx> OwnSide() { return sideComponent.side == 1 ? registry.scene.monsterActors : registry.scene.playerActors; }
 
         public bool IsOpponentWithin(int range)
         {

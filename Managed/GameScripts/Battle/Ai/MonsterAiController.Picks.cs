@@ -39,7 +39,7 @@ namespace GameScripts.Battle
             return null;
         }
 
-        Dictionary<long, ActorObjectPojo_kx> Players() { return actorRegistry != null ? actorRegistry.playerActors : null; }
+        Dictionary<long, ActorObjectPojo_kx> Players() { return actorRegistry != null ? actorRegistry.scene.playerActors : null; }
 
         // A random player; a dead one leaves the monster without a target.
         public void PickRandomTarget()

@@ -35,7 +35,7 @@ namespace GameScripts.Battle
             FindSiblings();
             bool registry = actorRegistry != null;
             int s = actorBehaviour.actionState;
-            if (registry && actorRegistry.battleType == NoAutonomyMode && s == 1 && !actorBehaviour.busy)
+            if (registry && actorRegistry.state.battleType == NoAutonomyMode && s == 1 && !actorBehaviour.busy)
             {
                 actorRegistry.RemoveOpponent(actorId, false);
                 actorRegistry.ResetBarLayout();
@@ -59,7 +59,7 @@ namespace GameScripts.Battle
                 AutoDecide();
         }
 
-        bool Decides() { return autonomous && !busy && actorRegistry != null && actorRegistry.battleType != NoAutonomyMode; }
+        bool Decides() { return autonomous && !busy && actorRegistry != null && actorRegistry.state.battleType != NoAutonomyMode; }
 
         void StepBusy()
         {

@@ -92,7 +92,7 @@ namespace GameScripts.Battle
         public void PickRandomTarget()
         {
             target = null;
-            Dictionary<long, ActorObjectPojo_kx> players = EnsureRegistry() != null ? actorRegistry.playerActors : null;
+            Dictionary<long, ActorObjectPojo_kx> players = EnsureRegistry() != null ? actorRegistry.scene.playerActors : null;
             if (players == null || players.Count == 0)
                 return;
             int n = ActorRandom.Range(0, players.Count), i = 0;

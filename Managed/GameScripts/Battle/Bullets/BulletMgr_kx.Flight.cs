@@ -62,7 +62,7 @@ namespace GameScripts.Battle
                 return null;
             EnsureRegistry();
             Dictionary<long, ActorObjectPojo_kx> opponents = actorRegistry == null ? null
-                : bulletSide == 2 ? actorRegistry.monsterActors : bulletSide == 1 ? actorRegistry.playerActors : null;
+                : bulletSide == 2 ? actorRegistry.scene.monsterActors : bulletSide == 1 ? actorRegistry.scene.playerActors : null;
             if (opponents == null || opponents.Count == 0)
                 return null;
             int index = ActorRandom.Range(0, opponents.Count);

@@ -67,7 +67,7 @@ namespace GameScripts.Battle
         // False when the hold refused a target: the bullet is finished and the scan ends at once.
         bool ScanCandidates(IEnumerable<ActorObjectPojo_kx> candidates, bool ownList, int dir)
         {
-            int type = actorRegistry != null ? actorRegistry.battleType : -1;
+            int type = actorRegistry != null ? actorRegistry.state.battleType : -1;
             bool localShot = casterId == LocalPlayerId() && actorRegistry != null && (type == 0 || type == 1 || type == 4);
             ActorObjectPojo_kx nearest = null;
             float nearestDistance = NoNearest;
@@ -135,7 +135,7 @@ namespace GameScripts.Battle
             if (target == null || !target.alive || target.rootObject == null || scanHitIds.Contains(target.id) || actorRegistry == null)
                 return false;
             PlayerPojo_kx record = actorRegistry.GetActorRecord(target);
-            if (record != null && record.category != 0 && (target.gauge == null || target.gauge.groupNumber != actorRegistry.currentAreaId))
+            if (record != null && record.category != 0 && (target.gauge == null || target.gauge.groupNumber != actorRegistry.state.currentAreaId))
                 return false;
             int state = target.behaviour != null ? target.behaviour.actionState : 0;
             if (state == 8 || actorRegistry.IsUntouchable(target))
@@ -253,7 +253,7 @@ namespace GameScripts.Battle
                 label.ShowCritical(point.x, point.y);
             else
                 label.ShowPenetration(point.x, point.y);
-            if (actorRegistry.battleType == 1 || actorRegistry.battleType == 2)
+            if (actorRegistry.state.battleType == 1 || actorRegistry.state.battleType == 2)
                 MsgSender.SendEffect(kind, point.x, point.y);
         }
 
@@ -296,12 +296,12 @@ namespace GameScripts.Battle
         {
             if (side != 2 || actorRegistry == null || actorRegistry.goodsList == null)
                 return;
-            int type = actorRegistry.battleType;
+            int type = actorRegistry.state.battleType;
             if (type != 0 && type != 1 && type != 4)
                 return;
             foreach (GoodsMgr_kx goods in new List<GoodsMgr_kx>(actorRegistry.goodsList))
             {
-                if (goods == null || goods.areaId != actorRegistry.currentAreaId || goods.touchedFlag || !goods.IsComponentObjectActive()
+                if (goods == null || goods.areaId != actorRegistry.state.currentAreaId || goods.touchedFlag || !goods.IsComponentObjectActive()
                     || goods.config == null || goods.config.goodsType != GoodsMgr_kx.BreakableType)
                     continue;
                 if (!actorRegistry.HitAreaTest(hitAreaId, dir, groundPoint, goods.TransformGetter().PositionGetter(), 0f, 0f, 1f))

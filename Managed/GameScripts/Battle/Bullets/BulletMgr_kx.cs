@@ -226,9 +226,9 @@ namespace GameScripts.Battle
             if (actorRegistry == null)
                 return null;
             if (tableSide == 2)
-                return actorRegistry.playerActors;
+                return actorRegistry.scene.playerActors;
             if (tableSide == 1)
-                return actorRegistry.monsterActors;
+                return actorRegistry.scene.monsterActors;
             return null;
         }
 
@@ -237,7 +237,7 @@ namespace GameScripts.Battle
         {
             if (actorRegistry == null)
                 return null;
-            return side == 1 ? actorRegistry.playerActors : actorRegistry.monsterActors;
+            return side == 1 ? actorRegistry.scene.playerActors : actorRegistry.scene.monsterActors;
         }
 
         void PlayLaunchEffect(int effectId)

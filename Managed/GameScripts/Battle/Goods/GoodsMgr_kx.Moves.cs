@@ -122,10 +122,10 @@ namespace GameScripts.Battle
             if (GameEventHub.GetServerTimeMs() - arrivedAtMs <= touchDelayMs)
                 return;
             EnsureRegistry();
-            if (actorRegistry == null || actorRegistry.playerActors == null)
+            if (actorRegistry == null || actorRegistry.scene.playerActors == null)
                 return;
             long own = LocalPlayerId();
-            foreach (ActorObjectPojo_kx player in new List<ActorObjectPojo_kx>(actorRegistry.playerActors.Values))
+            foreach (ActorObjectPojo_kx player in new List<ActorObjectPojo_kx>(actorRegistry.scene.playerActors.Values))
             {
                 if (player == null || player.id != own || player.rootObject == null)
                     continue;
@@ -176,7 +176,7 @@ namespace GameScripts.Battle
             if (config == null || config.goodsType != ExitType)
                 return false;
             EnsureRegistry();
-            if (actorRegistry != null && (actorRegistry.areaIndex > areaId || actorRegistry.resultShown))
+            if (actorRegistry != null && (actorRegistry.state.areaIndex > areaId || actorRegistry.state.resultShown))
             {
                 ReachExit();
                 return true;
@@ -206,7 +206,7 @@ namespace GameScripts.Battle
                 if (actorRegistry != null)
                 {
                     actorRegistry.HealActorPercent(actor, config.amount / 100f, config.healKind);
-                    if (actorRegistry.battleType == 1 && report)
+                    if (actorRegistry.state.battleType == 1 && report)
                         MsgSender.SendCrossClear(config.id, uniqueId, (int)actor.id);
                 }
             }
@@ -226,7 +226,7 @@ namespace GameScripts.Battle
                 if (actorRegistry != null)
                 {
                     actorRegistry.ShowFloatingNumber(actor, value, AmountColour, AmountSecondColour);
-                    if (actorRegistry.battleType == 1 && report && config != null)
+                    if (actorRegistry.state.battleType == 1 && report && config != null)
                         MsgSender.SendCrossClear(config.id, uniqueId, (int)actor.id);
                 }
             }
@@ -236,9 +236,9 @@ namespace GameScripts.Battle
         public ActorObjectPojo_kx FindPlayerActor(long id)
         {
             EnsureRegistry();
-            if (id <= 0 || actorRegistry == null || actorRegistry.playerActors == null)
+            if (id <= 0 || actorRegistry == null || actorRegistry.scene.playerActors == null)
                 return null;
-            foreach (ActorObjectPojo_kx actor in actorRegistry.playerActors.Values)
+            foreach (ActorObjectPojo_kx actor in actorRegistry.scene.playerActors.Values)
                 if (actor != null && actor.id == id)
                     return actor;
             return null;

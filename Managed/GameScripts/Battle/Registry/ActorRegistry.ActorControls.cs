@@ -35,26 +35,12 @@ namespace GameScripts.Battle
 
         // The local actor's control pad is the local controller (looked up on the actor's object when
         // asked): it finds its controls and sets its four buttons up from the skill set's slots 0 to 3.
-        public virtual void PrepareLocalController(ActorObjectPojo_kx actor)
-        {
-            BattleControlPad pad = ControlPadOf(actor);
-            if (pad == null)
-                return;
-            pad.Init();
-            pad.SetupSkillButtons(null);
-        }
-
-        public static BattleControlPad ControlPadOf(ActorObjectPojo_kx actor)
-        {
-            return PartOf<BattleControlPad>(actor);
-        }
+        public virtual void PrepareLocalController(ActorObjectPojo_kx actor) { BattleViewEvents.CallPad(actor, PadChange.Prepare); }
 
         // Another member's actor loses the pad and the camera's follow its body carries.
         public virtual void ReleaseLocalControls(ActorObjectPojo_kx actor)
         {
-            BattleControlPad pad = ControlPadOf(actor);
-            if (pad != null)
-                Object.DestroyNoDelay(pad);
+            BattleViewEvents.CallPad(actor, PadChange.Destroy);
             BattleCameraFollow follow = PartOf<BattleCameraFollow>(actor);
             if (follow != null)
                 Object.DestroyNoDelay(follow);

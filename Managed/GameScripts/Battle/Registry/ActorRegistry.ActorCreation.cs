@@ -28,7 +28,7 @@ namespace GameScripts.Battle
         // The components stop reporting to the server in the battles that run on this client alone.
         bool ReportsCleared(bool opponent)
         {
-            return battleType == 0 || battleType == 4 || battleType == 3 || (!opponent && battleType == 5);
+            return state.battleType == 0 || state.battleType == 4 || state.battleType == 3 || (!opponent && state.battleType == 5);
         }
 
         public ActorObjectPojo_kx CreatePlayerActor(long id, PlayerPojo_kx player, string appearance1, string appearance2)
@@ -41,18 +41,18 @@ namespace GameScripts.Battle
             // The record may be shared (the record caches hand out one per id): its gauges are scaled
             // on a private copy, once per actor.
             PlayerPojo_kx own = player;
-            if (VersusGauges.Scaled(battleType))
+            if (VersusGauges.Scaled(state.battleType))
             {
                 own = player.Copy();
                 VersusGauges.Scale(own, true, true);
             }
             GameObject root = InstancePrefab(prefab);
-            if (actorRoot != null)
-                root.transform.parent = actorRoot.transform;
+            if (scene.actorRoot != null)
+                root.transform.parent = scene.actorRoot.transform;
             var actor = new ActorObjectPojo_kx { rootObject = root };
             actor.InitComponents(own);
             bool local = IsLocalId(id);
-            bool stageSlots = stageId == FirstStageId && local;
+            bool stageSlots = state.stageId == FirstStageId && local;
             if (stageSlots)
                 actor.SetLooks(own.textureSetA1, own.textureSetB1, false);
             else
@@ -66,7 +66,7 @@ namespace GameScripts.Battle
             SetUpActorFacing(actor);
             if (local)
                 TakeLocalActor(actor, own, id);
-            if (((battleType == 1 && local) || battleType == 2) && actor.gauge != null)
+            if (((state.battleType == 1 && local) || state.battleType == 2) && actor.gauge != null)
                 actor.gauge.reportsEvents = true;
             return actor;
         }
@@ -74,13 +74,13 @@ namespace GameScripts.Battle
         void TakeLocalActor(ActorObjectPojo_kx actor, PlayerPojo_kx record, long id)
         {
             BattleCameraFollow follow = actor.rootObject.GetComponent<BattleCameraFollow>();
-            if (follow != null && battleType == 2)
+            if (follow != null && state.battleType == 2)
             {
                 follow.extraSpeed = 40f;
                 follow.followEnabled = false;
             }
             PrepareLocalController(actor);
-            localActor = actor;
+            scene.localActor = actor;
             actor.SetComponentsFlag(true);
             if (ReportsCleared(false))
                 actor.SetComponentsFlag(false);
@@ -92,8 +92,8 @@ namespace GameScripts.Battle
         {
             if (id <= 0)
                 return;
-            if (playerActors == null)
-                playerActors = new Dictionary<long, ActorObjectPojo_kx>();
+            if (scene.playerActors == null)
+                scene.playerActors = new Dictionary<long, ActorObjectPojo_kx>();
             ActorObjectPojo_kx actor = player != null ? CreatePlayerActor(id, player, appearance1, appearance2) : null;
             if (actor == null)
                 return;
@@ -103,18 +103,18 @@ namespace GameScripts.Battle
             bool local = IsLocalId(id);
             // In a room battle each member's client reports its own actor; another member's actor
             // plays what the server relays, moved by neither this client's pad nor its camera.
-            actor.SetComponentsFlag(!ReportsCleared(false) && (local || battleType != 1));
-            if (!local && battleType == 1)
+            actor.SetComponentsFlag(!ReportsCleared(false) && (local || state.battleType != 1));
+            if (!local && state.battleType == 1)
                 ReleaseLocalControls(actor);
-            if ((local && battleType == 5) || battleType == 4 || battleType == 1)
+            if ((local && state.battleType == 5) || state.battleType == 4 || state.battleType == 1)
                 AttachNamePlate(actor, LocalPlateColour, true, true, 1);
-            else if (!local && VersusGauges.Scaled(battleType))
+            else if (!local && VersusGauges.Scaled(state.battleType))
                 AttachNamePlate(actor, AllyPlateColour, true, true, 1);
             SpriteAnimation animation = actor.rootObject.GetComponent<SpriteAnimation>();
             if (animation != null)
                 animation.speed = player.id == 1 ? PlayerRoster.fastAnimSpeed : PlayerRoster.normalAnimSpeed;
             Follow(actor, followerIds);
-            playerActors[id] = actor;
+            scene.playerActors[id] = actor;
         }
 
         public void PlaceOpponentActor(int count, int side, long id, PlayerPojo_kx player, int index, string appearance1,
@@ -122,8 +122,8 @@ namespace GameScripts.Battle
         {
             if (id <= 0)
                 return;
-            if (monsterActors == null)
-                monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
+            if (scene.monsterActors == null)
+                scene.monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
             ActorObjectPojo_kx actor = player != null ? CreatePlayerActor(id, player, appearance1, appearance2) : null;
             if (actor == null)
                 return;
@@ -131,18 +131,18 @@ namespace GameScripts.Battle
             Enter(actor, 1);
             Transform place = actor.rootObject.transform;
             position.z = place.PositionGetter().z;
-            lastPlacement = position;
+            state.lastPlacement = position;
             place.PositionSetter(position);
             FaceAway(actor, side);
             actor.SetComponentsFlag(true);
             if (ReportsCleared(true))
                 actor.SetComponentsFlag(false);
-            if (battleType == 2 || battleType == 3 || battleType == 1 || battleType == 5)
+            if (state.battleType == 2 || state.battleType == 3 || state.battleType == 1 || state.battleType == 5)
                 AttachNamePlate(actor, OpponentPlateColour, true, true, 1);
-            if (battleType == 3 || battleType == 5)
+            if (state.battleType == 3 || state.battleType == 5)
                 StartOpponentAutoFight(actor, player);
             Follow(actor, followerIds);
-            monsterActors[id] = actor;
+            scene.monsterActors[id] = actor;
         }
 
         static void Enter(ActorObjectPojo_kx actor, int side)
@@ -170,13 +170,13 @@ namespace GameScripts.Battle
         // bottom; side 1 (and above) stands right of the view's centre, a negative side left of it.
         public virtual Vector3 GetFormationPosition(int count, int index, int side)
         {
-            float centre = sceneView != null ? sceneView.GetCentreX() : 0f;
-            float quarter = (sceneView != null ? sceneView.width : 0f) / 4f;
+            float centre = scene.sceneView != null ? scene.sceneView.GetCentreX() : 0f;
+            float quarter = (scene.sceneView != null ? scene.sceneView.width : 0f) / 4f;
             float x = side < 0 ? centre - quarter - FormationOffset : centre + quarter + FormationOffset;
-            if (side >= 0 && battleType == 2)
+            if (side >= 0 && state.battleType == 2)
                 x += DuelFormationShift;
-            float top = mapView != null ? mapView.top : 0f;
-            float bottom = mapView != null ? mapView.bottom : 0f;
+            float top = scene.mapView != null ? scene.mapView.top : 0f;
+            float bottom = scene.mapView != null ? scene.mapView.bottom : 0f;
             float y = top - (index + 1) * (top - bottom) / (count + 1);
             return new Vector3(x, y, 0f);
         }
@@ -205,8 +205,8 @@ namespace GameScripts.Battle
             GameObject made = InstancePrefab(LoadResourceCached(FollowerPrefabPath) as GameObject);
             if (made == null)
                 return;
-            if (actorRoot != null)
-                made.transform.parent = actorRoot.transform;
+            if (scene.actorRoot != null)
+                made.transform.parent = scene.actorRoot.transform;
             Follower follower = made.GetComponent<Follower>();
             if (follower == null)
                 return;
@@ -218,18 +218,14 @@ namespace GameScripts.Battle
         // experience on its fill, and a full gauge unless the battle is resumed.
         public void ShowLocalPlayerHud(GameObject barObject, PlayerPojo_kx player, long id)
         {
-            UIPlayerData_kx bar = barObject != null ? barObject.GetComponent<UIPlayerData_kx>() : null;
-            if (bar == null || player == null)
+            if (barObject == null || player == null)
                 return;
-            bar.SetPortrait(MemberBarFigures.Icon(player));
-            bar.SetNameLine(player.GetBarLabelValue(), player.GetName() ?? "");
-            bar.SetValueText(player.GetBarLabelValue());
-            bar.SetFill(PlayerTables.Instance.ExperienceFraction(Hub.Player));
-            float value = MemberBarFigures.HudFill(player, Hub.resumeFlag);
-            bar.SetBarValue(value, value);
-            bar.SetVisible(true);
-            if (barObject.activeSelf)
-                barObject.SetActiveRecursively(true);
+            BattleViewEvents.CallHudBar(barObject, new HudBarCall
+            {
+                change = HudBarChange.Show, icon = MemberBarFigures.Icon(player), label = player.GetBarLabelValue(),
+                name = player.GetName() ?? "", fill = PlayerTables.Instance.ExperienceFraction(Hub.Player),
+                value = MemberBarFigures.HudFill(player, Hub.resumeFlag)
+            });
         }
 
         public void AddMemberBar(GameObject panel, int side, long id, PlayerPojo_kx player)
@@ -245,11 +241,11 @@ namespace GameScripts.Battle
         {
             if (monsterId <= 0)
                 return null;
-            if (actorPool == null)
-                actorPool = new Dictionary<int, List<ActorObjectPojo_kx>>();
+            if (scene.actorPool == null)
+                scene.actorPool = new Dictionary<int, List<ActorObjectPojo_kx>>();
             List<ActorObjectPojo_kx> pooled;
-            if (!actorPool.TryGetValue(monsterId, out pooled))
-                actorPool[monsterId] = pooled = new List<ActorObjectPojo_kx>();
+            if (!scene.actorPool.TryGetValue(monsterId, out pooled))
+                scene.actorPool[monsterId] = pooled = new List<ActorObjectPojo_kx>();
             ActorObjectPojo_kx free = pooled.Find(a => a != null && !a.IsAlive());
             if (free != null)
             {
@@ -270,8 +266,8 @@ namespace GameScripts.Battle
             GameObject root = InstancePrefab(LoadResourceCached(ActorPrefabPrefix + record.modelName) as GameObject);
             if (root == null)
                 return null;
-            if (actorRoot != null)
-                root.transform.parent = actorRoot.transform;
+            if (scene.actorRoot != null)
+                root.transform.parent = scene.actorRoot.transform;
             var actor = new ActorObjectPojo_kx { rootObject = root };
             actor.SetActorId(0);
             record.textureSetA1 = record.monsterTextureSet;

@@ -33,37 +33,26 @@ namespace GameScripts.Battle
         // Switches the five controls of battleControls off.
         public virtual void SwitchOffBattleControls()
         {
-            BattleControlPanel panel = PartOf<BattleControlPanel>(battleControls);
-            if (panel == null)
-                return;
-            panel.SwitchJoystick(false);
-            panel.SwitchSkillButtons(false);
-            panel.SwitchAutoButton(false);
-            panel.SwitchLeaveButton(false);
-            panel.SwitchPauseButton(false);
+            BattleViewEvents.SwitchOffControls(battleControls);
         }
 
         // The local actor's control pad shows or hides its buttons; its visible flag is the shown mark.
         public virtual void SetLocalButtonsShown(bool show, bool mark)
         {
-            BattleControlPad pad = ControlPadOf(localActor);
-            if (pad != null)
-                pad.SetPadVisible(show);
+            BattleViewEvents.CallPad(scene.localActor, show ? PadChange.ShowButtons : PadChange.HideButtons);
         }
 
         // Whether the local actor's control pad has its buttons hidden (false without a pad).
         public virtual bool LocalButtonsHidden()
         {
-            BattleControlPad pad = ControlPadOf(localActor);
-            return pad != null && !pad.IsPadVisible();
+            PadCall pad = BattleViewEvents.CallPad(scene.localActor, PadChange.Ask);
+            return pad.heard && !pad.buttonsShown;
         }
 
         // The local controller removes its on-screen controls and drops its references.
         public virtual void RemoveLocalControls()
         {
-            BattleControlPad pad = ControlPadOf(localActor);
-            if (pad != null)
-                pad.Release();
+            BattleViewEvents.CallPad(scene.localActor, PadChange.Release);
         }
     }
 }

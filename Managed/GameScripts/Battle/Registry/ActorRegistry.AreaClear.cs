@@ -24,85 +24,85 @@ namespace GameScripts.Battle
                 Object.DestroyNoDelay(actor.headBar.GameObjectGetter());
             actor.headBar = null;
             actor.SetFlag(false);
-            if (battleType != 2)
-                monsterActors.Remove(id);
+            if (state.battleType != 2)
+                scene.monsterActors.Remove(id);
             CountRemoval(killed);
             if (MonsterRank.IsBoss(actor))
                 StartAllActors();
-            if (battleType != 0 && battleType != 1 && battleType != 4)
+            if (state.battleType != 0 && state.battleType != 1 && state.battleType != 4)
                 return;
             PlayerPojo_kx record = actor.ownerRecord;
             AddKillRecord(record != null ? record.id : 0);
-            if (CountMonstersInCurrentArea() == 0 && spawnedCount >= totalMonsters && CountAreaMonsters(areaIndex) == 0)
+            if (CountMonstersInCurrentArea() == 0 && state.spawnedCount >= state.totalMonsters && CountAreaMonsters(state.areaIndex) == 0)
                 ClearArea();
         }
 
         void CountRemoval(bool killed)
         {
             if (killed)
-                killCount++;
+                state.killCount++;
             else
-                lossCount++;
+                state.lossCount++;
             if (goalDisplay == null)
                 return;
-            if (winCondition == 2)
-                ShowGoalCount(killCount);
-            else if (winCondition == 4)
-                ShowGoalCount(lossCount);
+            if (state.winCondition == 2)
+                ShowGoalCount(state.killCount);
+            else if (state.winCondition == 4)
+                ShowGoalCount(state.lossCount);
         }
 
         void ClearArea()
         {
-            spawningEnabled = false;
-            areaTimersOn = false;
-            bool singlePlayer = battleType == 0 || battleType == 4;
-            if (singlePlayer && areaDialogueId > 0 && OnGoodsArrived(areaDialogueId, 2, null))
+            state.spawningEnabled = false;
+            state.areaTimersOn = false;
+            bool singlePlayer = state.battleType == 0 || state.battleType == 4;
+            if (singlePlayer && state.areaDialogueId > 0 && OnGoodsArrived(state.areaDialogueId, 2, null))
                 return;
-            if (singlePlayer || (battleType == 1 && !areaChanged))
-                areaIndex++;
-            if (SpawnClearWaves(currentAreaId))
+            if (singlePlayer || (state.battleType == 1 && !state.areaChanged))
+                state.areaIndex++;
+            if (SpawnClearWaves(state.currentAreaId))
             {
-                battleRunning = false;
+                state.battleRunning = false;
                 return;
             }
-            if (areaIndex > areaCount || (battleType == 1 && !Hub.battleInfo.roomHost))
+            if (state.areaIndex > state.areaCount || (state.battleType == 1 && !Hub.battleInfo.roomHost))
                 return;
-            if (areaLayoutMode == 1)
+            if (state.areaLayoutMode == 1)
                 WalkOnToArea();
             else
             {
-                StartArea(areaIndex - 1);
-                areaTimersOn = true;
-                currentAreaId = areaIndex;
+                StartArea(state.areaIndex - 1);
+                state.areaTimersOn = true;
+                state.currentAreaId = state.areaIndex;
             }
         }
 
         void WalkOnToArea()
         {
-            SetRightBound(areaIndex);
+            SetRightBound(state.areaIndex);
             ShowAreaMarker();
             StartAllActors();
-            if (battleType != 1)
+            if (state.battleType != 1)
                 return;
-            if (localActor != null)
-                WalkActorTo(localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
-            MsgSender.SendGo(areaIndex);
+            if (scene.localActor != null)
+                WalkActorTo(scene.localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
+            MsgSender.SendGo(state.areaIndex);
         }
 
         public virtual void SetRoomHost(int isHost, int areaNumber)
         {
             bool host = isHost == 1;
             Hub.battleInfo.roomHost = host;
-            if (monsterActors != null)
-                foreach (ActorObjectPojo_kx monster in monsterActors.Values)
+            if (scene.monsterActors != null)
+                foreach (ActorObjectPojo_kx monster in scene.monsterActors.Values)
                     if (monster != null)
                         SetSkillHostFlag(monster, host);
-            if (areaNumber == areaIndex)
-                spawningEnabled = true;
+            if (areaNumber == state.areaIndex)
+                state.spawningEnabled = true;
             UpdateSpawnBudget();
-            areaStartTimeMs = GameEventHub.GetServerTimeMs();
-            spawnPassRunning = false;
-            battleRunning = true;
+            state.areaStartTimeMs = GameEventHub.GetServerTimeMs();
+            state.spawnPassRunning = false;
+            state.battleRunning = true;
         }
 
         // A draw in [1, DropChanceScale] drops when it is at most dropChance, so a chance of 0 never
@@ -110,13 +110,13 @@ namespace GameScripts.Battle
         public virtual int RollGoodsDrop()
         {
             int draw = Random.RangeInt(1, DropChanceScale + 1);
-            if (draw > dropChance || goodsPerArea < 1)
+            if (draw > state.dropChance || state.goodsPerArea < 1)
                 return 0;
-            float g = goodsPerDrop;
+            float g = state.goodsPerDrop;
             int amount = (int)Random.Range(g - DropSpread * g, g + DropSpread * g);
-            if (amount > goodsPerArea)
-                amount = goodsPerArea;
-            goodsPerArea -= amount;
+            if (amount > state.goodsPerArea)
+                amount = state.goodsPerArea;
+            state.goodsPerArea -= amount;
             return amount;
         }
     }

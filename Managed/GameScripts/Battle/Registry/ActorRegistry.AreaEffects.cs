@@ -45,17 +45,17 @@ namespace GameScripts.Battle
                 return;
             foreach (AreaEffect effect in effectPool)
             {
-                if (effect == null || !effect.configured || effect.active || effect.areaNumber != currentAreaId)
+                if (effect == null || !effect.configured || effect.active || effect.areaNumber != state.currentAreaId)
                     continue;
                 if (effect.activationMode == 1)
                 {
                     effect.Activate();
                     continue;
                 }
-                if (playerActors == null)
+                if (scene.playerActors == null)
                     continue;
                 Vector3 centre = effect.TransformGetter().PositionGetter();
-                foreach (ActorObjectPojo_kx player in playerActors.Values)
+                foreach (ActorObjectPojo_kx player in scene.playerActors.Values)
                     if (player != null && player.rootObject != null
                         && InRect(effect.triggerRangeX, effect.triggerRangeY, centre, player.rootObject.transform.PositionGetter()))
                         effect.Activate();

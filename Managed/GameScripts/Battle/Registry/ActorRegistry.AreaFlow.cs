@@ -33,7 +33,7 @@ namespace GameScripts.Battle
                 if (HasSkillPanel(actor))
                 {
                     SetSkillPanelMark(actor, true);
-                    if (!autoBattle)
+                    if (!state.autoBattle)
                         SetSkillPanelButtonsShown(actor, true);
                 }
                 StopActorMove(actor);
@@ -43,56 +43,56 @@ namespace GameScripts.Battle
 
         public virtual void ResumeAutoControl()
         {
-            if (!autoBattle || localActor == null || !HasAutoControl(localActor))
+            if (!state.autoBattle || scene.localActor == null || !HasAutoControl(scene.localActor))
                 return;
-            SetAutoControlEnabled(localActor, true);
-            RestartAutoControl(localActor);
+            SetAutoControlEnabled(scene.localActor, true);
+            RestartAutoControl(scene.localActor);
         }
 
         public void EnterArea(int areaNo)
         {
-            if (areaIndex != areaNo)
+            if (state.areaIndex != areaNo)
             {
-                areaIndex = areaNo;
-                areaChanged = true;
+                state.areaIndex = areaNo;
+                state.areaChanged = true;
             }
-            SetRightBound(areaIndex);
-            spawningEnabled = false;
-            areaTimersOn = false;
+            SetRightBound(state.areaIndex);
+            state.spawningEnabled = false;
+            state.areaTimersOn = false;
             ShowAreaMarker();
-            WalkActorTo(localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
+            WalkActorTo(scene.localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
             if (continueDialog != null && continueDialog.activeSelf)
                 continueDialog.SetActive(false);
         }
 
         public void OnDialogueClosed()
         {
-            int area = areaIndex;
+            int area = state.areaIndex;
             StartAllActors();
-            dialogueClear = true;
-            if (dialogueStage == 2)
+            state.dialogueClear = true;
+            if (state.dialogueStage == 2)
             {
-                areaIndex++;
-                if (SpawnClearWaves(currentAreaId))
+                state.areaIndex++;
+                if (SpawnClearWaves(state.currentAreaId))
                     return;
-                if ((battleType == 0 && areaIndex <= areaCount) || battleType == 4)
-                    SetRightBound(areaIndex);
-                if (autoBattle && localActor != null && HasAutoControl(localActor))
+                if ((state.battleType == 0 && state.areaIndex <= state.areaCount) || state.battleType == 4)
+                    SetRightBound(state.areaIndex);
+                if (state.autoBattle && scene.localActor != null && HasAutoControl(scene.localActor))
                 {
-                    localActor.SetActionsEnabled(true);
-                    SetAutoControlEnabled(localActor, autoBattle);
-                    WalkActorTo(localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
+                    scene.localActor.SetActionsEnabled(true);
+                    SetAutoControlEnabled(scene.localActor, state.autoBattle);
+                    WalkActorTo(scene.localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
                 }
             }
-            else if (stageId == GuideStageId && currentAreaId == 1 && !autoBattle)
+            else if (state.stageId == GuideStageId && state.currentAreaId == 1 && !state.autoBattle)
                 ShowStageGuide();
-            if (dialogueStage == 1 && autoBattle && localActor != null && HasAutoControl(localActor))
+            if (state.dialogueStage == 1 && state.autoBattle && scene.localActor != null && HasAutoControl(scene.localActor))
             {
-                localActor.SetActionsEnabled(true);
-                SetAutoControlEnabled(localActor, autoBattle);
+                scene.localActor.SetActionsEnabled(true);
+                SetAutoControlEnabled(scene.localActor, state.autoBattle);
             }
             OpenDialogueGoods(area);
-            if (dialogueClear && !noticeShown)
+            if (state.dialogueClear && !state.noticeShown)
                 ShowNoticePopup();
         }
 
@@ -110,9 +110,9 @@ namespace GameScripts.Battle
         // Opens the dialogue of the id for the player's class; false when none opens.
         public bool OnGoodsArrived(int dialogueId, int stage, GoodsMgr_kx goods)
         {
-            if (dialogueId <= 0 || dialogueBox == null || (battleType != 0 && battleType != 4) || !IsGuideGateOpen(guideGateId))
+            if (dialogueId <= 0 || dialogueBox == null || (state.battleType != 0 && state.battleType != 4) || !IsGuideGateOpen(state.guideGateId))
                 return false;
-            dialogueStage = stage;
+            state.dialogueStage = stage;
             ParamMap definition = FindDialogue(dialogueId);
             int number;
             if (!SceneDataDocument.TryInt(definition, DialogueKeyForClass(), out number) || number <= 0)
@@ -130,11 +130,11 @@ namespace GameScripts.Battle
 
         public ParamMap FindDialogue(int id)
         {
-            if (id <= 0 || dialogueParams == null)
+            if (id <= 0 || scene.dialogueParams == null)
                 return null;
-            for (int i = 0; i < dialogueParams.Count; i++)
+            for (int i = 0; i < scene.dialogueParams.Count; i++)
             {
-                ParamMap entry = dialogueParams.GetAt(i) as ParamMap;
+                ParamMap entry = scene.dialogueParams.GetAt(i) as ParamMap;
                 int entryId;
                 if (entry != null && SceneDataDocument.TryInt(entry, SceneDataDocument.DialogueIdKey, out entryId) && entryId == id)
                     return entry;
@@ -152,34 +152,16 @@ namespace GameScripts.Battle
                 actor.headBar.SetShown(false);
             if (actor.follower != null)
                 actor.follower.SetVisible(false);
-            if (battleType == 3 || battleType == 5)
+            if (state.battleType == 3 || state.battleType == 5)
                 return;
-            if (battleType == 1 && (id == OwnPlayerId() || (!actor.IsAlive() && HasCameraFollow(actor))))
+            if (state.battleType == 1 && (id == OwnPlayerId() || (!actor.IsAlive() && HasCameraFollow(actor))))
             {
                 RemoveCameraFollow(actor);
                 GiveCameraFollow(PickRandomLivePlayer());
                 Hub.battleInfo.roomHost = false;
             }
             if (remove)
-                playerActors.Remove(id);
-        }
-
-        public void HideMemberBar(long id)
-        {
-            if (!HideMemberBarIn(id, leftMemberPanel))
-                HideMemberBarIn(id, rightMemberPanel);
-        }
-
-        public bool HideMemberBarIn(long id, GameObject panel)
-        {
-            if ((battleType != 1 && battleType != 2) || panel == null)
-                return false;
-            PlayerBarRegistry bars = panel.GetComponent<PlayerBarRegistry>();
-            UIPlayerData_kx bar = bars != null ? bars.LookupByLongKey(id) : null;
-            if (bar == null)
-                return false;
-            bar.SetVisible(false);
-            return true;
+                scene.playerActors.Remove(id);
         }
     }
 }

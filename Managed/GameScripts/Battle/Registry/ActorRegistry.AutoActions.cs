@@ -22,7 +22,7 @@ namespace GameScripts.Battle
             while (true)
             {
                 yield return new WaitForSeconds(AutoActionSeconds);
-                switch (autoActions.Due(autoBattle))
+                switch (autoActions.Due(state.autoBattle))
                 {
                     case AutoActionGate.Action.Sequence:
                         AutoAction3();
@@ -40,7 +40,7 @@ namespace GameScripts.Battle
         // The local actor's action steps start over once the previous run is through.
         public virtual void AutoAction3()
         {
-            ActorActionSequenceComponent sequence = PartOf<ActorActionSequenceComponent>(localActor);
+            ActorActionSequenceComponent sequence = PartOf<ActorActionSequenceComponent>(scene.localActor);
             if (sequence != null && !sequence.IsRunning())
                 sequence.RunSteps();
         }
@@ -48,7 +48,7 @@ namespace GameScripts.Battle
         // The local actor casts the skill of its first slot that is ready, the way it faces.
         public virtual void AutoAction5()
         {
-            ActorSkillSetComponent skills = PartOf<ActorSkillSetComponent>(localActor);
+            ActorSkillSetComponent skills = PartOf<ActorSkillSetComponent>(scene.localActor);
             if (skills == null)
                 return;
             for (int slot = 0; slot < ActorSkillSetComponent.SkillPlaces; slot++)
@@ -61,7 +61,7 @@ namespace GameScripts.Battle
 
         public virtual void AutoActionDefault()
         {
-            ComboAttackComponent combo = PartOf<ComboAttackComponent>(localActor);
+            ComboAttackComponent combo = PartOf<ComboAttackComponent>(scene.localActor);
             if (combo != null)
                 combo.PerformNextStep();
         }

@@ -9,11 +9,11 @@ namespace GameScripts.Battle
     {
         public virtual void SetAutoBattle(bool on)
         {
-            autoBattle = on;
-            if (localActor == null || localActor.rootObject == null)
+            state.autoBattle = on;
+            if (scene.localActor == null || scene.localActor.rootObject == null)
                 return;
             if (on)
-                StartLocalAutoControl(GetPlayerRecord(localPlayerRecordId));
+                StartLocalAutoControl(GetPlayerRecord(state.localPlayerRecordId));
             else
                 StopLocalAutoControl();
             SetLocalButtonsShown(!on, false);
@@ -23,7 +23,7 @@ namespace GameScripts.Battle
         // action list and the record, is enabled in state 0 and restarts on the nearest monster.
         public virtual void StartLocalAutoControl(PlayerPojo_kx record)
         {
-            GameObject root = localActor.rootObject;
+            GameObject root = scene.localActor.rootObject;
             AutoFightController fight = root.GetComponent<AutoFightController>();
             if (fight == null)
                 fight = root.AddComponentOfType<AutoFightController>();
@@ -33,7 +33,7 @@ namespace GameScripts.Battle
         // The local actor's automatic control, when it has one, is disabled.
         public virtual void StopLocalAutoControl()
         {
-            AutoFightController fight = localActor.rootObject.GetComponent<AutoFightController>();
+            AutoFightController fight = scene.localActor.rootObject.GetComponent<AutoFightController>();
             if (fight != null)
                 fight.SetEnabled(false);
         }

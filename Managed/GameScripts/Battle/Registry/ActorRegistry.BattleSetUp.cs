@@ -19,9 +19,9 @@ namespace GameScripts.Battle
         {
             if (startRoot != null)
                 startRoot.SetActiveRecursively(true);
-            if (!autoBattle && battleControls != null)
+            if (!state.autoBattle && battleControls != null)
                 battleControls.SetActiveRecursively(true);
-            switch (battleType)
+            switch (state.battleType)
             {
                 case 0:
                 case 4:
@@ -45,18 +45,16 @@ namespace GameScripts.Battle
                     DropConfirmPopup();
                     break;
             }
-            if ((battleType == 1 || battleType == 2) && Hub.netClient != null)
+            if ((state.battleType == 1 || state.battleType == 2) && Hub.netClient != null)
                 Hub.netClient.SetNoDelay(true);
             Random.seed = Random.RangeInt(0, SeedBound);
             StartEndWatcher();
             PreloadHitNumbers(PreloadedHitTexts);
             PreloadHitLabels(PreloadedHitTexts);
             PreloadSpeechBubbles(PreloadedSpeechBubbles);
-            if (battleType == 0 || battleType == 1 || battleType == 4)
+            if (state.battleType == 0 || state.battleType == 1 || state.battleType == 4)
                 PrepareMemberBars();
-            UIPlayerData_kx other = otherHudBar != null ? otherHudBar.GetComponent<UIPlayerData_kx>() : null;
-            if (other != null)
-                other.SetVisible(false);
+            BattleViewEvents.CallHudBar(otherHudBar, HudBarChange.Hide);
         }
 
         void HideHud()
@@ -91,7 +89,7 @@ namespace GameScripts.Battle
                 noticePopup.SetActiveRecursively(true);
                 PlayNotice(noticePopup, GameObjectGetter());
             }
-            noticeShown = true;
+            state.noticeShown = true;
             return true;
         }
 
@@ -105,10 +103,10 @@ namespace GameScripts.Battle
                 return null;
             if (hidden)
                 made.SetActiveRecursively(false);
-            if (sceneView == null)
+            if (scene.sceneView == null)
                 return made;
             Transform place = made.transform, source = prefab.transform;
-            place.parent = sceneView.TransformGetter();
+            place.parent = scene.sceneView.TransformGetter();
             place.LocalPositionSetter(source.LocalPositionGetter());
             place.LocalRotationSetter(source.LocalRotationGetter());
             place.LocalScaleSetter(source.LocalScaleGetter());
@@ -135,23 +133,23 @@ namespace GameScripts.Battle
         // The map view of the map object, looked up again when it is gone; logged when missing.
         MapBounds FindMapView()
         {
-            if (mapView != null)
-                return mapView;
+            if (scene.mapView != null)
+                return scene.mapView;
             GameObject view = GameObject.Find(ActorBehaviour.MapObjectName);
             if (view == null)
             {
                 Debug.LogErrorMessage(MissingMapViewText + mapName);
                 return null;
             }
-            mapView = view.GetComponent<MapBounds>();
-            return mapView;
+            scene.mapView = view.GetComponent<MapBounds>();
+            return scene.mapView;
         }
 
         public virtual void SetRightBound(int area)
         {
             MapBounds view = FindMapView();
             if (view != null)
-                view.right = (int)(rowBaseX + area * segmentWidth);
+                view.right = (int)(state.rowBaseX + area * state.segmentWidth);
         }
 
         // 0 without a map view.
@@ -172,9 +170,9 @@ namespace GameScripts.Battle
             MapBounds view = FindMapView();
             if (view == null)
                 return;
-            view.left = (int)(rowBaseX + (area - 1) * segmentWidth);
-            areaScrollX = GetRightBound();
-            currentAreaId = area;
+            view.left = (int)(state.rowBaseX + (area - 1) * state.segmentWidth);
+            state.areaScrollX = GetRightBound();
+            state.currentAreaId = area;
             SpriteMarker marker = areaMarker != null ? areaMarker.GetComponent<SpriteMarker>() : null;
             if (marker != null && marker.shown && CountAreaMonsters(area) > 0)
                 marker.Hide();
@@ -186,10 +184,10 @@ namespace GameScripts.Battle
 
         public void WakeAreaMonsters()
         {
-            if (monsterActors == null)
+            if (scene.monsterActors == null)
                 return;
-            foreach (ActorObjectPojo_kx monster in monsterActors.Values)
-                if (monster != null && monster.gauge != null && monster.GetAreaGroup() == currentAreaId)
+            foreach (ActorObjectPojo_kx monster in scene.monsterActors.Values)
+                if (monster != null && monster.gauge != null && monster.GetAreaGroup() == state.currentAreaId)
                     WakeMonster(monster);
         }
 
@@ -197,15 +195,15 @@ namespace GameScripts.Battle
         // follows.
         public virtual void OnSetArea(long actorId, int area)
         {
-            if (actorId <= 0 || area <= 0 || battleType != 1 || (localActor != null && localActor.IsAlive()))
+            if (actorId <= 0 || area <= 0 || state.battleType != 1 || (scene.localActor != null && scene.localActor.IsAlive()))
                 return;
             ActorObjectPojo_kx player = GetPlayerActor(actorId);
             if (player == null || !HasCameraFollow(player))
                 return;
-            areaIndex = area;
+            state.areaIndex = area;
             EnterAreaBounds(area);
             SetRightBound(area);
-            areaChanged = true;
+            state.areaChanged = true;
         }
     }
 }

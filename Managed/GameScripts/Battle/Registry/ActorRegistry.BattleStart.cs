@@ -20,13 +20,13 @@ namespace GameScripts.Battle
         // The server's battle-start event: ignored once the actors have been started.
         public void OnBattleStartEvent()
         {
-            if (!battleStarted)
+            if (!state.battleStarted)
                 BeginBattle();
         }
 
         public void BeginBattle()
         {
-            switch (battleType)
+            switch (state.battleType)
             {
                 case 0:
                 case 4: StartStageBattle(); break;
@@ -35,15 +35,15 @@ namespace GameScripts.Battle
                 case 5: StartVersusBattle(); break;
                 case 2: StartDuel(KeepTimeLimit); break;
             }
-            if (localActor == null && playerActors != null)
-                localActor = GetPlayerActor(OwnPlayerId());
-            if (localActor == null)
+            if (scene.localActor == null && scene.playerActors != null)
+                scene.localActor = GetPlayerActor(OwnPlayerId());
+            if (scene.localActor == null)
                 return;
-            PlayerPojo_kx record = localActor.ownerRecord;
+            PlayerPojo_kx record = scene.localActor.ownerRecord;
             if (!Hub.resumeFlag && record != null)
                 ApplyLiveAttributes(record, Hub.playerHeader);
-            if (localActor.gauge != null)
-                localActor.gauge.SetCurrent(localActor.gauge.Maximum());
+            if (scene.localActor.gauge != null)
+                scene.localActor.gauge.SetCurrent(scene.localActor.gauge.Maximum());
         }
 
         // The live set replaces the record's values; where it replaced a gauge maximum of a
@@ -53,52 +53,52 @@ namespace GameScripts.Battle
             if (live == null)
                 return;
             record.ApplyAttributes(live);
-            if (VersusGauges.Scaled(battleType))
+            if (VersusGauges.Scaled(state.battleType))
                 VersusGauges.Scale(record, live.Field19 >= 0, live.Field1 > 0);
         }
 
         public virtual void StartStageBattle()
         {
-            if (sceneReady)
+            if (state.sceneReady)
             {
                 StartActors();
-                if (dialogueClear && !noticeShown)
+                if (state.dialogueClear && !state.noticeShown)
                     ShowNoticePopup();
             }
-            sceneReady = true;
+            state.sceneReady = true;
         }
 
         public void StartRoomBattle()
         {
-            if (sceneReady)
+            if (state.sceneReady)
             {
-                promptState = -1;
+                state.promptState = -1;
                 HideWaitingLabel();
                 StartActors();
                 ShowNoticePopup();
             }
-            sceneReady = true;
+            state.sceneReady = true;
         }
 
         public void StartDuel(int limit)
         {
             if (limit != KeepTimeLimit)
-                timeLimit = limit;
-            if (sceneReady)
+                state.timeLimit = limit;
+            if (state.sceneReady)
             {
-                promptState = -1;
+                state.promptState = -1;
                 HideWaitingLabel();
                 ShowConfirmPopup();
             }
-            sceneReady = true;
+            state.sceneReady = true;
         }
 
         public void StartVersusBattle()
         {
             StopAllActors();
-            if (sceneReady)
+            if (state.sceneReady)
                 ShowConfirmPopup();
-            sceneReady = true;
+            state.sceneReady = true;
         }
 
         void HideWaitingLabel()
@@ -110,8 +110,8 @@ namespace GameScripts.Battle
         public virtual void SignalRoomReady()
         {
             ShowWaitingText();
-            promptState = 1;
-            sceneReady = true;
+            state.promptState = 1;
+            state.sceneReady = true;
             MsgSender.SendRoomReady(Hub.battleInfo.roomId);
         }
 
@@ -133,25 +133,25 @@ namespace GameScripts.Battle
 
         public void StartActors()
         {
-            elapsedTime = 0f;
-            hitsTaken = 0;
-            EnableForStart(playerActors);
-            EnableForStart(monsterActors);
-            if (battleType == 1 || battleType == 0 || battleType == 4)
+            state.elapsedTime = 0f;
+            state.hitsTaken = 0;
+            EnableForStart(scene.playerActors);
+            EnableForStart(scene.monsterActors);
+            if (state.battleType == 1 || state.battleType == 0 || state.battleType == 4)
             {
                 killRecords = new List<KillTally>();
-                areaTimersOn = false;
+                state.areaTimersOn = false;
                 StartAllActors();
                 StartArea(0);
                 bool host = Hub.battleInfo.roomHost;
-                if (battleType != 1 || host)
-                    areaTimersOn = true;
+                if (state.battleType != 1 || host)
+                    state.areaTimersOn = true;
                 else
-                    waveIndex = 0;
+                    state.waveIndex = 0;
             }
-            battleRunning = dialogueBox == null || !dialogueBox.activeSelf;
-            battleStarted = true;
-            if (stageAutoFight == 1 && (battleType == 0 || battleType == 4) && !autoBattle && localActor != null)
+            state.battleRunning = dialogueBox == null || !dialogueBox.activeSelf;
+            state.battleStarted = true;
+            if (state.stageAutoFight == 1 && (state.battleType == 0 || state.battleType == 4) && !state.autoBattle && scene.localActor != null)
                 SetAutoBattle(true);
         }
 

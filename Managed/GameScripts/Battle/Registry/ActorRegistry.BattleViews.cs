@@ -1,8 +1,8 @@
 // The battle interface's views that the set-up, the start and the fight drive: the goal display,
-// the hit-chain counter, the floating hit numbers and the two intro popups.
-// Each operation reaches the view script on the object its scene reference holds and does nothing
-// when the scene has no such object or script; each is virtual so that a test registry can record
-// the calls.
+// the hit-chain counter, the floating hit numbers (overlays, reached on the object its scene
+// reference holds) and the two intro popups (told through the popup events). Each does nothing when
+// the scene has no such object or view; each is virtual so that a test registry can record the
+// calls.
 using System;
 using GameScripts.Overlays;
 using TarnuEngine;
@@ -29,7 +29,7 @@ namespace GameScripts.Battle
         {
             WithGoal(goal =>
             {
-                if (winCondition == 4)
+                if (state.winCondition == 4)
                     goal.ShowLossCount(count);
                 else
                     goal.ShowKillCount(count);
@@ -90,17 +90,13 @@ namespace GameScripts.Battle
         // The start popup calls the callback when it is answered.
         public virtual void SetPopupCallback(GameObject popup, Action callback)
         {
-            StartPopupBase start = PartOf<StartPopupBase>(popup);
-            if (start != null)
-                start.SetCallback(callback);
+            BattlePopupEvents.GiveStartAnswer(popup, callback);
         }
 
         // The notice popup reports to the receiver and plays its opening animation.
         public virtual void PlayNotice(GameObject popup, GameObject receiver)
         {
-            BattleNoticeBase notice = PartOf<BattleNoticeBase>(popup);
-            if (notice != null)
-                notice.PlayFor(receiver);
+            BattlePopupEvents.CallNotice(popup, new NoticeCall { receiver = receiver });
         }
     }
 }

@@ -1,7 +1,7 @@
 // What the actors' combat components ask of the registry: the life bars, the floating numbers,
-// the hold state, the revive bonus and flags, the deaths and removals, and the services of the
-// parts built with other components (skill slots, the monster brain, the skill launcher, the
-// effects of timed list entries). Each is virtual so that a test registry can stand in for them.
+// the deaths and removals, and the services of the parts built with other components (skill slots,
+// the monster brain, the skill launcher, the effects of timed list entries); the hold state, the
+// revive bonus and flags are its combat state (CombatState). Each is virtual so that a test registry can stand in for them.
 using System;
 using TarnuEngine;
 
@@ -9,15 +9,7 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        // 4 holds the actors: hits neither push nor fling them and special effects do not pass.
-        public int holdState;
-        // Basis points per revival; the revival event passes reliveSetting.
-        public int reviveBonus;
-        public int reliveSetting;
-        public bool reviveReady = true;
-        public bool featuredKill;
-        public int featuredKillConfigId;
-        public int deathsSeen;
+        public readonly CombatState combatState = new CombatState();
 
         // The overhead bars the actors' life shows on.
         public LifeBarTables lifeBars = new LifeBarTables();
@@ -27,7 +19,7 @@ namespace GameScripts.Battle
 
         public virtual IActorLifeBar GetLargeBar() { return lifeBars.Large(); }
         public virtual IActorLifeBar GetOwnPlayerBar() { return lifeBars.OwnPlayer(); }
-        public virtual IActorLifeBar FindActorBar(long id, int side) { return lifeBars.ForActor(id, side, battleType); }
+        public virtual IActorLifeBar FindActorBar(long id, int side) { return lifeBars.ForActor(id, side, state.battleType); }
         // An actor without a bar of its own shows its life on the free bar.
         public virtual IActorLifeBar FindFreeBar() { return lifeBars.Free(); }
         public virtual void ResetBarLayout() { lifeBars.ResetLayout(); }
@@ -42,13 +34,7 @@ namespace GameScripts.Battle
             return label;
         }
 
-        public virtual void NotifyActorDied(ActorGaugeComponent gauge) { deathsSeen++; }
-
-        public void SetFeaturedKill(int configId)
-        {
-            featuredKill = true;
-            featuredKillConfigId = configId;
-        }
+        public virtual void NotifyActorDied(ActorGaugeComponent gauge) { combatState.deathsSeen++; }
 
         public virtual void RemovePlayerActor(long id) { OnPlayerLeft(id, true); }
 
@@ -93,7 +79,7 @@ namespace GameScripts.Battle
         // The local player's auto fight leaves its current target; it picks a new one as it goes on.
         public virtual void LeaveCurrentTarget()
         {
-            AutoFightController fight = PartOf<AutoFightController>(localActor);
+            AutoFightController fight = PartOf<AutoFightController>(scene.localActor);
             if (fight != null)
                 fight.target = null;
         }

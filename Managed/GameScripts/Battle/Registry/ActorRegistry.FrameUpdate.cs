@@ -17,7 +17,7 @@ namespace GameScripts.Battle
         // Battle types 0 and 4, and type 1 on the room host.
         public bool SpawnsOnThisClient()
         {
-            return battleType == 0 || battleType == 4 || (battleType == 1 && Hub.battleInfo.roomHost);
+            return state.battleType == 0 || state.battleType == 4 || (state.battleType == 1 && Hub.battleInfo.roomHost);
         }
 
         void Update()
@@ -26,40 +26,40 @@ namespace GameScripts.Battle
             if (Input.KeyDown((KeyCode)DebugKillKey))
                 DebugCountStageKills();
 #endif
-            bool stageType = battleType == 0 || battleType == 1 || battleType == 4;
-            if (!stageType || winCondition == 1)
+            bool stageType = state.battleType == 0 || state.battleType == 1 || state.battleType == 4;
+            if (!stageType || state.winCondition == 1)
                 UpdateGoalTimer();
             long now = GameEventHub.GetServerTimeMs();
             BreakStaleCombo(now);
-            spawnWait = false;
-            if (!spawnPassRunning && SpawnTimers.PassDue(now, lastSpawnPassTimeMs) && currentAreaId > 0
-                && currentAreaId < areaCount && SpawnsOnThisClient())
-                RunSpawnPass(currentAreaId + 1);
-            if (!battleRunning)
+            state.spawnWait = false;
+            if (!state.spawnPassRunning && SpawnTimers.PassDue(now, state.lastSpawnPassTimeMs) && state.currentAreaId > 0
+                && state.currentAreaId < state.areaCount && SpawnsOnThisClient())
+                RunSpawnPass(state.currentAreaId + 1);
+            if (!state.battleRunning)
                 return;
-            elapsedTime += Time.smoothDeltaTime;
+            state.elapsedTime += Time.smoothDeltaTime;
             if (!stageType)
                 return;
-            spawnedThisFrame = false;
-            if (areaTimersOn)
+            state.spawnedThisFrame = false;
+            if (state.areaTimersOn)
                 StepAreaTimers(now);
-            if (!spawnedThisFrame && hasSummonRequests)
+            if (!state.spawnedThisFrame && state.hasSummonRequests)
                 ProcessSummon(FirstPendingSummon());
-            if (localActor != null && areaLayoutMode == 1)
+            if (scene.localActor != null && state.areaLayoutMode == 1)
                 FollowLocalActor();
         }
 
         void StepAreaTimers(long now)
         {
-            if (SpawnTimers.BudgetDue(now, areaStartTimeMs, spawnInterval) && spawningEnabled)
+            if (SpawnTimers.BudgetDue(now, state.areaStartTimeMs, state.spawnInterval) && state.spawningEnabled)
             {
                 UpdateSpawnBudget();
-                areaStartTimeMs = now;
+                state.areaStartTimeMs = now;
             }
-            if (!spawnWait && SpawnTimers.StepDue(now, lastSpawnTimeMs, waveDelayA, waveDoneTimeMs, waveDelayB) && SpawnsOnThisClient())
+            if (!state.spawnWait && SpawnTimers.StepDue(now, state.lastSpawnTimeMs, state.waveDelayA, state.waveDoneTimeMs, state.waveDelayB) && SpawnsOnThisClient())
             {
                 StepSpawn();
-                spawnedThisFrame = true;
+                state.spawnedThisFrame = true;
             }
         }
 
@@ -68,13 +68,13 @@ namespace GameScripts.Battle
         void FollowLocalActor()
         {
             float x = LocalActorX();
-            if (!spawningEnabled && x - AreaEndMargin >= areaScrollX)
+            if (!state.spawningEnabled && x - AreaEndMargin >= state.areaScrollX)
                 EnterNextArea();
-            if (!areaTimersOn && mapView != null && x >= mapView.left + AreaTimerStartX && areaScrollX == mapView.right
-                && areaIndex <= areaCount)
+            if (!state.areaTimersOn && scene.mapView != null && x >= scene.mapView.left + AreaTimerStartX && state.areaScrollX == scene.mapView.right
+                && state.areaIndex <= state.areaCount)
             {
-                areaTimersOn = true;
-                int group = areaIndex - 1;
+                state.areaTimersOn = true;
+                int group = state.areaIndex - 1;
                 HideGoodsInGroup(group);
                 KillMonstersInGroup(group);
                 HideAreaEffectsInGroup(group);
@@ -84,24 +84,24 @@ namespace GameScripts.Battle
 
         float LocalActorX()
         {
-            GameObject root = localActor.rootObject;
+            GameObject root = scene.localActor.rootObject;
             return root != null ? root.transform.PositionGetter().x : 0f;
         }
 
         void EnterNextArea()
         {
-            if (autoBattle)
+            if (state.autoBattle)
                 ResumeAutoControl();
-            EnterAreaBounds(areaIndex);
-            StartArea(areaIndex - 1);
-            if (battleType != 1)
+            EnterAreaBounds(state.areaIndex);
+            StartArea(state.areaIndex - 1);
+            if (state.battleType != 1)
                 return;
             PauseOpponentsAndLocal();
             ShowWaitingText();
-            promptState = 1;
-            SendAreaReached(Hub.battleInfo.roomId, areaIndex, sceneId);
-            if (playerActors != null && playerActors.Count > 1)
-                SendSetArea(localActor.id, areaIndex);
+            state.promptState = 1;
+            SendAreaReached(Hub.battleInfo.roomId, state.areaIndex, state.sceneId);
+            if (scene.playerActors != null && scene.playerActors.Count > 1)
+                SendSetArea(scene.localActor.id, state.areaIndex);
         }
     }
 }

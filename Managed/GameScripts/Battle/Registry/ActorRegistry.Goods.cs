@@ -25,10 +25,10 @@ namespace GameScripts.Battle
             if (goods == null)
                 return null;
             goods.SetActorRegistry(this);
-            goods.Activate(goodsId, goodsTotal);
-            goods.uniqueId = unchecked(stageId + goodsList.Count);
+            goods.Activate(goodsId, state.goodsTotal);
+            goods.uniqueId = unchecked(state.stageId + goodsList.Count);
             goodsList.Add(goods);
-            goods.reportsEvents = battleType == 1;
+            goods.reportsEvents = state.battleType == 1;
             return goods;
         }
 
@@ -57,11 +57,11 @@ namespace GameScripts.Battle
             GoodsMgr_kx goods = SpawnGoods(MoneyGoodsId);
             if (goods == null)
                 return;
-            goods.areaId = currentAreaId;
+            goods.areaId = state.currentAreaId;
             goods.extraAmount = amount;
             goods.StartActorAction(position.x, position.y, position.z, -1, 1f);
-            if (battleType == 1)
-                MsgSender.SendAddCross(MoneyGoodsId, goods.uniqueId, currentAreaId, goods.TransformGetter().PositionGetter(), 0, -1, 1f, amount);
+            if (state.battleType == 1)
+                MsgSender.SendAddCross(MoneyGoodsId, goods.uniqueId, state.currentAreaId, goods.TransformGetter().PositionGetter(), 0, -1, 1f, amount);
         }
 
         // Goods another client placed keep the id it announced, so its later clear finds them.

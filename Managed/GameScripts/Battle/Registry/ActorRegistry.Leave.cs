@@ -25,11 +25,11 @@ namespace GameScripts.Battle
             labelPrefab = null;
             namePlatePrefab = null;
             hudRoot = null;
-            SceneRelease.EachValue(ref bulletManagers, bullet => bullet.Release());
+            SceneRelease.EachValue(ref scene.bulletManagers, bullet => bullet.Release());
             SceneRelease.ClearMap(ref configs.emitterConfigs);
             SceneRelease.ClearMap(ref configs.bulletConfigs);
-            SceneRelease.Actors(ref playerActors);
-            SceneRelease.Actors(ref monsterActors);
+            SceneRelease.Actors(ref scene.playerActors);
+            SceneRelease.Actors(ref scene.monsterActors);
             SceneRelease.Each(ref effectPool, effect => effect.Release());
             ReleaseActorPool();
             SceneRelease.Each(ref goodsList, goods => goods.Release());
@@ -38,14 +38,14 @@ namespace GameScripts.Battle
             SceneRelease.ClearMap(ref configs.deathConfigs);
             SceneRelease.ClearMap(ref configs.effectConfigs);
             SceneRelease.Each(ref pooledItems, item => item.Release());
-            SceneRelease.ClearMap(ref resourceCache);
-            SceneRelease.ClearMap(ref monsterRecords);
-            SceneRelease.ClearMap(ref playerRecords);
+            SceneRelease.ClearMap(ref scene.resourceCache);
+            SceneRelease.ClearMap(ref scene.monsterRecords);
+            SceneRelease.ClearMap(ref scene.playerRecords);
             SceneRelease.View<SpriteCountPulse>(ref comboDisplay, combo => combo.DestroyAll());
-            SceneRelease.View<UIPlayerData_kx>(ref localHudBar, bar => bar.DestroyAll());
-            SceneRelease.View<PlayerBarRegistry>(ref leftMemberPanel, panel => panel.ClearAll());
-            SceneRelease.View<PlayerBarRegistry>(ref rightMemberPanel, panel => panel.ClearAll());
-            SceneRelease.View<UIPlayerData_kx>(ref otherHudBar, bar => bar.DestroyAll());
+            SceneRelease.View(ref localHudBar, bar => BattleViewEvents.CallHudBar(bar, HudBarChange.Clear));
+            SceneRelease.View(ref leftMemberPanel, panel => BattleViewEvents.CallMemberBars(panel, MemberBarChange.Clear));
+            SceneRelease.View(ref rightMemberPanel, panel => BattleViewEvents.CallMemberBars(panel, MemberBarChange.Clear));
+            SceneRelease.View(ref otherHudBar, bar => BattleViewEvents.CallHudBar(bar, HudBarChange.Clear));
             SceneRelease.Destroy(ref dialogueBox);
             SceneRelease.Destroy(ref goalDisplay);
             SceneRelease.ClearMap(ref configs.goodsConfigs);
@@ -72,20 +72,23 @@ namespace GameScripts.Battle
         // The member bars hide with the pool's actors.
         void ReleaseActorPool()
         {
-            if (SceneRelease.ActorPool(ref actorPool) && rightMemberPanel != null)
+            if (SceneRelease.ActorPool(ref scene.actorPool) && rightMemberPanel != null)
                 HideMemberBars();
         }
 
         void ReleaseAreaData()
         {
-            SceneRelease.ClearList(ref areaList);
-            SceneRelease.ClearList(ref waveParams);
-            if (currentArea != null)
-                currentArea.Clear();
-            currentArea = null;
+            SceneRelease.ClearList(ref scene.areaList);
+            SceneRelease.ClearList(ref scene.waveParams);
+            if (scene.currentArea != null)
+                scene.currentArea.Clear();
+            scene.currentArea = null;
         }
 
-        void ReleaseNotice() { SceneRelease.View<BattleNoticeBase>(ref noticePopup, notice => notice.Release()); }
+        void ReleaseNotice()
+        {
+            SceneRelease.View(ref noticePopup, notice => BattlePopupEvents.CallNotice(notice, new NoticeCall { release = true }));
+        }
 
         // The map instance that LoadMap placed goes, and the record of it.
         void DropCurrentMap()
@@ -93,14 +96,14 @@ namespace GameScripts.Battle
             GameObject map = GameObject.Find(ActorBehaviour.MapObjectName);
             if (map != null)
                 Object.DestroyNoDelay(map);
-            mapObject = null;
+            scene.mapObject = null;
         }
 
         void ReleaseMapView()
         {
-            if (mapView == null)
+            if (scene.mapView == null)
                 return;
-            mapView = null;
+            scene.mapView = null;
             GameObject map = GameObject.Find(ActorBehaviour.MapObjectName);
             if (map != null)
                 Object.DestroyNoDelay(map);
@@ -108,7 +111,7 @@ namespace GameScripts.Battle
 
         public virtual void StopForSceneChange()
         {
-            if (battleRunning)
+            if (state.battleRunning)
                 StopAllActors();
             RemoveLocalControls();
         }
@@ -140,7 +143,7 @@ namespace GameScripts.Battle
 
         void ReportDeparture(GameEventHub hub)
         {
-            switch (battleType)
+            switch (state.battleType)
             {
                 case 0:
                     SendStageResult(0, GetStarRating(), 0, 0);
@@ -164,10 +167,10 @@ namespace GameScripts.Battle
         // The gauge of the opposing leader: the opponent with the lowest id; 0 without one.
         int OpposingLeaderGauge()
         {
-            if (monsterActors == null)
+            if (scene.monsterActors == null)
                 return 0;
             ActorObjectPojo_kx leader = null;
-            foreach (ActorObjectPojo_kx actor in monsterActors.Values)
+            foreach (ActorObjectPojo_kx actor in scene.monsterActors.Values)
                 if (actor != null && (leader == null || actor.id < leader.id))
                     leader = actor;
             return leader != null && leader.gauge != null ? leader.gauge.GetCurrent() : 0;
@@ -176,10 +179,10 @@ namespace GameScripts.Battle
         // The scene that follows the battle type; a ranked duel reports its departure first.
         BattleExit ExitFor(GameEventHub hub, int gauge)
         {
-            bool rankedDuel = battleType == 2 && hub.flagD;
+            bool rankedDuel = state.battleType == 2 && hub.flagD;
             if (rankedDuel)
-                MsgSender.SendDuelLeaveReport(localActor != null ? localActor.id : 0, gauge);
-            BattleExit exit = BattleExit.For(battleType, rankedDuel, GameEventHub.specialEntry, hub.targetSceneName);
+                MsgSender.SendDuelLeaveReport(scene.localActor != null ? scene.localActor.id : 0, gauge);
+            BattleExit exit = BattleExit.For(state.battleType, rankedDuel, GameEventHub.specialEntry, hub.targetSceneName);
             if (exit.hall)
                 hub.targetSceneName = exit.scene;
             return exit;

@@ -14,7 +14,7 @@ namespace GameScripts.Battle
         public void SetUpLocalPlayer()
         {
             GameEventHub hub = Hub;
-            PlayerPojo_kx record = GetPlayerRecord(localPlayerRecordId);
+            PlayerPojo_kx record = GetPlayerRecord(state.localPlayerRecordId);
             if (hub.localPlayerInfo != null && record != null)
             {
                 record.SetBarLabelValue(hub.localPlayerInfo.level);
@@ -44,16 +44,16 @@ namespace GameScripts.Battle
                 if (ItemIconRecord.HasRecord(third))
                     textA = ItemLooks.GetLookName(third.GetId());
             }
-            bool placed = battleType == 0 || battleType == 4 || battleType == 3 || battleType == 5;
+            bool placed = state.battleType == 0 || state.battleType == 4 || state.battleType == 3 || state.battleType == 5;
             if (placed)
             {
-                int count = battleType == 3 || battleType == 5 ? 2 : 3;
+                int count = state.battleType == 3 || state.battleType == 5 ? 2 : 3;
                 PlacePlayerActor(count, -1, OwnPlayerId(), record, 0, textA, textB,
                     BattleMemberFields.FollowerIdsOf(hub.Player != null ? hub.Player.Field34 : null));
             }
-            if (mainWorn && localActor != null)
-                ApplyActorBonusRow(localActor, main.GetId());
-            if (battleType == 0 || battleType == 1 || battleType == 4)
+            if (mainWorn && scene.localActor != null)
+                ApplyActorBonusRow(scene.localActor, main.GetId());
+            if (state.battleType == 0 || state.battleType == 1 || state.battleType == 4)
                 SpawnInitialWaves();
             ShowGoal();
         }
@@ -64,11 +64,11 @@ namespace GameScripts.Battle
         {
             if (goalDisplay == null)
                 return;
-            switch (winCondition)
+            switch (state.winCondition)
             {
-                case 1: ShowGoalTimeAndKills(timeLimit, killTarget); break;
-                case 2: ShowGoalKills(killTarget); break;
-                case 4: ShowLossCount(lossLimit); break;
+                case 1: ShowGoalTimeAndKills(state.timeLimit, state.killTarget); break;
+                case 2: ShowGoalKills(state.killTarget); break;
+                case 4: ShowLossCount(state.lossLimit); break;
             }
         }
 

@@ -26,17 +26,17 @@ namespace GameScripts.Battle
             return GetPlayerActor(id) ?? GetMonsterActor(id);
         }
 
-        public ActorObjectPojo_kx GetPlayerActor(long id) { return Find(playerActors, id); }
+        public ActorObjectPojo_kx GetPlayerActor(long id) { return Find(scene.playerActors, id); }
 
-        public ActorObjectPojo_kx GetMonsterActor(long id) { return Find(monsterActors, id); }
+        public ActorObjectPojo_kx GetMonsterActor(long id) { return Find(scene.monsterActors, id); }
 
         // The players that are still in the battle.
         public int CountActivePlayers()
         {
-            if (playerActors == null)
+            if (scene.playerActors == null)
                 return 0;
             int count = 0;
-            foreach (ActorObjectPojo_kx actor in playerActors.Values)
+            foreach (ActorObjectPojo_kx actor in scene.playerActors.Values)
                 if (actor != null && actor.IsAlive())
                     count++;
             return count;

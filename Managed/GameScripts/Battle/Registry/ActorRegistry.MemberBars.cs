@@ -1,39 +1,27 @@
-// The member bar panels of the battle interface (each a bar registry): the right panel's two bars
-// made ready hidden, the members' entries, the bar of the local player's target and the hiding of
-// every bar. Nothing happens where the scene has no panel; each operation is virtual so that a test
-// registry can record the calls.
+// The member bar panels of the battle interface, told through the battle's view events: the right
+// panel's two bars made ready hidden, the members' entries, the bar of the local player's target and
+// the hiding of every bar. Nothing happens where the scene has no panel; each operation is virtual so
+// that a test registry can record the calls.
 using TarnuEngine;
 
 namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        PlayerBarRegistry RightMembers { get { return PartOf<PlayerBarRegistry>(rightMemberPanel); } }
-
         // The right member panel prepares its two member bars hidden.
-        public virtual void PrepareMemberBars()
-        {
-            PlayerBarRegistry panel = RightMembers;
-            if (panel != null)
-                panel.PreloadBars();
-        }
+        public virtual void PrepareMemberBars() { BattleViewEvents.CallMemberBars(rightMemberPanel, MemberBarChange.Prepare); }
 
         // Hides every member bar of rightMemberPanel.
-        public virtual void HideMemberBars()
-        {
-            PlayerBarRegistry panel = RightMembers;
-            if (panel != null)
-                panel.HideAll();
-        }
+        public virtual void HideMemberBars() { BattleViewEvents.CallMemberBars(rightMemberPanel, MemberBarChange.HideAll); }
 
         // The member bar panel adds an entry of the side's kind (1: the alternate bar) for the member
         // and gives it the icon.
         public virtual void AddMemberEntry(GameObject panel, int side, long id, string name, int label, float fill, string icon)
         {
-            PlayerBarRegistry bars = PartOf<PlayerBarRegistry>(panel);
-            UIPlayerData_kx entry = bars != null ? bars.Create(side == 1, id, name, label, fill) : null;
-            if (entry != null)
-                entry.SetPortrait(icon);
+            BattleViewEvents.CallMemberBars(panel, new MemberBarCall
+            {
+                change = MemberBarChange.Add, alternate = side == 1, id = id, name = name, label = label, fill = fill, icon = icon
+            });
         }
 
         // The right panel's kind-1 bar shows the nearest target of the local player's bullets (one is
@@ -43,33 +31,28 @@ namespace GameScripts.Battle
         public virtual void ShowTargetHpBar(ActorObjectPojo_kx target)
         {
             PlayerPojo_kx record = target != null ? target.ownerRecord : null;
-            PlayerBarRegistry panel = RightMembers;
-            if (record == null || panel == null || (record.category == 3 && otherHudBar != null))
+            if (record == null || (record.category == 3 && otherHudBar != null))
                 return;
-            float ratio = target.gauge != null ? target.gauge.GetRatio() : 0f;
-            UIPlayerData_kx bar = panel.FirstAltBar();
-            bool made = bar == null;
-            if (made)
+            BattleViewEvents.CallMemberBars(rightMemberPanel, new MemberBarCall
             {
-                panel.ResetLayout();
-                bar = panel.Create(true, target.id, record.GetName(), record.GetBarLabelValue(), ratio);
-                if (bar == null)
-                    return;
-            }
-            else
-            {
-                if (!bar.IsVisible())
-                {
-                    panel.ResetLayout();
-                    bar.SetVisible(true);
-                }
-                bar.SetNameLine(record.GetBarLabelValue(), record.GetName());
-            }
-            bar.SetPortrait(MemberBarFigures.Icon(record));
-            if (ratio <= 0f)
-                bar.ShowBar(bar.lastSecondValue);
-            else if (!made)
-                bar.SetBarValue(bar.lastSecondValue, ratio);
+                change = MemberBarChange.ShowTarget, id = target.id, name = record.GetName(), label = record.GetBarLabelValue(),
+                fill = target.gauge != null ? target.gauge.GetRatio() : 0f, icon = MemberBarFigures.Icon(record)
+            });
+        }
+
+        // A leaving member's bar hides in the left panel, else in the right one.
+        public void HideMemberBar(long id)
+        {
+            if (!HideMemberBarIn(id, leftMemberPanel))
+                HideMemberBarIn(id, rightMemberPanel);
+        }
+
+        // Whether the panel had a bar of the id, which hides; only room and duel battles list members.
+        public bool HideMemberBarIn(long id, GameObject panel)
+        {
+            if ((state.battleType != 1 && state.battleType != 2) || panel == null)
+                return false;
+            return BattleViewEvents.CallMemberBars(panel, new MemberBarCall { change = MemberBarChange.HideMember, id = id }).done;
         }
     }
 }

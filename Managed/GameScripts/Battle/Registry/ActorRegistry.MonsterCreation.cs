@@ -49,19 +49,19 @@ namespace GameScripts.Battle
         // once, when it is read.
         public PlayerPojo_kx GetMonsterRecord(int id)
         {
-            return CachedActorRecord(ref monsterRecords, id, () =>
+            return CachedActorRecord(ref scene.monsterRecords, id, () =>
             {
                 ExlTable table = BattleTableSet.Instance.Monsters;
                 PlayerPojo_kx record = ConfigRecordCaches.Filled<PlayerPojo_kx>(table, id);
                 if (record == null)
                     return null;
                 record.TakeStrength(table, id);
-                record.ScaleAttributes(monsterLevelFactor);
+                record.ScaleAttributes(state.monsterLevelFactor);
                 return record;
             });
         }
 
-        public PlayerPojo_kx GetPlayerRecord(int id) { return CachedActorRecord(ref playerRecords, id, () => CreatePlayerRecord(id)); }
+        public PlayerPojo_kx GetPlayerRecord(int id) { return CachedActorRecord(ref scene.playerRecords, id, () => CreatePlayerRecord(id)); }
 
         static PlayerPojo_kx CachedActorRecord(ref Dictionary<int, PlayerPojo_kx> cache, int id, System.Func<PlayerPojo_kx> make)
         {

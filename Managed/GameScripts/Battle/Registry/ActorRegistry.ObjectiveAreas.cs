@@ -11,9 +11,9 @@ namespace GameScripts.Battle
         public List<ObjectiveArea> objectiveAreas;
 
         // The group of the actors to fight now: those of the current area.
-        public int FightGroup() { return currentAreaId; }
+        public int FightGroup() { return state.currentAreaId; }
 
         // Whether the stage has areas left ahead of the current one.
-        public bool HasAreasAhead() { return areaCount >= areaIndex; }
+        public bool HasAreasAhead() { return state.areaCount >= state.areaIndex; }
     }
 }

@@ -13,24 +13,24 @@ namespace GameScripts.Battle
 
         public void StopAllActors()
         {
-            battleRunning = false;
-            PauseAlive(monsterActors);
-            PauseAlive(playerActors);
+            state.battleRunning = false;
+            PauseAlive(scene.monsterActors);
+            PauseAlive(scene.playerActors);
         }
 
         public virtual void StartAllActors()
         {
-            EnableAlive(monsterActors);
-            EnableAlive(playerActors);
-            battleRunning = true;
+            EnableAlive(scene.monsterActors);
+            EnableAlive(scene.playerActors);
+            state.battleRunning = true;
         }
 
         public virtual void PauseOpponentsAndLocal()
         {
-            battleRunning = false;
-            PauseAlive(monsterActors);
-            if (localActor != null)
-                Pause(localActor);
+            state.battleRunning = false;
+            PauseAlive(scene.monsterActors);
+            if (scene.localActor != null)
+                Pause(scene.localActor);
         }
 
         void PauseAlive(Dictionary<long, ActorObjectPojo_kx> actors)
@@ -62,20 +62,20 @@ namespace GameScripts.Battle
         // All room members are ready: the local actor and the opponents go on from the new area.
         public void ResumeAfterWait(int areaNumber)
         {
-            promptState = -1;
-            currentAreaId = areaIndex;
-            if (localActor == null)
-                localActor = GetActor(Hub.OwnPlayerId());
-            if (localActor != null && !localActor.IsAlive())
+            state.promptState = -1;
+            state.currentAreaId = state.areaIndex;
+            if (scene.localActor == null)
+                scene.localActor = GetActor(Hub.OwnPlayerId());
+            if (scene.localActor != null && !scene.localActor.IsAlive())
                 EnterAreaBounds(areaNumber);
-            else if (localActor != null)
+            else if (scene.localActor != null)
             {
-                localActor.SetActionsEnabled(true);
+                scene.localActor.SetActionsEnabled(true);
                 if (LocalButtonsHidden())
-                    SetLocalButtonsShown(!autoBattle, false);
+                    SetLocalButtonsShown(!state.autoBattle, false);
             }
-            EnableAlive(monsterActors);
-            battleRunning = true;
+            EnableAlive(scene.monsterActors);
+            state.battleRunning = true;
             if (waitingLabel != null)
                 ActiveState.SetIfChanged(waitingLabel, false);
         }
@@ -83,10 +83,10 @@ namespace GameScripts.Battle
         // The server closed the room battle; result 1 is a victory, a, b and c go to the defeat view.
         public void EndRoomBattle(int result, int a, int b, int c)
         {
-            promptState = -1;
+            state.promptState = -1;
             if (result == 1)
             {
-                resultShown = true;
+                state.resultShown = true;
                 MsgSender.SendRoomResult(1, Hub.battleInfo.roomId, LocalResultValue());
                 ShowBattleResult();
             }
@@ -98,8 +98,8 @@ namespace GameScripts.Battle
                 if (hudRoot != null)
                     hudRoot.SetActiveRecursively(false);
                 if (resultPanel != null)
-                    ConfigureResultView(0, b, maxCombo, c, a, killRecords, winCondition);
-                resultShown = true;
+                    ConfigureResultView(0, b, state.maxCombo, c, a, killRecords, state.winCondition);
+                state.resultShown = true;
                 StopAllActors();
             }
             SceneRelease.Close(ref continueDialog);
@@ -107,18 +107,18 @@ namespace GameScripts.Battle
 
         public void EndOnTimeUp()
         {
-            elapsedTime = timeLimit;
+            state.elapsedTime = state.timeLimit;
             StopAllActors();
-            MsgSender.SendTimeUpReport(playerActors, monsterActors);
+            MsgSender.SendTimeUpReport(scene.playerActors, scene.monsterActors);
         }
 
         // The server closed a duel or versus battle; the winners play their poses first and the
         // last pose to end opens the result. The music follows the result.
         public void EndTeamBattle(int result, int value)
         {
-            battleResult = value;
+            state.battleResult = value;
             StopAllActors();
-            promptState = -1;
+            state.promptState = -1;
             bool won = result == 1;
             if (sceneMusic != null)
             {
@@ -127,9 +127,9 @@ namespace GameScripts.Battle
                 else
                     sceneMusic.PlayDefeatMusic();
             }
-            teamResultCountdown = 0;
+            state.teamResultCountdown = 0;
             bool atOnce = true;
-            if (won && playerActors != null)
+            if (won && scene.playerActors != null)
                 atOnce = !PlayVictoryPoses();
             if (atOnce && teamResultPanel != null)
                 ShowTeamFinalResult(won, value);
@@ -139,30 +139,30 @@ namespace GameScripts.Battle
         // Whether any pose was started; a dead local actor shows the result at once instead.
         bool PlayVictoryPoses()
         {
-            foreach (ActorObjectPojo_kx actor in playerActors.Values)
+            foreach (ActorObjectPojo_kx actor in scene.playerActors.Values)
             {
                 if (actor == null || !actor.IsAlive())
                     continue;
                 SetHeadBarShown(actor, false);
                 if (HasPose(actor))
-                    teamResultCountdown++;
+                    state.teamResultCountdown++;
             }
             int number = 0;
             bool started = false;
-            foreach (ActorObjectPojo_kx actor in playerActors.Values)
+            foreach (ActorObjectPojo_kx actor in scene.playerActors.Values)
             {
                 if (actor == null)
                     continue;
                 if (!actor.IsAlive())
                 {
-                    if (actor == localActor)
+                    if (actor == scene.localActor)
                         return false;
                     continue;
                 }
                 if (!HasPose(actor))
                     continue;
                 number++;
-                started |= PlayActorPose(actor, number, teamResultCountdown, ShowBattleResult);
+                started |= PlayActorPose(actor, number, state.teamResultCountdown, ShowBattleResult);
             }
             return started;
         }

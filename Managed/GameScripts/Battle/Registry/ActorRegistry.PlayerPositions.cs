@@ -26,16 +26,16 @@ namespace GameScripts.Battle
                 StopActorMove(player);
             if (player.rootObject != null)
                 player.rootObject.transform.PositionSetter(position);
-            if (sceneNumber == sceneId)
+            if (sceneNumber == state.sceneId)
                 player.SetActive(true);
             else
             {
-                if (localActor == null)
-                    localActor = GetActor(OwnPlayerId());
-                if (localActor != null && localActor.alive)
+                if (scene.localActor == null)
+                    scene.localActor = GetActor(OwnPlayerId());
+                if (scene.localActor != null && scene.localActor.alive)
                 {
                     player.SetActive(false);
-                    WalkActorTo(localActor, GetExitGoodsPosition());
+                    WalkActorTo(scene.localActor, GetExitGoodsPosition());
                 }
                 else if (HasCameraFollow(player))
                 {
@@ -72,16 +72,16 @@ namespace GameScripts.Battle
         public void SwitchScene(string newMapName, string dataName)
         {
             ReleaseMonstersAndGoods();
-            areaIndex = 1;
+            state.areaIndex = 1;
             LoadMap(newMapName);
             sceneDataName = dataName;
             ResetStage();
             bool localWasAlive = true;
-            if (playerActors != null)
+            if (scene.playerActors != null)
             {
-                int count = battleType == 0 || battleType == 4 ? StageFormationCount : playerActors.Count;
+                int count = state.battleType == 0 || state.battleType == 4 ? StageFormationCount : scene.playerActors.Count;
                 int i = 0;
-                foreach (ActorObjectPojo_kx actor in new System.Collections.Generic.List<ActorObjectPojo_kx>(playerActors.Values))
+                foreach (ActorObjectPojo_kx actor in new System.Collections.Generic.List<ActorObjectPojo_kx>(scene.playerActors.Values))
                 {
                     if (actor == null)
                         continue;
@@ -98,7 +98,7 @@ namespace GameScripts.Battle
                     else if (actor.alive)
                     {
                         actor.SetActive(false);
-                        if (actor.sceneNumber == sceneId)
+                        if (actor.sceneNumber == state.sceneId)
                             actor.SetActive(true);
                     }
                     i++;
@@ -113,35 +113,35 @@ namespace GameScripts.Battle
             RefreshBulletMapObjects();
             SpawnInitialWaves();
             StartAllActors();
-            if (battleType == 0 || battleType == 4 || (battleType == 1 && Hub.battleInfo.roomHost))
-                StartArea(areaIndex - 1);
-            resultShown = false;
-            if (localWasAlive && battleType == 1 && CountActivePlayers() > 1)
+            if (state.battleType == 0 || state.battleType == 4 || (state.battleType == 1 && Hub.battleInfo.roomHost))
+                StartArea(state.areaIndex - 1);
+            state.resultShown = false;
+            if (localWasAlive && state.battleType == 1 && CountActivePlayers() > 1)
             {
                 PauseOpponentsAndLocal();
                 ShowWaitingText();
-                promptState = 1;
-                SendAreaReached(Hub.battleInfo.roomId, areaIndex, sceneId);
+                state.promptState = 1;
+                SendAreaReached(Hub.battleInfo.roomId, state.areaIndex, state.sceneId);
             }
-            spawnBlocked = false;
-            waveIndex = 0;
+            state.spawnBlocked = false;
+            state.waveIndex = 0;
         }
 
         void PlaceLocalPlayer(ActorObjectPojo_kx actor, int count, int index)
         {
-            ShowSkillButtons(actor, !autoBattle);
+            ShowSkillButtons(actor, !state.autoBattle);
             if (actor.rootObject != null)
                 actor.rootObject.transform.PositionSetter(GetFormationPosition(count, index, -1));
             actor.SetActionsEnabled(true);
-            if (battleType == 1 && actor.rootObject != null)
-                MsgSender.SendPlayerPos(actor.id, sceneId, actor.rootObject.transform.PositionGetter());
+            if (state.battleType == 1 && actor.rootObject != null)
+                MsgSender.SendPlayerPos(actor.id, state.sceneId, actor.rootObject.transform.PositionGetter());
         }
 
         public void RefreshBulletMapObjects()
         {
-            if (bulletManagers == null)
+            if (scene.bulletManagers == null)
                 return;
-            foreach (BulletMgr_kx bullet in bulletManagers.Values)
+            foreach (BulletMgr_kx bullet in scene.bulletManagers.Values)
                 if (bullet != null)
                     bullet.FindMapObjects();
         }

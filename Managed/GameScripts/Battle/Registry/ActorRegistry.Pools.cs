@@ -11,16 +11,15 @@ namespace GameScripts.Battle
         // Kinds of the server's effect event and of the bullets' hit texts.
         public const int MissLabel = 1, CriticalLabel = 2, PenetrationLabel = 3;
 
-        public Dictionary<long, BulletMgr_kx> bulletManagers;
         public List<ActorEffect> pooledItems;
 
         public void PreloadBulletManagers()
         {
             if (GetBulletPrefab() == null)
                 return;
-            if (bulletManagers == null)
-                bulletManagers = new Dictionary<long, BulletMgr_kx>();
-            for (int i = 0; i < bulletManagerCount; i++)
+            if (scene.bulletManagers == null)
+                scene.bulletManagers = new Dictionary<long, BulletMgr_kx>();
+            for (int i = 0; i < state.bulletManagerCount; i++)
             {
                 BulletMgr_kx bullet = NewBullet();
                 bullet.Finish();
@@ -30,9 +29,9 @@ namespace GameScripts.Battle
         // A free bullet that can play the clip (null or empty: any free bullet), else a new one.
         public BulletMgr_kx AcquireBulletManager(string clip)
         {
-            if (bulletManagers == null)
-                bulletManagers = new Dictionary<long, BulletMgr_kx>();
-            foreach (BulletMgr_kx pooled in bulletManagers.Values)
+            if (scene.bulletManagers == null)
+                scene.bulletManagers = new Dictionary<long, BulletMgr_kx>();
+            foreach (BulletMgr_kx pooled in scene.bulletManagers.Values)
                 if (pooled != null && !pooled.GetActive() && pooled.HasClip(clip))
                     return pooled;
             if (GetBulletPrefab() == null)
@@ -48,18 +47,18 @@ namespace GameScripts.Battle
         BulletMgr_kx NewBullet()
         {
             BulletMgr_kx bullet = InstancePrefab(GetBulletPrefab()).GetComponent<BulletMgr_kx>();
-            bullet.actorId = bulletManagers.Count + 1;
-            if (battleType == 2 || battleType == 1)
+            bullet.actorId = scene.bulletManagers.Count + 1;
+            if (state.battleType == 2 || state.battleType == 1)
                 bullet.reportsEvents = true;
             bullet.SetActorRegistry(this);
-            bulletManagers[bullet.actorId] = bullet;
+            scene.bulletManagers[bullet.actorId] = bullet;
             return bullet;
         }
 
         public BulletMgr_kx GetBulletManager(long id)
         {
             BulletMgr_kx bullet;
-            return bulletManagers != null && bulletManagers.TryGetValue(id, out bullet) ? bullet : null;
+            return scene.bulletManagers != null && scene.bulletManagers.TryGetValue(id, out bullet) ? bullet : null;
         }
 
         public ActorEffect AcquireActorEffect()

@@ -18,21 +18,21 @@ namespace GameScripts.Battle
         {
             if (string.IsNullOrEmpty(path))
                 return null;
-            if (resourceCache == null)
-                resourceCache = new Dictionary<string, Object>();
+            if (scene.resourceCache == null)
+                scene.resourceCache = new Dictionary<string, Object>();
             Object stored;
-            if (resourceCache.TryGetValue(path, out stored))
+            if (scene.resourceCache.TryGetValue(path, out stored))
                 return stored;
             Object loaded = Resources.Load(path, typeof(GameObject));
             if (loaded != null)
-                resourceCache[path] = loaded;
+                scene.resourceCache[path] = loaded;
             return loaded;
         }
 
-        public GameObject GetPooledItemPrefab() { return Prefab(ref pooledItemPrefab, PooledItemPrefabPath); }
-        public GameObject GetBulletPrefab() { return Prefab(ref bulletPrefab, BulletPrefabPath); }
-        public GameObject GetGoodsPrefab() { return Prefab(ref goodsPrefab, GoodsPrefabPath); }
-        public GameObject GetEffectPrefab() { return Prefab(ref effectPrefab, EffectPrefabPath); }
+        public GameObject GetPooledItemPrefab() { return Prefab(ref scene.pooledItemPrefab, PooledItemPrefabPath); }
+        public GameObject GetBulletPrefab() { return Prefab(ref scene.bulletPrefab, BulletPrefabPath); }
+        public GameObject GetGoodsPrefab() { return Prefab(ref scene.goodsPrefab, GoodsPrefabPath); }
+        public GameObject GetEffectPrefab() { return Prefab(ref scene.effectPrefab, EffectPrefabPath); }
 
         GameObject Prefab(ref GameObject field, string path)
         {

@@ -1,7 +1,7 @@
-// The result panels and battle dialogs that the end of a battle opens: resultPanel's result view,
-// teamResultPanel's team result, the revive offer's countdown dialog and the continue offer's
-// message dialog. Each operation reaches the component on its scene object and does nothing when
-// the object or its component is missing.
+// The result panels and battle dialogs that the end of a battle opens: resultPanel's result view and
+// teamResultPanel's team result (screens, reached through the bases of Battle/ViewBases), the revive
+// offer's countdown dialog and the continue offer's message dialog (told through the popup events).
+// Each does nothing when the object or its view is missing.
 using System;
 using System.Collections.Generic;
 using socket_struct;
@@ -54,18 +54,17 @@ namespace GameScripts.Battle
         // or time-out 0.
         public virtual void OpenReviveView(int price, int unit, int revives, int continues, int limit, float serverPrice, Action<int> answer)
         {
-            BattleCountdownDialogBase dialog = PartOf<BattleCountdownDialogBase>(reviveDialog);
-            if (dialog != null)
-                dialog.ShowForItsTime(revives, limit, unit, price, continues, AnswerOf(answer));
+            BattlePopupEvents.OfferRevive(reviveDialog, new ReviveOffer
+            {
+                revives = revives, limit = limit, unit = unit, price = price, continues = continues, answer = AnswerOf(answer)
+            });
         }
 
         // Opens the continue dialog: continues, revives so far and the answer callback; its confirm
         // answers 1.
         public virtual void OpenContinueView(int continues, int revives, Action<int> answer)
         {
-            BattleMessageDialogBase dialog = PartOf<BattleMessageDialogBase>(continueDialog);
-            if (dialog != null)
-                dialog.Show(continues, revives, AnswerOf(answer));
+            BattlePopupEvents.OfferContinue(continueDialog, new ContinueOffer { continues = continues, revives = revives, answer = AnswerOf(answer) });
         }
 
         static Action<bool> AnswerOf(Action<int> answer)

@@ -33,13 +33,13 @@ namespace GameScripts.Battle
             while (true)
             {
                 yield return wait;
-                if (!battleRunning || resultShown)
+                if (!state.battleRunning || state.resultShown)
                     continue;
-                if (battleType == 3)
+                if (state.battleType == 3)
                     CheckDefenceEnd();
-                else if (battleType == 5)
+                else if (state.battleType == 5)
                     CheckBattleEndType5();
-                else if (battleType != 1 || Hub.battleInfo.roomHost)
+                else if (state.battleType != 1 || Hub.battleInfo.roomHost)
                     CheckBattleEnd();
             }
         }
@@ -47,25 +47,25 @@ namespace GameScripts.Battle
         // Battle types 0 and 4, and the room battle on its host.
         public virtual void CheckBattleEnd()
         {
-            if (!(battleType == 0 || battleType == 4 || (battleType == 1 && Hub.battleInfo.roomHost)))
+            if (!(state.battleType == 0 || state.battleType == 4 || (state.battleType == 1 && Hub.battleInfo.roomHost)))
                 return;
-            battleFailed = false;
+            state.battleFailed = false;
             bool won = IsWon();
             if (won)
             {
-                battleRunning = false;
-                if (HasExitGoodsInArea(currentAreaId))
+                state.battleRunning = false;
+                if (HasExitGoodsInArea(state.currentAreaId))
                 {
-                    resultShown = true;
+                    state.resultShown = true;
                     resultAtExit = true;
                 }
-                else if (battleType == 1 && SpawnClearWaves(currentAreaId))
-                    resultShown = true;
+                else if (state.battleType == 1 && SpawnClearWaves(state.currentAreaId))
+                    state.resultShown = true;
                 else
                     WinBattle();
                 return;
             }
-            if (battleFailed)
+            if (state.battleFailed)
                 LoseStageBattle();
         }
 
@@ -74,16 +74,16 @@ namespace GameScripts.Battle
         {
             var counts = new StageWinCondition.Counts
             {
-                elapsed = elapsedTime, timeLimit = timeLimit, kills = killCount, killTarget = killTarget, losses = lossCount,
-                lossLimit = lossLimit, areaCleared = CountAreaMonsters(currentAreaId) == 0 && spawnedCount >= totalMonsters,
-                areasDone = areaIndex > areaCount,
+                elapsed = state.elapsedTime, timeLimit = state.timeLimit, kills = state.killCount, killTarget = state.killTarget, losses = state.lossCount,
+                lossLimit = state.lossLimit, areaCleared = CountAreaMonsters(state.currentAreaId) == 0 && state.spawnedCount >= state.totalMonsters,
+                areasDone = state.areaIndex > state.areaCount,
             };
-            StageWinCondition.Outcome outcome = StageWinCondition.Of(winCondition, counts);
+            StageWinCondition.Outcome outcome = StageWinCondition.Of(state.winCondition, counts);
             if (outcome == StageWinCondition.Outcome.Lost)
             {
-                battleFailed = true;
-                if (winCondition == 4)
-                    battleRunning = false;
+                state.battleFailed = true;
+                if (state.winCondition == 4)
+                    state.battleRunning = false;
             }
             return outcome == StageWinCondition.Outcome.Won;
         }
@@ -96,16 +96,16 @@ namespace GameScripts.Battle
                 sceneMusic.PlayDefeatMusic();
             int stars = GetStarRating();
             ReportDefeat(stars, 0);
-            if (battleType == 1 && Hub.battleInfo.roomHost)
+            if (state.battleType == 1 && Hub.battleInfo.roomHost)
             {
-                MsgSender.SendMultiplePVEEnd(0, stars, WholeSeconds(), killCount);
+                MsgSender.SendMultiplePVEEnd(0, stars, WholeSeconds(), state.killCount);
                 MsgSender.SendRoomResult(0, Hub.battleInfo.roomId, LocalResultValue());
             }
             if (hudRoot != null)
                 hudRoot.SetActiveRecursively(false);
             if (resultPanel != null)
-                ConfigureResultView(0, WholeSeconds(), maxCombo, killCount, stars, killRecords, winCondition);
-            resultShown = true;
+                ConfigureResultView(0, WholeSeconds(), state.maxCombo, state.killCount, stars, killRecords, state.winCondition);
+            state.resultShown = true;
             StopAllActors();
         }
 
@@ -113,41 +113,41 @@ namespace GameScripts.Battle
         // 0 on every stage, the first stage included; whether the defeat was the first stage's.
         bool ReportDefeat(int stars, int actorValue)
         {
-            bool firstStage = stageId == FirstStageId;
-            if (battleType == 0)
+            bool firstStage = state.stageId == FirstStageId;
+            if (state.battleType == 0)
             {
                 if (!firstStage)
                     Debug.LogMessage(DefeatScoreText + ComputeScore());
                 SendStageResult(0, stars, actorValue, 0);
             }
-            else if (battleType == 4)
+            else if (state.battleType == 4)
                 SendSecondStageResult(0, stars, 0);
             return firstStage;
         }
 
         void SendStageResult(int won, int stars, int actorValue, int score)
         {
-            MsgSender.SendStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), maxCombo, stars,
-                killRecords, actorValue, resultExtra, score);
+            MsgSender.SendStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), state.maxCombo, stars,
+                killRecords, actorValue, state.resultExtra, score);
         }
 
         void SendSecondStageResult(int won, int stars, int actorValue)
         {
-            MsgSender.SendSecondStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), maxCombo, stars,
-                killRecords, actorValue, resultExtra);
+            MsgSender.SendSecondStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), state.maxCombo, stars,
+                killRecords, actorValue, state.resultExtra);
         }
 
         // The battle time in whole seconds, truncated towards zero.
-        public int WholeSeconds() { return (int)elapsedTime; }
+        public int WholeSeconds() { return (int)state.elapsedTime; }
 
         // The value of the local actor's record that the results carry; 0 without a local actor.
-        public int LocalResultValue() { return localActor != null ? localActor.resultValue : 0; }
+        public int LocalResultValue() { return scene.localActor != null ? scene.localActor.resultValue : 0; }
 
         public virtual void WinBattle()
         {
             if (sceneMusic != null)
                 sceneMusic.PlayVictoryMusic();
-            battleOver = true;
+            state.battleOver = true;
             SendVictoryResult();
             if (rightMemberPanel != null)
                 HideMemberBars();
@@ -156,67 +156,67 @@ namespace GameScripts.Battle
         // Once only; a victory decided at the exit is reported when the player reaches it.
         public void SendVictoryResult()
         {
-            if (resultShown && !resultAtExit)
+            if (state.resultShown && !resultAtExit)
                 return;
             resultAtExit = false;
             StopAllCoroutines();
-            resultShown = true;
+            state.resultShown = true;
             int stars = GetStarRating();
-            if (battleType == 0)
+            if (state.battleType == 0)
             {
                 float score = ComputeScore();
                 Debug.LogMessage(VictoryScoreText + score);
                 SendStageResult(1, stars, LocalResultValue(), (int)score);
             }
-            else if (battleType == 1 && Hub.battleInfo.roomHost)
+            else if (state.battleType == 1 && Hub.battleInfo.roomHost)
             {
-                MsgSender.SendMultiplePVEEnd(1, stars, WholeSeconds(), killCount);
+                MsgSender.SendMultiplePVEEnd(1, stars, WholeSeconds(), state.killCount);
                 MsgSender.SendRoomResult(1, Hub.battleInfo.roomId, LocalResultValue());
             }
-            else if (battleType == 4)
+            else if (state.battleType == 4)
                 SendSecondStageResult(1, stars, LocalResultValue());
             ShowBattleResult();
         }
 
         public void ShowBattleResult()
         {
-            if (battleControls != null && !autoBattle)
+            if (battleControls != null && !state.autoBattle)
                 SwitchOffBattleControls();
-            if (battleType == 0 || battleType == 4 || battleType == 1)
+            if (state.battleType == 0 || state.battleType == 4 || state.battleType == 1)
             {
                 if (resultPanel != null)
-                    ConfigureResultView(1, WholeSeconds(), maxCombo, killCount, (int)ComputeScore(), killRecords, winCondition);
+                    ConfigureResultView(1, WholeSeconds(), state.maxCombo, state.killCount, (int)ComputeScore(), killRecords, state.winCondition);
             }
-            else if (battleType == 2)
+            else if (state.battleType == 2)
             {
                 if (resultPanel != null)
                     Object.DestroyNoDelay(resultPanel);
                 resultPanel = null;
-                teamResultCountdown--;
-                if (teamResultCountdown < 1 && teamResultPanel != null)
-                    ShowTeamFinalResult(true, battleResult);
+                state.teamResultCountdown--;
+                if (state.teamResultCountdown < 1 && teamResultPanel != null)
+                    ShowTeamFinalResult(true, state.battleResult);
             }
-            else if (battleType == 3)
+            else if (state.battleType == 3)
             {
                 Hub.type3BattleBusy = false;
                 MsgSender.SendType3Result(1);
-                battleRunning = false;
-                battleOver = true;
+                state.battleRunning = false;
+                state.battleOver = true;
                 if (teamResultPanel != null)
                     ShowTeamOutcome(true);
             }
-            if (battleType == 0 && typeZeroHiddenObject != null)
+            if (state.battleType == 0 && typeZeroHiddenObject != null)
                 typeZeroHiddenObject.SetActive(false);
         }
 
         // Battle type 3: all players down or the time up loses, all monsters down wins.
         public void CheckDefenceEnd()
         {
-            if (battleOver)
+            if (state.battleOver)
                 return;
             bool playersDown, monstersDown;
-            BattleSides.Down(playerActors, monsterActors, elapsedTime < timeLimit, out playersDown, out monstersDown);
-            if (playersDown || timeLimit <= elapsedTime)
+            BattleSides.Down(scene.playerActors, scene.monsterActors, state.elapsedTime < state.timeLimit, out playersDown, out monstersDown);
+            if (playersDown || state.timeLimit <= state.elapsedTime)
             {
                 EndVersusBattle(false);
                 Hub.type3BattleBusy = false;
@@ -227,9 +227,9 @@ namespace GameScripts.Battle
             else if (monstersDown)
             {
                 EndVersusBattle(true);
-                if (localActor == null)
-                    localActor = GetPlayerActor(Hub.OwnPlayerId());
-                if (localActor == null || !PlayActorPose(localActor, 1, 1, ShowBattleResult))
+                if (scene.localActor == null)
+                    scene.localActor = GetPlayerActor(Hub.OwnPlayerId());
+                if (scene.localActor == null || !PlayActorPose(scene.localActor, 1, 1, ShowBattleResult))
                     ShowBattleResult();
             }
         }
@@ -237,11 +237,11 @@ namespace GameScripts.Battle
         // Battle type 5: as type 3, the type-5 view of the result panel shows the outcome.
         public void CheckBattleEndType5()
         {
-            if (battleOver)
+            if (state.battleOver)
                 return;
             bool playersDown, monstersDown;
-            BattleSides.Down(playerActors, monsterActors, elapsedTime < timeLimit, out playersDown, out monstersDown);
-            if (playersDown || timeLimit <= elapsedTime)
+            BattleSides.Down(scene.playerActors, scene.monsterActors, state.elapsedTime < state.timeLimit, out playersDown, out monstersDown);
+            if (playersDown || state.timeLimit <= state.elapsedTime)
             {
                 EndVersusBattle(false);
                 OpenType5Result(false);
@@ -259,8 +259,8 @@ namespace GameScripts.Battle
         {
             StopAllCoroutines();
             StopAllActors();
-            battleRunning = false;
-            battleOver = true;
+            state.battleRunning = false;
+            state.battleOver = true;
             if (won)
             {
                 if (sceneMusic != null)
@@ -269,16 +269,16 @@ namespace GameScripts.Battle
             }
             if (sceneMusic != null)
                 sceneMusic.PlayDefeatMusic();
-            elapsedTime = timeLimit;
+            state.elapsedTime = state.timeLimit;
         }
 
         // Reading the score never changes the battle time that the results report.
         public float ComputeScore()
         {
-            return BattleScore.Compute(Rules, sceneId, winCondition, elapsedTime, maxCombo, hitsTaken, killCount, killTarget);
+            return BattleScore.Compute(Rules, state.sceneId, state.winCondition, state.elapsedTime, state.maxCombo, state.hitsTaken, state.killCount, state.killTarget);
         }
 
-        public int GetStarRating() { return BattleScore.Stars(Rules, winCondition, ComputeScore()); }
+        public int GetStarRating() { return BattleScore.Stars(Rules, state.winCondition, ComputeScore()); }
 
         public void AddKillRecord(int monsterTypeId)
         {

@@ -22,19 +22,19 @@ namespace GameScripts.Battle
 
         public void ShowReviveOffer(Action<int> callback)
         {
-            resultCallback = callback;
-            if (battleType == 4)
+            scene.resultCallback = callback;
+            if (state.battleType == 4)
             {
                 int stars = GetStarRating();
                 if (resultPanel != null)
-                    ConfigureResultView(0, WholeSeconds(), maxCombo, killCount, stars, killRecords, winCondition);
+                    ConfigureResultView(0, WholeSeconds(), state.maxCombo, state.killCount, stars, killRecords, state.winCondition);
                 SendSecondStageResult(0, stars, 0);
                 return;
             }
             if (GameEventHub.specialEntry)
             {
                 if (resultPanel != null)
-                    ConfigureResultView(0, 0, 0, 0, 0, killRecords, winCondition);
+                    ConfigureResultView(0, 0, 0, 0, 0, killRecords, state.winCondition);
                 return;
             }
             if (reviveDialog != null)
@@ -44,17 +44,17 @@ namespace GameScripts.Battle
                 return;
             // One price, the server's, in both places the dialog shows one.
             int price = GetRevivePrice();
-            OpenReviveView(price, Rules.revivePriceUnit, reviveCount, continueCount, Rules.reviveLimit, price, OnReviveAnswer);
+            OpenReviveView(price, Rules.revivePriceUnit, state.reviveCount, state.continueCount, Rules.reviveLimit, price, OnReviveAnswer);
             ShowLocalControls(false);
-            if (autoBattle && BattleDialogs.AutoReviveOn())
+            if (state.autoBattle && BattleDialogs.AutoReviveOn())
                 StartCoroutine(AutoReviveName, null);
         }
 
         public int GetRevivePrice()
         {
-            if (reviveCount < 1)
+            if (state.reviveCount < 1)
                 return 150;
-            return reviveCount == 1 ? 200 : 300;
+            return state.reviveCount == 1 ? 200 : 300;
         }
 
         // The registry's delayed notice (NotifyAfterDelay): the pending request it sends
@@ -62,7 +62,7 @@ namespace GameScripts.Battle
         public IEnumerator AutoAcceptRevive()
         {
             yield return new WaitForSeconds(BattleDialogs.AutoReviveSeconds);
-            MsgSender.SendReviveRequest(stageId);
+            MsgSender.SendReviveRequest(state.stageId);
         }
 
         public void OnReviveAnswer(int answer)
@@ -70,18 +70,18 @@ namespace GameScripts.Battle
             StopCoroutine(AutoReviveName);
             if (answer == 1 && CanPayRevive())
             {
-                MsgSender.SendReviveRequest(stageId);
+                MsgSender.SendReviveRequest(state.stageId);
                 return;
             }
-            if (resultCallback == null)
+            if (scene.resultCallback == null)
                 return;
             SceneRelease.Close(ref reviveDialog);
-            resultCallback(0);
+            scene.resultCallback(0);
             if (answer == 1)
                 ShowUnpaidDefeat();
-            else if (battleType == 0 || battleType == 4)
+            else if (state.battleType == 0 || state.battleType == 4)
                 GiveUpStageBattle();
-            resultShown = true;
+            state.resultShown = true;
             StopAllActors();
         }
 
@@ -98,13 +98,13 @@ namespace GameScripts.Battle
         {
             if (sceneMusic != null)
                 sceneMusic.PlayDefeatMusic();
-            int stars = GetStarRating(), seconds = WholeSeconds(), chain = maxCombo, kills = killCount;
+            int stars = GetStarRating(), seconds = WholeSeconds(), chain = state.maxCombo, kills = state.killCount;
             List<KillTally> tallies = killRecords;
             ReportDefeat(stars, LocalResultValue());
             Action showResult = () =>
             {
                 if (resultPanel != null)
-                    ConfigureResultView(0, seconds, chain, kills, stars, tallies, winCondition);
+                    ConfigureResultView(0, seconds, chain, kills, stars, tallies, state.winCondition);
             };
             GameObject parent = GameObject.Find(DialogRootName);
             if (OverlayRequests.ShowToast(ExlTableSet.GetText(ShortDiamondsText), parent, showResult, OverlayRequests.NoDepth) == null)
@@ -117,7 +117,7 @@ namespace GameScripts.Battle
         {
             if (sceneMusic != null)
                 sceneMusic.PlayDefeatMusic();
-            if (!ReportDefeat(GetStarRating(), LocalResultValue()) && battleType == 0)
+            if (!ReportDefeat(GetStarRating(), LocalResultValue()) && state.battleType == 0)
                 QueueDefeatTips();
             if (hudRoot != null)
                 hudRoot.SetActiveRecursively(false);
@@ -126,46 +126,46 @@ namespace GameScripts.Battle
 
         public void ShowContinueOffer(Action<int> callback)
         {
-            resultCallback = callback;
+            scene.resultCallback = callback;
             if (continueDialog != null)
                 return;
             continueDialog = BattleDialogs.Open(BattleDialogs.ContinuePath, LoadResourceCached);
             if (continueDialog == null)
                 return;
-            OpenContinueView(continueCount, reviveCount, OnContinueAnswer);
+            OpenContinueView(state.continueCount, state.reviveCount, OnContinueAnswer);
             ShowLocalControls(false);
         }
 
         public void OnContinueAnswer(int answer)
         {
             if (answer == 1)
-                MsgSender.SendReviveRequest(stageId);
+                MsgSender.SendReviveRequest(state.stageId);
         }
 
         // The server confirmed a revive: the local actor comes back, in a room battle where another
         // live member stands, and the camera follows it again.
         public void OnRevived(int newReviveCount)
         {
-            reviveCount = newReviveCount;
-            if (!autoBattle)
+            state.reviveCount = newReviveCount;
+            if (!state.autoBattle)
                 ShowLocalControls(true);
             SceneRelease.Close(ref reviveDialog);
-            if (battleType == 1)
+            if (state.battleType == 1)
             {
                 ActorObjectPojo_kx other = FindOtherLivePlayer();
                 RemoveCameraFollow(other);
-                if (localActor != null)
+                if (scene.localActor != null)
                 {
                     if (other != null)
-                        ReturnBeside(localActor, other);
-                    GiveCameraFollow(localActor);
+                        ReturnBeside(scene.localActor, other);
+                    GiveCameraFollow(scene.localActor);
                 }
-                promptState = -1;
+                state.promptState = -1;
                 if (waitingLabel != null)
                     ActiveState.SetIfChanged(waitingLabel, false);
             }
-            if (resultCallback != null)
-                resultCallback(1);
+            if (scene.resultCallback != null)
+                scene.resultCallback(1);
         }
 
         void ReturnBeside(ActorObjectPojo_kx actor, ActorObjectPojo_kx other)
@@ -183,10 +183,10 @@ namespace GameScripts.Battle
         // The first live player but the own one that the camera follows.
         public ActorObjectPojo_kx FindOtherLivePlayer()
         {
-            if (playerActors == null)
+            if (scene.playerActors == null)
                 return null;
             long own = Hub.OwnPlayerId();
-            foreach (ActorObjectPojo_kx actor in playerActors.Values)
+            foreach (ActorObjectPojo_kx actor in scene.playerActors.Values)
                 if (actor != null && actor.IsAlive() && actor.id != own && HasCameraFollow(actor))
                     return actor;
             return null;
@@ -195,13 +195,13 @@ namespace GameScripts.Battle
         // A live player drawn at random: the first live one at or after a random position.
         public ActorObjectPojo_kx PickRandomLivePlayer()
         {
-            if (playerActors == null || CountActivePlayers() == 0)
+            if (scene.playerActors == null || CountActivePlayers() == 0)
                 return null;
             while (true)
             {
-                int start = TarnuEngine.Random.RangeInt(0, playerActors.Count);
+                int start = TarnuEngine.Random.RangeInt(0, scene.playerActors.Count);
                 int position = 0;
-                foreach (ActorObjectPojo_kx actor in playerActors.Values)
+                foreach (ActorObjectPojo_kx actor in scene.playerActors.Values)
                 {
                     if (position++ >= start && actor != null && actor.IsAlive())
                         return actor;

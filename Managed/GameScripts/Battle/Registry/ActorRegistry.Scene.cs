@@ -1,35 +1,20 @@
-// The registry's actors, stage definitions and scene objects. The scene references are set in the
-// scene data and only read here; the rest is made by the registry as the battle runs.
-using System;
+// The registry's scene references and the texts and labels kept with them: the references are set
+// in the scene data and only read here (the script's serialized fields). What the registry makes as
+// the battle runs (its actors, stage definitions, records and loaded objects) is its scene
+// (RegistryScene).
 using System.Collections.Generic;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        public ActorObjectPojo_kx localActor;
-        public SpawnWave currentWave;
-        public ParamList dialogueParams;
-        public ParamList areaList;
-        public ParamList waveParams;
-        public ParamMap currentArea;
-        public GameObject actorRoot;
+        public readonly RegistryScene scene = new RegistryScene();
+
         public string musicName;
-        public MapBounds mapView;
         public string sceneDataName;
         public string sceneMapName;
-        public ViewBounds sceneView;
-        public ViewShake sceneViewExtra;
         public string mapName;
-        public GameObject pooledItemPrefab, bulletPrefab, goodsPrefab, effectPrefab;
-        public Action<int> resultCallback;
-        public Dictionary<long, ActorObjectPojo_kx> playerActors;
-        public Dictionary<long, ActorObjectPojo_kx> monsterActors;
-        public Dictionary<int, List<ActorObjectPojo_kx>> actorPool;
-        public Dictionary<int, PlayerPojo_kx> monsterRecords, playerRecords;
-        public Dictionary<string, TarnuEngine.Object> resourceCache;
         public List<HitLabel> labelPool;
 
         // Scene references.
@@ -47,7 +32,5 @@ namespace GameScripts.Battle
         public GameObject waitingLabel;
         public GameObject extraPanel;
         public GameObject typeZeroHiddenObject;
-        // The map instance that LoadMap put in place; the next map replaces it.
-        public GameObject mapObject;
     }
 }

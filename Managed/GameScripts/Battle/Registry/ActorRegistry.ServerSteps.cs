@@ -59,7 +59,7 @@ namespace GameScripts.Battle
         // client waits at, so the room battle goes on from there.
         public virtual void ApplyMsg46(SocketStruct162 step)
         {
-            if (battleType == 1 && promptState == 1 && step.Field1 == Hub.battleInfo.roomId)
+            if (state.battleType == 1 && state.promptState == 1 && step.Field1 == Hub.battleInfo.roomId)
                 ResumeAfterWait(step.Field2);
         }
 
@@ -67,12 +67,12 @@ namespace GameScripts.Battle
         // actor lay dead, so its view follows the living members there.
         public virtual void ApplyMsg48(SocketStruct211 step)
         {
-            if (battleType != 1 || step.Field1 != Hub.battleInfo.roomId || step.Field2 <= 0 || localActor == null || localActor.IsAlive())
+            if (state.battleType != 1 || step.Field1 != Hub.battleInfo.roomId || step.Field2 <= 0 || scene.localActor == null || scene.localActor.IsAlive())
                 return;
-            areaIndex = step.Field2;
+            state.areaIndex = step.Field2;
             EnterAreaBounds(step.Field2);
             SetRightBound(step.Field2);
-            areaChanged = true;
+            state.areaChanged = true;
         }
 
         // A member leaves the room's battle: one in sight vanishes, one out of sight only stops;
@@ -106,10 +106,10 @@ namespace GameScripts.Battle
         // 11113, the outcome (1 a victory) and the rewards: the server closed the running duel.
         public virtual void Apply11113(int value, object record)
         {
-            if (battleType != 2 || resultShown)
+            if (state.battleType != 2 || state.resultShown)
                 return;
-            resultShown = true;
-            EndTeamBattle(value, battleResult);
+            state.resultShown = true;
+            EndTeamBattle(value, state.battleResult);
         }
 
         // 11118: the server stops the battle; every actor stands until the battle's end arrives.
@@ -119,17 +119,17 @@ namespace GameScripts.Battle
         // its departure again.
         public virtual void Apply11305()
         {
-            if (battleType == 1)
+            if (state.battleType == 1)
                 LeaveWithoutReport();
         }
 
         // The actor leaves both of the registry's tables (its side's removal ran before).
         public virtual void ForgetActor(long id)
         {
-            if (playerActors != null)
-                playerActors.Remove(id);
-            if (monsterActors != null)
-                monsterActors.Remove(id);
+            if (scene.playerActors != null)
+                scene.playerActors.Remove(id);
+            if (scene.monsterActors != null)
+                scene.monsterActors.Remove(id);
         }
     }
 }

@@ -21,10 +21,10 @@ namespace GameScripts.Battle
 
         void Start()
         {
-            sceneReady = false;
+            state.sceneReady = false;
             if (waitingLabel != null)
                 ActiveState.SetIfChanged(waitingLabel, false);
-            promptState = -1;
+            state.promptState = -1;
             GameEventHub hub = Hub;
             if (hub.localPlayerInfo == null)
             {
@@ -35,20 +35,20 @@ namespace GameScripts.Battle
             }
             else
             {
-                localPlayerRecordId = PlayerPojo_kx.RowIdForClass(hub.localPlayerInfo.classValue);
+                state.localPlayerRecordId = PlayerPojo_kx.RowIdForClass(hub.localPlayerInfo.classValue);
                 SubscribeHubPrompt();
             }
-            actorRoot = GameObject.Find(ActorRootName);
+            scene.actorRoot = GameObject.Find(ActorRootName);
             markerLayer = GameObject.Find(MarkerLayerName);
-            battleType = hub.battleInfo.battleType;
-            stageId = hub.battleInfo.stageId;
-            ReadStageRow(stageId);
+            state.battleType = hub.battleInfo.battleType;
+            state.stageId = hub.battleInfo.stageId;
+            ReadStageRow(state.stageId);
             LoadMap(mapName);
-            if (battleType == 0 || battleType == 1 || battleType == 4)
+            if (state.battleType == 0 || state.battleType == 1 || state.battleType == 4)
                 ResetStage();
             SelectArea(0);
             SetUpBattleByType();
-            if (battleType != 0 && typeZeroHiddenObject != null)
+            if (state.battleType != 0 && typeZeroHiddenObject != null)
                 typeZeroHiddenObject.SetActive(false);
             GC.Collect();
         }
@@ -71,13 +71,13 @@ namespace GameScripts.Battle
                 mapName = text;
             if (reader.Text(StageRowReader.MusicColumn, out text))
                 musicName = text;
-            reader.Int(StageRowReader.ExtraValueColumn, ref stageExtraValue);
-            reader.Int(StageRowReader.GoodsTotalColumn, ref goodsTotal);
-            reader.Int(StageRowReader.DropChanceColumn, ref dropChance);
-            reader.Int(StageRowReader.ContinueCountColumn, ref continueCount);
-            reader.Int(StageRowReader.RevivePriceColumn, ref revivePriceBase);
-            reader.Int(StageRowReader.AutoFightColumn, ref stageAutoFight);
-            reader.Float(StageRowReader.LevelFactorColumn, ref monsterLevelFactor);
+            reader.Int(StageRowReader.ExtraValueColumn, ref state.stageExtraValue);
+            reader.Int(StageRowReader.GoodsTotalColumn, ref state.goodsTotal);
+            reader.Int(StageRowReader.DropChanceColumn, ref state.dropChance);
+            reader.Int(StageRowReader.ContinueCountColumn, ref state.continueCount);
+            reader.Int(StageRowReader.RevivePriceColumn, ref state.revivePriceBase);
+            reader.Int(StageRowReader.AutoFightColumn, ref state.stageAutoFight);
+            reader.Float(StageRowReader.LevelFactorColumn, ref state.monsterLevelFactor);
         }
 
         // The named map replaces the current one (the empty name keeps it); then the map view, the
@@ -86,27 +86,27 @@ namespace GameScripts.Battle
         {
             if (!string.IsNullOrEmpty(name))
                 PlaceMap(Resources.LoadByPath(MapPathPrefix + name + MapPathSuffix) as GameObject, name);
-            segmentWidth = stageWidth / 3f;
+            state.segmentWidth = state.stageWidth / 3f;
             GameObject view = GameObject.Find(ActorBehaviour.MapObjectName);
             if (view != null)
             {
-                mapView = view.GetComponent<MapBounds>();
-                if (mapView != null)
-                    rowBaseX = mapView.left;
+                scene.mapView = view.GetComponent<MapBounds>();
+                if (scene.mapView != null)
+                    state.rowBaseX = scene.mapView.left;
             }
             else
                 Debug.LogErrorMessage(MissingMapViewText + name);
             SetRightBound(1);
             EnterAreaBounds(1);
-            if (sceneView != null && sceneViewExtra != null)
+            if (scene.sceneView != null && scene.sceneViewExtra != null)
                 return;
             GameObject sceneViewObject = GameObject.Find(ActorBehaviour.ViewObjectName);
             if (sceneViewObject == null)
                 return;
-            if (sceneView == null)
-                sceneView = sceneViewObject.GetComponent<ViewBounds>();
-            if (sceneViewExtra == null)
-                sceneViewExtra = sceneViewObject.GetComponent<ViewShake>();
+            if (scene.sceneView == null)
+                scene.sceneView = sceneViewObject.GetComponent<ViewBounds>();
+            if (scene.sceneViewExtra == null)
+                scene.sceneViewExtra = sceneViewObject.GetComponent<ViewShake>();
         }
 
         void PlaceMap(GameObject prefab, string name)
@@ -116,16 +116,16 @@ namespace GameScripts.Battle
                 Debug.LogErrorMessage("Battle map " + name + " is not loaded");
                 return;
             }
-            if (mapObject != null)
-                TarnuEngine.Object.DestroyImmediateDefault(mapObject);
-            mapObject = (GameObject)TarnuEngine.Object.Clone(prefab);
-            mapObject.name = prefab.name;
+            if (scene.mapObject != null)
+                TarnuEngine.Object.DestroyImmediateDefault(scene.mapObject);
+            scene.mapObject = (GameObject)TarnuEngine.Object.Clone(prefab);
+            scene.mapObject.name = prefab.name;
         }
 
         // Every battle type but the duel (2) watches for its end.
         public void StartEndWatcher()
         {
-            if (battleType != 2)
+            if (state.battleType != 2)
                 StartCoroutine(EndWatcherName, null);
         }
     }

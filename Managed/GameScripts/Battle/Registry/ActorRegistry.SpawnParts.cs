@@ -179,20 +179,16 @@ namespace GameScripts.Battle
 
         // The actor's skill button panel is its control pad: whether it has one, its shown mark (the
         // pad takes input only while it is set, so a scripted walk is not steered), its buttons.
-        public virtual bool HasSkillPanel(ActorObjectPojo_kx actor) { return ControlPadOf(actor) != null; }
+        public virtual bool HasSkillPanel(ActorObjectPojo_kx actor) { return BattleViewEvents.CallPad(actor, PadChange.Ask).heard; }
 
         public virtual void SetSkillPanelMark(ActorObjectPojo_kx actor, bool shown)
         {
-            BattleControlPad pad = ControlPadOf(actor);
-            if (pad != null)
-                pad.SetInputEnabled(shown);
+            BattleViewEvents.CallPad(actor, shown ? PadChange.TakeInput : PadChange.IgnoreInput);
         }
 
         public virtual void SetSkillPanelButtonsShown(ActorObjectPojo_kx actor, bool shown)
         {
-            BattleControlPad pad = ControlPadOf(actor);
-            if (pad != null)
-                pad.SetPadVisible(shown);
+            BattleViewEvents.CallPad(actor, shown ? PadChange.ShowButtons : PadChange.HideButtons);
         }
 
         // The actor's automatic fight on its root object: whether it has one, its enabled flag and its restart.
@@ -222,17 +218,20 @@ namespace GameScripts.Battle
         // its close gives the buttons and the HUD back before the registry goes on.
         public virtual void OpenDialogueBox(int dialogueNumber, int line)
         {
-            DialogueBoxBase box = PartOf<DialogueBoxBase>(dialogueBox);
-            if (box == null)
+            if (!BattlePopupEvents.CallDialogueBox(dialogueBox, new DialogueCall()))
                 return;
             ShowLocalControls(false);
             StopAllActors();
-            box.Open(dialogueNumber + line, DialogueTypingSeconds, DialogueLineSeconds, OnDialogueBoxClosed);
+            BattlePopupEvents.CallDialogueBox(dialogueBox, new DialogueCall
+            {
+                open = true, textId = dialogueNumber + line, typingTime = DialogueTypingSeconds, displayTime = DialogueLineSeconds,
+                closed = OnDialogueBoxClosed
+            });
         }
 
         void OnDialogueBoxClosed()
         {
-            if (!autoBattle)
+            if (!state.autoBattle)
                 ShowLocalControls(true);
             if (hudRoot != null)
                 hudRoot.SetActiveRecursively(true);

@@ -21,7 +21,7 @@ namespace GameScripts.Battle
 
         public void SpawnFirstAreaWaves()
         {
-            ParamMap area = areaList != null && areaList.Count > 0 ? areaList.GetAt(0) as ParamMap : null;
+            ParamMap area = scene.areaList != null && scene.areaList.Count > 0 ? scene.areaList.GetAt(0) as ParamMap : null;
             if (area == null || AreaGrid.Refused(area))
                 return;
             float stepX, stepY;
@@ -39,31 +39,31 @@ namespace GameScripts.Battle
 
         public virtual void RunSpawnPass(int areaNumber)
         {
-            if (spawnPassRunning)
+            if (state.spawnPassRunning)
                 return;
-            spawnPassRunning = true;
-            if (areaList == null || areaNumber < 1 || areaNumber > areaList.Count)
+            state.spawnPassRunning = true;
+            if (scene.areaList == null || areaNumber < 1 || areaNumber > scene.areaList.Count)
                 return;
-            ParamMap area = areaList.GetAt(areaNumber - 1) as ParamMap;
+            ParamMap area = scene.areaList.GetAt(areaNumber - 1) as ParamMap;
             ParamList waves = area != null ? area.GetValue(SceneDataDocument.WaveListKey) as ParamList : null;
             if (waves == null || AreaGrid.Refused(area))
                 return;
             float stepX, stepY;
             LocalGridSteps(area, out stepX, out stepY);
-            while (spawnPassIndex < waves.Count)
+            while (state.spawnPassIndex < waves.Count)
             {
-                SpawnWave wave = NewWave(waves.GetAt(spawnPassIndex) as ParamMap);
+                SpawnWave wave = NewWave(waves.GetAt(state.spawnPassIndex) as ParamMap);
                 if (wave != null)
                     for (int n = wave.RepeatCount(); n > 0; n--)
                     {
-                        spawnWait = SpawnByCategory(areaNumber, wave, stepX, stepY);
-                        if (spawnWait)
-                            spawnPassRunning = false;
+                        state.spawnWait = SpawnByCategory(areaNumber, wave, stepX, stepY);
+                        if (state.spawnWait)
+                            state.spawnPassRunning = false;
                     }
-                spawnPassIndex++;
-                if (!spawnPassRunning)
+                state.spawnPassIndex++;
+                if (!state.spawnPassRunning)
                 {
-                    lastSpawnPassTimeMs = GameEventHub.GetServerTimeMs();
+                    state.lastSpawnPassTimeMs = GameEventHub.GetServerTimeMs();
                     return;
                 }
             }
@@ -94,14 +94,14 @@ namespace GameScripts.Battle
 
         public virtual bool SpawnClearWaves(int areaNumber)
         {
-            if (battleType == 1 && !Hub.battleInfo.roomHost)
+            if (state.battleType == 1 && !Hub.battleInfo.roomHost)
                 return false;
-            if (waveParams == null || areaList == null || areaNumber < 1 || areaNumber > areaList.Count)
+            if (scene.waveParams == null || scene.areaList == null || areaNumber < 1 || areaNumber > scene.areaList.Count)
                 return false;
             bool spawned = false;
-            for (int i = 0; i < waveParams.Count; i++)
+            for (int i = 0; i < scene.waveParams.Count; i++)
             {
-                SpawnWave wave = NewWave(waveParams.GetAt(i) as ParamMap);
+                SpawnWave wave = NewWave(scene.waveParams.GetAt(i) as ParamMap);
                 if (!SpawnWave.IsGoods(wave) || wave.goodsMode != SpawnWave.ClearGoodsMode)
                     continue;
                 SpawnAreaEntryGoods(wave);
@@ -112,16 +112,16 @@ namespace GameScripts.Battle
 
         public virtual void StepSpawn()
         {
-            if (currentWave == null)
+            if (scene.currentWave == null)
                 return;
-            if (SpawnWave.IsGoods(currentWave) && !spawnBlocked)
+            if (SpawnWave.IsGoods(scene.currentWave) && !state.spawnBlocked)
                 RunGoodsWave();
-            else if (SpawnWave.IsEffect(currentWave) && !spawnBlocked)
+            else if (SpawnWave.IsEffect(scene.currentWave) && !state.spawnBlocked)
             {
-                if (currentWave.goodsMode == SpawnWave.SpawnedGoodsMode)
+                if (scene.currentWave.goodsMode == SpawnWave.SpawnedGoodsMode)
                     LoadNextWave();
                 else
-                    SpawnEffectWave(currentAreaId, currentWave, spawnStepX, spawnStepY);
+                    SpawnEffectWave(state.currentAreaId, scene.currentWave, state.spawnStepX, state.spawnStepY);
             }
             else
                 SpawnNextWaveMonster();
@@ -138,8 +138,8 @@ namespace GameScripts.Battle
                 return false;
             AreaEffect effect = AcquireAreaEffect();
             if (effect != null)
-                effect.Configure(wave, x, y, rowBaseX, areaNumber, segmentWidth);
-            if (areaNumber == currentAreaId)
+                effect.Configure(wave, x, y, state.rowBaseX, areaNumber, state.segmentWidth);
+            if (areaNumber == state.currentAreaId)
                 LoadNextWave();
             return effect != null;
         }
@@ -148,7 +148,7 @@ namespace GameScripts.Battle
         {
             if (!SpawnWave.IsGoods(wave) || wave.goodsMode != SpawnWave.SpawnedGoodsMode)
                 return false;
-            if (wave.guideGated == 1 && !IsGuideGateOpen(guideGateId))
+            if (wave.guideGated == 1 && !IsGuideGateOpen(state.guideGateId))
                 return false;
             int goodsId = wave.NextInRotation();
             GoodsMgr_kx goods = SpawnGoods(goodsId);
@@ -157,10 +157,10 @@ namespace GameScripts.Battle
             goods.openKind = wave.eventTag;
             goods.areaId = areaNumber;
             goods.exitTextId = wave.goodsExtra;
-            goods.reportsEvents = battleType != 0 && battleType != 4;
-            float originX = areaLayoutMode == 1 ? rowBaseX + segmentWidth * (areaNumber - 1) : MapLeft();
+            goods.reportsEvents = state.battleType != 0 && state.battleType != 4;
+            float originX = state.areaLayoutMode == 1 ? state.rowBaseX + state.segmentWidth * (areaNumber - 1) : MapLeft();
             goods.MoveToCell(-1, originX, MapBottom(), stepX, stepY, wave.cellRow, wave.cellColumn);
-            if (battleType == 1 && Hub.battleInfo.roomHost && areaNumber != 1)
+            if (state.battleType == 1 && Hub.battleInfo.roomHost && areaNumber != 1)
                 MsgSender.SendInitScene(InitSceneGoods, goodsId, goods.uniqueId, areaNumber,
                     goods.TransformGetter().PositionGetter(), wave.eventTag, goods.facing, 1f, 0);
             return true;
@@ -184,14 +184,14 @@ namespace GameScripts.Battle
             SetObjectMoverEnabled(goods.GameObjectGetter(), true);
             if (goods.config != null && goods.config.goodsType == GoodsMgr_kx.ExitType)
             {
-                areaIndex = areaNumber + 1;
-                resultShown = true;
+                state.areaIndex = areaNumber + 1;
+                state.resultShown = true;
             }
         }
 
-        internal float MapLeft() { return mapView != null ? mapView.left : 0f; }
-        internal float MapRight() { return mapView != null ? mapView.right : 0f; }
-        internal float MapBottom() { return mapView != null ? mapView.bottom : 0f; }
-        internal float MapTop() { return mapView != null ? mapView.top : 0f; }
+        internal float MapLeft() { return scene.mapView != null ? scene.mapView.left : 0f; }
+        internal float MapRight() { return scene.mapView != null ? scene.mapView.right : 0f; }
+        internal float MapBottom() { return scene.mapView != null ? scene.mapView.bottom : 0f; }
+        internal float MapTop() { return scene.mapView != null ? scene.mapView.top : 0f; }
     }
 }

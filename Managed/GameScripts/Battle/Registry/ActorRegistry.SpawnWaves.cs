@@ -15,40 +15,40 @@ namespace GameScripts.Battle
 
         public bool LoadNextWave()
         {
-            if (waveParams == null || waveIndex < 0 || waveIndex >= waveParams.Count)
+            if (scene.waveParams == null || state.waveIndex < 0 || state.waveIndex >= scene.waveParams.Count)
                 return false;
-            ParamMap definition = waveParams.GetAt(waveIndex) as ParamMap;
+            ParamMap definition = scene.waveParams.GetAt(state.waveIndex) as ParamMap;
             if (definition == null)
                 return false;
-            if (currentWave == null)
-                currentWave = new SpawnWave();
+            if (scene.currentWave == null)
+                scene.currentWave = new SpawnWave();
             float delay;
             if (SceneDataDocument.TryFloat(definition, SceneDataDocument.StepDelayKey, out delay))
-                waveDelayA = delay;
+                state.waveDelayA = delay;
             if (SceneDataDocument.TryFloat(definition, SceneDataDocument.DoneDelayKey, out delay))
-                waveDelayB = delay;
-            System.Exception error = PojoBase.FillRecordFromParamMap(currentWave, definition);
+                state.waveDelayB = delay;
+            System.Exception error = PojoBase.FillRecordFromParamMap(scene.currentWave, definition);
             if (error != null)
                 Debug.LogWarningMessage("A stage wave is not read: " + error.Message);
-            currentWave.initialCount = currentWave.remaining;
-            waveIndex++;
+            scene.currentWave.initialCount = scene.currentWave.remaining;
+            state.waveIndex++;
             return true;
         }
 
         public virtual void UpdateSpawnBudget()
         {
-            spawnPending = false;
-            pendingSpawns = 0;
+            state.spawnPending = false;
+            state.pendingSpawns = 0;
             if (!CanSpawnMore())
                 return;
-            pendingSpawns = System.Math.Min(maxAliveInArea - CountMonstersInCurrentArea(), totalMonsters - spawnedCount);
-            if (pendingSpawns > 0)
-                spawnPending = true;
+            state.pendingSpawns = System.Math.Min(state.maxAliveInArea - CountMonstersInCurrentArea(), state.totalMonsters - state.spawnedCount);
+            if (state.pendingSpawns > 0)
+                state.spawnPending = true;
         }
 
-        public bool CanSpawnMore() { return spawnedCount < totalMonsters && CountMonstersInCurrentArea() < maxAliveInArea; }
-        public int GetPendingSpawns() { return pendingSpawns; }
-        public int GetWaveIndex() { return waveIndex; }
+        public bool CanSpawnMore() { return state.spawnedCount < state.totalMonsters && CountMonstersInCurrentArea() < state.maxAliveInArea; }
+        public int GetPendingSpawns() { return state.pendingSpawns; }
+        public int GetWaveIndex() { return state.waveIndex; }
 
         // The dialogue stage of wave goods: 0 without a dialogue, 2 for the last two definitions
         // (waveIndex already points past the running wave), else 1.
@@ -56,15 +56,15 @@ namespace GameScripts.Battle
         {
             if (wave.dialogueId <= 0)
                 return 0;
-            return waveParams != null && waveIndex >= waveParams.Count - 1 ? 2 : 1;
+            return scene.waveParams != null && state.waveIndex >= scene.waveParams.Count - 1 ? 2 : 1;
         }
 
         public void RunGoodsWave()
         {
-            SpawnWave wave = currentWave;
+            SpawnWave wave = scene.currentWave;
             if (wave == null)
                 return;
-            if (wave.guideGated != 1 || IsGuideGateOpen(guideGateId))
+            if (wave.guideGated != 1 || IsGuideGateOpen(state.guideGateId))
                 SpawnRunningGoods(wave);
             LoadNextWave();
         }
@@ -81,7 +81,7 @@ namespace GameScripts.Battle
             int stage = GoodsDialogueStage(wave);
             if (wave.goodsMode == 1)
                 goods.PlaceAtCell(ArrivalKey, wave.cellRow, wave.cellColumn, 1, wave.dialogueId, stage, OnGoodsArrived);
-            else if (wave.goodsMode == 2 && localActor != null)
+            else if (wave.goodsMode == 2 && scene.localActor != null)
             {
                 StopAllActors();
                 Vector3 at = LocalActorPosition();
@@ -93,16 +93,16 @@ namespace GameScripts.Battle
         // The goods' mover is set up like a monster's, stamped with the area and the wave's tag.
         void PrepareWaveGoods(GoodsMgr_kx goods, SpawnWave wave)
         {
-            SetUpObjectMover(goods.GameObjectGetter(), localActor, MapTop(), MapBottom(), MapLeft(), MapRight(), spawnStepX, spawnStepY);
-            goods.areaId = currentAreaId;
+            SetUpObjectMover(goods.GameObjectGetter(), scene.localActor, MapTop(), MapBottom(), MapLeft(), MapRight(), state.spawnStepX, state.spawnStepY);
+            goods.areaId = state.currentAreaId;
             goods.openKind = wave.eventTag;
-            goods.reportsEvents = battleType != 0 && battleType != 4;
+            goods.reportsEvents = state.battleType != 0 && state.battleType != 4;
         }
 
         // The room's host announces its goods to the other clients.
         void AnnounceGoods(GoodsMgr_kx goods, int goodsId, int lastValue)
         {
-            if (battleType != 1 || !Hub.battleInfo.roomHost)
+            if (state.battleType != 1 || !Hub.battleInfo.roomHost)
                 return;
             goods.reportsEvents = true;
             MsgSender.SendInitScene(InitSceneGoods, goodsId, goods.uniqueId, goods.areaId, goods.TransformGetter().PositionGetter(),
@@ -114,7 +114,7 @@ namespace GameScripts.Battle
             if (wave == null)
                 return;
             int goodsId = wave.NextInRotation();
-            if ((wave.guideGated == 1 && !IsGuideGateOpen(guideGateId)) || wave.goodsMode != SpawnWave.ClearGoodsMode)
+            if ((wave.guideGated == 1 && !IsGuideGateOpen(state.guideGateId)) || wave.goodsMode != SpawnWave.ClearGoodsMode)
                 return;
             GoodsMgr_kx goods = SpawnGoods(goodsId);
             if (goods == null)
@@ -130,47 +130,47 @@ namespace GameScripts.Battle
         public virtual void FinishWavesOnBossDefeat(int deathId, float x, float y, float z, int valueA, int valueB)
         {
             StopAllActors();
-            while (spawnedCount < totalMonsters)
+            while (state.spawnedCount < state.totalMonsters)
             {
-                if ((currentWave == null || currentWave.remaining <= 0) && !LoadNextWave())
+                if ((scene.currentWave == null || scene.currentWave.remaining <= 0) && !LoadNextWave())
                     break;
-                if (currentWave.remaining <= 0)
+                if (scene.currentWave.remaining <= 0)
                     continue;
-                if (SpawnWave.IsGoods(currentWave))
+                if (SpawnWave.IsGoods(scene.currentWave))
                 {
-                    currentWave.remaining = 0;
+                    scene.currentWave.remaining = 0;
                     continue;
                 }
-                AddKillRecord(currentWave.NextInRotation());
-                killCount++;
-                spawnedCount++;
-                currentWave.remaining--;
+                AddKillRecord(scene.currentWave.NextInRotation());
+                state.killCount++;
+                state.spawnedCount++;
+                scene.currentWave.remaining--;
             }
-            if ((battleType == 0 || battleType == 4 || battleType == 1) && monsterActors != null)
+            if ((state.battleType == 0 || state.battleType == 4 || state.battleType == 1) && scene.monsterActors != null)
             {
                 long killerId = ((long)valueB << 32) | (uint)valueA;
-                foreach (ActorObjectPojo_kx monster in new List<ActorObjectPojo_kx>(monsterActors.Values))
+                foreach (ActorObjectPojo_kx monster in new List<ActorObjectPojo_kx>(scene.monsterActors.Values))
                     if (monster != null && monster.gauge != null && !MonsterRank.IsBoss(monster))
                         monster.gauge.DieByRegistry(deathId, new Vector3(x, y, z), killerId);
             }
-            spawningEnabled = false;
-            areaTimersOn = false;
-            pendingSpawns = 0;
-            spawnedCount = totalMonsters;
+            state.spawningEnabled = false;
+            state.areaTimersOn = false;
+            state.pendingSpawns = 0;
+            state.spawnedCount = state.totalMonsters;
         }
 
         public virtual void KillMonstersInGroup(int group)
         {
-            if (group <= 0 || monsterActors == null || monsterActors.Count == 0)
+            if (group <= 0 || scene.monsterActors == null || scene.monsterActors.Count == 0)
                 return;
             var ids = new List<long>();
-            foreach (KeyValuePair<long, ActorObjectPojo_kx> entry in monsterActors)
+            foreach (KeyValuePair<long, ActorObjectPojo_kx> entry in scene.monsterActors)
                 if (entry.Value != null && entry.Value.IsAlive() && entry.Value.gauge != null && entry.Value.gauge.groupNumber == group)
                     ids.Add(entry.Key);
             foreach (long id in ids)
             {
-                monsterActors[id].SetFlag(false);
-                monsterActors.Remove(id);
+                scene.monsterActors[id].SetFlag(false);
+                scene.monsterActors.Remove(id);
             }
         }
 

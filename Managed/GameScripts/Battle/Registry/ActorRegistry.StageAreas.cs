@@ -17,61 +17,61 @@ namespace GameScripts.Battle
 
         public virtual void SelectArea(int index)
         {
-            if (index < 0 || index >= areaCount || areaList == null || index >= areaList.Count)
+            if (index < 0 || index >= state.areaCount || scene.areaList == null || index >= scene.areaList.Count)
                 return;
-            ParamMap area = areaList.GetAt(index) as ParamMap;
+            ParamMap area = scene.areaList.GetAt(index) as ParamMap;
             if (AreaGrid.Refused(area))
                 return;
-            currentArea = area;
-            if (currentArea != null)
-                ComputeGridSteps(currentArea);
+            scene.currentArea = area;
+            if (scene.currentArea != null)
+                ComputeGridSteps(scene.currentArea);
         }
 
         public virtual void StartArea(int index)
         {
-            if (index < 0 || index >= areaCount || areaList == null || index >= areaList.Count)
+            if (index < 0 || index >= state.areaCount || scene.areaList == null || index >= scene.areaList.Count)
                 return;
-            ParamMap area = areaList.GetAt(index) as ParamMap;
+            ParamMap area = scene.areaList.GetAt(index) as ParamMap;
             if (AreaGrid.Refused(area))
                 return;
-            areaChanged = false;
-            spawnBlocked = false;
-            spawnedCount = 0;
-            currentArea = area;
-            if (currentArea == null)
+            state.areaChanged = false;
+            state.spawnBlocked = false;
+            state.spawnedCount = 0;
+            scene.currentArea = area;
+            if (scene.currentArea == null)
                 return;
-            if (monsterActors == null)
-                monsterActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
-            goodsPerArea = goodsTotal / areaCount;
-            goodsPerDrop = goodsPerArea / 10;
+            if (scene.monsterActors == null)
+                scene.monsterActors = new System.Collections.Generic.Dictionary<long, ActorObjectPojo_kx>();
+            state.goodsPerArea = state.goodsTotal / state.areaCount;
+            state.goodsPerDrop = state.goodsPerArea / 10;
             if (SpawnsOnThisClient())
-                spawningEnabled = true;
-            ReadAreaCounters(currentArea);
+                state.spawningEnabled = true;
+            ReadAreaCounters(scene.currentArea);
             LoadNextWave();
             PlaceStandingMonsters();
-            bool opened = OpenAreaStartDialogue(currentArea);
+            bool opened = OpenAreaStartDialogue(scene.currentArea);
             if (!opened)
                 PassAreaWithoutDialogue();
-            spawnPassIndex = 0;
-            lastSpawnPassTimeMs = GameEventHub.GetServerTimeMs();
-            spawnPassRunning = true;
+            state.spawnPassIndex = 0;
+            state.lastSpawnPassTimeMs = GameEventHub.GetServerTimeMs();
+            state.spawnPassRunning = true;
             if (SpawnsOnThisClient())
-                spawnPassRunning = false;
+                state.spawnPassRunning = false;
         }
 
         void ReadAreaCounters(ParamMap area)
         {
-            SceneDataDocument.TryInt(area, SceneDataDocument.MaxAliveKey, out maxAliveInArea);
-            SceneDataDocument.TryInt(area, SceneDataDocument.TotalMonstersKey, out totalMonsters);
-            SceneDataDocument.TryInt(area, SceneDataDocument.PlaceAtStartKey, out monstersToPlace);
+            SceneDataDocument.TryInt(area, SceneDataDocument.MaxAliveKey, out state.maxAliveInArea);
+            SceneDataDocument.TryInt(area, SceneDataDocument.TotalMonstersKey, out state.totalMonsters);
+            SceneDataDocument.TryInt(area, SceneDataDocument.PlaceAtStartKey, out state.monstersToPlace);
             float interval;
             if (SceneDataDocument.TryFloat(area, SceneDataDocument.SpawnIntervalKey, out interval))
-                spawnInterval = interval;
-            waveParams = area.GetValue(SceneDataDocument.WaveListKey) as ParamList;
-            SceneDataDocument.TryInt(area, SceneDataDocument.ClearDialogueKey, out areaDialogueId);
-            waveIndex = 0;
-            spawnStepX = 0f;
-            spawnStepY = 0f;
+                state.spawnInterval = interval;
+            scene.waveParams = area.GetValue(SceneDataDocument.WaveListKey) as ParamList;
+            SceneDataDocument.TryInt(area, SceneDataDocument.ClearDialogueKey, out state.areaDialogueId);
+            state.waveIndex = 0;
+            state.spawnStepX = 0f;
+            state.spawnStepY = 0f;
             ComputeGridSteps(area);
         }
 
@@ -79,56 +79,56 @@ namespace GameScripts.Battle
         // is placed by the spawn steps.
         void PlaceStandingMonsters()
         {
-            spawnedCount = CountAreaMonsters(currentAreaId);
-            if (spawnedCount > 0)
-                monstersToPlace = maxAliveInArea;
-            monstersToPlace -= spawnedCount;
-            if (monstersToPlace <= 0)
+            state.spawnedCount = CountAreaMonsters(state.currentAreaId);
+            if (state.spawnedCount > 0)
+                state.monstersToPlace = state.maxAliveInArea;
+            state.monstersToPlace -= state.spawnedCount;
+            if (state.monstersToPlace <= 0)
                 return;
-            pendingSpawns = monstersToPlace;
-            spawnPending = true;
+            state.pendingSpawns = state.monstersToPlace;
+            state.spawnPending = true;
         }
 
         bool OpenAreaStartDialogue(ParamMap area)
         {
             int dialogueId;
             bool opened = SceneDataDocument.TryInt(area, SceneDataDocument.StartDialogueKey, out dialogueId) && dialogueId > 0
-                && OnGoodsArrived(dialogueId, totalMonsters >= 1 ? 1 : 2, null);
-            dialogueClear = !opened;
+                && OnGoodsArrived(dialogueId, state.totalMonsters >= 1 ? 1 : 2, null);
+            state.dialogueClear = !opened;
             return opened;
         }
 
         void PassAreaWithoutDialogue()
         {
-            if (stageId == GuideStageId && currentAreaId == 1)
+            if (state.stageId == GuideStageId && state.currentAreaId == 1)
             {
-                spawningEnabled = false;
-                if (!autoBattle)
+                state.spawningEnabled = false;
+                if (!state.autoBattle)
                     ShowStageGuide();
-                dialogueClear = false;
+                state.dialogueClear = false;
             }
-            if (totalMonsters >= 1)
+            if (state.totalMonsters >= 1)
                 return;
-            spawningEnabled = false;
-            areaIndex++;
-            if (areaIndex > areaCount)
+            state.spawningEnabled = false;
+            state.areaIndex++;
+            if (state.areaIndex > state.areaCount)
                 return;
-            SetRightBound(areaIndex);
+            SetRightBound(state.areaIndex);
             ShowAreaMarker();
-            if (autoBattle && localActor != null && HasAutoControl(localActor))
+            if (state.autoBattle && scene.localActor != null && HasAutoControl(scene.localActor))
             {
-                SetAutoControlEnabled(localActor, false);
-                WalkActorTo(localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
+                SetAutoControlEnabled(scene.localActor, false);
+                WalkActorTo(scene.localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
             }
         }
 
         void ComputeGridSteps(ParamMap area)
         {
             AreaGrid grid = AreaGrid.Of(area);
-            if (mapView == null || !grid.Present)
+            if (scene.mapView == null || !grid.Present)
                 return;
-            spawnStepX = (mapView.right - mapView.left) / grid.columns;
-            spawnStepY = (mapView.top - mapView.bottom) / grid.rows;
+            state.spawnStepX = (scene.mapView.right - scene.mapView.left) / grid.columns;
+            state.spawnStepY = (scene.mapView.top - scene.mapView.bottom) / grid.rows;
         }
 
         // The steps the initial spawn and the spawn pass use: a column of the area's segment and a
@@ -140,14 +140,14 @@ namespace GameScripts.Battle
             AreaGrid grid = AreaGrid.Of(area);
             if (!grid.Present)
                 return;
-            stepX = segmentWidth / grid.columns;
-            if (mapView != null)
-                stepY = (mapView.top - mapView.bottom) / grid.rows;
+            stepX = state.segmentWidth / grid.columns;
+            if (scene.mapView != null)
+                stepY = (scene.mapView.top - scene.mapView.bottom) / grid.rows;
         }
 
         Vector3 LocalActorPosition()
         {
-            return localActor != null && localActor.rootObject != null ? localActor.rootObject.transform.PositionGetter() : Vector3.Zero;
+            return scene.localActor != null && scene.localActor.rootObject != null ? scene.localActor.rootObject.transform.PositionGetter() : Vector3.Zero;
         }
 
         SpriteMarker AreaMarker() { return areaMarker != null ? areaMarker.GetComponent<SpriteMarker>() : null; }
@@ -177,19 +177,19 @@ namespace GameScripts.Battle
         // The monsters of monsterActors whose group (kept by their gauge) is the group, live or not.
         public virtual int CountAreaMonsters(int group)
         {
-            if (monsterActors == null)
+            if (scene.monsterActors == null)
                 return 0;
             int count = 0;
-            foreach (ActorObjectPojo_kx actor in monsterActors.Values)
+            foreach (ActorObjectPojo_kx actor in scene.monsterActors.Values)
                 if (actor != null && actor.gauge != null && actor.gauge.groupNumber == group)
                     count++;
             return count;
         }
 
-        public int CountMonstersInCurrentArea() { return CountAreaMonsters(currentAreaId); }
+        public int CountMonstersInCurrentArea() { return CountAreaMonsters(state.currentAreaId); }
 
-        public bool GetSpawnBlocked() { return spawnBlocked; }
-        public void SetSpawnBlocked(bool value) { spawnBlocked = value; }
-        public int GetCurrentAreaIndex() { return areaIndex; }
+        public bool GetSpawnBlocked() { return state.spawnBlocked; }
+        public void SetSpawnBlocked(bool value) { state.spawnBlocked = value; }
+        public int GetCurrentAreaIndex() { return state.areaIndex; }
     }
 }

@@ -18,18 +18,14 @@ namespace GameScripts.Battle
         // The actor's skill panel (its control pad) takes input again and, when shown, shows its buttons.
         public virtual void ShowSkillButtons(ActorObjectPojo_kx actor, bool shown)
         {
-            BattleControlPad pad = ControlPadOf(actor);
-            if (pad == null)
-                return;
-            pad.SetInputEnabled(true);
-            if (shown)
-                pad.SetPadVisible(true);
+            if (BattleViewEvents.CallPad(actor, PadChange.TakeInput).heard && shown)
+                BattleViewEvents.CallPad(actor, PadChange.ShowButtons);
         }
 
         // Every monster, the monster pool and the goods are released; the next spawns make them anew.
         public virtual void ReleaseMonstersAndGoods()
         {
-            SceneRelease.Actors(ref monsterActors);
+            SceneRelease.Actors(ref scene.monsterActors);
             ReleaseActorPool();
             SceneRelease.Each(ref goodsList, goods => goods.Release());
         }

@@ -26,17 +26,17 @@ namespace GameScripts.Battle
             guide.transform.LocalScaleSetter(prefab.transform.LocalScaleGetter());
             guide.transform.LocalRotationSetter(prefab.transform.LocalRotationGetter());
             StopAllActors();
-            if (localActor != null)
-                SetSkillPanelButtonsShown(localActor, false);
+            if (scene.localActor != null)
+                SetSkillPanelButtonsShown(scene.localActor, false);
             OpenStageGuide(guide, OnGuideClosed);
         }
 
         public void OnGuideClosed()
         {
-            if (!autoBattle && localActor != null)
-                SetSkillPanelButtonsShown(localActor, true);
+            if (!state.autoBattle && scene.localActor != null)
+                SetSkillPanelButtonsShown(scene.localActor, true);
             StartAllActors();
-            if (dialogueClear && !noticeShown)
+            if (state.dialogueClear && !state.noticeShown)
                 ShowNoticePopup();
         }
 

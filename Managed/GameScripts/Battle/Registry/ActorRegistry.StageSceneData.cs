@@ -37,32 +37,32 @@ namespace GameScripts.Battle
         void ApplyStageData(string name, ParamMap data)
         {
             var reader = new SceneDataDocument.Reader(name, data);
-            reader.Int(SceneDataDocument.GuideGateKey, ref guideGateId);
-            reader.Int(SceneDataDocument.StageIdKey, ref sceneId);
+            reader.Int(SceneDataDocument.GuideGateKey, ref state.guideGateId);
+            reader.Int(SceneDataDocument.StageIdKey, ref state.sceneId);
             if (sceneMapName == sceneDataName)
             {
-                reader.Int(SceneDataDocument.StageIdKey, ref stageId);
-                reader.Int(SceneDataDocument.WinConditionKey, ref winCondition);
+                reader.Int(SceneDataDocument.StageIdKey, ref state.stageId);
+                reader.Int(SceneDataDocument.WinConditionKey, ref state.winCondition);
                 float limitMs = 0f;
                 if (reader.Float(SceneDataDocument.TimeLimitKey, ref limitMs))
-                    timeLimit = limitMs / 1000f;
-                reader.Int(SceneDataDocument.KillTargetKey, ref killTarget);
-                reader.OptionalInt(SceneDataDocument.LossLimitKey, ref lossLimit);
-                reader.OptionalInt(SceneDataDocument.LayoutModeKey, ref areaLayoutMode);
+                    state.timeLimit = limitMs / 1000f;
+                reader.Int(SceneDataDocument.KillTargetKey, ref state.killTarget);
+                reader.OptionalInt(SceneDataDocument.LossLimitKey, ref state.lossLimit);
+                reader.OptionalInt(SceneDataDocument.LayoutModeKey, ref state.areaLayoutMode);
             }
-            if (areaList != null)
-                areaList.Values.Clear();
-            areaList = SceneDataDocument.ListOf(data.GetValue(SceneDataDocument.AreaListKey));
-            NormaliseAreaList(areaList);
+            if (scene.areaList != null)
+                scene.areaList.Values.Clear();
+            scene.areaList = SceneDataDocument.ListOf(data.GetValue(SceneDataDocument.AreaListKey));
+            NormaliseAreaList(scene.areaList);
             if (data.ContainsKey(SceneDataDocument.DialogueListKey))
             {
-                if (dialogueParams != null)
-                    dialogueParams.Values.Clear();
-                dialogueParams = SceneDataDocument.ListOf(data.GetValue(SceneDataDocument.DialogueListKey));
-                NormaliseMapList(dialogueParams);
+                if (scene.dialogueParams != null)
+                    scene.dialogueParams.Values.Clear();
+                scene.dialogueParams = SceneDataDocument.ListOf(data.GetValue(SceneDataDocument.DialogueListKey));
+                NormaliseMapList(scene.dialogueParams);
             }
-            areaCount = areaList != null ? areaList.Count : 0;
-            PreloadAreas(areaList);
+            state.areaCount = scene.areaList != null ? scene.areaList.Count : 0;
+            PreloadAreas(scene.areaList);
         }
 
         // Each element that is a map (or a map's text) becomes the map, its wave list a list of maps.
@@ -95,8 +95,8 @@ namespace GameScripts.Battle
         {
             if (!string.IsNullOrEmpty(sceneDataName))
                 LoadStageData(sceneDataName);
-            areaIndex = 1;
-            nextActorId = long.Parse(sceneId.ToString(CultureInfo.InvariantCulture) + ActorIdDigits, CultureInfo.InvariantCulture);
+            state.areaIndex = 1;
+            state.nextActorId = long.Parse(state.sceneId.ToString(CultureInfo.InvariantCulture) + ActorIdDigits, CultureInfo.InvariantCulture);
         }
     }
 }

@@ -1,103 +1,25 @@
-// The registry's state values in declaration order, with their starting values, and the accessors
-// of the few that other scripts read and write through the registry. The two record-memo ids
-// live with the record caches.
+// The accessors of the few state values that other scripts read and write through the registry;
+// the values themselves are the registry's state (RegistryState). The two record-memo ids live with
+// the record caches.
 using TarnuEngine;
 
 namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        public int battleResult;
-        public int stageExtraValue;
-        public bool noticeShown;
-        public bool dialogueClear = true;
-        public int revivePriceBase;
-        // 1: the stage is fought by the automatic fight from its start (the stage row's cell).
-        public int stageAutoFight;
-        public int winCondition;
-        public float stageWidth = 3750f;
-        public float segmentWidth;
-        public int killCount;
-        public float timeLimit;
-        public float elapsedTime;
-        public int killTarget;
-        public int lossLimit;
-        public int lossCount;
-        public int bulletManagerCount = 10;
-        public int localPlayerRecordId = 1;
-        public int dialogueStage;
-        public int waveIndex;
-        public int totalMonsters;
-        public int monstersToPlace;
-        public int maxAliveInArea;
-        public int spawnedCount;
-        public int pendingSpawns;
-        public bool spawnPending;
-        public int stageId;
-        public int areaIndex;
-        public int currentAreaId;
-        public int areaCount = 3;
-        public long areaStartTimeMs;
-        public long lastSpawnTimeMs;
-        public long waveDoneTimeMs;
-        public float waveDelayA = 1000f;
-        public float spawnInterval;
-        public float waveDelayB;
-        public int guideGateId;
-        public int areaDialogueId;
-        public bool spawnWait;
-        public bool spawnPassRunning = true;
-        public bool areaChanged;
-        public bool spawnBlocked;
-        public bool hasSummonRequests;
-        public bool spawnedThisFrame;
-        public int areaLayoutMode = 1;
-        public int resultExtra;
-        public int sceneId;
-        public bool sceneReady;
-        public bool battleStarted;
-        public float monsterLevelFactor = 1f;
-        public int rowBaseX;
-        public int battleType;
-        public float areaScrollX;
-        public float spawnStepX;
-        public float spawnStepY;
-        public bool spawningEnabled;
-        public bool battleRunning;
-        public int comboCount;
-        public int maxCombo;
-        public int hitsTaken;
-        public Vector3 lastPlacement;
-        public bool battleFailed;
-        public bool resultShown;
-        public int promptState = -1;
-        public int memberCount = 1;
-        public int teamResultCountdown = 1;
-        public int goodsTotal;
-        public int goodsPerDrop;
-        public int goodsPerArea;
-        public int dropChance;
-        public long nextActorId;
-        public bool battleOver;
-        public long lastComboTimeMs;
-        public bool areaTimersOn;
-        public int spawnPassIndex;
-        public long lastSpawnPassTimeMs;
-        public int reviveCount;
-        public int continueCount;
-        public bool autoBattle;
+        public readonly RegistryState state = new RegistryState();
 
-        public int GetAreaIndex() { return areaIndex; }
-        public int GetAreaCount() { return areaCount; }
-        public int GetStageExtraValue() { return stageExtraValue; }
-        public void SetStageExtraValue(int value) { stageExtraValue = value; }
-        public int GetBattleType() { return battleType; }
-        public void SetBattleType(int value) { battleType = value; }
-        public bool GetNoticeShown() { return noticeShown; }
-        public void SetNoticeShown(bool value) { noticeShown = value; }
-        public bool GetDialogueClear() { return dialogueClear; }
-        public void SetDialogueClear(bool value) { dialogueClear = value; }
-        public int GetRevivePriceBase() { return revivePriceBase; }
-        public void SetRevivePriceBase(int value) { revivePriceBase = value; }
+        public int GetAreaIndex() { return state.areaIndex; }
+        public int GetAreaCount() { return state.areaCount; }
+        public int GetStageExtraValue() { return state.stageExtraValue; }
+        public void SetStageExtraValue(int value) { state.stageExtraValue = value; }
+        public int GetBattleType() { return state.battleType; }
+        public void SetBattleType(int value) { state.battleType = value; }
+        public bool GetNoticeShown() { return state.noticeShown; }
+        public void SetNoticeShown(bool value) { state.noticeShown = value; }
+        public bool GetDialogueClear() { return state.dialogueClear; }
+        public void SetDialogueClear(bool value) { state.dialogueClear = value; }
+        public int GetRevivePriceBase() { return state.revivePriceBase; }
+        public void SetRevivePriceBase(int value) { state.revivePriceBase = value; }
     }
 }

@@ -19,7 +19,7 @@ namespace GameScripts.Battle
                 return;
             if (summonRequests == null)
                 summonRequests = new List<SummonRequest>();
-            hasSummonRequests = true;
+            state.hasSummonRequests = true;
             SummonRequest request = summonRequests.Find(r => r.summonerId == summonerId && r.monsterTypeId == monsterTypeId && r.remaining <= 0);
             if (request == null)
             {
@@ -43,12 +43,12 @@ namespace GameScripts.Battle
         {
             if (request == null)
             {
-                hasSummonRequests = false;
+                state.hasSummonRequests = false;
                 return;
             }
-            bool notify = battleType == 1;
+            bool notify = state.battleType == 1;
             RandomPointAround(request.scatterRadius, request.center);
-            SpawnSummonedMonster(request.monsterTypeId, request.facing.x, request.facing.y, currentAreaId, notify);
+            SpawnSummonedMonster(request.monsterTypeId, request.facing.x, request.facing.y, state.currentAreaId, notify);
             request.remaining -= 1;
         }
 
@@ -61,10 +61,10 @@ namespace GameScripts.Battle
 
         public void AddComboHit()
         {
-            comboCount += 1;
-            maxCombo = System.Math.Max(maxCombo, comboCount);
-            ShowComboCount(comboCount);
-            lastComboTimeMs = GameEventHub.GetServerTimeMs();
+            state.comboCount += 1;
+            state.maxCombo = System.Math.Max(state.maxCombo, state.comboCount);
+            ShowComboCount(state.comboCount);
+            state.lastComboTimeMs = GameEventHub.GetServerTimeMs();
         }
 
         // The hit chain breaks when the hero lands no blow for this long (server milliseconds).
@@ -73,18 +73,18 @@ namespace GameScripts.Battle
         // Run every frame: a chain whose last blow is older than the break time ends, its best kept.
         public void BreakStaleCombo(long nowMs)
         {
-            if (comboCount > 0 && nowMs - lastComboTimeMs > ComboBreakMs)
+            if (state.comboCount > 0 && nowMs - state.lastComboTimeMs > ComboBreakMs)
                 ResetCombo();
         }
 
         public void ResetCombo()
         {
-            comboCount = 0;
+            state.comboCount = 0;
             if (comboDisplay != null)
                 ShowComboCount(0);
         }
 
-        public void AddHitTaken() { hitsTaken += 1; }
+        public void AddHitTaken() { state.hitsTaken += 1; }
 
         public void ShowHitText(GameObject over, float amount, int kind, Color first, Color second, float x, float y, float scale,
             float rise, float duration, int style, bool flag)
@@ -95,10 +95,10 @@ namespace GameScripts.Battle
 
         public virtual void UpdateGoalTimer()
         {
-            if (elapsedTime > timeLimit)
-                elapsedTime = timeLimit;
+            if (state.elapsedTime > state.timeLimit)
+                state.elapsedTime = state.timeLimit;
             if (goalDisplay != null)
-                ShowGoalTime(timeLimit - elapsedTime);
+                ShowGoalTime(state.timeLimit - state.elapsedTime);
         }
 
         // The monster groups of a stage (monster type and count) from the stage content table, added

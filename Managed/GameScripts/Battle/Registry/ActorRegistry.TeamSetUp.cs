@@ -20,7 +20,7 @@ namespace GameScripts.Battle
 
         public void SetUpRoomActors()
         {
-            battleRunning = false;
+            state.battleRunning = false;
             ResetStage();
             List<SocketStruct093> members = Members();
             int placed = 0;
@@ -33,22 +33,22 @@ namespace GameScripts.Battle
                 Team().Appearance(member, out textA, out textB);
                 long id = ListedPlayerFields.Id(member);
                 PlacePlayerActor(members.Count, -1, id, record, placed++, textA, textB, BattleMemberFields.FollowerIds(member));
-                ApplyMemberBonus(member, playerActors);
+                ApplyMemberBonus(member, scene.playerActors);
                 if (!TeamMemberRecords.IsLocal(member))
                     AddMemberBar(leftMemberPanel, 1, id, record);
             }
             SpawnInitialWaves();
-            if (goalDisplay != null && winCondition == 1)
-                ShowGoalTimeAndKills(timeLimit, killTarget);
-            else if (goalDisplay != null && (winCondition == 2 || winCondition == 4))
-                ShowGoalKills(killTarget);
-            battleOver = false;
+            if (goalDisplay != null && state.winCondition == 1)
+                ShowGoalTimeAndKills(state.timeLimit, state.killTarget);
+            else if (goalDisplay != null && (state.winCondition == 2 || state.winCondition == 4))
+                ShowGoalKills(state.killTarget);
+            state.battleOver = false;
             StopAllActors();
         }
 
         public void SetUpVersusActors()
         {
-            timeLimit = VersusTimeLimit;
+            state.timeLimit = VersusTimeLimit;
             List<SocketStruct093> members = Members();
             int placed = 0;
             foreach (SocketStruct093 member in members)
@@ -60,21 +60,21 @@ namespace GameScripts.Battle
                 Team().Appearance(member, out textA, out textB);
                 long id = ListedPlayerFields.Id(member);
                 PlaceOpponentActor(VersusFormationCount, 1, id, record, placed++, textA, textB, BattleMemberFields.FollowerIds(member));
-                ApplyMemberBonus(member, monsterActors);
+                ApplyMemberBonus(member, scene.monsterActors);
                 AddMemberBar(rightMemberPanel, members.Count > 1 ? 1 : 0, id, record);
             }
             if (goalDisplay != null)
-                ShowGoalTimeBare(elapsedTime);
+                ShowGoalTimeBare(state.elapsedTime);
             StartVersusBattle();
         }
 
         public void SetUpDuelActors()
         {
-            timeLimit = 0f;
+            state.timeLimit = 0f;
             List<SocketStruct093> members = Members();
             if (members.Count >= 2)
             {
-                memberCount = members.Count;
+                state.memberCount = members.Count;
                 // The local member's team is the positions of its own parity (an empty entry before
                 // it does not shift it into the other team).
                 int local = members.FindIndex(m => m != null && TeamMemberRecords.IsLocal(m));
@@ -83,11 +83,11 @@ namespace GameScripts.Battle
                     int localFirst = local % 2;
                     PlaceDuelTeam(localFirst, false);
                     PlaceDuelTeam(1 - localFirst, true);
-                    promptState = 1;
+                    state.promptState = 1;
                 }
             }
             if (goalDisplay != null)
-                ShowGoalTimeBare(timeLimit);
+                ShowGoalTimeBare(state.timeLimit);
         }
 
         // The team on positions first, first + 2, ... of the member list; side 1 stands right.
@@ -95,7 +95,7 @@ namespace GameScripts.Battle
         {
             List<SocketStruct093> members = Members();
             int side = first >= 1 ? 1 : -1;
-            int barSide = memberCount > 2 ? 1 : 0;
+            int barSide = state.memberCount > 2 ? 1 : 0;
             int count = members.Count / 2;
             int placed = 0;
             for (int p = first; p < members.Count; p += 2)
@@ -119,7 +119,7 @@ namespace GameScripts.Battle
                     if (!TeamMemberRecords.IsLocal(member))
                         AddMemberBar(leftMemberPanel, barSide, id, record);
                 }
-                ApplyMemberBonus(member, opponents ? monsterActors : playerActors);
+                ApplyMemberBonus(member, opponents ? scene.monsterActors : scene.playerActors);
             }
         }
 

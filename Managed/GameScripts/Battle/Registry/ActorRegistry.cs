@@ -55,7 +55,7 @@ namespace GameScripts.Battle
             StopForSceneChange();
         }
 
-        public void OnHubPrompt() { promptState = 4; }
+        public void OnHubPrompt() { state.promptState = 4; }
 
         void SubscribeHubPrompt()
         {

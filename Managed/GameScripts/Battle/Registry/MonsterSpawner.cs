@@ -37,17 +37,17 @@ namespace GameScripts.Battle
             actor.SetActorId(id);
             if (prefix != null && actor.rootObject != null)
                 actor.rootObject.name = prefix + id.ToString(CultureInfo.InvariantCulture);
-            registry.nextActorId = unchecked(id + 1);
+            registry.state.nextActorId = unchecked(id + 1);
             actor.SetSide(1);
             if (actor.gauge != null)
                 actor.gauge.InitGauge();
             actor.SetComponentsFlag(true);
             // A room battle's monsters are reported by their host alone; the others play its events.
-            if ((!keepShared && registry.battleType != 1 && registry.battleType != 2) || (registry.battleType == 1 && !Hub.battleInfo.roomHost))
+            if ((!keepShared && registry.state.battleType != 1 && registry.state.battleType != 2) || (registry.state.battleType == 1 && !Hub.battleInfo.roomHost))
                 actor.SetComponentsFlag(false);
         }
 
-        bool HostInRoom() { return registry.battleType == 1 && Hub.battleInfo.roomHost; }
+        bool HostInRoom() { return registry.state.battleType == 1 && Hub.battleInfo.roomHost; }
 
         // The move component's set-up: the skill component's target, the map, the grid steps, the
         // record and the id; shared for the room's host.
@@ -56,7 +56,7 @@ namespace GameScripts.Battle
             GameObject root = actor.rootObject;
             if (root == null || !registry.HasMonsterMover(root))
                 return;
-            registry.SetUpObjectMover(root, registry.GetSkillTarget(actor), registry.MapTop(), registry.MapBottom(), registry.MapLeft(), registry.MapRight(), registry.spawnStepX, registry.spawnStepY);
+            registry.SetUpObjectMover(root, registry.GetSkillTarget(actor), registry.MapTop(), registry.MapBottom(), registry.MapLeft(), registry.MapRight(), registry.state.spawnStepX, registry.state.spawnStepY);
             registry.SetObjectMoverRecord(root, RecordOf(actor), actor.id, HostInRoom());
         }
 
@@ -90,67 +90,67 @@ namespace GameScripts.Battle
         {
             if (actor.gauge != null)
                 actor.gauge.groupNumber = group;
-            if (registry.monsterActors == null)
-                registry.monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
-            registry.monsterActors[actor.id] = actor;
+            if (registry.scene.monsterActors == null)
+                registry.scene.monsterActors = new Dictionary<long, ActorObjectPojo_kx>();
+            registry.scene.monsterActors[actor.id] = actor;
         }
 
         void CountWaveEntry()
         {
-            if (registry.currentWave == null)
+            if (registry.scene.currentWave == null)
                 return;
-            registry.currentWave.remaining--;
-            if (registry.currentWave.remaining < 1)
-                registry.waveDoneTimeMs = GameEventHub.GetServerTimeMs();
+            registry.scene.currentWave.remaining--;
+            if (registry.scene.currentWave.remaining < 1)
+                registry.state.waveDoneTimeMs = GameEventHub.GetServerTimeMs();
         }
 
         public void SpawnNextWaveMonster()
         {
-            if (registry.currentWave != null)
+            if (registry.scene.currentWave != null)
                 SpawnWaveMonster();
-            if (registry.pendingSpawns < 1)
-                registry.spawnPending = false;
-            registry.lastSpawnTimeMs = GameEventHub.GetServerTimeMs();
+            if (registry.state.pendingSpawns < 1)
+                registry.state.spawnPending = false;
+            registry.state.lastSpawnTimeMs = GameEventHub.GetServerTimeMs();
         }
 
         void SpawnWaveMonster()
         {
-            int typeId = registry.currentWave.NextInRotation();
-            if (registry.currentWave.remaining <= 0 || registry.currentWave.spawnKind == FormationSpawnKind || typeId < 1)
+            int typeId = registry.scene.currentWave.NextInRotation();
+            if (registry.scene.currentWave.remaining <= 0 || registry.scene.currentWave.spawnKind == FormationSpawnKind || typeId < 1)
             {
                 registry.LoadNextWave();
-                typeId = registry.currentWave.NextInRotation();
+                typeId = registry.scene.currentWave.NextInRotation();
             }
-            if (registry.currentWave.remaining <= 0 || registry.currentWave.spawnKind == FormationSpawnKind || registry.pendingSpawns <= 0)
+            if (registry.scene.currentWave.remaining <= 0 || registry.scene.currentWave.spawnKind == FormationSpawnKind || registry.state.pendingSpawns <= 0)
                 return;
             ActorObjectPojo_kx actor = registry.TakePooledMonsterActor(typeId);
             if (actor == null)
                 return;
             if (actor.gauge != null)
-                actor.gauge.groupNumber = registry.currentAreaId;
-            PrepareMonster(actor, registry.nextActorId, WaveMonsterPrefix, false);
+                actor.gauge.groupNumber = registry.state.currentAreaId;
+            PrepareMonster(actor, registry.state.nextActorId, WaveMonsterPrefix, false);
             if (registry.HasSkillPart(actor))
             {
                 registry.SetSkillLocalControl(actor, true);
-                if (registry.battleType == 1)
+                if (registry.state.battleType == 1)
                     registry.SetSkillLocalControl(actor, Hub.battleInfo.roomHost);
-                ApplyApproach(actor, registry.currentWave);
+                ApplyApproach(actor, registry.scene.currentWave);
                 PlaceWaveMonster(actor);
                 registry.SetSkillActive(actor, true, actor.id);
                 registry.SetLauncherActive(actor, true);
                 LoadSkillLists(actor, true);
             }
-            int kind = registry.currentWave.spawnKind;
+            int kind = registry.scene.currentWave.spawnKind;
             if (kind == 1 || kind == 6)
                 registry.SetSkillMode(actor, 2);
             if (kind >= 7 && kind <= 10)
                 LaunchSideEntry(actor, typeId, kind);
             else
                 FaceByRecord(actor);
-            StoreMonster(actor, registry.currentAreaId);
+            StoreMonster(actor, registry.state.currentAreaId);
             registry.TintByRank(actor);
-            registry.spawnedCount++;
-            registry.pendingSpawns--;
+            registry.state.spawnedCount++;
+            registry.state.pendingSpawns--;
             CountWaveEntry();
             actor.SetFlag(true);
             registry.HideAreaMarker();
@@ -162,11 +162,11 @@ namespace GameScripts.Battle
             if (root == null || !registry.HasMonsterMover(root))
                 return;
             SetUpMonsterMover(actor);
-            int kind = registry.currentWave.spawnKind;
-            int action = kind == 7 || kind == 9 ? registry.currentWave.ValueForPosition(registry.currentWave.initialCount - registry.currentWave.remaining) : -1;
+            int kind = registry.scene.currentWave.spawnKind;
+            int action = kind == 7 || kind == 9 ? registry.scene.currentWave.ValueForPosition(registry.scene.currentWave.initialCount - registry.scene.currentWave.remaining) : -1;
             if (action == -1)
-                action = registry.currentWave.cellRow;
-            registry.StartObjectSpawnEntry(root, kind, registry.currentAreaId, action, registry.currentWave.cellColumn, AnimationSpeedOf(actor));
+                action = registry.scene.currentWave.cellRow;
+            registry.StartObjectSpawnEntry(root, kind, registry.state.currentAreaId, action, registry.scene.currentWave.cellColumn, AnimationSpeedOf(actor));
         }
 
         // Kinds 7 and 8 come in from the left, 9 and 10 from the right, with the type's side move.
@@ -192,13 +192,13 @@ namespace GameScripts.Battle
             if (actor == null)
                 return false;
             actor.SetFlag(true);
-            PrepareMonster(actor, registry.nextActorId, FormationMonsterPrefix, false);
+            PrepareMonster(actor, registry.state.nextActorId, FormationMonsterPrefix, false);
             if (registry.HasSkillPart(actor))
             {
-                if (registry.battleType == 1)
+                if (registry.state.battleType == 1)
                     registry.SetSkillLocalControl(actor, Hub.battleInfo.roomHost);
                 ApplyApproach(actor, wave);
-                float originX = registry.areaLayoutMode == 1 ? registry.rowBaseX + registry.segmentWidth * (slot - 1) : registry.MapLeft();
+                float originX = registry.state.areaLayoutMode == 1 ? registry.state.rowBaseX + registry.state.segmentWidth * (slot - 1) : registry.MapLeft();
                 registry.PlaceActorInCell(actor, originX, registry.MapBottom(), cellWidth, cellHeight, wave.cellRow, wave.cellColumn, AnimationSpeedOf(actor));
                 registry.SetSkillActive(actor, true, actor.id);
                 LoadSkillLists(actor, false);
@@ -224,23 +224,23 @@ namespace GameScripts.Battle
         public void AddMonsterFromServer(int waveNo, long id, int typeId, int group, long targetId, int actionA, int actionB, int actionC,
             int directionX)
         {
-            if (id <= 0 || typeId <= 0 || registry.spawnBlocked)
+            if (id <= 0 || typeId <= 0 || registry.state.spawnBlocked)
                 return;
-            if (registry.monsterActors != null && registry.monsterActors.ContainsKey(id))
+            if (registry.scene.monsterActors != null && registry.scene.monsterActors.ContainsKey(id))
             {
                 Debug.LogWarningMessage(RelayedHeldText + id);
                 return;
             }
-            if (registry.mapView != null && (actionA < registry.mapView.left || actionA > registry.mapView.right || actionB < registry.mapView.bottom || actionB > registry.mapView.top))
+            if (registry.scene.mapView != null && (actionA < registry.scene.mapView.left || actionA > registry.scene.mapView.right || actionB < registry.scene.mapView.bottom || actionB > registry.scene.mapView.top))
             {
                 Debug.LogWarningMessage(RelayedOutsideText + id);
                 return;
             }
-            if (waveNo != registry.waveIndex || registry.currentWave == null)
+            if (waveNo != registry.state.waveIndex || registry.scene.currentWave == null)
             {
-                registry.waveIndex = waveNo - 1;
+                registry.state.waveIndex = waveNo - 1;
                 registry.LoadNextWave();
-                registry.waveIndex = waveNo;
+                registry.state.waveIndex = waveNo;
             }
             ActorObjectPojo_kx actor = registry.TakePooledMonsterActor(typeId);
             if (actor == null)
@@ -257,11 +257,11 @@ namespace GameScripts.Battle
                 LoadSkillLists(actor, true);
             }
             StoreMonster(actor, group);
-            registry.spawnedCount++;
-            if (registry.currentWave != null)
+            registry.state.spawnedCount++;
+            if (registry.scene.currentWave != null)
             {
                 CountWaveEntry();
-                registry.currentWave.SetRotationTo(typeId);
+                registry.scene.currentWave.SetRotationTo(typeId);
             }
             registry.HideAreaMarker();
         }
@@ -277,7 +277,7 @@ namespace GameScripts.Battle
             PrepareMonster(actor, id, null, false);
             if (registry.HasSkillPart(actor))
             {
-                if (registry.battleType == 1)
+                if (registry.state.battleType == 1)
                     registry.SetSkillLocalControl(actor, Hub.battleInfo.roomHost);
                 registry.PlaceActorAt(actor, new Vector3(x, y, z), animSpeed, directionX);
                 registry.SetSkillActive(actor, true, actor.id);
@@ -291,18 +291,18 @@ namespace GameScripts.Battle
         // point when one is given, before the room is told where it stands.
         public void SpawnExtraMonster(int typeId, Vector3? at, float directionX, float directionY, int group, bool announce)
         {
-            if (typeId <= 0 || registry.spawnBlocked)
+            if (typeId <= 0 || registry.state.spawnBlocked)
                 return;
             ActorObjectPojo_kx actor = registry.TakePooledMonsterActor(typeId);
             if (actor == null)
                 return;
             actor.SetFlag(true);
-            PrepareMonster(actor, registry.nextActorId, WaveMonsterPrefix, false);
+            PrepareMonster(actor, registry.state.nextActorId, WaveMonsterPrefix, false);
             if (at.HasValue && actor.rootObject != null)
                 actor.rootObject.transform.PositionSetter(at.Value);
             if (registry.HasSkillPart(actor))
             {
-                if (registry.battleType == 1)
+                if (registry.state.battleType == 1)
                     registry.SetSkillLocalControl(actor, Hub.battleInfo.roomHost);
                 SetUpMonsterMover(actor);
                 registry.SetSkillActive(actor, true, actor.id);
@@ -312,13 +312,13 @@ namespace GameScripts.Battle
                 actor.behaviour.Face(directionX, directionY);
             StoreMonster(actor, group);
             registry.TintByRank(actor);
-            registry.spawnedCount++;
-            registry.killTarget++;
-            registry.totalMonsters++;
+            registry.state.spawnedCount++;
+            registry.state.killTarget++;
+            registry.state.totalMonsters++;
             if (!announce || actor.rootObject == null)
                 return;
             ActorObjectPojo_kx target = registry.GetSkillTarget(actor);
-            MsgSender.SendAddMonster(registry.waveIndex, actor.id, typeId, group, target != null ? target.id : 0,
+            MsgSender.SendAddMonster(registry.state.waveIndex, actor.id, typeId, group, target != null ? target.id : 0,
                 actor.rootObject.transform.PositionGetter(), BehaviourPointX(actor));
         }
     }

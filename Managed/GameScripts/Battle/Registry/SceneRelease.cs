@@ -105,14 +105,22 @@ namespace GameScripts.Battle
         // A view script that owns parts releases them and its object; a bare object is destroyed.
         public static void View<T>(ref GameObject held, System.Action<T> release) where T : Component
         {
-            T view = ActorRegistry.PartOf<T>(held);
-            if (view == null)
+            View(ref held, holder =>
             {
-                Destroy(ref held);
-                return;
-            }
+                T view = ActorRegistry.PartOf<T>(holder);
+                if (view != null)
+                    release(view);
+                return view != null;
+            });
+        }
+
+        // The same for a view the battle's view events reach: released says whether the object had one.
+        public static void View(ref GameObject held, System.Func<GameObject, bool> released)
+        {
+            GameObject holder = held;
             held = null;
-            release(view);
+            if (holder != null && !released(holder))
+                Destroy(ref holder);
         }
     }
 }

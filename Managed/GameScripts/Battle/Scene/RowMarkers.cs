@@ -41,9 +41,9 @@ namespace GameScripts.Battle
             seen.Clear();
             if (registry != null && prefab != null && shadowClip != null && markClip != null)
             {
-                ActorObjectPojo_kx hero = registry.localActor;
-                Mark(registry.playerActors, hero, false);
-                Mark(registry.monsterActors, hero, true);
+                ActorObjectPojo_kx hero = registry.scene.localActor;
+                Mark(registry.scene.playerActors, hero, false);
+                Mark(registry.scene.monsterActors, hero, true);
             }
             HideUnseen();
         }

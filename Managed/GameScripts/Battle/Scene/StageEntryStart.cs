@@ -14,7 +14,7 @@ namespace GameScripts.Battle
         {
             yield return null;
             ActorRegistry registry = ActorRegistry.current;
-            if (registry != null && (registry.battleType == 0 || registry.battleType == 4))
+            if (registry != null && (registry.state.battleType == 0 || registry.state.battleType == 4))
                 registry.OnBattleStartEvent();
         }
     }

@@ -5,7 +5,7 @@ using TarnuEngine;
 
 namespace GameScripts.Battle
 {
-    public class BattleNotice : BattleNoticeBase
+    public class BattleNotice : MonoBehaviour
     {
         public const string OpeningClip = "notice";
         const int DontRequireReceiver = 1;
@@ -14,7 +14,18 @@ namespace GameScripts.Battle
 
         SpriteAnimation Animation { get { return GetComponent<SpriteAnimation>(); } }
 
-        public override void PlayFor(GameObject to)
+        static BattleNotice()
+        {
+            BattlePopupEvents.NoticeCalled += ViewCall.Listener<BattleNotice, NoticeCall>((notice, call) =>
+            {
+                if (call.release)
+                    notice.Release();
+                else
+                    notice.PlayFor(call.receiver);
+            });
+        }
+
+        public void PlayFor(GameObject to)
         {
             receiver = to;
             Play();
@@ -36,7 +47,7 @@ namespace GameScripts.Battle
         }
 
         // Hidden, its clips dropped, and gone at once.
-        public override void Release()
+        public void Release()
         {
             GameObjectGetter().SetActiveRecursively(false);
             SpriteAnimation animation = Animation;

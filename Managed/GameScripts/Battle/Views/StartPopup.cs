@@ -4,11 +4,13 @@ using TarnuEngine;
 
 namespace GameScripts.Battle
 {
-    public class StartPopup : StartPopupBase
+    public class StartPopup : MonoBehaviour
     {
         public Action callback;
 
-        public override void SetCallback(Action answer) { callback = answer; }
+        static StartPopup() { BattlePopupEvents.StartAnswerGiven += ViewCall.Listener<StartPopup, StartAnswer>((popup, call) => popup.SetCallback(call.answer)); }
+
+        public void SetCallback(Action answer) { callback = answer; }
 
         // The popup's button sends this by name; a second answer finds no callback.
         public void OnClick()

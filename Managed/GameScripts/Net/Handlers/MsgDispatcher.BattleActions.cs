@@ -181,7 +181,7 @@ namespace GameScripts.Net
             UnSafeRelive_kx? e = Decode<UnSafeRelive_kx>(message, out registry);
             ActorObjectPojo_kx actor = e.HasValue ? FindActor(registry, e.Value.actorId) : null;
             if (actor != null && actor.gauge != null && !actor.gauge.reportsEvents)
-                actor.gauge.Revive(registry.reliveSetting, new Vector3(e.Value.reliveParam, 1f, 0f), V(e.Value.position));
+                actor.gauge.Revive(registry.combatState.reliveSetting, new Vector3(e.Value.reliveParam, 1f, 0f), V(e.Value.position));
         }
 
         [MsgIds(1015)]

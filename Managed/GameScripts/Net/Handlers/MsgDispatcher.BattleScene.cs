@@ -187,7 +187,7 @@ namespace GameScripts.Net
         // The actor this client reports itself: the registry's local actor.
         static bool IsOwnActor(ActorRegistry registry, long actorId)
         {
-            return registry.localActor != null && registry.localActor.id == actorId;
+            return registry.scene.localActor != null && registry.scene.localActor.id == actorId;
         }
     }
 }

@@ -15,7 +15,7 @@ namespace GameScripts.Battle
         public const string KillCueClip = "kill";
         public const float SlowMotionScale = 0.2f;
 
-        int Mode() { return EnsureRegistry() != null ? actorRegistry.battleType : -1; }
+        int Mode() { return EnsureRegistry() != null ? actorRegistry.state.battleType : -1; }
         bool InModes014() { int m = Mode(); return m == 0 || m == 1 || m == 4; }
         bool IsBoss() { return record != null && record.ActorType == BossCategory; }
         bool FallFlagIsOne() { return record != null && record.FallFlag == 1; }
@@ -99,7 +99,7 @@ namespace GameScripts.Battle
             slowMotionOn = true;
             if (EnsureRegistry() == null)
                 return;
-            actorRegistry.SetFeaturedKill(record.id);
+            actorRegistry.combatState.SetFeaturedKill(record.id);
             if (lastAttacker == null)
                 return;
             Vector3 at = lastAttacker.rootObject != null ? lastAttacker.rootObject.transform.PositionGetter() : Vector3.Zero;
@@ -125,7 +125,7 @@ namespace GameScripts.Battle
             }
             if (IsLocalPlayer() && (mode == 0 || mode == 4))
             {
-                actorRegistry.reviveReady = false;
+                actorRegistry.combatState.reviveReady = false;
                 actorRegistry.ShowReviveOffer(OnReviveChoice);
             }
             else if (IsLocalPlayer() && mode == 1)
@@ -136,7 +136,7 @@ namespace GameScripts.Battle
                 actorRegistry.ClearAiBuffEffect(GameObjectGetter());
             if (listComponent != null)
                 listComponent.StopAttachedEffect();
-            if (IsLocalPlayer() && mode == 1 && actorRegistry.autoBattle)
+            if (IsLocalPlayer() && mode == 1 && actorRegistry.state.autoBattle)
                 actorRegistry.LeaveCurrentTarget();
             FinishDeath();
         }
@@ -146,14 +146,14 @@ namespace GameScripts.Battle
             if (choice == 1 && GetActorBehaviour() != null && EnsureRegistry() != null)
             {
                 Vector2 facing = actorBehaviour.GetFacing();
-                Revive(actorRegistry.reviveBonus, new Vector3(facing.x, facing.y, 0f), Position());
+                Revive(actorRegistry.combatState.reviveBonus, new Vector3(facing.x, facing.y, 0f), Position());
                 if (Mode() == 1 && reportsEvents)
                     MsgSender.SendRelive(actorId, facing.x < 0f ? -1 : 1, Position());
             }
             else
                 FinishDeath();
             if (EnsureRegistry() != null)
-                actorRegistry.reviveReady = true;
+                actorRegistry.combatState.reviveReady = true;
         }
 
         public void FinishDeath()
@@ -177,11 +177,11 @@ namespace GameScripts.Battle
             if (State() != 8 || EnsureRegistry() == null)
                 return;
             // The local player stays while its revive is offered: a bought revive raises it again.
-            if (IsLocalPlayer() && !actorRegistry.reviveReady)
+            if (IsLocalPlayer() && !actorRegistry.combatState.reviveReady)
                 return;
             if (Hub.flagD)
             {
-                if (Mode() == 2 && !IsLocalPlayer() && actorRegistry.monsterActors != null && actorRegistry.monsterActors.Count > 0)
+                if (Mode() == 2 && !IsLocalPlayer() && actorRegistry.scene.monsterActors != null && actorRegistry.scene.monsterActors.Count > 0)
                     actorRegistry.RemoveOpponent(actorId, true);
                 return;
             }
@@ -223,7 +223,7 @@ namespace GameScripts.Battle
                 statsComponent.flingCount = 0;
             }
             reviveCount++;
-            ApplyReviveBonus(reviveCount, actorRegistry != null ? actorRegistry.reviveBonus : 0);
+            ApplyReviveBonus(reviveCount, actorRegistry != null ? actorRegistry.combatState.reviveBonus : 0);
         }
 
         // The fall's blink hid the actor's bar (its own bar for the local player, else its bar in the

@@ -25,7 +25,7 @@ namespace GameScripts.Battle
 
         int State() { return GetActorBehaviour() != null ? actorBehaviour.actionState : 0; }
         Vector3 Position() { return TransformGetter().PositionGetter(); }
-        bool HoldState4() { return EnsureRegistry() != null && actorRegistry.holdState == 4; }
+        bool HoldState4() { return EnsureRegistry() != null && actorRegistry.combatState.holdState == 4; }
         bool Immovable() { return record != null && record.ImmovableMode == 2; }
         bool FallFlag() { return record != null && record.FallFlag != 0; }
 
@@ -249,7 +249,7 @@ namespace GameScripts.Battle
                 if (IsLocalPlayer())
                 {
                     actorRegistry.AddHitTaken();
-                    actorRegistry.hitsTaken++;
+                    actorRegistry.state.hitsTaken++;
                 }
                 ShowDamageNumber(flag);
             }
@@ -409,7 +409,7 @@ namespace GameScripts.Battle
             {
                 actorBehaviour.HurtBeforeFall(FurtherPushClip, time, hitDirection, end, flag, OnDeathAnimationDone);
                 actorBehaviour.holdFlag = false;
-                if ((actorRegistry.battleType == 0 || actorRegistry.battleType == 1) && side == 1 && lastAttacker != null)
+                if ((actorRegistry.state.battleType == 0 || actorRegistry.state.battleType == 1) && side == 1 && lastAttacker != null)
                     StartKillSlowMotion(lastAttacker.id);
             }
             hitPending = true;

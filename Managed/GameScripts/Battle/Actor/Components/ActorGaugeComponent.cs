@@ -164,7 +164,7 @@ namespace GameScripts.Battle
                     return;
                 if (GetRatio() <= 0f)
                 {
-                    if (actorRegistry.battleType == 1)
+                    if (actorRegistry.state.battleType == 1)
                         own.ShowDefeat(GetShownRatio());
                     else
                         own.ShowBar(GetShownRatio());
@@ -188,7 +188,7 @@ namespace GameScripts.Battle
             }
             if (GetRatio() <= 0f)
             {
-                if (actorRegistry.battleType == 1 && side == 2)
+                if (actorRegistry.state.battleType == 1 && side == 2)
                     bar.ShowDefeat(GetShownRatio());
                 else
                     bar.ShowBar(GetShownRatio());

@@ -297,7 +297,7 @@ namespace GameScripts.Battle
         // the actor's components.
         public void SetSiblingFlags(bool value)
         {
-            if (EnsureRegistry() != null && actorRegistry.holdState == 4)
+            if (EnsureRegistry() != null && actorRegistry.combatState.holdState == 4)
                 return;
             if (!value && scaledAmount != null)
                 scaledAmount.ResetSpeedBonuses();

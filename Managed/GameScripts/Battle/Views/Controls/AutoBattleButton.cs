@@ -20,9 +20,9 @@ namespace GameScripts.Battle
 
         void Update()
         {
-            if (FindRegistry() && registry.autoBattle != autoOn)
+            if (FindRegistry() && registry.state.autoBattle != autoOn)
             {
-                autoOn = registry.autoBattle;
+                autoOn = registry.state.autoBattle;
                 ShowState();
             }
         }

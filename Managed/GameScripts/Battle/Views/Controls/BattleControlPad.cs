@@ -55,6 +55,26 @@ namespace GameScripts.Battle
         {
             sharedCooldown = 0.5f;
             directionThreshold = 0.003f;
+            BattleViewEvents.PadCalled += ViewCall.Listener<BattleControlPad, PadCall>((pad, call) => pad.Apply(call));
+        }
+
+        // What the battle registry asks of the pad on its actor's object.
+        void Apply(PadCall call)
+        {
+            switch (call.change)
+            {
+                case PadChange.Prepare:
+                    Init();
+                    SetupSkillButtons(null);
+                    break;
+                case PadChange.ShowButtons: SetPadVisible(true); break;
+                case PadChange.HideButtons: SetPadVisible(false); break;
+                case PadChange.TakeInput: SetInputEnabled(true); break;
+                case PadChange.IgnoreInput: SetInputEnabled(false); break;
+                case PadChange.Release: Release(); break;
+                case PadChange.Destroy: Object.DestroyNoDelay(this); break;
+            }
+            call.buttonsShown = padVisible;
         }
 
         void Awake()
@@ -299,11 +319,11 @@ namespace GameScripts.Battle
             ActorRegistry registry = ActorRegistry.current;
             ActorBehaviour behaviour = movement != null ? movement.GetActorBehaviour() : null;
             AttackPojo_kx step = combo.GetStep(0);
-            if (registry == null || registry.monsterActors == null || behaviour == null || step == null)
+            if (registry == null || registry.scene.monsterActors == null || behaviour == null || step == null)
                 return;
             float x = TransformGetter().PositionGetter().x, facing = behaviour.GetFacing().x;
             float nearest = float.MaxValue, nearestSign = 0f;
-            foreach (ActorObjectPojo_kx enemy in registry.monsterActors.Values)
+            foreach (ActorObjectPojo_kx enemy in registry.scene.monsterActors.Values)
             {
                 if (enemy == null || !enemy.alive || enemy.rootObject == null || !enemy.rootObject.activeInHierarchy)
                     continue;
@@ -386,7 +406,7 @@ namespace GameScripts.Battle
             ActorRegistry registry = holder != null ? holder.GetComponent<ActorRegistry>() : null;
             if (registry == null)
                 return;
-            switch (registry.battleType)
+            switch (registry.state.battleType)
             {
                 case 2: registry.SignalDuelReady(); break;
                 case 1: registry.SignalRoomReady(); break;

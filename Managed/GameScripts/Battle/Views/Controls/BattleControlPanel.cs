@@ -1,5 +1,6 @@
 // The battle's control panel (the registry's battleControls): five switches, each turning one of
-// its controls on or off with its children; a control the panel lacks is skipped.
+// its controls on or off with its children; a control the panel lacks is skipped. The registry's
+// battle end switches all five off.
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -11,6 +12,17 @@ namespace GameScripts.Battle
         public GameObject autoButton;
         public GameObject leaveButton;
         public GameObject pauseButton;
+
+        static BattleControlPanel() { BattleViewEvents.ControlsSwitchedOff += ViewCall.Listener<BattleControlPanel, ViewCall>((panel, call) => panel.SwitchOff()); }
+
+        void SwitchOff()
+        {
+            SwitchJoystick(false);
+            SwitchSkillButtons(false);
+            SwitchAutoButton(false);
+            SwitchLeaveButton(false);
+            SwitchPauseButton(false);
+        }
 
         public void SwitchJoystick(bool on) { Switch(joystick, on); }
         public void SwitchSkillButtons(bool on) { Switch(skillButtons, on); }

@@ -12,7 +12,7 @@ using Object = TarnuEngine.Object;
 
 namespace GameScripts.Battle
 {
-    public class BattleCountdownDialog : BattleCountdownDialogBase
+    public class BattleCountdownDialog : MonoBehaviour
     {
         public const int OfferText = 7012, TitleText = 7001, HintText = 8104, CostText = 7005, DetailText = 9449;
         public const int ValueKindWithUnit = 3;
@@ -31,9 +31,11 @@ namespace GameScripts.Battle
         public bool fired;
         public bool answered;
 
-        public override void ShowForItsTime(int kind, int value, int valueKind, int amount, int extra, Action<bool> answer)
+        // The registry's revive offer, shown for the dialog's own time.
+        static BattleCountdownDialog()
         {
-            Show(kind, value, valueKind, amount, timeout, extra, answer);
+            BattlePopupEvents.ReviveOffered += ViewCall.Listener<BattleCountdownDialog, ReviveOffer>((dialog, offer) =>
+                dialog.Show(offer.revives, offer.limit, offer.unit, offer.price, dialog.timeout, offer.continues, offer.answer));
         }
 
         public void Show(int kind, int value, int valueKind, int amount, float seconds, int extra, Action<bool> answer)

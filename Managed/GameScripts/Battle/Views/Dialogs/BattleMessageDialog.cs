@@ -8,7 +8,7 @@ using Object = TarnuEngine.Object;
 
 namespace GameScripts.Battle
 {
-    public class BattleMessageDialog : BattleMessageDialogBase
+    public class BattleMessageDialog : MonoBehaviour
     {
         public const int MessageText = 7004;
         public const string ClosedLine = "BattleMessageDialog closed";
@@ -17,7 +17,14 @@ namespace GameScripts.Battle
         public UITextWidget textLabel;
         public bool shown;
 
-        public override void Show(int first, int second, Action<bool> answer)
+        // The registry's continue offer.
+        static BattleMessageDialog()
+        {
+            BattlePopupEvents.ContinueOffered += ViewCall.Listener<BattleMessageDialog, ContinueOffer>((dialog, offer) =>
+                dialog.Show(offer.continues, offer.revives, offer.answer));
+        }
+
+        public void Show(int first, int second, Action<bool> answer)
         {
             if (textLabel != null)
                 textLabel.SetText((ExlTableSet.LookupText(MessageText) ?? "") + " " + second.ToString(CultureInfo.InvariantCulture)

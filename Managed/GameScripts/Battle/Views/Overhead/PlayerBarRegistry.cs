@@ -5,7 +5,7 @@ using TarnuEngine;
 
 namespace GameScripts.Battle
 {
-    public class PlayerBarRegistry : MonoBehaviour
+    public partial class PlayerBarRegistry : MonoBehaviour, IActorLifeBarTable
     {
         public const long PreloadMainId = 110;
         public const long PreloadAltId = 119;
@@ -103,6 +103,10 @@ namespace GameScripts.Battle
         }
 
         public Dictionary<long, UIPlayerData_kx> GetBars() { return bars; }
+
+        public IActorLifeBar BarOf(long actorId) { return PlayerDataLifeBar.Of(LookupByLongKey(actorId)); }
+        public IActorLifeBar FirstFreeBar() { return PlayerDataLifeBar.Of(FirstAltBar()); }
+        public IActorLifeBar AddBar(long actorId, string name, int label, float ratio) { return PlayerDataLifeBar.Of(Create(true, actorId, name, label, ratio)); }
 
         // The first bar of kind 1 still held, or null.
         public UIPlayerData_kx FirstAltBar()

@@ -28,6 +28,9 @@ namespace GameScripts.Battle
         public int mode;
         public long startMs;
         public float showDelay = 0.2f;
+
+        // Split into the segments of the registry's bar style, stepping down by each loss.
+        public override IActorLifeBar LifeBar() { return new LargeLifeBar(this); }
         public float elapsed;
         public int stepsLeft;
 

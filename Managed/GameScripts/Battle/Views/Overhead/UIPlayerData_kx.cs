@@ -9,7 +9,7 @@ using UIKit;
 
 namespace GameScripts.Battle
 {
-    public class UIPlayerData_kx : MonoBehaviour
+    public partial class UIPlayerData_kx : MonoBehaviour, IActorLifeBarView
     {
         public const string LevelPrefix = "Lv.";
         public const string NameSeparator = " ";
@@ -38,6 +38,8 @@ namespace GameScripts.Battle
         public long lastToggleMs;
 
         static long Now() { return GameEventHub.GetServerTimeMs(); }
+
+        public virtual IActorLifeBar LifeBar() { return new PlayerDataLifeBar(this); }
 
         public void SetBarValue(float main, float second)
         {

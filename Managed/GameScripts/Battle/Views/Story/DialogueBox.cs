@@ -11,7 +11,7 @@ using UIKit;
 
 namespace GameScripts.Battle
 {
-    public class DialogueBox : DialogueBoxBase
+    public class DialogueBox : MonoBehaviour
     {
         public UITextWidget label;
         public string line = "";
@@ -22,7 +22,16 @@ namespace GameScripts.Battle
         public float typedMs;
         public Action closed;
 
-        public override void Open(int textId, float typingTime, float displayTime, Action onClosed)
+        static DialogueBox()
+        {
+            BattlePopupEvents.DialogueCalled += ViewCall.Listener<DialogueBox, DialogueCall>((box, call) =>
+            {
+                if (call.open)
+                    box.Open(call.textId, call.typingTime, call.displayTime, call.closed);
+            });
+        }
+
+        public void Open(int textId, float typingTime, float displayTime, Action onClosed)
         {
             closed = onClosed;
             ShowLine(textId, typingTime, displayTime);

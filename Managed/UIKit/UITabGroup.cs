@@ -260,10 +260,13 @@ namespace UIKit
                 shown.RefreshShown();
         }
 
-        // Only a tab with a highlight child is highlighted; the others' highlights go out.
-        void HighlightTab(GameObject tab)
+        void HighlightTab(GameObject tab) { HighlightTab(tabs, tab); }
+
+        // Only a tab with a highlight child is highlighted; the others' highlights go out. Screens
+        // whose tabs switch no pages of a group mark their chosen tab with it too.
+        public static void HighlightTab(IEnumerable<GameObject> tabs, GameObject tab)
         {
-            if (tab == null || tab.transform.childCount <= HighlightChild)
+            if (tabs == null || tab == null || tab.transform.childCount <= HighlightChild)
                 return;
             foreach (GameObject other in tabs)
             {

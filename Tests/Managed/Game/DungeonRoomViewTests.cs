@@ -1,4 +1,5 @@
-// The dungeon room view and list: no kick offered in a new room and its reward line, the all-ready countdown (started by locked places, stopped by an
+// The dungeon room view and list: no kick offered in a new room and its reward line, the start or
+// ready button's caption and the status beside it, the all-ready countdown (started by locked places, stopped by an
 // un-ready member), kicks that do nothing, an operation outside the places, the bonus line with
 // friends and others, two members of one name told apart by id, and the room list's full text,
 // refresh, item reuse and join refusal.
@@ -135,6 +136,26 @@ namespace GameTests
                 Assert.AreEqual(RoomBench.OwnName, view.places[0].nameLabel.GetText());
                 Assert.IsTrue(view.GameObjectGetter().activeSelf);
                 Assert.IsFalse(lobby.roomList.GameObjectGetter().activeSelf);
+            }
+        }
+
+        // The button says what a tap does: the leader starts, a member gets ready and takes it back.
+        [Test]
+        public void TheStartButtonNamesItsActionAndTheStatusTheState()
+        {
+            using (var rooms = new RoomBench())
+            {
+                PveRoomView view = Entered(rooms);
+                System.Func<string[]> Shown = () => new[] { view.statusLabel.GetText(), view.startCaption.GetText() };
+                Assert.AreEqual(new[] { FixtureTexts.Format(PveRoomView.NotReadyStatusText), FixtureTexts.Format(PveRoomView.ReadyCaptionText) }, Shown(), "not ready");
+                view.OnPlaceOperated(1, PveRoomPlace.Ready);
+                Assert.AreEqual(new[] { FixtureTexts.Format(PveRoomView.ReadyStatusText), FixtureTexts.Format(PveRoomView.UnreadyCaptionText) }, Shown(), "ready");
+                view.OnPlaceOperated(1, PveRoomPlace.NotReady);
+                Assert.AreEqual(FixtureTexts.Format(PveRoomView.ReadyCaptionText), view.startCaption.GetText(), "not ready again");
+
+                PveRoomLobby lobby = view.lobby;
+                lobby.OnRoomCreated(new S2CStructPveRoomCreate { Field1 = 32, Field3 = 502 });
+                Assert.AreEqual(new[] { FixtureTexts.Format(PveRoomView.LeaderStatusText), FixtureTexts.Format(PveRoomView.StartCaptionText) }, Shown(), "leader");
             }
         }
 

@@ -126,9 +126,10 @@ namespace GameTests
                     card.Setup(id, id == 45 ? "Ilse" : "Bo", 4, 0, 12, id == 45 ? 0 : 1, 3000, 8);
                     return card;
                 }).ToArray();
-                Assert.AreEqual(new[] { "[9a9a9a]Ilse", "[9a9a9a]Lv.12", "[9a9a9a]" + T(9607) + "3000", "[9a9a9a]" + T(9602), "[9a9a9a]8" },
+                Assert.AreEqual(new[] { "[9a9a9a]Ilse", "[9a9a9a]Lv.12", "[9a9a9a]" + T(9607) + " 3000", "[9a9a9a]" + T(9602) },
                                 new[] { cards[0].nameText.GetText(), cards[0].levelText.GetText(), cards[0].powerText.GetText(),
-                                        cards[0].captionText.GetText(), cards[0].requestValueText.GetText() });
+                                        cards[0].captionText.GetText() });
+                Assert.IsNull(cards[0].requestValueText, "the sample's card shows no bare request value");
                 Assert.AreEqual(0.5f, cards[0].offlineCover.GetColor().a);
 
                 // The shown popup is Bo's: accepting Ilse's request leaves it open.

@@ -38,7 +38,8 @@ namespace GameTests
                 UnionBench.Union.Apply11402(Unions(41));
                 Assert.AreEqual(20, Rows(panel).Length);
                 Assert.AreEqual("1/3", panel.pageLabel.GetText());
-                Assert.AreEqual(new[] { "2", "U2", "2", "L2", "20", "2" }, Rows(panel)[1].labels.Select(l => l.GetText()).ToArray());
+                // The sample's row leaves out the experience, a bare number without a caption.
+                Assert.AreEqual(new[] { "2", "U2", "2", "L2", null, "2" }, Rows(panel)[1].labels.Select(l => l != null ? l.GetText() : null).ToArray());
                 Assert.AreEqual(new[] { false, true }, Rows(panel).Take(2).Select(r => r.appliedMark.activeSelf).ToArray());
                 Assert.IsTrue(panel.nextButton.IsEnabled);
                 Assert.IsFalse(panel.prevButton.IsEnabled);

@@ -77,7 +77,7 @@ namespace GameTests
                 {
                     "501,S501," + Raw(4027) + " 3,T3281|third," + Raw(1501),
                     "502,S502," + Raw(4027) + " 3,T3281|third," + Raw(1501),
-                    "504,S504," + Raw(4027) + " 0,T3281|," + Raw(1108),
+                    "504,S504," + Raw(4027) + " 0,," + Raw(1108),
                 }, cells.Select(Cell).ToArray(), "503 and 505 have no entry; the ids come sorted");
                 Assert.AreEqual(new[] { new Vector3(55, -15, -20), new Vector3(331, -15, -20), new Vector3(55, -155, -20) },
                                 cells.Select(c => c.GameObjectGetter().transform.LocalPositionGetter()).ToArray(), "no gap for the skipped skill");

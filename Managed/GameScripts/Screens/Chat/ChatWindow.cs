@@ -141,6 +141,24 @@ namespace GameScripts.Screens.Chat
             }
         }
 
+        // The tab of the view channel takes the selected look the kit's tab groups give.
+        void MarkViewTab()
+        {
+            if (tabs == null)
+                return;
+            var buttons = new List<GameObject>();
+            GameObject shown = null;
+            foreach (ChatTab tab in tabs)
+            {
+                if (tab == null || tab.button == null)
+                    continue;
+                buttons.Add(tab.button.GameObjectGetter());
+                if (tab.channel == viewChannel)
+                    shown = tab.button.GameObjectGetter();
+            }
+            UITabGroup.HighlightTab(buttons, shown);
+        }
+
         public void SetSendChannel(int channel)
         {
             sendChannel = channel;
@@ -206,6 +224,7 @@ namespace GameScripts.Screens.Chat
                 UIKitTools.DestroyChildrenImmediate(content.transform);
             lineCount = 0;
             viewChannel = boxedChannel is int ? (int)boxedChannel : WorldChannel;
+            MarkViewTab();
             WidgetSetters.Active(namePopup, false);
             WidgetSetters.Active(phrasePanel, false);
             List<ChatEntry> list;

@@ -11,10 +11,8 @@ namespace GameScripts.Screens.Friends
 {
     public class FriendCard : MonoBehaviour
     {
-        public const int PowerTextId = 9607;
         public const int CaptionTextId = 9598;
         public const int NoSignatureTextId = 9624;
-        public const string PowerSeparator = " ";
         public static readonly Color OnlineCover = new Color(1f, 1f, 1f, 0f);
         public static readonly Color OfflineCover = new Color(1f, 1f, 1f, 0.5f);
         public static readonly Color HighlightTint = new Color(1f, 1f, 1f, 1f);
@@ -53,7 +51,7 @@ namespace GameScripts.Screens.Friends
             friendId = id;
             WidgetSetters.TextOrKeep(nameText, p + FriendTexts.Player(friendName));
             WidgetSetters.TextOrKeep(levelText, p + FriendTexts.Level(level));
-            WidgetSetters.TextOrKeep(powerText, p + GameEventHub.GetTextOrEmpty(PowerTextId) + PowerSeparator + FriendTexts.Number(power));
+            WidgetSetters.TextOrKeep(powerText, p + FriendTexts.Power(power));
             WidgetSetters.TextOrKeep(captionText, p + GameEventHub.GetTextOrEmpty(CaptionTextId));
             WidgetSetters.TextOrKeep(signatureText, p + (string.IsNullOrEmpty(signature) ? GameEventHub.GetTextOrEmpty(NoSignatureTextId) : FriendTexts.Player(signature)));
             if (portrait != null)

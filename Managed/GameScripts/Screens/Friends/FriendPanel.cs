@@ -128,11 +128,15 @@ namespace GameScripts.Screens.Friends
             Enable(profileTabCollider, true);
             SetAllActive(profileTabObjects, false);
             SetAllActive(friendsTabObjects, true);
+            MarkTab(friendsTabButton);
             // A list that came while the other tab showed built no cards: they are built now.
             BuildFriendCards();
             MsgSender.Send11805();
             HideRecursively(cardMenu);
         }
+
+        // The shown tab takes the selected look the kit's tab groups give.
+        void MarkTab(GameObject shown) { UITabGroup.HighlightTab(new[] { friendsTabButton, profileTabButton }, shown); }
 
         public void ShowProfileTab()
         {
@@ -140,6 +144,7 @@ namespace GameScripts.Screens.Friends
             Enable(profileTabCollider, false);
             SetAllActive(friendsTabObjects, false);
             SetAllActive(profileTabObjects, true);
+            MarkTab(profileTabButton);
             int bonus = Hub.socialProfile.bonusFlag;
             Hub.playerBook.friendBonusFlag = bonus != 0;
             if (bonusBox == null)

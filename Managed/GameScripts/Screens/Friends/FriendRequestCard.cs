@@ -14,7 +14,6 @@ namespace GameScripts.Screens.Friends
 {
     public class FriendRequestCard : MonoBehaviour
     {
-        public const int PowerTextId = 9607;
         public const int CaptionTextId = 9602;
 
         public List<StructFriend> entries;
@@ -42,7 +41,7 @@ namespace GameScripts.Screens.Friends
             requesterId = id;
             WidgetSetters.TextOrKeep(nameText, p + FriendTexts.Player(requesterName));
             WidgetSetters.TextOrKeep(levelText, p + FriendTexts.Level(level));
-            WidgetSetters.TextOrKeep(powerText, p + GameEventHub.GetTextOrEmpty(PowerTextId) + FriendTexts.Number(power));
+            WidgetSetters.TextOrKeep(powerText, p + FriendTexts.Power(power));
             WidgetSetters.TextOrKeep(captionText, p + GameEventHub.GetTextOrEmpty(CaptionTextId));
             WidgetSetters.TextOrKeep(requestValueText, p + FriendTexts.Number(requestValue));
             if (portrait != null)

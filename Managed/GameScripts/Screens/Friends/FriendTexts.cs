@@ -1,7 +1,8 @@
 // The literals the friend screens share: the grey mark-up of offline players, the level and
-// portrait prefixes, the separator of counts and the pad digit; and the escape of other players'
+// portrait prefixes, the power line, the separator of counts and the pad digit; and the escape of other players'
 // names and signatures before they reach a label that reads colour mark-up.
 using System.Globalization;
+using GameScripts.GameState;
 using GameScripts.Net;
 
 namespace GameScripts.Screens.Friends
@@ -10,6 +11,8 @@ namespace GameScripts.Screens.Friends
     {
         public const string OfflineMarkup = "[9a9a9a]";
         public const string LevelPrefix = "Lv.";
+        public const int PowerTextId = 9607;
+        public const string PowerSeparator = " ";
         public const string PortraitPrefix = "portrait_";
         public const string CountSeparator = "/";
         public const string PadDigit = "0";
@@ -22,6 +25,9 @@ namespace GameScripts.Screens.Friends
         public static string Portrait(int number) { return PortraitPrefix + Number(number); }
 
         public static string Level(int level) { return LevelPrefix + Number(level); }
+
+        // Text 9607 and the power, apart.
+        public static string Power(long power) { return GameEventHub.GetTextOrEmpty(PowerTextId) + PowerSeparator + Number(power); }
 
         public static string Count(int count, int of) { return Number(count) + CountSeparator + Number(of); }
 

@@ -14,8 +14,13 @@ namespace GameScripts.Screens.Rooms
     public class PveRoomView : MonoBehaviour
     {
         public const int LeaderStatusText = 4015;
-        public const int ReadyStatusText = 5;
+        // A ready member's status names the state; the sample's text 5 is the shared "Cancel", which
+        // the button then shows for taking the ready back.
+        public const int ReadyStatusText = 4017;
         public const int NotReadyStatusText = 4016;
+        public const int StartCaptionText = 4014;
+        public const int ReadyCaptionText = 4017;
+        public const int UnreadyCaptionText = 5;
         public const int HintText = 9601;
         public const int CaptionText = 3104;
         public const int NoteText = 9637;
@@ -37,6 +42,8 @@ namespace GameScripts.Screens.Rooms
         public PveRoomLobby lobby;
         public UITextWidget statusLabel;
         public GameObject startButton;
+        // The start or ready button's caption: what a tap on it does.
+        public UITextWidget startCaption;
         public PveRoomPlace myPlace;
         public UITextWidget dungeonLine;
         public UITextWidget memberLabel;
@@ -253,11 +260,17 @@ namespace GameScripts.Screens.Rooms
             if (statusLabel == null)
                 return;
             if (isLeader)
-                statusLabel.SetText(RoomScreens.Text(LeaderStatusText));
+                ShowStatus(LeaderStatusText, StartCaptionText);
             else if (myPlace != null && myPlace.state == PveRoomPlace.Ready)
-                statusLabel.SetText(RoomScreens.Text(ReadyStatusText));
+                ShowStatus(ReadyStatusText, UnreadyCaptionText);
             else if (myPlace != null && myPlace.state == PveRoomPlace.NotReady)
-                statusLabel.SetText(RoomScreens.Text(NotReadyStatusText));
+                ShowStatus(NotReadyStatusText, ReadyCaptionText);
+        }
+
+        void ShowStatus(int statusText, int captionText)
+        {
+            statusLabel.SetText(RoomScreens.Text(statusText));
+            WidgetSetters.Text(startCaption, RoomScreens.Text(captionText));
         }
 
         public void ShowDungeon(int dungeonId)

@@ -1,6 +1,7 @@
-// One row of the union's applications: the applicant's name and three values; a tap selects the
-// application in the owning panel.
+// One row of the union's applications: the applicant's name and three values (the level, the class
+// by its name, the power); a tap selects the application in the owning panel.
 using System.Globalization;
+using GameScripts.Screens.Rooms;
 using TarnuEngine;
 using UIKit;
 
@@ -25,9 +26,16 @@ namespace GameScripts.Screens.Unions
             this.requestId = requestId;
             UnionScreens.Show(nameLabel, UnionTexts.Shown(name));
             UnionScreens.Show(valueLabelA, a.ToString(CultureInfo.InvariantCulture));
-            UnionScreens.Show(valueLabelB, b.ToString(CultureInfo.InvariantCulture));
+            UnionScreens.Show(valueLabelB, ClassText(b));
             UnionScreens.Show(valueLabelC, c.ToString(CultureInfo.InvariantCulture));
             this.owner = owner;
+        }
+
+        // The class's name from the class table; its number where the table has none.
+        public static string ClassText(int classId)
+        {
+            string name = ClassInfo.GetName(classId);
+            return string.IsNullOrEmpty(name) ? classId.ToString(CultureInfo.InvariantCulture) : name;
         }
 
         public void OnTap()

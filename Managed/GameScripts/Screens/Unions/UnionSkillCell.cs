@@ -41,7 +41,8 @@ namespace GameScripts.Screens.Unions
             }
             UnionScreens.Show(levelLabel, string.Format(CultureInfo.InvariantCulture, LevelFormat, ExlTableSet.GetText(LevelText) ?? "",
                                                         level.ToString(CultureInfo.InvariantCulture)));
-            UnionScreens.Show(levelTextLabel, UnionTexts.Text(LevelTextFormat, levelText));
+            // A skill not learned yet has no rank: its line stays empty rather than read "Rank:" alone.
+            UnionScreens.Show(levelTextLabel, string.IsNullOrEmpty(levelText) ? "" : UnionTexts.Text(LevelTextFormat, levelText));
             UnionScreens.Show(actionCaption, ExlTableSet.GetText(level > 0 ? UpgradeText : LearnText));
         }
 

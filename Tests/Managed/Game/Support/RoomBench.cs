@@ -92,6 +92,7 @@ namespace GameScreenBench
             view.countdownLabel = Text(holder, "countdown");
             view.bonusLabel = Text(holder, "bonus");
             view.startButton = Child(holder, "start");
+            view.startCaption = Text(view.startButton, "caption");
             for (int i = 0; i < view.places.Length; i++)
                 view.places[i] = Place(holder, i);
             return view;

@@ -128,6 +128,13 @@ Atlas SkinAtlas()
             layout.Add(piece.piece, icon->picture.Width(), icon->picture.Height(), 0,
                        [&](Canvas& c, float x, float y) { c.Draw(icon->picture, int(x), int(y)); });
     }
+    // A locked growth slot: a grey plate in the slot's proportions, the padlock at its middle.
+    const auto padlock = std::find_if(icons.begin(), icons.end(), [](const Icon& i) { return i.kind == "socket" && i.name == "locked"; });
+    if (padlock != icons.end())
+        layout.Add("growth slot locked", 108, 62, 0, [&](Canvas& c, float x, float y) {
+            Plate(c, x, y, x + 108, y + 62, 5, MakeRgba(140, 140, 140));
+            c.Draw(padlock->picture.Resized(36, 36), int(x) + 36, int(y) + 13);
+        });
     return layout.atlas;
 }
 
@@ -140,7 +147,7 @@ std::vector<ScreenSprite> ScreenSprites()
     std::vector<ScreenSprite> sprites = { { "blue", "face" }, { "blue pressed", "face pressed" }, { "blue disabled", "face disabled" },
                                           { "green", "face confirm" }, { "green pressed", "face confirm pressed" }, { "red", "face cancel" },
                                           { "framed", "face dark" },
-                                          { "locked", "padlock" }, { "growth locked", "face disabled" }, { "yellow", "bar experience" },
+                                          { "locked", "padlock" }, { "growth locked", "growth slot locked" }, { "yellow", "bar experience" },
                                           { "button_normal", "face" }, { "button_locked", "face disabled" },
                                           { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
                                           { "union tab selected", "tab selected" }, { "growth openable", "face dark" },

@@ -114,17 +114,27 @@ Atlas SkinAtlas()
         });
     // After the digits, so that the pieces before keep their places on the sheet.
     addPieces(QualityStarPieces());
-    // The classes' faces, their weapons' icons, after the stars.
+    // The classes' faces, their weapons' icons, after the stars; then the upgrades' buildings and
+    // the lock of what cannot be raised yet, drawn with the icons of their meaning.
     const std::vector<Icon> icons = GameIcons();
-    const struct { const char* piece; const char* weapon; } classes[] = {
-        { "class warrior", "sword" }, { "class mage", "staff" }, { "class archer", "bow" } };
-    for (const auto& face : classes)
+    const struct { const char* piece; const char* kind; const char* icon; } iconPieces[] = {
+        { "class warrior", "item", "sword" }, { "class mage", "item", "staff" }, { "class archer", "item", "bow" },
+        { "upgrade forge", "menu", "workbench" }, { "upgrade armoury", "item", "helm" }, { "upgrade stables", "item", "wing" },
+        { "upgrade library", "item", "scroll" }, { "padlock", "socket", "locked" } };
+    for (const auto& piece : iconPieces)
     {
-        const auto icon = std::find_if(icons.begin(), icons.end(), [&](const Icon& i) { return i.kind == "item" && i.name == face.weapon; });
+        const auto icon = std::find_if(icons.begin(), icons.end(), [&](const Icon& i) { return i.kind == piece.kind && i.name == piece.icon; });
         if (icon != icons.end())
-            layout.Add(face.piece, icon->picture.Width(), icon->picture.Height(), 0,
+            layout.Add(piece.piece, icon->picture.Width(), icon->picture.Height(), 0,
                        [&](Canvas& c, float x, float y) { c.Draw(icon->picture, int(x), int(y)); });
     }
+    // A locked growth slot: a grey plate in the slot's proportions, the padlock at its middle.
+    const auto padlock = std::find_if(icons.begin(), icons.end(), [](const Icon& i) { return i.kind == "socket" && i.name == "locked"; });
+    if (padlock != icons.end())
+        layout.Add("growth slot locked", 108, 62, 0, [&](Canvas& c, float x, float y) {
+            Plate(c, x, y, x + 108, y + 62, 5, MakeRgba(140, 140, 140));
+            c.Draw(padlock->picture.Resized(36, 36), int(x) + 36, int(y) + 13);
+        });
     return layout.atlas;
 }
 
@@ -137,7 +147,7 @@ std::vector<ScreenSprite> ScreenSprites()
     std::vector<ScreenSprite> sprites = { { "blue", "face" }, { "blue pressed", "face pressed" }, { "blue disabled", "face disabled" },
                                           { "green", "face confirm" }, { "green pressed", "face confirm pressed" }, { "red", "face cancel" },
                                           { "framed", "face dark" },
-                                          { "locked", "face disabled" }, { "growth locked", "face disabled" }, { "yellow", "bar experience" },
+                                          { "locked", "padlock" }, { "growth locked", "growth slot locked" }, { "yellow", "bar experience" },
                                           { "button_normal", "face" }, { "button_locked", "face disabled" },
                                           { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
                                           { "union tab selected", "tab selected" }, { "growth openable", "face dark" },
@@ -162,10 +172,12 @@ std::vector<ScreenSprite> ScreenSprites()
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
                     "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",
-                    "avatar 1", "avatar 2", "upgrade 2" } },
-        { "face confirm", { "growth level 1", "growth level 2", "growth level 3", "upgrade 1" } },
-        { "face cancel", { "upgrade 3" } },
-        { "bar experience", { "upgrade 4" } } };
+                    "avatar 1", "avatar 2" } },
+        { "face confirm", { "growth level 1", "growth level 2", "growth level 3" } },
+        { "upgrade forge", { "upgrade 1" } },
+        { "upgrade armoury", { "upgrade 2" } },
+        { "upgrade stables", { "upgrade 3" } },
+        { "upgrade library", { "upgrade 4" } } };
     for (const auto& face : faces)
         for (const std::string& name : face.names)
             sprites.push_back({ name, face.piece });

@@ -62,6 +62,26 @@ namespace GameTests
         }
 
         [Test]
+        public void OnlyTheShownTabsButtonWearsTheSelectedFace()
+        {
+            using (var bench = new ItemBench())
+            {
+                WorkbenchTabs tabs = Tabs(bench);
+                tabs.tab0Face = bench.Child("face 0").AddComponentOfType<UIImageWidget>();
+                tabs.tab1Face = bench.Child("face 1").AddComponentOfType<UIImageWidget>();
+                tabs.tab2Face = bench.Child("face 2").AddComponentOfType<UIImageWidget>();
+                tabs.tab3Face = bench.Child("face 3").AddComponentOfType<UIImageWidget>();
+                var faces = new[] { tabs.tab0Face, tabs.tab1Face, tabs.tab2Face, tabs.tab3Face };
+                tabs.SetUp();
+                Assert.AreEqual(new[] { "tab selected", "tab", "tab", "tab" }, faces.Select(f => f.GetSpriteName()).ToArray());
+                tabs.OnTab2();
+                Assert.AreEqual(new[] { "tab", "tab", "tab selected", "tab" }, faces.Select(f => f.GetSpriteName()).ToArray());
+                tabs.ShowTab(4);
+                Assert.AreEqual(new[] { "tab", "tab", "tab selected", "tab" }, faces.Select(f => f.GetSpriteName()).ToArray());
+            }
+        }
+
+        [Test]
         public void Tabs1And3PrepareTheirPickLists()
         {
             using (var bench = new ItemBench())

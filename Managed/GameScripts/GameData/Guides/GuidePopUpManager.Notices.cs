@@ -24,6 +24,8 @@ namespace GameScripts.GameData.Guides
         public const int ItemNoticeTextId = 9641;
         public const int AchievementNoticeTextId = 9660;
         public const int NoticeDepth = -10;
+        // The lock overlay's label: the level its hint names, as its tap's message names it.
+        public const int LockLabelTextId = 1005;
         public const string GroupMarker = "group:";
         public const string ExtraGroupKey = "MainMenu";
         public const string ExtraObjectName = "MenuMask";
@@ -200,7 +202,7 @@ namespace GameScripts.GameData.Guides
             int hint;
             bool hinted = Hub.guidePopUpManager.lockHintByName.TryGetValue(name, out hint);
             if (label != null && hinted)
-                label.SetText(ExlTableSet.GetTextOr(hint, name));
+                label.SetText(GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(LockLabelTextId, "{0}"), new object[] { hint }));
             overlay.SendMessage(CoverMessage, new LockedFeature(name, hint), DontRequireReceiver);
         }
 

@@ -17,7 +17,7 @@ namespace GameScripts.Screens.Unlocks
         public GameObject badge;
         public UITextWidget levelLabel;
         public UITextWidget nameLabel;
-        public UIImageWidget icon;
+        public UITextureWidget icon;
         public GameObject highlight;
         public int entryId;
         public int locked = -1;

@@ -109,7 +109,7 @@ namespace GameScripts.Screens.Unlocks
             tabs.SetCurrentQuiet(0);
             for (int i = 0; i < n; ++i)
                 AddEntry(i, level);
-            PlaceShownPage();
+            ShowPage();
         }
 
         void AddPage(UITabGroup tabs, int i)

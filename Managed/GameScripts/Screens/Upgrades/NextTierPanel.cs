@@ -15,7 +15,7 @@ namespace GameScripts.Screens.Upgrades
     {
         public const int TitleTextId = 3801;
         public const int TierTextId = 3802;
-        public const string ThresholdFormat = "{0}";
+        public const string ThresholdFormat = "From {0} rank points";
 
         public UITextWidget titleText, currentText, thresholdText, nextLabelText;
         public Component extraA, extraB;

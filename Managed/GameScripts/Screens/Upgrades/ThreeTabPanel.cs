@@ -1,6 +1,7 @@
-// Switches between three page objects. The third page is initialised from the hub's page record
-// the first time it is shown; at start-up the gated objects follow the player's next rank row of
-// the rank gate table: gates (1, 0) show the first four, gate B 1 shows all, anything else none.
+// Switches between three page objects, the shown one's tab button selected. The third page is
+// initialised from the hub's page record the first time it is shown; at start-up the gated objects
+// follow the player's next rank row of the rank gate table: gates (1, 0) show the first four, gate
+// B 1 shows all, anything else none.
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
 using GameScripts.Widgets;
@@ -13,9 +14,12 @@ namespace GameScripts.Screens.Upgrades
     {
         public const int Tab0 = 0, Tab1 = 1, Tab2 = 2;
         public const int FirstGateCount = 4;
+        public const string TabSprite = "tab";
+        public const string SelectedTabSprite = "tab selected";
 
         public GameObject tab0Page, tab1Page, tab2Page;
-        public GameObject unusedA, unusedB, unusedC;
+        // The tabs' button faces: the shown tab's wears the selected tab sprite.
+        public UIImageWidget tab0Face, tab1Face, tab2Face;
         public GameObject[] gatedObjects;
         public Vector3 markerA, markerB;
         public int currentTab = -1;
@@ -24,6 +28,12 @@ namespace GameScripts.Screens.Upgrades
 
         public void ShowTab(int t)
         {
+            if (t >= Tab0 && t <= Tab2)
+            {
+                WidgetSetters.Sprite(tab0Face, t == Tab0 ? SelectedTabSprite : TabSprite);
+                WidgetSetters.Sprite(tab1Face, t == Tab1 ? SelectedTabSprite : TabSprite);
+                WidgetSetters.Sprite(tab2Face, t == Tab2 ? SelectedTabSprite : TabSprite);
+            }
             switch (t)
             {
                 case Tab0:
@@ -64,6 +74,8 @@ namespace GameScripts.Screens.Upgrades
 
         public void ShowTab0() { ShowTab(Tab0); }
         public void ShowTab1() { ShowTab(Tab1); }
+        // The third tab's button: the page shown after start-up, reached again after the others.
+        public void ShowTab2() { ShowTab(Tab2); }
 
         public void SetupGates()
         {

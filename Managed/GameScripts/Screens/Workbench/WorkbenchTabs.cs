@@ -1,13 +1,17 @@
 // The item workbench's four tab pages: tab 0 the evolve page (shown through its parent and prepared),
-// tabs 1 to 3 their page objects; the pick lists of pages 1 and 3 are prepared when their tab opens.
+// tabs 1 to 3 their page objects; the pick lists of pages 1 and 3 are prepared when their tab opens,
+// and the shown tab's button looks selected.
 using GameScripts.Net;
+using GameScripts.Widgets;
 using TarnuEngine;
+using UIKit;
 
 namespace GameScripts.Screens.Workbench
 {
     public class WorkbenchTabs : MonoBehaviour
     {
         public const string TabSprite = "tab selected";
+        public const string PlainTabSprite = "tab";
         public const int PageQueryValue = 2;
         public const int TabCount = 4;
 
@@ -17,10 +21,11 @@ namespace GameScripts.Screens.Workbench
         public EquipEvolvePanel evolvePanel;
         public EquipmentPickList pickList;
         public RefinePickList refineList;
-        public Object unusedA;
-        public Object unusedB;
-        public Object unusedC;
-        public Object unusedD;
+        // The four tab buttons' faces: the shown tab's wears the tab sprite, the others the plain tab.
+        public UIImageWidget tab0Face;
+        public UIImageWidget tab1Face;
+        public UIImageWidget tab2Face;
+        public UIImageWidget tab3Face;
         public string tabSprite;
         public int currentTab;
         public Vector3 normalSize;
@@ -46,6 +51,9 @@ namespace GameScripts.Screens.Workbench
             if (tab < 0 || tab >= TabCount)
                 return;
             currentTab = tab;
+            UIImageWidget[] faces = { tab0Face, tab1Face, tab2Face, tab3Face };
+            for (int i = 0; i < faces.Length; i++)
+                WidgetSetters.Sprite(faces[i], i == tab ? tabSprite : PlainTabSprite);
             if (evolvePanel != null)
             {
                 evolvePanel.SetParentShown(tab == 0);

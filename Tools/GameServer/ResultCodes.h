@@ -27,7 +27,7 @@ enum ResultCode : int32_t
     kCodeWrongPassword = 9406,
     kCodeAccountLocked = 9407,
     kCodeNotAvailable = 9553,
-    kCodeTryLater = 321,  // "The server is busy. Please try again later."
+    kCodeTryLater = 9408,  // "The server is busy. Please try again later." (321 is the quit question)
     kCodeSignedInElsewhere = 8018,
     kCodeStageLocked = 2201,
     kCodeNoEntriesLeft = 2202,

@@ -28,7 +28,8 @@ enum ResultCode : int32_t
     kCodeAccountLocked = 9407,
     kCodeNotAvailable = 9553,
     kCodeTryLater = 9408,  // "The server is busy. Please try again later." (321 is the quit question)
-    kCodeSignedInElsewhere = 8018,
+    // The forced leave: the client tells it and leads back to the start instead of reconnecting.
+    kCodeSignedInElsewhere = -100002,
     kCodeStageLocked = 2201,
     kCodeNoEntriesLeft = 2202,
     kCodeResultRefused = 2203,

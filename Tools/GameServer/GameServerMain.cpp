@@ -21,6 +21,7 @@ const char kUsage[] =
     "                        [--account-token-key-file <file>] [--timed-task-seconds <n>]\n"
     "                        [--war-preparation-seconds <n>] [--war-fight-seconds <n>]\n"
     "                        [--memory-budget-mb <n>] [--frame-seconds <s>] [--sign-in-seconds <s>]\n"
+    "                        [--wrong-passwords-per-minute <n>]\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; a damaged or empty file, or one another server holds,\n"
@@ -41,7 +42,9 @@ const char kUsage[] =
     "  --memory-budget-mb bounds what every connection's buffers hold together (512 by default); past\n"
     "  it the connection that holds the most is closed. --frame-seconds (10) and --sign-in-seconds (300)\n"
     "  close a connection whose frame is not whole that long after its first bytes, or that has not\n"
-    "  signed in by then (0: never).\n";
+    "  signed in by then (0: never).\n"
+    "  --wrong-passwords-per-minute sets the wrong passwords an address may give in a minute (20 by\n"
+    "  default); past them its sign-ins are refused as the server being busy.\n";
 
 int Usage(FILE* to, int code)
 {
@@ -124,6 +127,8 @@ int main(int argc, char** argv)
             ++i;
         else if (a == "--sign-in-seconds" && hasValue && ParseSeconds(argv[i + 1], options.signInDeadlineMs))
             ++i;
+        else if (a == "--wrong-passwords-per-minute" && hasValue && serverkit::ParseNumber(argv[i + 1], 1, 1000000, number))
+            options.signInLimits.wrongPasswordsPerAddressMinute = static_cast<int32_t>(number), ++i;
         else if (a == "--first-quests-done")
             options.firstQuestsDone = true;
         else if (a == "--time-limit" && hasValue)

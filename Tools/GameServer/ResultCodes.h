@@ -27,8 +27,9 @@ enum ResultCode : int32_t
     kCodeWrongPassword = 9406,
     kCodeAccountLocked = 9407,
     kCodeNotAvailable = 9553,
-    kCodeTryLater = 321,  // "The server is busy. Please try again later."
-    kCodeSignedInElsewhere = 8018,
+    kCodeTryLater = 9408,  // "The server is busy. Please try again later." (321 is the quit question)
+    // The forced leave: the client tells it and leads back to the start instead of reconnecting.
+    kCodeSignedInElsewhere = -100002,
     kCodeStageLocked = 2201,
     kCodeNoEntriesLeft = 2202,
     kCodeResultRefused = 2203,

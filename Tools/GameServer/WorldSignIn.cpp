@@ -24,7 +24,8 @@ constexpr char kRouteNameMark = ':';
 // The channels whose token comes from the game's own account service.
 bool IsAccountServiceChannel(int32_t channel) { return channel == 14 || channel == 15 || channel == 17 || channel == 18; }
 constexpr size_t kRolesPerServer = 3;
-constexpr int32_t kRoleClasses = 5;
+// The design's three classes (warrior, mage, archer); the monk is a test figure no player may take.
+constexpr int32_t kRoleClasses = 3;
 // A new role's first kit in its main bag: a leather vest to wear, mana potions to drink and plain
 // stones to sell.
 constexpr struct

@@ -213,14 +213,18 @@ namespace GameTests
             {
                 using (BenchServer server = bench.StartServer())
                 {
+                    // The message line's parent stands near the interface's top, as the town's does.
+                    messages.transform.LocalPositionSetter(new Vector3(0f, 112f, 0f));
                     GameEventHub.RaiseSignal023(77);
                     Assert.AreEqual(1, messages.transform.childCount);
                     ToastPopup notice = messages.transform.GetChild(0).GameObjectGetter().GetComponent<ToastPopup>();
                     Assert.AreEqual(FixtureTexts.Format(77), notice.GetText());
                     Assert.AreEqual(0f, ScreenBench.LocalPosition(notice.GameObjectGetter()).z);
+                    Assert.AreEqual(-112f, ScreenBench.LocalPosition(notice.GameObjectGetter()).y, "the notice stands at the interface's middle");
                     Assert.IsTrue(GameEventHub.connectionLostShown);
                     Hub.OnConnectionStatus(NetState.Failed, "127.0.0.1", 1);
                     Assert.IsNull(host.reconnectPanel, "no panel after the forced leave");
+                    Assert.IsFalse(notice.firstButton.GameObjectGetter().activeSelf, "the link's status on the message line keeps the notice's one button");
 
                     controller.networkStarted = true;
                     notice.OnSecondButton();

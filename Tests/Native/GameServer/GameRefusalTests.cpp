@@ -118,6 +118,15 @@ TEST_F(GameRefusals, RoleNames)
         player.Send(10105, create);
         EXPECT_EQ(player.AwaitRefusal(), c.code) << "name '" << c.name << "'";
     }
+    // Only the design's three classes are offered: the test figure's class and one beyond are refused.
+    for (int32_t roleClass : {3, 4, -1})
+    {
+        SocketStruct021 create;
+        create.set_field1("Dana");
+        create.set_field2(roleClass);
+        player.Send(10105, create);
+        EXPECT_EQ(player.AwaitRefusal(), 9553) << "class " << roleClass;
+    }
     // The same name on another account is taken too.
     GamePlayer other(world.Port());
     ASSERT_TRUE(other.SignIn("erin", "pw"));

@@ -122,9 +122,11 @@ namespace GameScripts.Screens.Host
         // The text on a message line: its popup, made under the parent on first need, shown again.
         public static void ShowOnLine(ref TextMessagePopup popup, GameObject parent, int textId, string text, int style)
         {
+            // The parent alone is switched on: a one-button notice under it keeps its other button hidden.
             if (popup == null && parent != null)
             {
-                parent.SetActiveRecursively(true);
+                if (!parent.activeSelf)
+                    parent.SetActive(true);
                 popup = MakePopup(ScreenNames.TextPopupPrefab, parent);
             }
             if (popup == null)
@@ -196,7 +198,13 @@ namespace GameScripts.Screens.Host
             string text = ExlTableSet.LookupText(code);
             if (forcedLeave == null)
                 forcedLeave = LeaveToStart;
-            new Toast().ShowAt(text, messageParent, forcedLeave, 0);
+            GameObject notice = new Toast().ShowAt(text, messageParent, forcedLeave, 0);
+            // The message line's place is near the top: the taller notice stands at the interface's middle.
+            if (notice != null)
+            {
+                Vector3 local = notice.transform.LocalPositionGetter();
+                notice.transform.LocalPositionSetter(new Vector3(local.x, -messageParent.transform.LocalPositionGetter().y, local.z));
+            }
             GameEventHub.connectionLostShown = true;
         }
 

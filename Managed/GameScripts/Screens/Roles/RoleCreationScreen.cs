@@ -25,7 +25,8 @@ namespace GameScripts.Screens.Roles
         public const int PlaceholderTextId = 3254;
         public const int PictureADepth = 13;
         public const int PictureBDepth = 11;
-        public const string HiddenObjectName = "StartBackdrop";
+        // The sign-in level's turning cube, which would stand behind the screens after the sign-in.
+        public const string HiddenObjectName = "Cube";
         public const string VoicePrefKey = "voiceSetting";
         public const string VoiceMutedValue = "off";
 

@@ -4,7 +4,8 @@
 // a role on the chosen server gets the role creation instead (its create button sends 10105, and the
 // created role enters), whose servers button leads back to the lobby. A server picked in the list is
 // signed in to by the start window, and its role list comes here again. Once the game is entered the
-// sign-in screens leave the screen.
+// sign-in screens leave the screen; they and the level's backdrop (its turning cube) leave before any
+// role screen shows.
 using System.Collections.Generic;
 using GameScripts.Assets;
 using GameScripts.GameState;
@@ -141,11 +142,15 @@ namespace GameScripts.Screens.SignIn
                 TarnuEngine.Object.DestroyNoDelay(screen.GameObjectGetter());
         }
 
+        // The sign-in level's backdrop goes with them: the role screens stand on the plain background.
         void HideSignInScreens()
         {
             foreach (GameObject screen in signInScreens ?? new GameObject[0])
                 if (screen != null && screen.active)
                     screen.SetActiveRecursively(false);
+            GameObject backdrop = GameObject.Find(RoleCreationScreen.HiddenObjectName);
+            if (backdrop != null)
+                backdrop.active = false;
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "Interface.h"
 
 #include "BattleSkin.h"
+#include "Figure.h"
+#include "Portraits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,12 +123,34 @@ Atlas SkinAtlas()
         { "class warrior", "item", "sword" }, { "class mage", "item", "staff" }, { "class archer", "item", "bow" },
         { "upgrade forge", "menu", "workbench" }, { "upgrade armoury", "item", "helm" }, { "upgrade stables", "item", "wing" },
         { "upgrade library", "item", "scroll" }, { "padlock", "socket", "locked" } };
-    for (const auto& piece : iconPieces)
-    {
-        const auto icon = std::find_if(icons.begin(), icons.end(), [&](const Icon& i) { return i.kind == piece.kind && i.name == piece.icon; });
+    const auto addIcon = [&](const std::string& piece, const std::string& kind, const std::string& name) {
+        const auto icon = std::find_if(icons.begin(), icons.end(), [&](const Icon& i) { return i.kind == kind && i.name == name; });
         if (icon != icons.end())
-            layout.Add(piece.piece, icon->picture.Width(), icon->picture.Height(), 0,
+            layout.Add(piece, icon->picture.Width(), icon->picture.Height(), 0,
                        [&](Canvas& c, float x, float y) { c.Draw(icon->picture, int(x), int(y)); });
+    };
+    for (const auto& piece : iconPieces)
+        addIcon(piece.piece, piece.kind, piece.icon);
+    // After the classes' faces: the portraits the union draw seats its members with (the mage's own,
+    // a plain member's for the classes the draw does not tell apart), and the price currencies' icons
+    // (diamonds, and the union contribution that prices the exchange's goods).
+    const std::vector<Figure> figures = GameFigures();
+    const auto mage = std::find_if(figures.begin(), figures.end(), [](const Figure& f) { return f.name == "mage"; });
+    const auto warrior = std::find_if(figures.begin(), figures.end(), [](const Figure& f) { return f.name == "warrior"; });
+    if (mage != figures.end() && warrior != figures.end())
+    {
+        Figure member = *warrior;
+        member.weapon = Weapon::None;
+        member.head = Headgear::Hair;
+        member.a.body = MakeRgba(120, 120, 130);
+        member.a.trim = MakeRgba(170, 170, 180);
+        const struct { const char* piece; const Figure* figure; } seats[] = {
+            { "portrait mage", &*mage }, { "portrait member", &member } };
+        for (const auto& seat : seats)
+        {
+            const Canvas picture = FigurePortrait(*seat.figure, 64, 78);
+            layout.Add(seat.piece, 64, 78, 0, [&](Canvas& c, float x, float y) { c.Draw(picture, int(x), int(y)); });
+        }
     }
     // A locked growth slot: a grey plate in the slot's proportions, the padlock at its middle.
     const auto padlock = std::find_if(icons.begin(), icons.end(), [](const Icon& i) { return i.kind == "socket" && i.name == "locked"; });
@@ -135,6 +159,8 @@ Atlas SkinAtlas()
             Plate(c, x, y, x + 108, y + 62, 5, MakeRgba(140, 140, 140));
             c.Draw(padlock->picture.Resized(36, 36), int(x) + 36, int(y) + 13);
         });
+    addIcon("currency diamond", "currency", "diamond");
+    addIcon("currency union", "menu", "union");
     return layout.atlas;
 }
 
@@ -170,7 +196,11 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "quest button b", "face" },
                                           { "class warrior", "class warrior" }, { "class mage", "class mage" }, { "class archer", "class archer" } };
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
-        { "face", { "portrait class 0", "portrait class 2", "portrait class other", "currency 1", "currency 5", "currency 6", "currency other",
+        { "portrait mage", { "portrait class 2" } },
+        { "portrait member", { "portrait class 0", "portrait class other" } },
+        { "currency diamond", { "currency 1" } },
+        { "currency union", { "currency other" } },
+        { "face", { "currency 5", "currency 6",
                     "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",
                     "avatar 1", "avatar 2" } },
         { "face confirm", { "growth level 1", "growth level 2", "growth level 3" } },

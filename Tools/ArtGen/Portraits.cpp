@@ -26,23 +26,23 @@ Framing FramingOf(const Figure& figure)
     return figure.build == Build::Post ? Framing { 82, 56, 0 } : Framing { 106, 58, 4 };
 }
 
-Canvas DrawPortrait(const Figure& figure)
+}
+
+Canvas FigurePortrait(const Figure& figure, int width, int height)
 {
-    Canvas picture(kSize, kSize);
+    Canvas picture(width, height);
     const Look& look = figure.a;
-    picture.FillGradient(0, 0, kSize, kSize, Mix(look.body, MakeRgba(255, 250, 235), 0.75f), Mix(look.body, MakeRgba(255, 250, 235), 0.45f));
+    picture.FillGradient(0, 0, width, height, Mix(look.body, MakeRgba(255, 250, 235), 0.75f), Mix(look.body, MakeRgba(255, 250, 235), 0.45f));
     const Framing framing = FramingOf(figure);
     Figure large = figure;
-    large.size = (kSize - 2 * kFrame) / framing.span;
+    large.size = (height - 2 * kFrame) / framing.span;
     const Pose pose = figure.clips.empty() || figure.clips.front().poses.empty() ? Pose {} : figure.clips.front().poses.front();
-    DrawFigure(picture, Point { kSize / 2.0f - framing.headX * large.size, kFrame + framing.top * large.size }, large, look, pose);
-    for (const float edge : { 0.0f, float(kSize - kFrame) })
-    {
-        picture.FillRect(0, edge, kSize, edge + kFrame, kInk);
-        picture.FillRect(edge, 0, edge + kFrame, kSize, kInk);
-    }
+    DrawFigure(picture, Point { width / 2.0f - framing.headX * large.size, kFrame + framing.top * large.size }, large, look, pose);
+    picture.FillRect(0, 0, width, kFrame, kInk);
+    picture.FillRect(0, height - kFrame, width, height, kInk);
+    picture.FillRect(0, 0, kFrame, height, kInk);
+    picture.FillRect(width - kFrame, 0, width, height, kInk);
     return picture;
-}
 }
 
 bool NpcPortraits(const std::vector<Figure>& figures, std::vector<Portrait>& portraits)
@@ -58,7 +58,7 @@ bool NpcPortraits(const std::vector<Figure>& figures, std::vector<Portrait>& por
             std::fprintf(stderr, "the portrait %s has no figure %s\n", person.second, person.first);
             return false;
         }
-        portraits.push_back({ person.second, DrawPortrait(*found) });
+        portraits.push_back({ person.second, FigurePortrait(*found, kSize, kSize) });
     }
     return true;
 }

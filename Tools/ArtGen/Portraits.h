@@ -17,3 +17,6 @@ struct Portrait
 // The portraits of the town's figures ("npc 1" to "npc 7") among the figures given; false, naming
 // it on stderr, when a person's figure is missing.
 bool NpcPortraits(const std::vector<Figure>& figures, std::vector<Portrait>& portraits);
+
+// A figure's head and shoulders in a picture of that size, drawn as the town's portraits are.
+Canvas FigurePortrait(const Figure& figure, int width, int height);

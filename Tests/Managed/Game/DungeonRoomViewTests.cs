@@ -147,15 +147,15 @@ namespace GameTests
             {
                 PveRoomView view = Entered(rooms);
                 System.Func<string[]> Shown = () => new[] { view.statusLabel.GetText(), view.startCaption.GetText() };
-                Assert.AreEqual(new[] { FixtureTexts.Format(PveRoomView.NotReadyStatusText), FixtureTexts.Format(PveRoomView.ReadyCaptionText) }, Shown(), "not ready");
+                Assert.AreEqual(new[] { FixtureTexts.Format(RoomReadyTexts.NotReadyStatusText), FixtureTexts.Format(RoomReadyTexts.ReadyCaptionText) }, Shown(), "not ready");
                 view.OnPlaceOperated(1, PveRoomPlace.Ready);
-                Assert.AreEqual(new[] { FixtureTexts.Format(PveRoomView.ReadyStatusText), FixtureTexts.Format(PveRoomView.UnreadyCaptionText) }, Shown(), "ready");
+                Assert.AreEqual(new[] { FixtureTexts.Format(RoomReadyTexts.ReadyStatusText), FixtureTexts.Format(RoomReadyTexts.UnreadyCaptionText) }, Shown(), "ready");
                 view.OnPlaceOperated(1, PveRoomPlace.NotReady);
-                Assert.AreEqual(FixtureTexts.Format(PveRoomView.ReadyCaptionText), view.startCaption.GetText(), "not ready again");
+                Assert.AreEqual(FixtureTexts.Format(RoomReadyTexts.ReadyCaptionText), view.startCaption.GetText(), "not ready again");
 
                 PveRoomLobby lobby = view.lobby;
                 lobby.OnRoomCreated(new S2CStructPveRoomCreate { Field1 = 32, Field3 = 502 });
-                Assert.AreEqual(new[] { FixtureTexts.Format(PveRoomView.LeaderStatusText), FixtureTexts.Format(PveRoomView.StartCaptionText) }, Shown(), "leader");
+                Assert.AreEqual(new[] { FixtureTexts.Format(RoomReadyTexts.LeaderStatusText), FixtureTexts.Format(RoomReadyTexts.StartCaptionText) }, Shown(), "leader");
             }
         }
 

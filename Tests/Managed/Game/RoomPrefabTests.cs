@@ -41,6 +41,8 @@ namespace GameTests
                 Assert.IsNotNull(teamRow.highlight);
                 TeamRoomPanel panel = Open<TeamRoomPanel>(rooms, "room panel");
                 Assert.AreEqual(4, panel.slots.Count);
+                Assert.IsNotNull(panel.leaderCaption, "the leader's button's caption");
+                Assert.IsNotNull(panel.memberCaption, "the member's button's caption");
                 for (int i = 0; i < 4; i++)
                 {
                     Assert.AreEqual(i, panel.slots[i].position);

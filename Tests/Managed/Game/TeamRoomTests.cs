@@ -112,6 +112,31 @@ namespace GameTests
             }
         }
 
+        // The button says what a tap does and the status names the state, as in the dungeon room.
+        [Test]
+        public void TheButtonsNameTheirActionAndTheStatusTheState()
+        {
+            using (var rooms = new RoomBench())
+            {
+                TeamRoomPanel panel = TeamRoomWidgets.Panel(rooms.bench);
+                ScriptedInput.Frame();
+                System.Func<string[]> Member = () => new[] { panel.statusLabel.GetText(), panel.memberCaption.GetText() };
+                Assert.AreEqual(new[] { FixtureTexts.Format(RoomReadyTexts.NotReadyStatusText), FixtureTexts.Format(RoomReadyTexts.ReadyCaptionText) }, Member(), "not ready");
+                panel.SetReady(true, RoomBench.OwnId);
+                Assert.AreEqual(new[] { FixtureTexts.Format(RoomReadyTexts.ReadyStatusText), FixtureTexts.Format(RoomReadyTexts.UnreadyCaptionText) }, Member(), "ready");
+                panel.SetReady(true, 44);
+                Assert.AreEqual(FixtureTexts.Format(RoomReadyTexts.ReadyStatusText), panel.statusLabel.GetText(), "another's ready is not ours");
+                panel.SetReady(false, RoomBench.OwnId);
+                Assert.AreEqual(FixtureTexts.Format(RoomReadyTexts.ReadyCaptionText), panel.memberCaption.GetText(), "not ready again");
+
+                panel.CreateRoom(4, 12);
+                Assert.AreEqual(new[] { FixtureTexts.Format(RoomReadyTexts.LeaderStatusText), FixtureTexts.Format(RoomReadyTexts.StartCaptionText) },
+                                new[] { panel.statusLabel.GetText(), panel.leaderCaption.GetText() }, "leader");
+                Assert.IsTrue(panel.leaderButton.GameObjectGetter().activeSelf);
+                Assert.IsFalse(panel.memberButton.GameObjectGetter().activeSelf);
+            }
+        }
+
         // The room players the server lists carry their member record: the updates find them by its id.
         [Test]
         public void TheServersRoomPlayersAreFoundByTheirMemberRecord()

@@ -1,6 +1,6 @@
 // The window stack on the bench: depths of the windows opened so far, the guide told each name (which
 // locks the window's buttons of a quest not reached), the
-// battle players hidden and shown, the pending tap message.
+// battle players hidden and shown, the chat folded, the pending tap message.
 using GameScreenBench;
 using GameScripts.Battle;
 using System.Collections.Generic;
@@ -67,6 +67,25 @@ namespace GameTests
             Assert.AreEqual(3, stack.GetOpenCount());
             Assert.IsFalse(locked.enabled, "the guide locked the window's button of a quest not reached");
             Assert.IsFalse(roster.actorsShown);
+        }
+
+        // The chat's window reaches past a stacked window's frame: it folds as one opens.
+        [Test]
+        public void OpeningAWindowFoldsTheChat()
+        {
+            int folds = 0;
+            ChatHideRequestHandler fold = () => folds++;
+            Singleton<GameEventHub>.instance.ChatHideRequest += fold;
+            try
+            {
+                stack.OpenWindow(Window);
+                stack.OpenWindow(Window);
+            }
+            finally
+            {
+                Singleton<GameEventHub>.instance.ChatHideRequest -= fold;
+            }
+            Assert.AreEqual(2, folds);
         }
 
         [Test]

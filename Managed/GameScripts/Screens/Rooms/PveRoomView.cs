@@ -13,14 +13,6 @@ namespace GameScripts.Screens.Rooms
 {
     public class PveRoomView : MonoBehaviour
     {
-        public const int LeaderStatusText = 4015;
-        // A ready member's status names the state; the sample's text 5 is the shared "Cancel", which
-        // the button then shows for taking the ready back.
-        public const int ReadyStatusText = 4017;
-        public const int NotReadyStatusText = 4016;
-        public const int StartCaptionText = 4014;
-        public const int ReadyCaptionText = 4017;
-        public const int UnreadyCaptionText = 5;
         public const int HintText = 9601;
         public const int CaptionText = 3104;
         public const int NoteText = 9637;
@@ -109,7 +101,6 @@ namespace GameScripts.Screens.Rooms
                 first.isLeaderPlace = true;
                 myPlace = first;
                 WidgetSetters.ActiveTree(startButton, true);
-                WidgetSetters.Text(statusLabel, RoomScreens.Text(LeaderStatusText));
                 UpdateStatus();
                 ShowDungeon(message.Field3);
                 CheckAllReady();
@@ -260,17 +251,9 @@ namespace GameScripts.Screens.Rooms
             if (statusLabel == null)
                 return;
             if (isLeader)
-                ShowStatus(LeaderStatusText, StartCaptionText);
-            else if (myPlace != null && myPlace.state == PveRoomPlace.Ready)
-                ShowStatus(ReadyStatusText, UnreadyCaptionText);
-            else if (myPlace != null && myPlace.state == PveRoomPlace.NotReady)
-                ShowStatus(NotReadyStatusText, ReadyCaptionText);
-        }
-
-        void ShowStatus(int statusText, int captionText)
-        {
-            statusLabel.SetText(RoomScreens.Text(statusText));
-            WidgetSetters.Text(startCaption, RoomScreens.Text(captionText));
+                RoomReadyTexts.ShowLeader(statusLabel, startCaption);
+            else if (myPlace != null && (myPlace.state == PveRoomPlace.Ready || myPlace.state == PveRoomPlace.NotReady))
+                RoomReadyTexts.ShowMember(statusLabel, startCaption, myPlace.state == PveRoomPlace.Ready);
         }
 
         public void ShowDungeon(int dungeonId)

@@ -1,6 +1,7 @@
 // The team room: four member slots, the room number, the members' total power, the status line and
-// the leader's or the member's button. It keeps the slots and the team room state's member list in
-// step with the server's room messages, which the hall's controller hands to it.
+// the leader's or the member's button, whose caption says what a tap on it does. It keeps the slots
+// and the team room state's member list in step with the server's room messages, which the hall's
+// controller hands to it.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Net;
@@ -13,8 +14,6 @@ namespace GameScripts.Screens.Rooms
 {
     public class TeamRoomPanel : MonoBehaviour
     {
-        public const int ReadyText = 5;
-        public const int NotReadyText = 4016;
         public const int TitleText = 4015;
         public const int HintText = 9637;
         public const string RoomNumberFormat = "{0}";
@@ -27,6 +26,9 @@ namespace GameScripts.Screens.Rooms
         public UITextWidget titleLabel;
         public Component leaderButton;
         public Component memberButton;
+        // The two buttons' captions: the leader's "Start", the member's "Ready" or "Cancel".
+        public UITextWidget leaderCaption;
+        public UITextWidget memberCaption;
         public Transform ownTransform;
         public UITextWidget totalLabel;
         public UITextWidget hintLabel;
@@ -68,13 +70,22 @@ namespace GameScripts.Screens.Rooms
                     slots[i].position = i;
                 }
             ShowButtons();
-            WidgetSetters.Text(statusLabel, RoomScreens.Text(NotReadyText));
         }
 
         void ShowButtons()
         {
             WidgetSetters.Active(leaderButton, isLeader);
             WidgetSetters.Active(memberButton, !isLeader);
+            ShowStatus();
+        }
+
+        // The leader's status and button caption, or the member's by its ready state.
+        void ShowStatus()
+        {
+            if (isLeader)
+                RoomReadyTexts.ShowLeader(statusLabel, leaderCaption);
+            else
+                RoomReadyTexts.ShowMember(statusLabel, memberCaption, State.secondFlag);
         }
 
         void ShowNumber(int roomNumber) { WidgetSetters.Text(roomNumberLabel, string.Format(CultureInfo.InvariantCulture, RoomNumberFormat, roomNumber)); }
@@ -194,7 +205,7 @@ namespace GameScripts.Screens.Rooms
             if (memberId == RoomScreens.OwnId())
             {
                 State.secondFlag = ready;
-                WidgetSetters.Text(statusLabel, RoomScreens.Text(ready ? ReadyText : NotReadyText));
+                ShowStatus();
             }
             TeamMemberSlot slot = Listed(memberId);
             if (slot != null)

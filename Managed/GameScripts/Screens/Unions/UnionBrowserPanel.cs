@@ -14,7 +14,8 @@ namespace GameScripts.Screens.Unions
 {
     public class UnionBrowserPanel : MonoBehaviour
     {
-        public static readonly int[] CaptionTexts = { 4030, 3213, 3255, 3256 };
+        // The first column's caption is the browser's own row: the ranking board's 4030 is its own.
+        public static readonly int[] CaptionTexts = { 4051, 3213, 3255, 3256 };
         public const int LimitText = 4048;
         public const string PageFormat = "{0}/{1}";
         public const int Apply = 1;

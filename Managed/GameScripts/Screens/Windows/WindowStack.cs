@@ -1,6 +1,7 @@
 // The parent of the game's full-screen windows: opening one closes the others and hides the battle
 // players; each window opened lies one step nearer the camera than the one before it (the count of
-// windows opened so far, not of those open now); closing shows the players again.
+// windows opened so far, not of those open now) and folds the open chat, whose window is no
+// smaller than the stack's and would show around it; closing shows the players again.
 // Also keeps one object name that is sent the tap message once, and an argument text for the window
 // opened (what it shows).
 using System.Collections.Generic;
@@ -40,6 +41,7 @@ namespace GameScripts.Screens.Windows
             DestroyWindows();
             if (PlayerRoster.current != null)
                 PlayerRoster.current.Deactivate();
+            GameEventHub.RaiseChatHideRequest();
             GameObject window = AddWindow(prefabPath);
             if (window == null)
                 return;

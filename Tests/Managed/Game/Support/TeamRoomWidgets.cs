@@ -29,6 +29,8 @@ namespace GameScreenBench
             panel.roomNumberLabel = RewardWidgets.TextUnder(holder, "number");
             panel.leaderButton = Child(holder, "leader button").transform;
             panel.memberButton = Child(holder, "member button").transform;
+            panel.leaderCaption = RewardWidgets.TextUnder(panel.leaderButton.GameObjectGetter(), "caption");
+            panel.memberCaption = RewardWidgets.TextUnder(panel.memberButton.GameObjectGetter(), "caption");
             for (int i = 0; i < TeamRoomPanel.SlotCount; i++)
                 panel.slots.Add(Slot(holder, i));
             holder.SetActive(true);

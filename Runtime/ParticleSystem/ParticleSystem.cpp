@@ -27,10 +27,13 @@ int gRaycastGroup = -1;
 int gOtherGroup = -1;
 JobScheduler* gJobScheduler = nullptr;
 
-// Systems go to the workers in runs of about this many particles (each system counting a fixed
-// share besides): a system of a few hundred particles takes a few microseconds, less than
-// handing a job to a sleeping worker, so a job per system would cost more than it spares.
-constexpr size_t kParticlesPerJob = 4096;
+// Systems go to the workers in runs of about an equal share of their group's particles (each
+// system counting a fixed share besides), a few runs for each thread that takes jobs (the workers
+// and the waiting main thread), so that the threads end together even when one of them starts
+// late. A run holds at least kMinParticlesPerJob: a system of a few hundred particles takes a few
+// microseconds, not much more than handing a job to a worker.
+constexpr size_t kJobsPerThread = 4;
+constexpr size_t kMinParticlesPerJob = 1024;
 constexpr size_t kSystemWeight = 64;
 
 // A run of systems of one group, updated in order by one job.
@@ -360,8 +363,9 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
     // The runs of both groups, raycasting ones first; the array is sized before any job reads it.
     gBatches.clear();
     gBatches.reserve(gUpdateList.size());
-    const size_t raycastBatches = AppendUpdateBatches(gRaycastSystems);
-    const size_t otherBatches = AppendUpdateBatches(gOtherSystems);
+    const size_t threads = static_cast<size_t>(scheduler.GetWorkerCount()) + 1;
+    const size_t raycastBatches = AppendUpdateBatches(gRaycastSystems, threads);
+    const size_t otherBatches = AppendUpdateBatches(gOtherSystems, threads);
     gRaycastGroup = SubmitUpdateBatches(scheduler, 0, raycastBatches);
     gOtherGroup = SubmitUpdateBatches(scheduler, raycastBatches, otherBatches);
     if (gRaycastGroup >= 0)
@@ -369,14 +373,18 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
     gRaycastGroup = -1;
 }
 
-size_t ParticleSystem::AppendUpdateBatches(const dynamic_array<ParticleSystem*>& systems)
+size_t ParticleSystem::AppendUpdateBatches(const dynamic_array<ParticleSystem*>& systems, size_t threads)
 {
     const size_t before = gBatches.size();
+    size_t total = 0;
+    for (ParticleSystem* system : systems)
+        total += system->m_Particles.Size() + kSystemWeight;
+    const size_t share = std::max(kMinParticlesPerJob, total / (threads * kJobsPerThread));
     size_t first = 0, weight = 0;
     for (size_t i = 0; i < systems.size(); ++i)
     {
         weight += systems[i]->m_Particles.Size() + kSystemWeight;
-        if (weight >= kParticlesPerJob || i + 1 == systems.size())
+        if (weight >= share || i + 1 == systems.size())
         {
             gBatches.push_back(UpdateBatch{ systems.data() + first, i + 1 - first });
             first = i + 1;
@@ -525,7 +533,8 @@ void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
     const int subEmitterCount = PrepareSubEmitters();
     if (state.inFrameJob)
     {
-        const int estimate = EstimateSubEmitterCommands(delta, fixedStep);
+        // Without sub-emitters the buffer holds nothing, whatever the estimate.
+        const int estimate = subEmitterCount > 0 ? EstimateSubEmitterCommands(delta, fixedStep) : 0;
         state.commandCapacity = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(subEmitterCount) * estimate, 1024));
         state.commands.reserve(state.commandCapacity);
         state.commands.clear();

@@ -26,11 +26,13 @@ struct JobGroup
 {
     JobGroup() : pendingCount(-1), attachedWorkers(0), takenCount(0), submittedCount(0), inlineCount(0), jobs(kMemDynamicArray) {}
 
+    // Each counter that different threads write has a cache line of its own: the submitter's
+    // count, the takers' and the finishers' do not make one another's lines move between cores.
     // -1 free, 1 reserved, plus one per submitted and unfinished job.
-    std::atomic<int32_t> pendingCount;
+    alignas(64) std::atomic<int32_t> pendingCount;
     int32_t attachedWorkers; // under the scheduler lock
-    std::atomic<int32_t> takenCount;
-    std::atomic<int32_t> submittedCount;
+    alignas(64) std::atomic<int32_t> takenCount;
+    alignas(64) std::atomic<int32_t> submittedCount;
     int32_t inlineCount; // jobs run inside SubmitJob: they take room in the group all the same
     dynamic_array<Job> jobs;
     Semaphore doneSemaphore; // posted when the pending count reaches 0

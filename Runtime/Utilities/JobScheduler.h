@@ -59,6 +59,10 @@ public:
     int WaitForGroup(int group);
 
     int GetWorkerCount() const { return m_WorkerCount; }
+    // The calling thread's place among the threads that take a scheduler's jobs: 1 to the worker
+    // count on a worker (its start order), 0 on any other thread. Stable for the thread's life, so
+    // that work can be given the same thread frame after frame.
+    static int CurrentThreadIndex();
     int GetGroupCount() const { return m_GroupCount; }
 
 private:
@@ -94,6 +98,7 @@ private:
     Semaphore m_StartedSemaphore;
     std::atomic<int32_t> m_IdleWorkers;
     std::atomic<int32_t> m_FocusGroup;
+    std::atomic<int32_t> m_StartedWorkers;
     JobCost m_Costs[kJobCostSlots];
 };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Benchmarks/FixedIterations.h"
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Math/PackedBitVector.h"
 #include "Runtime/Utilities/Thread.h"
@@ -59,7 +60,7 @@ void LoadPackedMesh(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(LoadPackedMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadPackedMesh)->Apply(IterationsFromEnvironment)->Unit(benchmark::kMillisecond);
 
 // The unpacking stage alone, in cache: 8192 positions' packed floats into an interleaved layout.
 void UnpackPackedPositions(benchmark::State& state)
@@ -92,7 +93,7 @@ void MemcpyPackedBytes(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(MemcpyPackedBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemcpyPackedBytes)->Apply(IterationsFromEnvironment)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

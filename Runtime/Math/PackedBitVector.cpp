@@ -107,24 +107,68 @@ struct WideBlockLayout
     }
 };
 
+// A block's eight items as 32-bit words in one register.
 template<int Bits>
-__attribute__((target("avx2"))) void UnpackWideBlocks(const uint8_t* block, uint32_t blocks, uint32_t* out)
+struct WideBlockReader
 {
-    static constexpr WideBlockLayout<Bits> kLayout;
-    const __m256i pick = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLayout.shuffle.data()));
-    const __m256i shifts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLayout.shifts.data()));
-    const __m256i mask = _mm256_set1_epi32(static_cast<int>(MaxValue(Bits)));
-    for (uint32_t b = 0; b < blocks; ++b, block += Bits, out += 8)
+    __m256i pick, shifts, mask;
+    __attribute__((target("avx2"))) WideBlockReader()
+    {
+        static constexpr WideBlockLayout<Bits> kLayout;
+        pick = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLayout.shuffle.data()));
+        shifts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLayout.shifts.data()));
+        mask = _mm256_set1_epi32(static_cast<int>(MaxValue(Bits)));
+    }
+    __attribute__((target("avx2"))) __m256i Items(const uint8_t* block) const
     {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + WideBlockLayout<Bits>::kHighHalfByte));
         const __m256i bytes = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
-        const __m256i words = _mm256_srlv_epi32(_mm256_shuffle_epi8(bytes, pick), shifts);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_and_si256(words, mask));
+        return _mm256_and_si256(_mm256_srlv_epi32(_mm256_shuffle_epi8(bytes, pick), shifts), mask);
     }
+};
+
+template<int Bits>
+__attribute__((target("avx2"))) void UnpackWideBlocks(const uint8_t* block, uint32_t blocks, uint32_t* out)
+{
+    const WideBlockReader<Bits> reader;
+    for (uint32_t b = 0; b < blocks; ++b, block += Bits, out += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), reader.Items(block));
+}
+
+// start + item x scale of eight items below 2^31, in doubles and rounded to float once: the same
+// operations as the scalar ScaleItems lane by lane, so the same bits (no fused multiply-add, which
+// would round once less).
+__attribute__((target("avx2"))) inline void ScaleEightItems(__m256i items, __m256d starts, __m256d scales, float* out)
+{
+    const __m256d low = _mm256_cvtepi32_pd(_mm256_castsi256_si128(items));
+    const __m256d high = _mm256_cvtepi32_pd(_mm256_extracti128_si256(items, 1));
+    _mm_storeu_ps(out, _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(low, scales), starts)));
+    _mm_storeu_ps(out + 4, _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(high, scales), starts)));
+}
+
+// The blocks' items scaled into floats, without storing the items.
+template<int Bits>
+__attribute__((target("avx2"))) void UnpackScaledWideBlocks(const uint8_t* block, uint32_t blocks, double start, double scale, float* out)
+{
+    const WideBlockReader<Bits> reader;
+    const __m256d starts = _mm256_set1_pd(start), scales = _mm256_set1_pd(scale);
+    for (uint32_t b = 0; b < blocks; ++b, block += Bits, out += 8)
+        ScaleEightItems(reader.Items(block), starts, scales, out);
 }
 
 const bool kWideBlocks = ProcessorHasAvx2();
+
+// Of `blocks` blocks from a block on, those that the wider path reads within the data's
+// `available` bytes from there.
+template<int Bits>
+uint32_t WideBlocksWithin(size_t available, uint32_t blocks)
+{
+    constexpr size_t kReach = WideBlockLayout<Bits>::kReach;
+    if (!kWideBlocks || available < kReach)
+        return 0;
+    return static_cast<uint32_t>(std::min<uint64_t>(blocks, (available - kReach) / Bits + 1));
+}
 
 // Blocks from `block` on that the wider path reads within the data's `available` bytes; the
 // rest are left to the baseline loop.
@@ -133,10 +177,7 @@ uint32_t UnpackBlocksWide(const uint8_t* block, size_t available, uint32_t block
 {
     if constexpr (std::is_same_v<Value, uint32_t> && Bits <= 25)
     {
-        constexpr size_t kReach = WideBlockLayout<Bits>::kReach;
-        if (!kWideBlocks || available < kReach)
-            return 0;
-        const uint32_t wide = static_cast<uint32_t>(std::min<uint64_t>(blocks, (available - kReach) / Bits + 1));
+        const uint32_t wide = WideBlocksWithin<Bits>(available, blocks);
         UnpackWideBlocks<Bits>(block, wide, out);
         return wide;
     }
@@ -204,6 +245,67 @@ void ScaleItems(const uint32_t* items, uint32_t count, double start, double scal
 {
     for (uint32_t k = 0; k < count; ++k)
         values[k] = static_cast<float>(start + static_cast<double>(static_cast<Word>(items[k])) * scale);
+}
+
+// ScaleItems of items below 2^31, eight at a time; returns the items done, the caller scales the
+// rest.
+__attribute__((target("avx2"))) uint32_t ScaleSignedItemsWide(const uint32_t* items, uint32_t count, double start, double scale, float* values)
+{
+    const __m256d starts = _mm256_set1_pd(start), scales = _mm256_set1_pd(scale);
+    uint32_t k = 0;
+    for (; k + 8 <= count; k += 8)
+        ScaleEightItems(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(items + k)), starts, scales, values + k);
+    return k;
+}
+
+void ScaleSignedItems(const uint32_t* items, uint32_t count, double start, double scale, float* values)
+{
+    const uint32_t wide = kWideBlocks ? ScaleSignedItemsWide(items, count, start, scale, values) : 0;
+    ScaleItems<int32_t>(items + wide, count - wide, start, scale, values + wide);
+}
+
+// Items of Bits bits (at most 25) from item `first` on, scaled into floats: the blocks that the wider
+// path reads go from their bytes to floats in registers, the items before and after them through
+// `items`. The caller has checked that the data holds them.
+template<int Bits>
+void UnpackScaledRun(const dynamic_array<uint8_t>& data, uint64_t first, uint32_t count, double start, double scale, float* out, uint32_t* items)
+{
+    const uint32_t lead = static_cast<uint32_t>(std::min<uint64_t>(count, (8 - first % 8) % 8));
+    const size_t firstByte = static_cast<size_t>((first + lead) * Bits / 8);
+    const uint32_t wide = WideBlocksWithin<Bits>(data.size() - std::min(data.size(), firstByte), (count - lead) / 8);
+    UnpackItems(data, Bits, first, lead, items);
+    ScaleSignedItems(items, lead, start, scale, out);
+    UnpackScaledWideBlocks<Bits>(data.data() + firstByte, wide, start, scale, out + lead);
+    const uint32_t done = lead + 8 * wide;
+    UnpackItems(data, Bits, first + done, count - done, items);
+    ScaleSignedItems(items, count - done, start, scale, out + done);
+}
+
+constexpr int kWidestScaledBits = 25;
+using ScaledRunUnpacker = void (*)(const dynamic_array<uint8_t>&, uint64_t, uint32_t, double, double, float*, uint32_t*);
+
+template<size_t... Bits>
+constexpr std::array<ScaledRunUnpacker, sizeof...(Bits)> MakeScaledRunUnpackers(std::index_sequence<Bits...>)
+{
+    return {{&UnpackScaledRun<int(Bits) + 1>...}};
+}
+
+// Items of 1-32 bits scaled into floats, through the wider path where it applies.
+void UnpackScaledItems(const dynamic_array<uint8_t>& data, int bits, uint64_t first, uint32_t count, double start, double scale,
+                       float* out, uint32_t* items)
+{
+    static constexpr std::array<ScaledRunUnpacker, kWidestScaledBits> kUnpackers =
+        MakeScaledRunUnpackers(std::make_index_sequence<kWidestScaledBits>());
+    if (kWideBlocks && bits <= kWidestScaledBits)
+    {
+        kUnpackers[static_cast<size_t>(bits - 1)](data, first, count, start, scale, out, items);
+        return;
+    }
+    UnpackItems(data, bits, first, count, items);
+    if (bits < 32)
+        ScaleSignedItems(items, count, start, scale, out);
+    else
+        ScaleItems<uint32_t>(items, count, start, scale, out);
 }
 
 // Chunks of Values floats from a packed run into their places `stride` bytes apart.
@@ -366,24 +468,30 @@ bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int
     const size_t batchItems = static_cast<size_t>(std::min(batchChunks, chunkCount)) * static_cast<size_t>(valuesPerChunk);
     // Chunks that follow each other without gaps take the values in place.
     const bool contiguous = chunkStride == static_cast<int>(sizeof(float)) * valuesPerChunk;
-    dynamic_array<uint32_t> items(kMemTempOverflow);
-    dynamic_array<float> values(kMemTempOverflow);
-    items.resize_uninitialized(batchItems);
-    values.resize_uninitialized(contiguous ? 0 : batchItems);
+    // A batch's buffers are on the stack; only chunks wider than a batch take scratch memory.
+    uint32_t stackItems[kBatchItems];
+    float stackValues[kBatchItems];
+    dynamic_array<uint32_t> wideItems(kMemTempOverflow);
+    dynamic_array<float> wideValues(kMemTempOverflow);
+    uint32_t* items = stackItems;
+    float* values = stackValues;
+    if (batchItems > static_cast<size_t>(kBatchItems))
+    {
+        wideItems.resize_uninitialized(batchItems);
+        wideValues.resize_uninitialized(batchItems);
+        items = wideItems.data();
+        values = wideValues.data();
+    }
     uint64_t item = static_cast<uint64_t>(firstValue);
     for (int chunk = 0; chunk < chunkCount; chunk += batchChunks)
     {
         const int chunks = std::min(batchChunks, chunkCount - chunk);
         const uint32_t count = static_cast<uint32_t>(chunks) * static_cast<uint32_t>(valuesPerChunk);
-        UnpackItems(m_Data, bits, item, count, items.data());
+        float* scaled = contiguous ? chunkAt(chunk) : values;
+        UnpackScaledItems(m_Data, bits, item, count, start, scale, scaled, items);
         item += count;
-        float* scaled = contiguous ? chunkAt(chunk) : values.data();
-        if (bits < 32)
-            ScaleItems<int32_t>(items.data(), count, start, scale, scaled);
-        else
-            ScaleItems<uint32_t>(items.data(), count, start, scale, scaled);
         if (!contiguous)
-            SpreadValues(values.data(), chunks, valuesPerChunk, reinterpret_cast<uint8_t*>(chunkAt(chunk)), chunkStride);
+            SpreadValues(values, chunks, valuesPerChunk, reinterpret_cast<uint8_t*>(chunkAt(chunk)), chunkStride);
     }
     return true;
 }
@@ -392,6 +500,14 @@ void PackedIntVector::PackInts(const uint32_t* values, uint32_t count) { PackInt
 void PackedIntVector::PackInts(const uint16_t* values, uint32_t count) { PackIntValues(*this, values, count); }
 bool PackedIntVector::UnpackInts(uint32_t* destination) const { return UnpackIntValues(*this, destination); }
 bool PackedIntVector::UnpackInts(uint16_t* destination) const { return UnpackIntValues(*this, destination); }
+bool PackedIntVector::UnpackInts(uint32_t* destination, uint32_t first, uint32_t count) const
+{
+    if (!IsValid() || static_cast<uint64_t>(first) + count > m_NumItems)
+        return false;
+    UnpackItems(m_Data, m_BitSize, first, count, destination);
+    return true;
+}
+
 bool PackedIntVector::IsValid() const { return HoldsItems(m_Data, m_NumItems, m_BitSize); }
 
 void PackedQuatVector::PackQuats(const Quaternionf* quaternions, uint32_t count)

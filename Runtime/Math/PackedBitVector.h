@@ -53,6 +53,8 @@ public:
     // m_NumItems values, each masked to the bit size (the 16-bit form keeps the low 16 bits).
     bool UnpackInts(uint32_t* destination) const;
     bool UnpackInts(uint16_t* destination) const;
+    // count values from item first on; false when the vector does not hold them.
+    bool UnpackInts(uint32_t* destination, uint32_t first, uint32_t count) const;
     bool IsValid() const;
 
     static const char* GetTypeString() { return "PackedBitVector"; }

@@ -1,6 +1,8 @@
 #include "Runtime/ParticleSystem/ParticleSystem.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/MessageIdentifiers.h"
@@ -27,23 +29,38 @@ int gRaycastGroup = -1;
 int gOtherGroup = -1;
 JobScheduler* gJobScheduler = nullptr;
 
-// Systems go to the workers in runs of about this many particles (each system counting a fixed
-// share besides): a system of a few hundred particles takes a few microseconds, less than
-// handing a job to a sleeping worker, so a job per system would cost more than it spares.
-constexpr size_t kParticlesPerJob = 4096;
+// Systems go to the workers in runs of about an equal share of their group's particles (each
+// system counting a fixed share besides), a few runs for each thread that takes jobs (the workers
+// and the waiting main thread), so that the threads end together even when one of them starts
+// late. A run holds at least kMinParticlesPerJob: a system of a few hundred particles takes a few
+// microseconds, not much more than handing a job to a worker.
+constexpr size_t kJobsPerThread = 4;
+constexpr size_t kMinParticlesPerJob = 1024;
 constexpr size_t kSystemWeight = 64;
 
-// A run of systems of one group, updated in order by one job.
+// A run of systems of one group, updated in order by the job that claims it.
 struct UpdateBatch
 {
     ParticleSystem* const* systems;
     size_t count;
 };
-// The frame's systems by group, and the runs the jobs read: rebuilt before the jobs start and left
-// alone until they are waited for.
+// The runs [first, first + count) of one group, each belonging to thread (run - first) mod
+// threads of the scheduler (JobScheduler::CurrentThreadIndex): a system is mostly simulated by the
+// same thread every frame, so its particles stay in that core's caches.
+struct UpdateBatchRange
+{
+    size_t first;
+    size_t count;
+    size_t threads;
+};
+// The frame's systems by group, the runs the jobs read, whether each run is claimed yet, and the
+// two groups' ranges: rebuilt before the jobs start and left alone until they are waited for.
 dynamic_array<ParticleSystem*> gRaycastSystems(kMemDynamicArray);
 dynamic_array<ParticleSystem*> gOtherSystems(kMemDynamicArray);
 dynamic_array<UpdateBatch> gBatches(kMemDynamicArray);
+std::unique_ptr<std::atomic<bool>[]> gBatchClaims;
+size_t gBatchClaimCapacity = 0;
+UpdateBatchRange gBatchRanges[2];
 
 constexpr float kMinimumFrameDelta = 0.0001f;
 
@@ -360,23 +377,37 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
     // The runs of both groups, raycasting ones first; the array is sized before any job reads it.
     gBatches.clear();
     gBatches.reserve(gUpdateList.size());
-    const size_t raycastBatches = AppendUpdateBatches(gRaycastSystems);
-    const size_t otherBatches = AppendUpdateBatches(gOtherSystems);
-    gRaycastGroup = SubmitUpdateBatches(scheduler, 0, raycastBatches);
-    gOtherGroup = SubmitUpdateBatches(scheduler, raycastBatches, otherBatches);
+    const size_t threads = static_cast<size_t>(scheduler.GetWorkerCount()) + 1;
+    const size_t raycastBatches = AppendUpdateBatches(gRaycastSystems, threads);
+    const size_t otherBatches = AppendUpdateBatches(gOtherSystems, threads);
+    if (gBatchClaimCapacity < gBatches.size())
+    {
+        gBatchClaims.reset(new std::atomic<bool>[gBatches.size()]);
+        gBatchClaimCapacity = gBatches.size();
+    }
+    for (size_t i = 0; i < gBatches.size(); ++i)
+        gBatchClaims[i].store(false, std::memory_order_relaxed);
+    gBatchRanges[0] = UpdateBatchRange{ 0, raycastBatches, threads };
+    gBatchRanges[1] = UpdateBatchRange{ raycastBatches, otherBatches, threads };
+    gRaycastGroup = SubmitUpdateBatches(scheduler, 0);
+    gOtherGroup = SubmitUpdateBatches(scheduler, 1);
     if (gRaycastGroup >= 0)
         scheduler.WaitForGroup(gRaycastGroup);
     gRaycastGroup = -1;
 }
 
-size_t ParticleSystem::AppendUpdateBatches(const dynamic_array<ParticleSystem*>& systems)
+size_t ParticleSystem::AppendUpdateBatches(const dynamic_array<ParticleSystem*>& systems, size_t threads)
 {
     const size_t before = gBatches.size();
+    size_t total = 0;
+    for (ParticleSystem* system : systems)
+        total += system->m_Particles.Size() + kSystemWeight;
+    const size_t share = std::max(kMinParticlesPerJob, total / (threads * kJobsPerThread));
     size_t first = 0, weight = 0;
     for (size_t i = 0; i < systems.size(); ++i)
     {
         weight += systems[i]->m_Particles.Size() + kSystemWeight;
-        if (weight >= kParticlesPerJob || i + 1 == systems.size())
+        if (weight >= share || i + 1 == systems.size())
         {
             gBatches.push_back(UpdateBatch{ systems.data() + first, i + 1 - first });
             first = i + 1;
@@ -386,23 +417,38 @@ size_t ParticleSystem::AppendUpdateBatches(const dynamic_array<ParticleSystem*>&
     return gBatches.size() - before;
 }
 
-// One job per run; a single run, or a group that could not be reserved, runs here at once.
-int ParticleSystem::SubmitUpdateBatches(JobScheduler& scheduler, size_t first, size_t count)
+// One job per thread, at most one per run; a single job, or a group that could not be reserved,
+// runs here at once. The group's start (the store of the claims before it) happens before any job.
+int ParticleSystem::SubmitUpdateBatches(JobScheduler& scheduler, int rangeIndex)
 {
-    if (count == 0)
+    UpdateBatchRange& range = gBatchRanges[rangeIndex];
+    if (range.count == 0)
         return -1;
-    const int group = count > 1 ? scheduler.BeginGroup(static_cast<int>(count)) : -1;
-    for (size_t i = first; i < first + count; ++i)
-        if (group < 0 || !scheduler.SubmitJob(group, UpdateBatchJob, &gBatches[i], nullptr))
-            UpdateBatchJob(&gBatches[i]);
+    const size_t jobs = std::min(range.count, range.threads);
+    const int group = jobs > 1 ? scheduler.BeginGroup(static_cast<int>(jobs)) : -1;
+    for (size_t i = 0; i < jobs; ++i)
+        if (group < 0 || !scheduler.SubmitJob(group, UpdateBatchesJob, &range, nullptr))
+            UpdateBatchesJob(&range);
     return group;
 }
 
-int ParticleSystem::UpdateBatchJob(void* batch)
+// Claims and runs the calling thread's own runs of the range, then any run still unclaimed: every
+// run is claimed by one job, and the group ends only after each claimed run has run.
+int ParticleSystem::UpdateBatchesJob(void* batches)
 {
-    const UpdateBatch& run = *static_cast<const UpdateBatch*>(batch);
-    for (size_t i = 0; i < run.count; ++i)
-        UpdateJob(run.systems[i]);
+    const UpdateBatchRange& range = *static_cast<const UpdateBatchRange*>(batches);
+    auto runUnclaimed = [&range](size_t k) {
+        if (gBatchClaims[range.first + k].exchange(true, std::memory_order_relaxed))
+            return;
+        const UpdateBatch& run = gBatches[range.first + k];
+        for (size_t i = 0; i < run.count; ++i)
+            UpdateJob(run.systems[i]);
+    };
+    const size_t own = static_cast<size_t>(JobScheduler::CurrentThreadIndex()) % range.threads;
+    for (size_t k = own; k < range.count; k += range.threads)
+        runUnclaimed(k);
+    for (size_t k = 0; k < range.count; ++k)
+        runUnclaimed(k);
     return 0;
 }
 
@@ -525,7 +571,8 @@ void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
     const int subEmitterCount = PrepareSubEmitters();
     if (state.inFrameJob)
     {
-        const int estimate = EstimateSubEmitterCommands(delta, fixedStep);
+        // Without sub-emitters the buffer holds nothing, whatever the estimate.
+        const int estimate = subEmitterCount > 0 ? EstimateSubEmitterCommands(delta, fixedStep) : 0;
         state.commandCapacity = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(subEmitterCount) * estimate, 1024));
         state.commands.reserve(state.commandCapacity);
         state.commands.clear();

@@ -154,11 +154,12 @@ public:
 
 private:
     static int UpdateJob(void* system);
-    // The frame's systems in runs of jobs: appends the runs of one group and returns their count;
-    // submits runs [first, first + count) and returns their group (-1: none, all run here).
-    static size_t AppendUpdateBatches(const dynamic_array<ParticleSystem*>& systems);
-    static int SubmitUpdateBatches(JobScheduler& scheduler, size_t first, size_t count);
-    static int UpdateBatchJob(void* batch);
+    // The frame's systems in runs of jobs: appends the runs of one group, a few for each of the
+    // threads that take its jobs, and returns their count; submits the runs of the raycasting
+    // systems (range 0) or of the others (range 1) and returns their group (-1: none, all run here).
+    static size_t AppendUpdateBatches(const dynamic_array<ParticleSystem*>& systems, size_t threads);
+    static int SubmitUpdateBatches(JobScheduler& scheduler, int rangeIndex);
+    static int UpdateBatchesJob(void* batches);
     bool IsGameObjectActive();
     void AddToUpdateList();
     void RemoveFromUpdateList();

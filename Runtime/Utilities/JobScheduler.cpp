@@ -32,6 +32,7 @@ inline void CpuRelax()
 }
 
 JobScheduler* s_JobScheduler = nullptr;
+thread_local int t_ThreadIndex = 0;
 }
 
 JobScheduler::JobScheduler(int workerCount, int groupCount, int firstProcessor)
@@ -42,6 +43,7 @@ JobScheduler::JobScheduler(int workerCount, int groupCount, int firstProcessor)
     , m_Quit(false)
     , m_IdleWorkers(0)
     , m_FocusGroup(0)
+    , m_StartedWorkers(0)
 {
     if (m_WorkerCount == 0)
         return;
@@ -257,6 +259,7 @@ int JobScheduler::WorkerLoop(void* argument)
 {
     JobScheduler& scheduler = *static_cast<JobScheduler*>(argument);
     int currentGroup = -1;
+    t_ThreadIndex = scheduler.m_StartedWorkers.fetch_add(1) + 1;
     scheduler.m_StartedSemaphore.Post();
     while (!scheduler.m_Quit.load())
     {
@@ -270,6 +273,8 @@ int JobScheduler::WorkerLoop(void* argument)
     }
     return 0;
 }
+
+int JobScheduler::CurrentThreadIndex() { return t_ThreadIndex; }
 
 int JobScheduler::WaitForGroup(int groupIndex)
 {

@@ -26,11 +26,13 @@ struct JobGroup
 {
     JobGroup() : pendingCount(-1), attachedWorkers(0), takenCount(0), submittedCount(0), inlineCount(0), jobs(kMemDynamicArray) {}
 
+    // Each counter that different threads write has a cache line of its own: the submitter's
+    // count, the takers' and the finishers' do not make one another's lines move between cores.
     // -1 free, 1 reserved, plus one per submitted and unfinished job.
-    std::atomic<int32_t> pendingCount;
+    alignas(64) std::atomic<int32_t> pendingCount;
     int32_t attachedWorkers; // under the scheduler lock
-    std::atomic<int32_t> takenCount;
-    std::atomic<int32_t> submittedCount;
+    alignas(64) std::atomic<int32_t> takenCount;
+    alignas(64) std::atomic<int32_t> submittedCount;
     int32_t inlineCount; // jobs run inside SubmitJob: they take room in the group all the same
     dynamic_array<Job> jobs;
     Semaphore doneSemaphore; // posted when the pending count reaches 0
@@ -57,6 +59,10 @@ public:
     int WaitForGroup(int group);
 
     int GetWorkerCount() const { return m_WorkerCount; }
+    // The calling thread's place among the threads that take a scheduler's jobs: 1 to the worker
+    // count on a worker (its start order), 0 on any other thread. Stable for the thread's life, so
+    // that work can be given the same thread frame after frame.
+    static int CurrentThreadIndex();
     int GetGroupCount() const { return m_GroupCount; }
 
 private:
@@ -92,6 +98,7 @@ private:
     Semaphore m_StartedSemaphore;
     std::atomic<int32_t> m_IdleWorkers;
     std::atomic<int32_t> m_FocusGroup;
+    std::atomic<int32_t> m_StartedWorkers;
     JobCost m_Costs[kJobCostSlots];
 };
 

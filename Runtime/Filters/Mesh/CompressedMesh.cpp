@@ -20,8 +20,10 @@ const CompressionBits kLevelBits[3] = { { 20, 16, 8 }, { 16, 10, 8 }, { 10, 8, 6
 constexpr uint32_t kMaxPackedVertices = 65536;
 constexpr uint32_t kMaxPackedIndices = 1u << 24;
 constexpr int kWeightSteps = 31;
-// Vertices unpacked per pass: a batch's part of the vertex buffer stays in the second-level cache.
-constexpr uint32_t kVertexBatch = 2048;
+// Vertices unpacked per pass: a batch's part of the vertex buffer (positions, normals, colours and
+// two UV sets in full floats, 44 bytes a vertex) stays in the first-level cache while every channel
+// writes it.
+constexpr uint32_t kVertexBatch = 512;
 
 bool Refuse(const char* reason)
 {
@@ -94,12 +96,20 @@ void UnpackNormals(const float* xy, const uint32_t* signs, uint32_t count, Strid
         const __m128i signWords = _mm_loadu_si128(reinterpret_cast<const __m128i*>(signs + i));
         const __m128 flip = _mm_castsi128_ps(_mm_cmpeq_epi32(signWords, _mm_setzero_si128()));
         const __m128 outZ = _mm_xor_ps(z, _mm_and_ps(flip, negative));
-        alignas(16) float lanes[3][4];
-        _mm_store_ps(lanes[0], outX);
-        _mm_store_ps(lanes[1], outY);
-        _mm_store_ps(lanes[2], outZ);
-        for (int k = 0; k < 4; ++k)
-            normals[first + i + k] = Vector3f(lanes[0][k], lanes[1][k], lanes[2][k]);
+        // Each normal's x and y as one 8-byte store, its z as a 4-byte one.
+        const __m128 xyLow = _mm_unpacklo_ps(outX, outY), xyHigh = _mm_unpackhi_ps(outX, outY);
+        float* n0 = &normals[first + i].x;
+        float* n1 = &normals[first + i + 1].x;
+        float* n2 = &normals[first + i + 2].x;
+        float* n3 = &normals[first + i + 3].x;
+        _mm_storel_pi(reinterpret_cast<__m64*>(n0), xyLow);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(n1), xyLow);
+        _mm_storel_pi(reinterpret_cast<__m64*>(n2), xyHigh);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(n3), xyHigh);
+        _mm_store_ss(n0 + 2, outZ);
+        _mm_store_ss(n1 + 2, _mm_shuffle_ps(outZ, outZ, _MM_SHUFFLE(1, 1, 1, 1)));
+        _mm_store_ss(n2 + 2, _mm_shuffle_ps(outZ, outZ, _MM_SHUFFLE(2, 2, 2, 2)));
+        _mm_store_ss(n3 + 2, _mm_shuffle_ps(outZ, outZ, _MM_SHUFFLE(3, 3, 3, 3)));
     }
     for (; i < count; ++i)
         normals[first + i] = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[i] != 0);
@@ -300,8 +310,7 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
     if (normals)
     {
         xy.resize_uninitialized(size_t(2) * std::min(n, kVertexBatch));
-        signs.resize_uninitialized(n);
-        ok &= c.m_NormalSigns.UnpackInts(signs.data());
+        signs.resize_uninitialized(std::min(n, kVertexBatch));
     }
     const uint8_t* colorWords = colors ? ColorWords(c.m_Colors, words, n) : nullptr;
     ok &= !colors || colorWords != nullptr;
@@ -319,9 +328,10 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
                                       data.GetChannelStride(kShaderChannelTexCoord1), int(2 * n + 2 * first), int(count));
         if (normals && ok)
         {
-            ok &= c.m_Normals.UnpackFloats(xy.data(), 2, 8, int(2 * first), int(count));
+            ok &= c.m_Normals.UnpackFloats(xy.data(), 2, 8, int(2 * first), int(count)) &&
+                  c.m_NormalSigns.UnpackInts(signs.data(), first, count);
             if (ok)
-                UnpackNormals(xy.data(), signs.data() + first, count, data.GetVector3fChannel(kShaderChannelNormal), first);
+                UnpackNormals(xy.data(), signs.data(), count, data.GetVector3fChannel(kShaderChannelNormal), first);
         }
         if (colors)
         {

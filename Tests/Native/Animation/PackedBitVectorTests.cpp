@@ -43,7 +43,8 @@ TEST(PackedIntVector, BitSizeFollowsTheLargestValueAndBitsPackLowFirst)
     EXPECT_TRUE(empty.m_Data.empty());
 }
 
-// Long runs put items at every bit offset, in the middle of the data and in its last bytes.
+// Long runs put items at every bit offset, in the middle of the data and in its last bytes, read
+// whole and from an item on.
 TEST(PackedIntVector, LongRunsOfEveryBitSizeComeBackWhole)
 {
     std::mt19937 random(7);
@@ -60,6 +61,16 @@ TEST(PackedIntVector, LongRunsOfEveryBitSizeComeBackWhole)
         std::vector<uint32_t> back(values.size());
         ASSERT_TRUE(packed.UnpackInts(back.data()));
         EXPECT_EQ(values, back) << bits << " bits";
+        // A range from any item on, up to the last one; one item more is refused.
+        for (uint32_t first : { 0u, 5u, 8u, 37u, 100u })
+        {
+            const uint32_t count = static_cast<uint32_t>(values.size()) - first;
+            std::vector<uint32_t> range(count + 1, 0xDEADBEEFu);
+            ASSERT_TRUE(packed.UnpackInts(range.data(), first, count)) << bits << " bits from " << first;
+            EXPECT_TRUE(std::equal(values.begin() + first, values.end(), range.begin())) << bits << " bits from " << first;
+            EXPECT_EQ(0xDEADBEEFu, range[count]);
+            EXPECT_FALSE(packed.UnpackInts(range.data(), first, count + 1)) << bits << " bits from " << first;
+        }
     }
 }
 

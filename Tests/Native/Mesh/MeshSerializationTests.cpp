@@ -212,41 +212,54 @@ TEST(MeshCompression, NormalsOutsideTheUnitCircleAreRescaled)
     EXPECT_EQ(0.0f, normal.z);
 }
 
-// Normals rebuild four at a time and the rest one by one: each must be the bits of the one-by-one
-// rule on its own unpacked pair and sign, inside the unit circle and outside it (groups with a
-// pair outside, a group wholly inside, and the rest).
+// Normals rebuild four at a time and the rest one by one, batch by batch of vertices: each must be
+// the bits of the one-by-one rule on its own unpacked pair and sign, inside the unit circle and
+// outside it (groups with a pair outside, a group wholly inside, and the rest), in a mesh of a few
+// pairs and in one of several batches whose signs are random.
 TEST(MeshCompression, NormalsRebuiltInGroupsMatchTheSingleRule)
 {
-    const uint32_t count = 15;
-    const float pairs[2 * count] = { 0.3f, 0.4f, -0.9f, 0.1f, 0.8f, 0.8f, 0.0f, 0.0f, -0.6f, -0.7f, 1.0f, -1.0f,
-                                     0.05f, -0.99f, 0.7f, 0.7f, 0.1f, 0.2f, -0.3f, 0.3f, 0.5f, -0.5f, -0.1f, -0.6f,
-                                     -0.2f, 0.5f, 0.99f, 0.3f, -1.0f, 1.0f };
-    const uint32_t signs[count] = { 1, 0, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 1, 0, 1 };
-    std::vector<float> positions(3 * count, 0.0f);
-    CompressedMesh packed;
-    packed.m_Vertices.PackFloats(positions.data(), 3, 12, int(count), 8, false);
-    packed.m_Normals.PackFloats(pairs, 2, 8, int(count), 8, false);
-    packed.m_NormalSigns.PackInts(signs, count);
-    Mesh mesh(kMemGeometry, CreationModeDefault);
-    ASSERT_TRUE(DecompressMesh(packed, mesh));
-    std::vector<float> xy(2 * count);
-    ASSERT_TRUE(packed.m_Normals.UnpackFloats(xy.data(), 2, 8));
-    for (uint32_t i = 0; i < count; ++i)
+    const float given[] = { 0.3f, 0.4f, -0.9f, 0.1f, 0.8f, 0.8f, 0.0f, 0.0f, -0.6f, -0.7f, 1.0f, -1.0f,
+                            0.05f, -0.99f, 0.7f, 0.7f, 0.1f, 0.2f, -0.3f, 0.3f, 0.5f, -0.5f, -0.1f, -0.6f,
+                            -0.2f, 0.5f, 0.99f, 0.3f, -1.0f, 1.0f };
+    const uint32_t givenSigns[] = { 1, 0, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 1, 0, 1 };
+    std::mt19937 random(5);
+    for (const uint32_t count : { 15u, 1803u })
     {
-        float x = xy[2 * i], y = xy[2 * i + 1];
-        const float zz = 1.0f - x * x - y * y;
-        float z = 0.0f;
-        if (zz >= 0.0f)
-            z = std::sqrt(zz);
-        else
+        std::vector<float> pairs(2 * count);
+        std::vector<uint32_t> signs(count);
+        for (uint32_t i = 0; i < count; ++i)
         {
-            const float length = std::sqrt(x * x + y * y);
-            x /= length;
-            y /= length;
+            const bool listed = i < 15;
+            pairs[2 * i] = listed ? given[2 * i] : std::uniform_real_distribution<float>(-1.0f, 1.0f)(random);
+            pairs[2 * i + 1] = listed ? given[2 * i + 1] : std::uniform_real_distribution<float>(-1.0f, 1.0f)(random);
+            signs[i] = listed ? givenSigns[i] : random() & 1u;
         }
-        const Vector3f expected(x, y, signs[i] ? z : -z);
-        const Vector3f normal = mesh.GetNormals()[i];
-        EXPECT_EQ(0, std::memcmp(&expected, &normal, sizeof(Vector3f))) << i;
+        std::vector<float> positions(3 * count, 0.0f);
+        CompressedMesh packed;
+        packed.m_Vertices.PackFloats(positions.data(), 3, 12, int(count), 8, false);
+        packed.m_Normals.PackFloats(pairs.data(), 2, 8, int(count), 8, false);
+        packed.m_NormalSigns.PackInts(signs.data(), count);
+        Mesh mesh(kMemGeometry, CreationModeDefault);
+        ASSERT_TRUE(DecompressMesh(packed, mesh));
+        std::vector<float> xy(2 * count);
+        ASSERT_TRUE(packed.m_Normals.UnpackFloats(xy.data(), 2, 8));
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            float x = xy[2 * i], y = xy[2 * i + 1];
+            const float zz = 1.0f - x * x - y * y;
+            float z = 0.0f;
+            if (zz >= 0.0f)
+                z = std::sqrt(zz);
+            else
+            {
+                const float length = std::sqrt(x * x + y * y);
+                x /= length;
+                y /= length;
+            }
+            const Vector3f expected(x, y, signs[i] ? z : -z);
+            const Vector3f normal = mesh.GetNormals()[i];
+            ASSERT_EQ(0, std::memcmp(&expected, &normal, sizeof(Vector3f))) << count << " normals, " << i;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -174,6 +175,44 @@ TEST(JobSchedulerTest, WaiterRunsItsOwnGroupWhenWorkersAreBusy)
 
     blocking.release.Post();
     EXPECT_EQ(-1, scheduler.WaitForGroup(busyGroup));
+}
+
+namespace
+{
+struct IndexedBlockingJob
+{
+    BlockingJob blocking;
+    int index = -1;
+};
+
+int RecordIndexUntilReleased(void* data)
+{
+    IndexedBlockingJob* job = static_cast<IndexedBlockingJob*>(data);
+    job->index = JobScheduler::CurrentThreadIndex();
+    return BlockUntilReleased(&job->blocking);
+}
+}
+
+// Three jobs that hold their workers until released run on the three workers: each worker answers
+// its own place, 1 to 3, and the thread that is no worker answers 0.
+TEST(JobSchedulerTest, WorkersKnowTheirPlaceAndOtherThreadsAreZero)
+{
+    JobScheduler scheduler(3, 4);
+    EXPECT_EQ(0, JobScheduler::CurrentThreadIndex());
+    IndexedBlockingJob jobs[3];
+    const int group = scheduler.BeginGroup(3);
+    for (IndexedBlockingJob& job : jobs)
+        ASSERT_TRUE(scheduler.SubmitJob(group, RecordIndexUntilReleased, &job, nullptr));
+    for (IndexedBlockingJob& job : jobs)
+        job.blocking.started.Wait();
+    std::vector<int> indices;
+    for (IndexedBlockingJob& job : jobs)
+        indices.push_back(job.index);
+    std::sort(indices.begin(), indices.end());
+    EXPECT_EQ((std::vector<int>{ 1, 2, 3 }), indices);
+    for (IndexedBlockingJob& job : jobs)
+        job.blocking.release.Post();
+    EXPECT_EQ(-1, scheduler.WaitForGroup(group));
 }
 
 TEST(JobSchedulerTest, GlobalSchedulerLeavesOneProcessorToTheMainThread)

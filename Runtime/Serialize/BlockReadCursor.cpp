@@ -12,7 +12,7 @@ uint8_t sEmptyBlock[1];
 
 BlockReadCursor::BlockReadCursor()
     : m_Current(sEmptyBlock), m_BlockBegin(sEmptyBlock), m_BlockEnd(sEmptyBlock), m_Reader(nullptr), m_BlockIndex(kNoBlock),
-      m_BlockSize(1), m_RangeBegin(0), m_RangeEnd(0), m_StreamStart(0), m_Failed(false)
+      m_BlockSize(1), m_RangeBegin(0), m_RangeEnd(0), m_StreamStart(0), m_TotalLength(0), m_Failed(false)
 {
 }
 
@@ -21,13 +21,15 @@ void BlockReadCursor::Init(CacheReaderBase& reader, size_t position, size_t byte
     m_StreamStart = streamStart;
     m_Reader = &reader;
     m_BlockSize = reader.GetBlockSize();
+    m_TotalLength = reader.GetTotalLength();
     m_BlockIndex = position / m_BlockSize;
     m_RangeBegin = position;
     m_RangeEnd = position + byteCount;
     m_Failed = false;
     LockCurrentBlock();
     m_Current = m_BlockBegin;
-    Seek(position);
+    if (CheckRange(position, 0))
+        m_Current = m_BlockBegin + (position - m_BlockIndex * m_BlockSize);
 }
 
 void BlockReadCursor::AcquireCurrentBlock()
@@ -79,7 +81,7 @@ size_t BlockReadCursor::RemainingInRange() const
 {
     size_t position = Position();
     size_t end = m_RangeEnd;
-    size_t total = m_Reader ? m_Reader->GetTotalLength() : 0;
+    size_t total = m_Reader ? m_TotalLength : 0;
     if (total < end)
         end = total;
     return position < end ? end - position : 0;
@@ -90,7 +92,7 @@ bool BlockReadCursor::CheckRange(size_t position, size_t byteCount)
     if (m_Failed)
         return false;
     size_t end = position + byteCount;
-    size_t total = m_Reader->GetTotalLength();
+    size_t total = m_TotalLength;
     const char* relation = nullptr;
     size_t limit = 0;
     if (end > total)
@@ -139,7 +141,7 @@ void BlockReadCursor::ReadSlow(void* destination, size_t byteCount)
         byteCount -= head;
     }
     // Whole blocks go straight from the source, bypassing the block cache.
-    size_t total = m_Reader->GetTotalLength();
+    size_t total = m_TotalLength;
     size_t wholeBytes = (byteCount / m_BlockSize) * m_BlockSize;
     if (position + wholeBytes > total)
         wholeBytes = total > position ? ((total - position) / m_BlockSize) * m_BlockSize : 0;

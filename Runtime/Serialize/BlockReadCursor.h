@@ -80,5 +80,6 @@ private:
     size_t m_RangeBegin;
     size_t m_RangeEnd;
     size_t m_StreamStart;
+    size_t m_TotalLength; // the reader's, taken at Init: a reader's length stays while it is read
     bool m_Failed;
 };

@@ -87,7 +87,7 @@ size_t BlockReadCursor::RemainingInRange() const
     return position < end ? end - position : 0;
 }
 
-bool BlockReadCursor::CheckRange(size_t position, size_t byteCount)
+bool BlockReadCursor::ReportOutOfRange(size_t position, size_t byteCount)
 {
     if (m_Failed)
         return false;

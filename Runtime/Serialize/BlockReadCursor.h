@@ -61,7 +61,13 @@ public:
     // Bytes left before the end of the allowed range (0 once past it).
     size_t RemainingInRange() const;
     // Reports and sets the failure flag when [position, position + byteCount) leaves the range or the source.
-    bool CheckRange(size_t position, size_t byteCount);
+    bool CheckRange(size_t position, size_t byteCount)
+    {
+        size_t end = position + byteCount;
+        if (!m_Failed && end <= m_TotalLength && end <= m_RangeEnd && position >= m_RangeBegin)
+            return true;
+        return ReportOutOfRange(position, byteCount);
+    }
     bool HasFailed() const { return m_Failed; }
     CacheReaderBase* GetReader() const { return m_Reader; }
 
@@ -70,6 +76,8 @@ private:
     void AcquireCurrentBlock();
     void ReleaseCurrentBlock();
     void ReadSlow(void* destination, size_t byteCount);
+    // CheckRange's refusal: reports once and sets the failure flag; false.
+    bool ReportOutOfRange(size_t position, size_t byteCount);
 
     uint8_t* m_Current;
     uint8_t* m_BlockBegin;

@@ -11,7 +11,7 @@ uint8_t sEmptyBlock[1];
 }
 
 BlockReadCursor::BlockReadCursor()
-    : m_Current(sEmptyBlock), m_BlockBegin(sEmptyBlock), m_BlockEnd(sEmptyBlock), m_Reader(nullptr), m_BlockIndex(kNoBlock),
+    : m_Current(sEmptyBlock), m_BlockBegin(sEmptyBlock), m_BlockEnd(sEmptyBlock), m_BlockLimit(sEmptyBlock), m_Reader(nullptr), m_BlockIndex(kNoBlock),
       m_BlockSize(1), m_RangeBegin(0), m_RangeEnd(0), m_StreamStart(0), m_TotalLength(0), m_Failed(false)
 {
 }
@@ -32,16 +32,41 @@ void BlockReadCursor::Init(CacheReaderBase& reader, size_t position, size_t byte
         m_Current = m_BlockBegin + (position - m_BlockIndex * m_BlockSize);
 }
 
+void BlockReadCursor::Retarget(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart)
+{
+    if (m_Reader != &reader || m_BlockIndex == kNoBlock || position / m_BlockSize != m_BlockIndex)
+    {
+        ReleaseCurrentBlock();
+        Init(reader, position, byteCount, streamStart);
+        return;
+    }
+    m_StreamStart = streamStart;
+    m_RangeBegin = position;
+    m_RangeEnd = position + byteCount;
+    m_Failed = false;
+    m_BlockEnd = m_BlockLimit;
+    ClampBlockToRange();
+    m_Current = m_BlockBegin;
+    if (CheckRange(position, 0))
+        m_Current = m_BlockBegin + (position - m_BlockIndex * m_BlockSize);
+}
+
 void BlockReadCursor::AcquireCurrentBlock()
 {
     m_Reader->AcquireBlock(m_BlockIndex, &m_BlockBegin, &m_BlockEnd);
     if (m_BlockBegin == nullptr)
         m_BlockBegin = m_BlockEnd = sEmptyBlock;
+    m_BlockLimit = m_BlockEnd;
 }
 
 void BlockReadCursor::LockCurrentBlock()
 {
     AcquireCurrentBlock();
+    ClampBlockToRange();
+}
+
+void BlockReadCursor::ClampBlockToRange()
+{
     size_t blockStart = m_BlockIndex * m_BlockSize;
     if (m_RangeEnd < blockStart + static_cast<size_t>(m_BlockEnd - m_BlockBegin))
         m_BlockEnd = m_RangeEnd > blockStart ? m_BlockBegin + (m_RangeEnd - blockStart) : m_BlockBegin;
@@ -67,14 +92,25 @@ void BlockReadCursor::Seek(size_t position)
     m_Current = m_BlockBegin + (position - m_BlockIndex * m_BlockSize);
 }
 
-size_t BlockReadCursor::Finish()
+size_t BlockReadCursor::FinishRange()
 {
     size_t position = Position();
     CheckRange(position, 0);
+    return position;
+}
+
+size_t BlockReadCursor::Finish()
+{
+    size_t position = FinishRange();
+    Release();
+    return position;
+}
+
+void BlockReadCursor::Release()
+{
     ReleaseCurrentBlock();
     m_BlockIndex = kNoBlock;
-    m_BlockBegin = m_BlockEnd = m_Current = sEmptyBlock;
-    return position;
+    m_BlockBegin = m_BlockEnd = m_BlockLimit = m_Current = sEmptyBlock;
 }
 
 size_t BlockReadCursor::RemainingInRange() const

@@ -18,6 +18,12 @@ public:
     void Init(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart = 0);
     // Range check of the position reached, releases the block; returns the absolute position.
     size_t Finish();
+    // For reading ranges of one reader one after another: Retarget is Init for the next range,
+    // keeping the block it holds when that range starts in it; FinishRange is Finish keeping the
+    // block; Release lets it go at the end.
+    void Retarget(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart);
+    size_t FinishRange();
+    void Release();
 
     void Read(void* destination, size_t byteCount)
     {
@@ -73,6 +79,8 @@ public:
 
 private:
     void LockCurrentBlock();
+    // Ends the locked block's reads at the range's end when the range ends inside it.
+    void ClampBlockToRange();
     void AcquireCurrentBlock();
     void ReleaseCurrentBlock();
     void ReadSlow(void* destination, size_t byteCount);
@@ -82,6 +90,7 @@ private:
     uint8_t* m_Current;
     uint8_t* m_BlockBegin;
     uint8_t* m_BlockEnd;
+    uint8_t* m_BlockLimit; // the locked block's own end
     CacheReaderBase* m_Reader;
     size_t m_BlockIndex; // kNoBlock when none is locked
     size_t m_BlockSize;

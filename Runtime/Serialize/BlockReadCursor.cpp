@@ -5,7 +5,6 @@
 
 namespace
 {
-const size_t kNoBlock = static_cast<size_t>(-1);
 // Stands in for a block wholly beyond the source, so that no pointer arithmetic touches null.
 uint8_t sEmptyBlock[1];
 }
@@ -32,14 +31,14 @@ void BlockReadCursor::Init(CacheReaderBase& reader, size_t position, size_t byte
         m_Current = m_BlockBegin + (position - m_BlockIndex * m_BlockSize);
 }
 
-void BlockReadCursor::Retarget(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart)
+void BlockReadCursor::RetargetToOtherBlock(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart)
 {
-    if (m_Reader != &reader || m_BlockIndex == kNoBlock || position / m_BlockSize != m_BlockIndex)
-    {
-        ReleaseCurrentBlock();
-        Init(reader, position, byteCount, streamStart);
-        return;
-    }
+    ReleaseCurrentBlock();
+    Init(reader, position, byteCount, streamStart);
+}
+
+void BlockReadCursor::RetargetInBlock(size_t position, size_t byteCount, size_t streamStart)
+{
     m_StreamStart = streamStart;
     m_RangeBegin = position;
     m_RangeEnd = position + byteCount;
@@ -90,13 +89,6 @@ void BlockReadCursor::Seek(size_t position)
         AcquireCurrentBlock();
     }
     m_Current = m_BlockBegin + (position - m_BlockIndex * m_BlockSize);
-}
-
-size_t BlockReadCursor::FinishRange()
-{
-    size_t position = Position();
-    CheckRange(position, 0);
-    return position;
 }
 
 size_t BlockReadCursor::Finish()

@@ -21,8 +21,19 @@ public:
     // For reading ranges of one reader one after another: Retarget is Init for the next range,
     // keeping the block it holds when that range starts in it; FinishRange is Finish keeping the
     // block; Release lets it go at the end.
-    void Retarget(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart);
-    size_t FinishRange();
+    void Retarget(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart)
+    {
+        if (m_Reader == &reader && m_BlockIndex != kNoBlock && position / m_BlockSize == m_BlockIndex)
+            RetargetInBlock(position, byteCount, streamStart);
+        else
+            RetargetToOtherBlock(reader, position, byteCount, streamStart);
+    }
+    size_t FinishRange()
+    {
+        size_t position = Position();
+        CheckRange(position, 0);
+        return position;
+    }
     void Release();
 
     void Read(void* destination, size_t byteCount)
@@ -78,6 +89,10 @@ public:
     CacheReaderBase* GetReader() const { return m_Reader; }
 
 private:
+    static constexpr size_t kNoBlock = static_cast<size_t>(-1);
+
+    void RetargetInBlock(size_t position, size_t byteCount, size_t streamStart);
+    void RetargetToOtherBlock(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart);
     void LockCurrentBlock();
     // Ends the locked block's reads at the range's end when the range ends inside it.
     void ClampBlockToRange();

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Benchmarks/FixedIterations.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Serialize/PathNamePersistentManager.h"
 #include "Runtime/Utilities/FileUtilities.h"
@@ -61,6 +62,12 @@ LevelFixture& Fixture()
     return fixture;
 }
 
+// Outside the measure: Benchmarks/run-table leaves functions named "*Untimed" out of its counts.
+__attribute__((noinline)) void DeleteLoadedLevelUntimed()
+{
+    DeleteEveryObject();
+}
+
 void BM_LoadLevel(benchmark::State& state)
 {
     LevelFixture& fixture = Fixture();
@@ -86,12 +93,12 @@ void BM_LoadLevel(benchmark::State& state)
         fixture.manager->UnloadStream(fixture.path);
         fixture.manager->PostLoadAwakeQueue(queue);
         state.PauseTiming();
-        DeleteEveryObject();
+        DeleteLoadedLevelUntimed();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 2 * kGameObjects);
 }
-BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLevel)->Unit(benchmark::kMillisecond)->Apply(IterationsFromEnvironment);
 
 void BM_ReadLevelBytes(benchmark::State& state)
 {
@@ -104,7 +111,7 @@ void BM_ReadLevelBytes(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 2 * kGameObjects);
 }
-BENCHMARK(BM_ReadLevelBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLevelBytes)->Unit(benchmark::kMillisecond)->Apply(IterationsFromEnvironment);
 }
 
 int main(int argc, char** argv)

@@ -84,6 +84,12 @@ void PrefetchObjectMapEntry(int instanceID)
         gInstanceIdMap->Prefetch(instanceID);
 }
 
+void ReserveObjectMapUnlocked(size_t additionalObjects)
+{
+    if (gInstanceIdMap != nullptr)
+        gInstanceIdMap->Reserve(additionalObjects);
+}
+
 void AdvanceRuntimeInstanceIDCounter()
 {
     ObjectMapLock lock;

@@ -29,6 +29,8 @@ void RegisterLoadedObject(Object* object);
 bool RegisterLoadedObjectUnlocked(Object* object);
 // Prefetches the id's place in the map ahead of a registration; the caller holds the lock.
 void PrefetchObjectMapEntry(int instanceID);
+// Sizes the object map for that many more registrations (instance-map lock held).
+void ReserveObjectMapUnlocked(size_t additionalObjects);
 // Moves the run-time id counter to -10000 unless it is already at or below it.
 void AdvanceRuntimeInstanceIDCounter();
 

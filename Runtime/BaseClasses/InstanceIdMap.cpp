@@ -152,6 +152,21 @@ bool InstanceIdMap::Insert(int32_t instanceID, Object* object)
     return true;
 }
 
+bool InstanceIdMap::Reserve(size_t additionalIDs)
+{
+    if (OnReaderThread())
+        ReclaimRetiredTablesOnReaderThread();
+    Table* table = m_Table.load(std::memory_order_relaxed);
+    if (table == nullptr)
+        return false;
+    if ((m_Live + m_Deleted + additionalIDs) * 2 <= table->bucketCount)
+        return true;
+    size_t wanted = table->bucketCount;
+    while ((m_Live + additionalIDs) * 2 > wanted)
+        wanted <<= 1;
+    return Rehash(wanted);
+}
+
 bool InstanceIdMap::Erase(int32_t instanceID)
 {
     if (OnReaderThread())

@@ -32,6 +32,9 @@ public:
     // False when the id is already present (the existing entry stays) or memory ran out.
     bool Insert(int32_t instanceID, Object* object);
     bool Erase(int32_t instanceID);
+    // Grows the table once, ahead of a batch of insertions, so that that many more ids fit without
+    // a rehash on the way (tombstones cleared as well); false when memory ran out.
+    bool Reserve(size_t additionalIDs);
     // Asks the processor for the id's first bucket ahead of its use: a batch of inserts or lookups
     // hides the hash's scatter by prefetching a few ids ahead. Reader thread or lock holder.
     void Prefetch(int32_t instanceID) const

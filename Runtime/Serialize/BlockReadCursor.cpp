@@ -5,14 +5,13 @@
 
 namespace
 {
-const size_t kNoBlock = static_cast<size_t>(-1);
 // Stands in for a block wholly beyond the source, so that no pointer arithmetic touches null.
 uint8_t sEmptyBlock[1];
 }
 
 BlockReadCursor::BlockReadCursor()
-    : m_Current(sEmptyBlock), m_BlockBegin(sEmptyBlock), m_BlockEnd(sEmptyBlock), m_Reader(nullptr), m_BlockIndex(kNoBlock),
-      m_BlockSize(1), m_RangeBegin(0), m_RangeEnd(0), m_StreamStart(0), m_Failed(false)
+    : m_Current(sEmptyBlock), m_BlockBegin(sEmptyBlock), m_BlockEnd(sEmptyBlock), m_BlockLimit(sEmptyBlock), m_Reader(nullptr), m_BlockIndex(kNoBlock),
+      m_BlockSize(1), m_RangeBegin(0), m_RangeEnd(0), m_StreamStart(0), m_TotalLength(0), m_Failed(false)
 {
 }
 
@@ -21,13 +20,34 @@ void BlockReadCursor::Init(CacheReaderBase& reader, size_t position, size_t byte
     m_StreamStart = streamStart;
     m_Reader = &reader;
     m_BlockSize = reader.GetBlockSize();
+    m_TotalLength = reader.GetTotalLength();
     m_BlockIndex = position / m_BlockSize;
     m_RangeBegin = position;
     m_RangeEnd = position + byteCount;
     m_Failed = false;
     LockCurrentBlock();
     m_Current = m_BlockBegin;
-    Seek(position);
+    if (CheckRange(position, 0))
+        m_Current = m_BlockBegin + (position - m_BlockIndex * m_BlockSize);
+}
+
+void BlockReadCursor::RetargetToOtherBlock(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart)
+{
+    ReleaseCurrentBlock();
+    Init(reader, position, byteCount, streamStart);
+}
+
+void BlockReadCursor::RetargetInBlock(size_t position, size_t byteCount, size_t streamStart)
+{
+    m_StreamStart = streamStart;
+    m_RangeBegin = position;
+    m_RangeEnd = position + byteCount;
+    m_Failed = false;
+    m_BlockEnd = m_BlockLimit;
+    ClampBlockToRange();
+    m_Current = m_BlockBegin;
+    if (CheckRange(position, 0))
+        m_Current = m_BlockBegin + (position - m_BlockIndex * m_BlockSize);
 }
 
 void BlockReadCursor::AcquireCurrentBlock()
@@ -35,11 +55,17 @@ void BlockReadCursor::AcquireCurrentBlock()
     m_Reader->AcquireBlock(m_BlockIndex, &m_BlockBegin, &m_BlockEnd);
     if (m_BlockBegin == nullptr)
         m_BlockBegin = m_BlockEnd = sEmptyBlock;
+    m_BlockLimit = m_BlockEnd;
 }
 
 void BlockReadCursor::LockCurrentBlock()
 {
     AcquireCurrentBlock();
+    ClampBlockToRange();
+}
+
+void BlockReadCursor::ClampBlockToRange()
+{
     size_t blockStart = m_BlockIndex * m_BlockSize;
     if (m_RangeEnd < blockStart + static_cast<size_t>(m_BlockEnd - m_BlockBegin))
         m_BlockEnd = m_RangeEnd > blockStart ? m_BlockBegin + (m_RangeEnd - blockStart) : m_BlockBegin;
@@ -67,30 +93,34 @@ void BlockReadCursor::Seek(size_t position)
 
 size_t BlockReadCursor::Finish()
 {
-    size_t position = Position();
-    CheckRange(position, 0);
+    size_t position = FinishRange();
+    Release();
+    return position;
+}
+
+void BlockReadCursor::Release()
+{
     ReleaseCurrentBlock();
     m_BlockIndex = kNoBlock;
-    m_BlockBegin = m_BlockEnd = m_Current = sEmptyBlock;
-    return position;
+    m_BlockBegin = m_BlockEnd = m_BlockLimit = m_Current = sEmptyBlock;
 }
 
 size_t BlockReadCursor::RemainingInRange() const
 {
     size_t position = Position();
     size_t end = m_RangeEnd;
-    size_t total = m_Reader ? m_Reader->GetTotalLength() : 0;
+    size_t total = m_Reader ? m_TotalLength : 0;
     if (total < end)
         end = total;
     return position < end ? end - position : 0;
 }
 
-bool BlockReadCursor::CheckRange(size_t position, size_t byteCount)
+bool BlockReadCursor::ReportOutOfRange(size_t position, size_t byteCount)
 {
     if (m_Failed)
         return false;
     size_t end = position + byteCount;
-    size_t total = m_Reader->GetTotalLength();
+    size_t total = m_TotalLength;
     const char* relation = nullptr;
     size_t limit = 0;
     if (end > total)
@@ -139,7 +169,7 @@ void BlockReadCursor::ReadSlow(void* destination, size_t byteCount)
         byteCount -= head;
     }
     // Whole blocks go straight from the source, bypassing the block cache.
-    size_t total = m_Reader->GetTotalLength();
+    size_t total = m_TotalLength;
     size_t wholeBytes = (byteCount / m_BlockSize) * m_BlockSize;
     if (position + wholeBytes > total)
         wholeBytes = total > position ? ((total - position) / m_BlockSize) * m_BlockSize : 0;

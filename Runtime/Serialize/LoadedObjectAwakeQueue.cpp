@@ -53,6 +53,10 @@ void LoadedObjectAwakeQueue::Reserve(size_t count)
 void LoadedObjectAwakeQueue::RegisterObjects()
 {
     ObjectMapLock lock;
+    size_t count = 0;
+    for (const Bucket& bucket : m_Buckets)
+        count += bucket.size();
+    ReserveObjectMapUnlocked(count);
     bool all = true;
     // The ids hash to scattered buckets: fetch a few ahead.
     const size_t kAhead = 8;

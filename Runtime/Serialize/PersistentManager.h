@@ -172,7 +172,7 @@ private:
     // Reads the entry's object and marks it done.
     Object* ReadIntoActivationEntry(ActivationEntry& entry, int32_t localID, SerializedFile& file, bool persistent);
     // Reads the entry's object and runs its threaded post-load step, outside the activation lock.
-    Object* ReadActivationObject(const ActivationEntry& entry, int32_t localID, SerializedFile& file, bool persistent);
+    Object* ReadActivationObject(const ActivationEntry& entry, int32_t localID, SerializedFile::ObjectReader& reader, bool persistent);
     // Publishes the object read for the entry; the caller holds the activation lock.
     static void CompleteActivationEntry(ActivationEntry& entry, Object* object);
     // Zeroes the ids that wait for activation or are in the instance-id map.

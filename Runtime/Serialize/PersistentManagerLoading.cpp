@@ -158,10 +158,11 @@ ActivationEntry* PersistentManager::AppendActivationEntryUnlessBatched(int32_t i
     return instanceID != 0 && m_Activation.BatchSet().count(instanceID) == 0 ? m_Activation.Append(instanceID) : nullptr;
 }
 
-Object* PersistentManager::ReadActivationObject(const ActivationEntry& entry, int32_t localID, SerializedFile& file, bool persistent)
+Object* PersistentManager::ReadActivationObject(const ActivationEntry& entry, int32_t localID, SerializedFile::ObjectReader& reader,
+                                                bool persistent)
 {
     Object* object = nullptr;
-    file.LoadObjectData(localID, entry.instanceID, CreationModeFromLoadingThread, persistent, object);
+    reader.Load(localID, entry.instanceID, persistent, object);
     RunThreadedPostLoad(object);
     return object;
 }
@@ -175,7 +176,8 @@ void PersistentManager::CompleteActivationEntry(ActivationEntry& entry, Object* 
 
 Object* PersistentManager::ReadIntoActivationEntry(ActivationEntry& entry, int32_t localID, SerializedFile& file, bool persistent)
 {
-    Object* object = ReadActivationObject(entry, localID, file, persistent);
+    SerializedFile::ObjectReader reader(file, CreationModeFromLoadingThread);
+    Object* object = ReadActivationObject(entry, localID, reader, persistent);
     // The entry is read by the main thread only under the activation lock.
     RecursiveMutex::AutoLock lock(m_Activation.GetLock());
     CompleteActivationEntry(entry, object);
@@ -303,6 +305,7 @@ bool PersistentManager::LoadFileCompletelyThreaded(const std::string& path, cons
     }
 
     PushLoadingFile(fileIndex);
+    SerializedFile::ObjectReader reader(*file, CreationModeFromLoadingThread);
     // One lock an object: it publishes the object just read and appends the next one's entry.
     ActivationEntry* entry = nullptr;
     if (count > 0)
@@ -312,7 +315,7 @@ bool PersistentManager::LoadFileCompletelyThreaded(const std::string& path, cons
     }
     for (int i = 0; i < count; ++i)
     {
-        Object* object = entry != nullptr ? ReadActivationObject(*entry, localIDs[i], *file, !freshIDs) : nullptr;
+        Object* object = entry != nullptr ? ReadActivationObject(*entry, localIDs[i], reader, !freshIDs) : nullptr;
         {
             RecursiveMutex::AutoLock activationLock(m_Activation.GetLock());
             if (entry != nullptr)

@@ -28,6 +28,15 @@ public:
     }
     // Returns the absolute position reached; callers compare it with the range end.
     size_t Finish() { return m_Cursor.Finish(); }
+    // For reading many ranges of one reader in a row: SetReader and Finish for each range,
+    // keeping the cursor's block from one range to the next; ReleaseReader lets it go at the end.
+    void RetargetReader(CacheReaderBase& reader, size_t position, size_t byteCount, size_t streamStart)
+    {
+        m_Cursor.Retarget(reader, position, byteCount, streamStart);
+        m_ActiveResourceImage = nullptr;
+    }
+    size_t FinishRange() { return m_Cursor.FinishRange(); }
+    void ReleaseReader() { m_Cursor.Release(); }
     size_t Position() const { return m_Cursor.Position(); }
     bool HasFailed() const { return m_Cursor.HasFailed(); }
     BlockReadCursor& GetCursor() { return m_Cursor; }

@@ -17,12 +17,10 @@ Remapper::Remapper()
 {
 }
 
-int32_t Remapper::SerializedObjectIdentifierToInstanceID(const SerializedObjectIdentifier& identifier)
+int32_t Remapper::MappedInstanceID(const SerializedObjectIdentifier& identifier)
 {
     if (identifier.serializedFileIndex == -1)
         return 0;
-    if (m_RangeFileIndex != -1 && identifier.serializedFileIndex == m_RangeFileIndex)
-        return static_cast<int32_t>(uint32_t(m_RangeFirstID) + 2u * uint32_t(identifier.localIdentifierInFile));
     auto found = m_IdentifierToInstanceID.find(identifier);
     if (found != m_IdentifierToInstanceID.end())
         return found->second;

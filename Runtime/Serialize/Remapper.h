@@ -35,8 +35,14 @@ public:
     Remapper(const Remapper&) = delete;
     Remapper& operator=(const Remapper&) = delete;
 
-    // 0 for file index -1; otherwise the identifier's id, made on first request.
-    int32_t SerializedObjectIdentifierToInstanceID(const SerializedObjectIdentifier& identifier);
+    // 0 for file index -1; otherwise the identifier's id, made on first request. Inline for the
+    // preallocated range: every reference read while a file loads with fresh ids.
+    int32_t SerializedObjectIdentifierToInstanceID(const SerializedObjectIdentifier& identifier)
+    {
+        if (m_RangeFileIndex != -1 && identifier.serializedFileIndex == m_RangeFileIndex)
+            return static_cast<int32_t>(uint32_t(m_RangeFirstID) + 2u * uint32_t(identifier.localIdentifierInFile));
+        return MappedInstanceID(identifier);
+    }
     // False (and (-1, 0)) for an id it does not know.
     bool InstanceIDToSerializedObjectIdentifier(int32_t instanceID, SerializedObjectIdentifier& identifier) const;
     void RemoveInstanceID(int32_t instanceID);
@@ -54,6 +60,8 @@ public:
     }
 
 private:
+    int32_t MappedInstanceID(const SerializedObjectIdentifier& identifier);
+
     typedef std::map<SerializedObjectIdentifier, int32_t, std::less<SerializedObjectIdentifier>,
                      PoolStlAllocator<std::pair<const SerializedObjectIdentifier, int32_t>>> IdentifierToInstanceID;
     typedef std::map<int32_t, SerializedObjectIdentifier, std::less<int32_t>,

@@ -44,15 +44,6 @@ ResourceImage::~ResourceImage()
     LabeledFree(m_Bytes, kMemResource);
 }
 
-ResourceImageRecord ResourceImage::GetRecord() const
-{
-    ResourceImageRecord record;
-    record.bytes = m_Bytes;
-    record.byteCount = m_ByteCount;
-    record.path = &m_Path;
-    return record;
-}
-
 void LoadResourceImages(const std::string& serializedFilePath, ResourceImage* images[kResourceImageCount])
 {
     for (int group = 0; group < kResourceImageCount; ++group)

@@ -46,7 +46,8 @@ public:
     const uint8_t* GetBytes() const { return m_Bytes; }
     int32_t GetByteCount() const { return m_ByteCount; }
     const std::string& GetPath() const { return m_Path; }
-    ResourceImageRecord GetRecord() const;
+    // Inline: every object read of a file takes its images' records.
+    ResourceImageRecord GetRecord() const { return ResourceImageRecord{ m_Bytes, m_ByteCount, &m_Path }; }
 
 private:
     uint8_t* m_Bytes;

@@ -158,13 +158,28 @@ const ObjectTableEntry* SerializedFile::FindEntry(int32_t localID) const
 
 void SerializedFile::LoadObjectData(int32_t localID, int32_t instanceID, ObjectCreationMode mode, bool persistent, Object*& object)
 {
-    const ObjectTableEntry* entry = FindEntry(localID);
+    ObjectReader reader(*this, mode);
+    reader.Load(localID, instanceID, persistent, object);
+}
+
+SerializedFile::ObjectReader::ObjectReader(SerializedFile& file, ObjectCreationMode mode) : m_File(file), m_Mode(mode)
+{
+    uint32_t options = file.m_Options | kReadWriteFromSerializedFile;
+    if (mode == CreationModeFromLoadingThread)
+        options |= kThreadedSerialization;
+    m_Transfer.SetFlags(options);
+    m_Transfer.SetResourceImages(file.m_ResourceImages);
+}
+
+void SerializedFile::ObjectReader::Load(int32_t localID, int32_t instanceID, bool persistent, Object*& object)
+{
+    const ObjectTableEntry* entry = m_File.FindEntry(localID);
     if (entry == nullptr || entry->isDestroyed)
         return;
 
     if (object == nullptr)
     {
-        object = ProduceObjectOfClass(entry->classID, instanceID, kMemBaseObject, mode);
+        object = ProduceObjectOfClass(entry->classID, instanceID, kMemBaseObject, m_Mode);
         if (object == nullptr)
         {
             ReportSerializeError(FormatSerializeMessage("Could not produce class with ID %d", int(entry->classID)));
@@ -173,18 +188,12 @@ void SerializedFile::LoadObjectData(int32_t localID, int32_t instanceID, ObjectC
     }
     object->SetPersistentFlag(persistent);
 
-    if (!m_Swapped)
+    if (!m_File.m_Swapped)
     {
-        ReadStreamTransfer transfer;
-        uint32_t options = m_Options | kReadWriteFromSerializedFile;
-        if (mode == CreationModeFromLoadingThread)
-            options |= kThreadedSerialization;
-        transfer.SetFlags(options);
-        size_t rangeStart = size_t(m_BasePosition) + entry->byteStart;
-        transfer.SetReader(*m_Reader, rangeStart, entry->byteSize, m_BasePosition);
-        transfer.SetResourceImages(m_ResourceImages);
-        object->ReadSerialized(transfer);
-        int readBytes = static_cast<int>(transfer.Finish() - rangeStart);
+        size_t rangeStart = size_t(m_File.m_BasePosition) + entry->byteStart;
+        m_Transfer.RetargetReader(*m_File.m_Reader, rangeStart, entry->byteSize, m_File.m_BasePosition);
+        object->ReadSerialized(m_Transfer);
+        int readBytes = static_cast<int>(m_Transfer.FinishRange() - rangeStart);
         int expectedBytes = static_cast<int>(entry->byteSize);
         if (readBytes != expectedBytes)
         {
@@ -199,7 +208,7 @@ void SerializedFile::LoadObjectData(int32_t localID, int32_t instanceID, ObjectC
         }
     }
 
-    if (m_Options & kSerializedFileOptionBuiltinResources)
+    if (m_File.m_Options & kSerializedFileOptionBuiltinResources)
         object->SetHideFlags(kAllHideFlags);
 }
 

@@ -14,6 +14,7 @@
 
 #include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/Serialize/BlockVector.h"
+#include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ResourceImage.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
@@ -76,6 +77,24 @@ public:
     // Produces (when object is null) and reads the object listed under localID; nothing happens
     // for an unlisted or destroyed id.
     void LoadObjectData(int32_t localID, int32_t instanceID, ObjectCreationMode mode, bool persistent, Object*& object);
+
+    // LoadObjectData for many objects of the file in a row: one read transfer, set up once, keeps
+    // the block it reached from one object to the next. Lives within the file's lifetime.
+    class ObjectReader
+    {
+    public:
+        ObjectReader(SerializedFile& file, ObjectCreationMode mode);
+        ~ObjectReader() { m_Transfer.ReleaseReader(); }
+        ObjectReader(const ObjectReader&) = delete;
+        ObjectReader& operator=(const ObjectReader&) = delete;
+
+        void Load(int32_t localID, int32_t instanceID, bool persistent, Object*& object);
+
+    private:
+        SerializedFile& m_File;
+        ObjectCreationMode m_Mode;
+        ReadStreamTransfer m_Transfer;
+    };
 
     bool IsAvailable(int32_t localID) const;
     // Callers ask only for listed ids; -1 otherwise.

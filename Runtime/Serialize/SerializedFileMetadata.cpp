@@ -62,6 +62,31 @@ public:
         m_Current = stop + 1;
         return true;
     }
+    // The next byteCount bytes, the cursor moved past them; null when fewer remain.
+    const uint8_t* Take(size_t byteCount)
+    {
+        if (Remaining() < byteCount)
+            return nullptr;
+        const uint8_t* taken = m_Current;
+        m_Current += byteCount;
+        return taken;
+    }
+    static uint32_t DecodeU32(const uint8_t* bytes)
+    {
+        uint32_t value;
+        std::memcpy(&value, bytes, 4);
+        if constexpr (Swapped)
+            value = __builtin_bswap32(value);
+        return value;
+    }
+    static uint16_t DecodeU16(const uint8_t* bytes)
+    {
+        uint16_t value;
+        std::memcpy(&value, bytes, 2);
+        if constexpr (Swapped)
+            value = __builtin_bswap16(value);
+        return value;
+    }
     // A count of entries of at least minimumEntrySize bytes each that the remaining bytes can hold.
     bool ReadCount(size_t minimumEntrySize, int32_t& count)
     {
@@ -90,6 +115,8 @@ const char* const kBuildTargetMessage =
 template<bool Swapped>
 class SerializedFileMetadataParser
 {
+    using Cursor = MetadataCursor<Swapped>;
+
 public:
     SerializedFileMetadataParser(SerializedFile& file, const uint8_t* data, size_t size, const SerializedFileMetadataBounds& bounds)
         : m_File(file), m_Cursor(data, size), m_Bounds(bounds) {}
@@ -138,47 +165,55 @@ public:
     }
 
 private:
+    // The entries are of a fixed size, so the table's bytes are taken at once and decoded in place
+    // (one entry per object of the file).
     bool ReadObjectTable(bool wideIDs)
     {
+        const size_t entrySize = wideIDs ? 24 : 20;
         int32_t count = 0;
-        if (!m_Cursor.ReadCount(wideIDs ? 24 : 20, count))
+        if (!m_Cursor.ReadCount(entrySize, count))
             return false;
-        m_File.m_Objects.reserve(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i)
+        const uint8_t* bytes = m_Cursor.Take(size_t(count) * entrySize);
+        dynamic_array<ObjectTableEntry>& objects = m_File.m_Objects;
+        const size_t first = objects.size();
+        objects.resize_uninitialized(first + size_t(count));
+        if (bytes == nullptr || objects.size() != first + size_t(count))
         {
-            ObjectTableEntry entry;
-            if (!ReadLocalID(wideIDs, entry.localID))
-                return false;
-            int32_t start, size;
-            uint16_t classID;
-            if (!m_Cursor.ReadI32(start) || !m_Cursor.ReadI32(size) || !m_Cursor.ReadI32(entry.typeID) || !m_Cursor.ReadU16(classID)
-                || !m_Cursor.ReadU16(entry.isDestroyed))
-                return false;
+            objects.resize_uninitialized(first);
+            return false;
+        }
+        for (int32_t i = 0; i < count; ++i, bytes += entrySize)
+        {
+            const uint8_t* fields = bytes + entrySize - 16;
+            int32_t start = int32_t(Cursor::DecodeU32(fields));
+            int32_t size = int32_t(Cursor::DecodeU32(fields + 4));
             int64_t absoluteStart = int64_t(start) + m_Bounds.dataOffset;
             if (start < 0 || size < 0 || absoluteStart + size > int64_t(m_Bounds.dataLimit))
+            {
+                objects.resize_uninitialized(first + size_t(i));
                 return false;
+            }
+            ObjectTableEntry& entry = objects[first + size_t(i)];
+            entry.localID = ReadLocalID(wideIDs, bytes);
             entry.byteStart = static_cast<uint32_t>(absoluteStart);
             entry.byteSize = static_cast<uint32_t>(size);
-            entry.classID = static_cast<int16_t>(classID);
+            entry.typeID = int32_t(Cursor::DecodeU32(fields + 8));
+            entry.classID = static_cast<int16_t>(Cursor::DecodeU16(fields + 12));
+            entry.isDestroyed = Cursor::DecodeU16(fields + 14);
             if (entry.classID == kObsoleteClassID)
                 entry.classID = kReplacementClassID;
             if (entry.typeID == kObsoleteClassID)
                 entry.typeID = kReplacementClassID;
-            m_File.m_Objects.push_back(entry);
         }
-        return m_File.m_Objects.size() == static_cast<size_t>(count);
+        return true;
     }
 
     // 8-byte ids keep their low word: first in little-endian order, second in big-endian order.
-    bool ReadLocalID(bool wideIDs, int32_t& localID)
+    static int32_t ReadLocalID(bool wideIDs, const uint8_t* bytes)
     {
         if (!wideIDs)
-            return m_Cursor.ReadI32(localID);
-        int32_t first, second;
-        if (!m_Cursor.ReadI32(first) || !m_Cursor.ReadI32(second))
-            return false;
-        localID = Swapped ? second : first;
-        return true;
+            return int32_t(Cursor::DecodeU32(bytes));
+        return int32_t(Cursor::DecodeU32(Swapped ? bytes + 4 : bytes));
     }
 
     bool ReadExternals()

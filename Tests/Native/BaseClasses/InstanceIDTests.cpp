@@ -291,4 +291,23 @@ TEST_F(InstanceIDTest, MapErasesAndShrinksNoSmallerThanItsStart)
     EXPECT_EQ(reinterpret_cast<Object*>(uintptr_t(64)), map.Find(4));
     EXPECT_EQ(nullptr, map.Find(6));
 }
+// Reserving for a batch grows the table once up front, so that the batch's insertions neither
+// rehash on the way nor lose the entries already there; a table with room stays as it is.
+TEST_F(InstanceIDTest, MapReservedForABatchKeepsItsSizeWhileTheBatchGoesIn)
+{
+    InstanceIdMap map(64);
+    for (int32_t id = 2; id <= 40; id += 2)
+        EXPECT_TRUE(map.Insert(id, reinterpret_cast<Object*>(uintptr_t(id) << 4)));
+    EXPECT_TRUE(map.Reserve(4));
+    EXPECT_EQ(64u, map.bucket_count());
+    EXPECT_TRUE(map.Reserve(1000));
+    const size_t reserved = map.bucket_count();
+    EXPECT_GE(reserved, 2 * (20 + 1000u));
+    for (int32_t id = 1002; id < 1002 + 2000; id += 2)
+        EXPECT_TRUE(map.Insert(id, reinterpret_cast<Object*>(uintptr_t(id) << 4)));
+    EXPECT_EQ(reserved, map.bucket_count());
+    EXPECT_EQ(1020u, map.size());
+    for (int32_t id : { 2, 40, 1002, 3000 })
+        EXPECT_EQ(reinterpret_cast<Object*>(uintptr_t(id) << 4), map.Find(id)) << id;
+}
 }

@@ -80,6 +80,40 @@ TEST(BlockReadCursor, ReadPastRangeEndReportsOnceAndYieldsZeros)
     EXPECT_EQ(1u, log.Count());
 }
 
+// Ranges read one after another through one cursor (the objects of a file) read exactly as with a
+// cursor of their own: in the block held from the range before, across an edge, in another block,
+// and after a range that read past its end (its failure and zeros stay with it).
+TEST(BlockReadCursor, RetargetedRangesReadLikeFreshCursors)
+{
+    dynamic_array<uint8_t> source = CountingBytes(1000);
+    MemoryCacheReader reader(source);
+    LogCapture log;
+    struct Case { size_t position, count, read; } cases[] = {
+        { 10, 20, 20 },
+        { 30, 40, 40 },  // the same block
+        { 250, 12, 12 }, // across the edge at 256
+        { 262, 8, 8 },   // in the block the cursor ended in
+        { 600, 4, 4 },   // another block
+        { 700, 4, 8 },   // reads past its end
+        { 704, 4, 4 },
+    };
+    BlockReadCursor cursor;
+    for (const Case& c : cases)
+    {
+        cursor.Retarget(reader, c.position, c.count, 0);
+        std::string out(c.read, '\x55');
+        cursor.Read(&out[0], c.read);
+        bool overRead = c.read > c.count;
+        std::string expected(reinterpret_cast<const char*>(source.data() + c.position), overRead ? 0 : c.read);
+        expected.resize(c.read, '\0');
+        EXPECT_EQ(expected, out) << c.position;
+        EXPECT_EQ(overRead, cursor.HasFailed()) << c.position;
+        cursor.FinishRange();
+    }
+    cursor.Release();
+    EXPECT_EQ(1u, log.Count());
+}
+
 // A source in one buffer hands out bytes where they lie, across block edges, and moves past them;
 // a read beyond the range is the usual corruption; a block source gives none and stays put.
 TEST(BlockReadCursor, ReadInPlaceOnlyFromOneBuffer)

@@ -186,9 +186,12 @@ TEST(GameFairness, UnfinishedFramesAndConnectionsThatDoNotSignInAreClosedAtTheir
     ServerChild server(FairServerArguments(folder.Path() + "/world.db", {"--frame-seconds", "1", "--sign-in-seconds", "2"}));
     uint16_t port = ListeningPort(server.FirstLine());
     ASSERT_NE(port, 0);
-    GamePlayer probe(port), half(port), trickle(port);
+    // Each connects just before it signs in: its sign-in deadline runs from its own connection.
+    GamePlayer probe(port);
     ASSERT_NE(probe.Join("probe", "Probe"), 0);
+    GamePlayer half(port);
     ASSERT_TRUE(half.SignIn("half", "half-password"));
+    GamePlayer trickle(port);
     ASSERT_TRUE(trickle.SignIn("trickle", "trickle-password"));
     LoopbackClient idle(port);
 

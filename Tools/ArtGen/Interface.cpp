@@ -108,11 +108,13 @@ Atlas SkinAtlas()
     };
     addPieces(BattleSkinPieces());
     // The digits that screens spell numbers with, one sprite each: light strokes outlined in ink on
-    // a clear ground, so that they read over any face.
+    // a clear ground, so that they read over any face. A one standing alone in its sprite gets its
+    // flag and foot, so that it reads as a digit and not as a bar.
     for (int digit = 0; digit < 10; ++digit)
         layout.Add("number " + std::to_string(digit), 24, 32, 0, [=](Canvas& c, float x, float y) {
-            Segments(c, x + 6, y + 5, 12, 22, 6.5f, DigitSegments(digit), kInk);
-            Segments(c, x + 6, y + 5, 12, 22, 3.5f, DigitSegments(digit), MakeRgba(255, 250, 235));
+            const std::string segments = digit == 1 ? std::string("1") : DigitSegments(digit);
+            Segments(c, x + 6, y + 5, 12, 22, 6.5f, segments, kInk);
+            Segments(c, x + 6, y + 5, 12, 22, 3.5f, segments, MakeRgba(255, 250, 235));
         });
     // After the digits, so that the pieces before keep their places on the sheet.
     addPieces(QualityStarPieces());
@@ -606,6 +608,11 @@ void Segments(Canvas& c, float x, float y, float w, float h, float width, const 
         case 'g': c.Stroke(ml, mr, width, colour); break;
         case '+': c.Stroke({ x + w / 2, y + h * 0.2f }, { x + w / 2, y + h * 0.8f }, width, colour); c.Stroke({ x, y + h / 2 }, { x + w, y + h / 2 }, width, colour); break;
         case '-': c.Stroke({ x, y + h / 2 }, { x + w, y + h / 2 }, width, colour); break;
+        case '1':
+            c.Stroke({ x + w * 0.6f, y }, { x + w * 0.6f, y + h }, width, colour);
+            c.Stroke({ x + w * 0.6f, y }, { x + w * 0.15f, y + h * 0.3f }, width, colour);
+            c.Stroke({ x + w * 0.15f, y + h }, { x + w, y + h }, width, colour);
+            break;
         case '!': c.Stroke({ x + w / 2, y }, { x + w / 2, y + h * 0.65f }, width, colour); c.FillEllipse(x + w / 2, y + h, width * 0.6f, width * 0.6f, colour); break;
         default: break;
         }

@@ -1,8 +1,8 @@
 // The quest window's talk view of a quality quest (one to three stars): title, goal line coloured by
 // the quality, the stars with the reward multiplier, the two rewards of the player's level, the free
 // quest places out of ten, and the buttons that accept with a choice, refresh the quality after a
-// confirmation, take the further options and claim the reward. The server's answers come back as
-// hub events.
+// confirmation, take the further options and claim the reward (its button shown only while the
+// quest is done). The server's answers come back as hub events.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Quests;
@@ -98,6 +98,8 @@ namespace GameScripts.Screens.Quests
             WidgetSetters.Text(secondRewardLabel, row != null ? Text(3003) + RewardPrefix + Rewards.Second(row).ToString(CultureInfo.InvariantCulture) + RewardSuffix : "");
             ShowPlaces();
             currentQuest = quest;
+            // The claim is offered only for a quest done and not yet handed in.
+            WidgetSetters.Active(claimButton, quest.state == QuestManager.Completed);
             switch (quest.state)
             {
                 case QuestManager.Acceptable:

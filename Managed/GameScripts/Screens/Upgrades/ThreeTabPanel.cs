@@ -1,7 +1,7 @@
 // Switches between three page objects, the shown one's tab button selected. The third page is
 // initialised from the hub's page record the first time it is shown; at start-up the gated objects
 // follow the player's next rank row of the rank gate table: gates (1, 0) show the first four, gate
-// B 1 shows all, anything else none.
+// B 1 shows all, anything else none (a page without gated objects gates nothing).
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
 using GameScripts.Widgets;
@@ -64,6 +64,10 @@ namespace GameScripts.Screens.Upgrades
         void OpenThirdPage()
         {
             tab2Page.SetActiveRecursively(true);
+            // The recursive activation shows every pip of the tier panel: it sets its own anew.
+            NextTierPanel tiers = tab2Page.GetComponent<NextTierPanel>();
+            if (tiers != null)
+                tiers.Begin();
             UpgradeProgress record = Hub.upgradeProgress;
             if (record.pageDone)
                 return;
@@ -87,7 +91,7 @@ namespace GameScripts.Screens.Upgrades
             int length = gatedObjects != null ? gatedObjects.Length : 0;
             if (a == 1 && b == 0)
             {
-                if (length < FirstGateCount)
+                if (length > 0 && length < FirstGateCount)
                     HubLog.Warning("Three-tab panel " + GameObjectGetter().name + ": " + length + " gated objects, " + FirstGateCount + " expected");
                 for (int i = 0; i < length; i++)
                     WidgetSetters.ActiveTree(gatedObjects[i], i < FirstGateCount);

@@ -76,7 +76,9 @@ namespace GraphStep.Benchmarks
             return graph;
         }
 
-        static void Main()
+        // With TARNU_BENCHMARK_ITERATIONS set, runs that many passes of one side ("graph" or "hand")
+        // and nothing else, for an instruction count that does not swing with the machine's load.
+        static void Main(string[] args)
         {
             SpriteAnimClock.Install(Step);
             AnimGraph graph = Graph();
@@ -135,6 +137,20 @@ namespace GraphStep.Benchmarks
                             finished++;
                     }
             };
+            string passes = Environment.GetEnvironmentVariable("TARNU_BENCHMARK_ITERATIONS");
+            if (passes != null && args.Length == 1)
+            {
+                Action side = args[0] == "graph" ? graphFrames : args[0] == "hand" ? handFrames : null;
+                if (side == null)
+                {
+                    Console.Error.WriteLine("GraphStepBenchmark: the side is graph or hand, not " + args[0]);
+                    Environment.Exit(2);
+                }
+                for (int n = int.Parse(passes); n > 0; n--)
+                    side();
+                Console.WriteLine("{0} actor-frames per pass (finished {1})", (long)Frames * Actors, finished);
+                return;
+            }
             Compare("SpriteAnimPlayer.Update", graphFrames, "hand-written two-state machine", handFrames);
             Console.WriteLine("(finished {0})", finished);
         }

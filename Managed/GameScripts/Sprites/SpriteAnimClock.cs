@@ -14,7 +14,12 @@ namespace GameScripts.Sprites
         public static float SmoothDeltaTime
         {
             [MethodImpl(MethodImplOptions.AggressiveInlining)]
-            get { return installed ? installedSeconds : EngineSmoothDeltaTime(); }
+            get
+            {
+                if (installed)
+                    return installedSeconds;
+                return EngineSmoothDeltaTime();
+            }
         }
 
         // Every read answers the seconds until the next Install or Uninstall.

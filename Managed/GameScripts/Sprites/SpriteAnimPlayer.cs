@@ -113,9 +113,11 @@ namespace GameScripts.Sprites
                 UpdateFully(node, dt);
         }
 
+        // Reached when the player is frozen or the node's quiet step refused (changing nothing): the
+        // node's full step, without asking the quiet one again.
         void UpdateFully(SpriteClipNodeRuntime node, float dt)
         {
-            node.Step(freezeTime, dt, onFinished);
+            node.StepFully(freezeTime, dt, onFinished);
             if (freezeTime > 0.0f || pool.effects != null)
                 AfterStep(dt);
         }

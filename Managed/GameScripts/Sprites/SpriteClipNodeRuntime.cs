@@ -13,7 +13,7 @@ using TarnuEngine;
 
 namespace GameScripts.Sprites
 {
-    public class SpriteClipNodeRuntime : AnimNodeRuntime
+    public sealed class SpriteClipNodeRuntime : AnimNodeRuntime
     {
         public Action pendingStart;
         public List<NodeEffectDef> effectDefs = new List<NodeEffectDef>();
@@ -225,23 +225,21 @@ namespace GameScripts.Sprites
                 if ((uint)(tintMode - 1) <= 2u)
                     return false;
             }
-            else if (finished != null || !ReferenceEquals(pendingEvent, AnimGraphConstants.NoEvent) || Repeats)
-                return false;
+            else
+            {
+                if (finished != null || (object)pendingEvent != (object)AnimGraphConstants.NoEvent)
+                    return false;
+                // The definition's test by hand: an inlined cast and property leave the JIT temporaries.
+                var settings = definition as SpriteClipNode;
+                if (settings != null && settings.repeat)
+                    return false;
+            }
             timeInState += dt;
             return true;
         }
 
-        bool Repeats
-        {
-            [MethodImpl(MethodImplOptions.AggressiveInlining)]
-            get
-            {
-                SpriteClipNode settings = Clip;
-                return settings != null && settings.repeat;
-            }
-        }
-
-        void StepFully(float ownerFreezeTime, float dt, Action finished)
+        // The frame's update whatever the quiet step would answer.
+        internal void StepFully(float ownerFreezeTime, float dt, Action finished)
         {
             freezeTime = ownerFreezeTime;
             if (freezeTime > 0.0f && !Thaw(dt))

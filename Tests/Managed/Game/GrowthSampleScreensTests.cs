@@ -123,9 +123,13 @@ namespace GameTests
                 Assert.AreEqual(new[] { 1, 1, 1, -2, 0 }, System.Array.ConvertAll(script.slots, s => s.state).Take(5).ToArray());
                 ScriptedInput.Tap(board.transform.Find("slots/slot 0").GameObjectGetter());
                 GameObject choice = board.transform.Find("popups").GetChild(0).GameObjectGetter();
+                Assert.AreEqual(new[] { UpgradeBench.T(9182), UpgradeBench.T(9183), UpgradeBench.T(9113) },
+                                new[] { 1, 2, 3 }.Select(k => choice.transform.Find("kind " + k + "/caption").GameObjectGetter().GetComponent<UITextWidget>().GetText()).ToArray(),
+                                "each launcher named as its kind's panel is titled");
                 ScriptedInput.Tap(choice.transform.Find("kind 1").GameObjectGetter());
                 var panel = board.SearchComponentInChildren<GrowthKindPanel>();
                 Assert.IsNotNull(panel, "the kind panel opened for the idle slot");
+                Assert.AreEqual(UpgradeBench.T(9182), panel.titleText.GetText(), "the panel titled with the kind's name");
                 ScriptedInput.Tap(panel.TransformGetter().Find("buttons/place").GameObjectGetter());
                 BenchRequest place = server.WaitFor(10204, 1)[0];
                 Assert.AreEqual(new[] { "1", null }, new[] { place.Field(1), place.Field(2) }, "kind 1 into slot 0");

@@ -15,6 +15,8 @@ namespace PlayProbe
     {
         // Pixels a box may pass its bounds by before it counts (rounding, glyph margins).
         const float Slack = 2.0f;
+        // Pixels that must part two texts of one line for them to read as two.
+        const float MinGap = 4.0f;
         const string ErrorShaderName = "Default";
         // A picture at least this opaque hides what it covers.
         internal const float HidingAlpha = 0.8f;
@@ -72,6 +74,8 @@ namespace PlayProbe
                         faults.Add(PathOf(texts[a]) + ": its text \"" + Shown(texts[a]) + "\" overlaps the text \"" + Shown(texts[b]) +
                                    "\" of \"" + PathOf(texts[b]) + "\" (" + textBoxes[a] + " and " + textBoxes[b] + ")");
                     }
+                    else if (texts[i].GetPanel() == texts[j].GetPanel())
+                        CheckRunTogether(texts[i], textBoxes[i], texts[j], textBoxes[j], faults);
             }
             PictureChecks.CheckTextsCovered(texts, textBoxes, pictures, pictureBoxes, faults);
             CheckInteractiveOnScreen(faults);
@@ -86,6 +90,25 @@ namespace PlayProbe
         static bool Compared(UITextWidget a, UITextWidget b)
         {
             return a.GetPanel() == b.GetPanel() || (IsNameLabel(a) && IsNameLabel(b));
+        }
+
+        // Two texts of one panel on one line, the one ending less than a space before the other
+        // starts, read as one: "Battle powerContribution".
+        static void CheckRunTogether(UITextWidget a, ScreenBox boxA, UITextWidget b, ScreenBox boxB, List<string> faults)
+        {
+            if (boxA.Overlaps(boxB, Slack) || boxA.IsNone || boxB.IsNone)
+                return;
+            float shared = System.Math.Min(boxA.yMax, boxB.yMax) - System.Math.Max(boxA.yMin, boxB.yMin);
+            if (shared < 0.5f * System.Math.Min(boxA.Height, boxB.Height))
+                return;
+            bool aFirst = boxA.CentreX <= boxB.CentreX;
+            ScreenBox left = aFirst ? boxA : boxB, right = aFirst ? boxB : boxA;
+            UITextWidget first = aFirst ? a : b, second = aFirst ? b : a;
+            float gap = right.xMin - left.xMax;
+            if (gap >= MinGap)
+                return;
+            faults.Add(PathOf(first) + ": its text \"" + Shown(first) + "\" runs into the text \"" + Shown(second) + "\" of \"" +
+                       PathOf(second) + "\" on its line (" + left + " and " + right + ")");
         }
 
         static bool IsNameLabel(UITextWidget text)

@@ -75,7 +75,7 @@ namespace PlayProbe
                                    "\" of \"" + PathOf(texts[b]) + "\" (" + textBoxes[a] + " and " + textBoxes[b] + ")");
                     }
                     else if (texts[i].GetPanel() == texts[j].GetPanel())
-                        CheckRunTogether(texts[i], textBoxes[i], texts[j], textBoxes[j], faults);
+                        CheckRunTogether(texts[i], textBoxes[i], texts[j], textBoxes[j], pictures, pictureBoxes, faults);
             }
             PictureChecks.CheckTextsCovered(texts, textBoxes, pictures, pictureBoxes, faults);
             CheckInteractiveOnScreen(faults);
@@ -93,22 +93,33 @@ namespace PlayProbe
         }
 
         // Two texts of one panel on one line, the one ending less than a space before the other
-        // starts, read as one: "Battle powerContribution".
-        static void CheckRunTogether(UITextWidget a, ScreenBox boxA, UITextWidget b, ScreenBox boxB, List<string> faults)
+        // starts, read as one: "Battle powerContribution". A value and its "/30" are written to join;
+        // a text too small to read and a meeting point a picture hides are not seen together.
+        static void CheckRunTogether(UITextWidget a, ScreenBox boxA, UITextWidget b, ScreenBox boxB, List<UIWidget> pictures,
+                                     List<ScreenBox> pictureBoxes, List<string> faults)
         {
-            if (boxA.Overlaps(boxB, Slack) || boxA.IsNone || boxB.IsNone)
+            if (boxA.Overlaps(boxB, Slack) || System.Math.Min(boxA.Height, boxB.Height) < MinGap)
                 return;
-            float shared = System.Math.Min(boxA.yMax, boxB.yMax) - System.Math.Max(boxA.yMin, boxB.yMin);
-            if (shared < 0.5f * System.Math.Min(boxA.Height, boxB.Height))
+            float sharedMin = System.Math.Max(boxA.yMin, boxB.yMin), sharedMax = System.Math.Min(boxA.yMax, boxB.yMax);
+            if (sharedMax - sharedMin < 0.5f * System.Math.Min(boxA.Height, boxB.Height))
                 return;
             bool aFirst = boxA.CentreX <= boxB.CentreX;
             ScreenBox left = aFirst ? boxA : boxB, right = aFirst ? boxB : boxA;
             UITextWidget first = aFirst ? a : b, second = aFirst ? b : a;
-            float gap = right.xMin - left.xMax;
-            if (gap >= MinGap)
+            if (right.xMin - left.xMax >= MinGap || JoinsOnPurpose(Shown(first), Shown(second)))
+                return;
+            var meeting = new ScreenBox { xMin = System.Math.Min(left.xMax, right.xMin), xMax = System.Math.Max(left.xMax, right.xMin),
+                                          yMin = sharedMin, yMax = sharedMax };
+            if (OverlapHidden(a, b, meeting, pictures, pictureBoxes))
                 return;
             faults.Add(PathOf(first) + ": its text \"" + Shown(first) + "\" runs into the text \"" + Shown(second) + "\" of \"" +
                        PathOf(second) + "\" on its line (" + left + " and " + right + ")");
+        }
+
+        static bool JoinsOnPurpose(string first, string second)
+        {
+            const string joiners = "/:,.";
+            return (first.Length > 0 && joiners.IndexOf(first[first.Length - 1]) >= 0) || (second.Length > 0 && joiners.IndexOf(second[0]) >= 0);
         }
 
         static bool IsNameLabel(UITextWidget text)

@@ -93,8 +93,8 @@ namespace PlayProbe
         }
 
         // Two texts of one panel on one line, the one ending less than a space before the other
-        // starts, read as one: "Battle powerContribution". A value and its "/30" are written to join;
-        // a text too small to read and a meeting point a picture hides are not seen together.
+        // starts, read as one: "Battle powerContribution". Texts written to join, a text too small to
+        // read and a meeting point a picture hides are not seen together.
         static void CheckRunTogether(UITextWidget a, ScreenBox boxA, UITextWidget b, ScreenBox boxB, List<UIWidget> pictures,
                                      List<ScreenBox> pictureBoxes, List<string> faults)
         {
@@ -116,9 +116,13 @@ namespace PlayProbe
                        PathOf(second) + "\" on its line (" + left + " and " + right + ")");
         }
 
+        // Texts laid out to continue one another: one ends or the next begins with a separator or a
+        // space of its own (a chat line's "Sela: " and its indented body).
         static bool JoinsOnPurpose(string first, string second)
         {
-            const string joiners = "/:,.";
+            const string joiners = "/:,. ";
+            first = UIKitTools.StripColorSymbols(first);
+            second = UIKitTools.StripColorSymbols(second);
             return (first.Length > 0 && joiners.IndexOf(first[first.Length - 1]) >= 0) || (second.Length > 0 && joiners.IndexOf(second[0]) >= 0);
         }
 

@@ -137,7 +137,9 @@ namespace GameScripts.Screens.Workbench
                 enhancePanel.ShowItem(item);
             recipeRow = null;
             ExlRow_kx recipe;
-            if (!ExlTableSet.RowIndex.TryGetRow(item.GetId(), out recipe))
+            bool evolves = ExlTableSet.RowIndex.TryGetRow(item.GetId(), out recipe);
+            ShowRecipeViews(evolves);
+            if (!evolves)
                 return;
             recipeRow = recipe;
             ShowRequiredItem(recipe);
@@ -147,6 +149,20 @@ namespace GameScripts.Screens.Workbench
                 string number = (i + 1).ToString(CultureInfo.InvariantCulture);
                 ShowMaterial(MaterialColumnPrefix + number, CountColumnPrefix + number, materialIcons[i], recipe, materialCountLabels[i], materialViews[i]);
             }
+        }
+
+        // An equipment with nothing left to evolve into shows no materials and no result: those of
+        // the item picked before would promise an evolution there is not.
+        void ShowRecipeViews(bool shown)
+        {
+            foreach (GameObject view in materialViews)
+                WidgetSetters.ActiveTree(view, shown);
+            WidgetSetters.Active(resultIcon, shown);
+            if (shown)
+                return;
+            WidgetSetters.Text(resultNameLabel, "");
+            WidgetSetters.Text(resultLevelLabel, "");
+            WidgetSetters.Text(resultTextLabel, "");
         }
 
         // The last main-bag item of the required kind and id wins.

@@ -15,6 +15,8 @@ namespace PlayProbe
     {
         // Pixels a box may pass its bounds by before it counts (rounding, glyph margins).
         const float Slack = 2.0f;
+        // Pixels that must part two texts of one line for them to read as two.
+        const float MinGap = 4.0f;
         const string ErrorShaderName = "Default";
         // A picture at least this opaque hides what it covers.
         internal const float HidingAlpha = 0.8f;
@@ -72,6 +74,8 @@ namespace PlayProbe
                         faults.Add(PathOf(texts[a]) + ": its text \"" + Shown(texts[a]) + "\" overlaps the text \"" + Shown(texts[b]) +
                                    "\" of \"" + PathOf(texts[b]) + "\" (" + textBoxes[a] + " and " + textBoxes[b] + ")");
                     }
+                    else if (texts[i].GetPanel() == texts[j].GetPanel())
+                        CheckRunTogether(texts[i], textBoxes[i], texts[j], textBoxes[j], pictures, pictureBoxes, faults);
             }
             PictureChecks.CheckTextsCovered(texts, textBoxes, pictures, pictureBoxes, faults);
             CheckInteractiveOnScreen(faults);
@@ -86,6 +90,40 @@ namespace PlayProbe
         static bool Compared(UITextWidget a, UITextWidget b)
         {
             return a.GetPanel() == b.GetPanel() || (IsNameLabel(a) && IsNameLabel(b));
+        }
+
+        // Two texts of one panel on one line, the one ending less than a space before the other
+        // starts, read as one: "Battle powerContribution". Texts written to join, a text too small to
+        // read and a meeting point a picture hides are not seen together.
+        static void CheckRunTogether(UITextWidget a, ScreenBox boxA, UITextWidget b, ScreenBox boxB, List<UIWidget> pictures,
+                                     List<ScreenBox> pictureBoxes, List<string> faults)
+        {
+            if (boxA.Overlaps(boxB, Slack) || System.Math.Min(boxA.Height, boxB.Height) < MinGap)
+                return;
+            float sharedMin = System.Math.Max(boxA.yMin, boxB.yMin), sharedMax = System.Math.Min(boxA.yMax, boxB.yMax);
+            if (sharedMax - sharedMin < 0.5f * System.Math.Min(boxA.Height, boxB.Height))
+                return;
+            bool aFirst = boxA.CentreX <= boxB.CentreX;
+            ScreenBox left = aFirst ? boxA : boxB, right = aFirst ? boxB : boxA;
+            UITextWidget first = aFirst ? a : b, second = aFirst ? b : a;
+            if (right.xMin - left.xMax >= MinGap || JoinsOnPurpose(Shown(first), Shown(second)))
+                return;
+            var meeting = new ScreenBox { xMin = System.Math.Min(left.xMax, right.xMin), xMax = System.Math.Max(left.xMax, right.xMin),
+                                          yMin = sharedMin, yMax = sharedMax };
+            if (OverlapHidden(a, b, meeting, pictures, pictureBoxes))
+                return;
+            faults.Add(PathOf(first) + ": its text \"" + Shown(first) + "\" runs into the text \"" + Shown(second) + "\" of \"" +
+                       PathOf(second) + "\" on its line (" + left + " and " + right + ")");
+        }
+
+        // Texts laid out to continue one another: one ends or the next begins with a separator or a
+        // space of its own (a chat line's "Sela: " and its indented body).
+        static bool JoinsOnPurpose(string first, string second)
+        {
+            const string joiners = "/:,. ";
+            first = UIKitTools.StripColorSymbols(first);
+            second = UIKitTools.StripColorSymbols(second);
+            return (first.Length > 0 && joiners.IndexOf(first[first.Length - 1]) >= 0) || (second.Length > 0 && joiners.IndexOf(second[0]) >= 0);
         }
 
         static bool IsNameLabel(UITextWidget text)

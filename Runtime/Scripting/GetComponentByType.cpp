@@ -48,25 +48,28 @@ ScriptingClass* ClassOfType(ScriptingObject* systemType)
 }
 }
 
-namespace
+ComponentSearchKey ComponentSearchKeyFor(ScriptingClass* klass, int classID)
 {
-ComponentSearchKey KeyFor(ScriptingClass* klass, int classID)
-{
-    return classID != -1 ? ComponentSearchKey{ classID, nullptr } : ComponentSearchKey{ -1, klass };
-}
+    if (classID == -1)
+        return ComponentSearchKey{ -1, false, klass };
+    const bool exact = classID == ClassID_Transform || classID == ClassID_Animation || classID == ClassID_Camera;
+    return ComponentSearchKey{ classID, exact, nullptr };
 }
 
-ComponentSearchKey ClassIDOrScriptClass(ScriptingClass* klass) { return KeyFor(klass, GetScriptingManager().ClassIDForManagedClass(klass)); }
+ComponentSearchKey ClassIDOrScriptClass(ScriptingClass* klass)
+{
+    return ComponentSearchKeyFor(klass, GetScriptingManager().ClassIDForManagedClass(klass));
+}
 
 bool ComponentEntryMatches(GameObject& gameObject, int index, const ComponentSearchKey& key)
 {
     const int entryClassID = gameObject.GetComponentClassIDAtIndex(index);
+    if (entryClassID == key.classID)
+        return true;
+    if (key.exactClass)
+        return false;
     if (key.classID != -1)
-    {
-        if (key.classID == ClassID_Transform || key.classID == ClassID_Animation || key.classID == ClassID_Camera)
-            return entryClassID == key.classID;
         return ClassRegistry::IsDerivedFrom(entryClassID, key.classID);
-    }
     if (entryClassID != ClassID_MonoBehaviour)
         return false;
     MonoBehaviour* behaviour = static_cast<MonoBehaviour*>(gameObject.GetComponentAtIndex(index));
@@ -74,19 +77,32 @@ bool ComponentEntryMatches(GameObject& gameObject, int index, const ComponentSea
     return scriptClass != nullptr && mono_class_is_subclass_of(scriptClass, key.scriptClass, true);
 }
 
-ScriptingObject* GetComponentForType(GameObject& gameObject, ScriptingObject* systemType)
+namespace
 {
-    int classID = -1;
-    ScriptingClass* klass = GetScriptingManager().ClassOfSystemType(systemType, classID);
-    if (klass == nullptr)
-        return nullptr;
-    const ComponentSearchKey key = KeyFor(klass, classID);
+// Out of line, so that the engine class searches (GetComponent's usual case) stay small.
+__attribute__((noinline)) Component* FirstMatchingScript(GameObject& gameObject, const ComponentSearchKey& key)
+{
     for (int i = 0; i < gameObject.GetComponentCount(); ++i)
     {
         if (ComponentEntryMatches(gameObject, i, key))
-            return GetOrCreateManagedObject(gameObject.GetComponentAtIndex(i));
+            return gameObject.GetComponentAtIndex(i);
     }
     return nullptr;
+}
+}
+
+Component* FirstMatchingComponent(GameObject& gameObject, const ComponentSearchKey& key)
+{
+    // An engine class is the game object's own search, a leaf loop over the class ids.
+    if (key.classID == -1)
+        return FirstMatchingScript(gameObject, key);
+    return key.exactClass ? gameObject.FindComponentExact(key.classID) : gameObject.FindComponentDerived(key.classID);
+}
+
+ScriptingObject* GetComponentForType(GameObject& gameObject, ScriptingObject* systemType)
+{
+    const ComponentSearchKey* key = GetScriptingManager().SearchKeyOfSystemType(systemType);
+    return key != nullptr ? GetOrCreateManagedObject(FirstMatchingComponent(gameObject, *key)) : nullptr;
 }
 
 ScriptingArray* GetComponentsForType(GameObject& gameObject, ScriptingObject* systemType, bool typedArray, bool recursive, bool includeInactive)

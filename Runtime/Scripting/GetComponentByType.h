@@ -14,10 +14,15 @@ class GameObject;
 struct ComponentSearchKey
 {
     int classID;                // -1 for a script key
+    bool exactClass;            // an engine class matched by its own id only (no derived classes)
     ScriptingClass* scriptClass;
 };
 ComponentSearchKey ClassIDOrScriptClass(ScriptingClass* klass);
+// The key of a managed class whose engine class id (-1: none) is known.
+ComponentSearchKey ComponentSearchKeyFor(ScriptingClass* klass, int classID);
 bool ComponentEntryMatches(Tarnu::GameObject& gameObject, int index, const ComponentSearchKey& key);
+// The first matching component on the game object itself, active or not; null when none.
+Tarnu::Component* FirstMatchingComponent(Tarnu::GameObject& gameObject, const ComponentSearchKey& key);
 
 // The first match on the game object itself, active or not; null when none or no type.
 ScriptingObject* GetComponentForType(Tarnu::GameObject& gameObject, ScriptingObject* systemType);

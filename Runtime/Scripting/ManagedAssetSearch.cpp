@@ -35,15 +35,7 @@ bool ObjectMatchesManagedClass(Object& object, ScriptingClass* klass)
 
 Object* ComponentOfManagedClass(GameObject& gameObject, ScriptingClass* klass)
 {
-    if (klass == nullptr)
-        return nullptr;
-    const ComponentSearchKey key = ClassIDOrScriptClass(klass);
-    for (int i = 0; i < gameObject.GetComponentCount(); ++i)
-    {
-        if (ComponentEntryMatches(gameObject, i, key))
-            return gameObject.GetComponentAtIndex(i);
-    }
-    return nullptr;
+    return klass != nullptr ? FirstMatchingComponent(gameObject, ClassIDOrScriptClass(klass)) : nullptr;
 }
 
 Object* LoadResourceOfClass(const char* path, ScriptingClass* klass)

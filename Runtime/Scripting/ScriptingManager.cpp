@@ -104,13 +104,13 @@ int ScriptingManager::ClassIDForManagedClass(ScriptingClass* klass) const
     return classID;
 }
 
-ScriptingClass* ScriptingManager::LookUpSystemType(ScriptingObject* typeObject, int& classID)
+const ComponentSearchKey* ScriptingManager::LookUpSystemType(ScriptingObject* typeObject)
 {
     ScriptingClass* klass = m_TypeCache->ClassFromSystemType(typeObject);
-    classID = klass != nullptr ? ClassIDForManagedClass(klass) : -1;
-    if (klass != nullptr)
-        m_LastTypeLookup = { typeObject, klass, classID };
-    return klass;
+    if (klass == nullptr)
+        return nullptr;
+    m_LastTypeLookup = { typeObject, ComponentSearchKeyFor(klass, ClassIDForManagedClass(klass)) };
+    return &m_LastTypeLookup.key;
 }
 
 void ScriptingManager::ClearClassIDTables()

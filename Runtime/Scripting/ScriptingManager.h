@@ -9,6 +9,7 @@
 
 #include "Runtime/BaseClasses/GameManager.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
+#include "Runtime/Scripting/GetComponentByType.h"
 #include "Runtime/Scripting/ScriptingTypes.h"
 
 class ScriptingMethodCache;
@@ -42,17 +43,14 @@ public:
     ScriptingClass* ClassForClassID(int classID) const;
     // -1 unless the class is exactly the managed class of an engine class.
     int ClassIDForManagedClass(ScriptingClass* klass) const;
-    // The class of a System.Type object (null for a null or unknown type) and its engine class id
-    // as ClassIDForManagedClass tells it. Scripts ask for one type many times in a row: the last
-    // answer is told inline.
-    ScriptingClass* ClassOfSystemType(ScriptingObject* typeObject, int& classID)
+    // The component search key of a System.Type object's class (null for a null or unknown type),
+    // valid until the next call. Scripts ask for one type many times in a row: the last answer is
+    // told inline.
+    const ComponentSearchKey* SearchKeyOfSystemType(ScriptingObject* typeObject)
     {
         if (typeObject != nullptr && typeObject == m_LastTypeLookup.typeObject)
-        {
-            classID = m_LastTypeLookup.classID;
-            return m_LastTypeLookup.klass;
-        }
-        return LookUpSystemType(typeObject, classID);
+            return &m_LastTypeLookup.key;
+        return LookUpSystemType(typeObject);
     }
     size_t GetClassIDTableSize() const { return m_ClassIDToClass.size(); }
 
@@ -85,16 +83,15 @@ private:
         int classID = -1;
     };
     mutable ClassLookup m_LastClassLookup;
-    // The last ClassOfSystemType answer, dropped with the tables (a System.Type object lives as
+    // The last SearchKeyOfSystemType answer, dropped with the tables (a System.Type object lives as
     // long as its domain).
     struct TypeLookup
     {
         ScriptingObject* typeObject = nullptr;
-        ScriptingClass* klass = nullptr;
-        int classID = -1;
+        ComponentSearchKey key = { -1, false, nullptr };
     };
     TypeLookup m_LastTypeLookup;
-    ScriptingClass* LookUpSystemType(ScriptingObject* typeObject, int& classID);
+    const ComponentSearchKey* LookUpSystemType(ScriptingObject* typeObject);
     CommonScriptingClasses m_CommonClasses;
     ScriptingTypeCache* m_TypeCache;
     ScriptingMethodCache* m_MethodCache;

@@ -135,9 +135,9 @@ namespace TarnuEngine
         public static bool InequalityOperator(Object x, Object y) { return !CompareObjectsHelper(x, y); }
 
         // A bound object against null, the comparison scripts make most, is told in the caller; the
-        // rest goes to CompareObjectsHelper.
+        // rest goes to CompareObjectsHelper. ToPointer inlines where IntPtr's operator is a call.
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        static bool IsBoundAgainstNull(Object x, Object y) { return (object)y == null && (object)x != null && x.m_CachedPtr != IntPtr.Zero; }
+        static unsafe bool IsBoundAgainstNull(Object x, Object y) { return (object)y == null && (object)x != null && x.m_CachedPtr.ToPointer() != null; }
 
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static implicit operator bool(Object exists) { return IsBoundAgainstNull(exists, null) || !CompareObjectsHelper(exists, null); }

@@ -25,6 +25,9 @@ namespace TarnuEngineTests
             Assert.AreSame(dragon, gameObject.GetComponent("Dragon"));
             Assert.AreSame(gameObject.transform, gameObject.GetComponent("Transform"));
             Assert.IsNull(gameObject.GetComponent<Unused>());
+            // An engine base class: the first component derived from it, in the components' order.
+            Assert.AreSame(gameObject.transform, gameObject.GetComponent(typeof(Component)));
+            Assert.AreSame(dragon, gameObject.GetComponent(typeof(Behaviour)));
 
             Component[] untyped = gameObject.ComponentsOfType(typeof(Creature));
             Assert.AreEqual(typeof(Component), untyped.GetType().GetElementType());

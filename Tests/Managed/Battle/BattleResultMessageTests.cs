@@ -242,7 +242,7 @@ namespace BattleTests
                 registry.scene.actorPool = new Dictionary<int, List<ActorObjectPojo_kx>> { { 3, new List<ActorObjectPojo_kx>(ResultRegistry.Actors(scene.stage, false, 7, 8).Values) } };
                 registry.rightMemberPanel = scene.stage.Keep(new GameObject("members"));
                 registry.resultPanel = scene.stage.Keep(new GameObject("result"));
-                registry.labelPool = new List<HitLabel> { scene.stage.Keep(new GameObject("label")).AddComponentOfType<HitLabel>(), null };
+                registry.labelPool.items = new List<HitLabel> { scene.stage.Keep(new GameObject("label")).AddComponentOfType<HitLabel>(), null };
                 registry.goodsList = new List<GoodsMgr_kx> { null };
                 registry.goalDisplay = scene.stage.Keep(new GameObject("goal"));
                 registry.configs.emitterConfigs = new Dictionary<int, EmitterPojo_kx> { { 1, new EmitterPojo_kx() } };
@@ -253,7 +253,7 @@ namespace BattleTests
                 Assert.IsNull(registry.scene.actorPool);
                 Assert.IsNull(registry.resultPanel);
                 Assert.IsNull(registry.killRecords);
-                Assert.IsNull(registry.labelPool);
+                Assert.IsNull(registry.labelPool.items);
                 Assert.IsNull(registry.goalDisplay);
                 Assert.IsNull(registry.goodsList);
                 Assert.IsNull(registry.configs.emitterConfigs);

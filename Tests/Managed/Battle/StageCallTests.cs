@@ -262,7 +262,7 @@ namespace BattleTests
                 ActorEffect effect = visual.GetComponent<ActorEffect>();
                 Assert.IsTrue(effect.GetActive());
                 Assert.AreEqual(Spark, effect.effectConfig.id);
-                Assert.AreEqual(1, field.registry.pooledItems.Count, "the refused effect stayed free and served again");
+                Assert.AreEqual(1, field.registry.pooledItems.items.Count, "the refused effect stayed free and served again");
             }
         }
 

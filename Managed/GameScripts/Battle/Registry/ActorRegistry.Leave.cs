@@ -30,14 +30,14 @@ namespace GameScripts.Battle
             SceneRelease.ClearMap(ref configs.bulletConfigs);
             SceneRelease.Actors(ref scene.playerActors);
             SceneRelease.Actors(ref scene.monsterActors);
-            SceneRelease.Each(ref effectPool, effect => effect.Release());
+            effectPool.Release(effect => effect.Release());
             ReleaseActorPool();
             SceneRelease.Each(ref goodsList, goods => goods.Release());
             SceneRelease.ClearList(ref killRecords);
             ReleaseAreaData();
             SceneRelease.ClearMap(ref configs.deathConfigs);
             SceneRelease.ClearMap(ref configs.effectConfigs);
-            SceneRelease.Each(ref pooledItems, item => item.Release());
+            pooledItems.Release(item => item.Release());
             SceneRelease.ClearMap(ref scene.resourceCache);
             SceneRelease.ClearMap(ref scene.monsterRecords);
             SceneRelease.ClearMap(ref scene.playerRecords);
@@ -49,7 +49,7 @@ namespace GameScripts.Battle
             SceneRelease.Destroy(ref dialogueBox);
             SceneRelease.Destroy(ref goalDisplay);
             SceneRelease.ClearMap(ref configs.goodsConfigs);
-            SceneRelease.Each(ref labelPool, label => Object.DestroyNoDelay(label.GameObjectGetter()));
+            labelPool.Release(label => Object.DestroyNoDelay(label.GameObjectGetter()));
             SceneRelease.Destroy(ref areaMarker);
             SceneRelease.View<FloatingNumberPool>(ref floatingTextPanel, numbers => numbers.DestroyAll());
             effectDisplaySlot.Release();

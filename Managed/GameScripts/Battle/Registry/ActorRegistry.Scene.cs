@@ -2,7 +2,6 @@
 // in the scene data and only read here (the script's serialized fields). What the registry makes as
 // the battle runs (its actors, stage definitions, records and loaded objects) is its scene
 // (RegistryScene).
-using System.Collections.Generic;
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -15,7 +14,6 @@ namespace GameScripts.Battle
         public string sceneDataName;
         public string sceneMapName;
         public string mapName;
-        public List<HitLabel> labelPool;
 
         // Scene references.
         public GameObject labelPrefab;

@@ -44,8 +44,8 @@ namespace BattleTests
                 registry.state.sceneId = sceneId;
                 registry.state.winCondition = condition;
                 registry.state.elapsedTime = seconds;
-                registry.state.maxCombo = chain;
-                registry.state.hitsTaken = hits;
+                registry.hitChain.maxCombo = chain;
+                registry.hitChain.hitsTaken = hits;
                 registry.state.killCount = kills;
                 registry.state.killTarget = target;
                 Assert.AreEqual(expected, registry.ComputeScore());
@@ -97,9 +97,9 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 foreach (int type in new[] { 7, 3, 7, 7, 3, 9 })
-                    registry.AddKillRecord(type);
+                    registry.kills.AddKillRecord(type);
                 CollectionAssert.AreEqual(new[] { "7:3", "3:2", "9:1" },
-                    registry.killRecords.ConvertAll(t => t.monsterTypeId + ":" + t.count));
+                    registry.kills.killRecords.ConvertAll(t => t.monsterTypeId + ":" + t.count));
             }
         }
 

@@ -49,11 +49,11 @@ namespace BattleTests
             registry.state.killTarget = 10;
             registry.state.killCount = 8;
             registry.state.elapsedTime = 95.9f;
-            registry.state.maxCombo = 14;
+            registry.hitChain.maxCombo = 14;
             registry.state.resultExtra = 6;
-            registry.AddKillRecord(501);
-            registry.AddKillRecord(502);
-            registry.AddKillRecord(501);
+            registry.kills.AddKillRecord(501);
+            registry.kills.AddKillRecord(502);
+            registry.kills.AddKillRecord(501);
             registry.scene.localActor = new ActorObjectPojo_kx { id = 5000, resultValue = 33, alive = true };
             return registry;
         }
@@ -252,7 +252,7 @@ namespace BattleTests
                 Assert.AreEqual(new[] { "HideMemberBars", "RemoveControls", "RemoveControls" }, registry.calls.ToArray());
                 Assert.IsNull(registry.scene.actorPool);
                 Assert.IsNull(registry.resultPanel);
-                Assert.IsNull(registry.killRecords);
+                Assert.IsNull(registry.kills.killRecords);
                 Assert.IsNull(registry.labelPool.items);
                 Assert.IsNull(registry.goalDisplay);
                 Assert.IsNull(registry.goodsList);

@@ -75,7 +75,7 @@ namespace BattleTests
                 Assert.IsTrue(registry.state.battleRunning);
                 Assert.IsTrue(registry.state.areaTimersOn);
                 Assert.IsTrue(registry.scene.localActor.AreActionsEnabled(), "the actors act");
-                Assert.IsNotNull(registry.killRecords);
+                Assert.IsNotNull(registry.kills.killRecords);
                 Assert.AreEqual(new[] { "StartArea 0", "Notice True" }, registry.calls.ToArray(), "the area starts, the notice plays");
                 Assert.IsTrue(registry.state.noticeShown);
                 registry.OnBattleStartEvent();

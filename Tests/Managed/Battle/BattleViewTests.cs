@@ -138,7 +138,7 @@ namespace BattleTests
                 views.registry.ResetCombo();
                 Assert.IsFalse(combo.GameObjectGetter().activeSelf);
                 Assert.IsFalse(combo.digits.Visible || combo.icon.Visible, "0 hides the counter");
-                Assert.AreEqual(2, views.registry.state.maxCombo);
+                Assert.AreEqual(2, views.registry.hitChain.maxCombo);
             }
         }
 

@@ -211,8 +211,8 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Started(scene);
-                registry.AddKillRecord(19);
-                registry.AddKillRecord(19);
+                registry.kills.AddKillRecord(19);
+                registry.kills.AddKillRecord(19);
                 registry.ShowReviveOffer(answers.Add);
                 var dialog = scene.stage.Keep(new GameObject("revive offer")).AddComponentOfType<BattleCountdownDialog>();
                 dialog.Show(1, 0, 2, 150, 1f, 0, accepted => registry.OnReviveAnswer(accepted ? 1 : 0));
@@ -220,7 +220,7 @@ namespace BattleTests
                 var result = server.Single(10602);
                 Assert.IsNull(result.Field(7), "lost");
                 Assert.AreEqual("field1: 19 field2: 2", result.Field(6), "the two miners");
-                Assert.IsNull(registry.killRecords, "then released");
+                Assert.IsNull(registry.kills.killRecords, "then released");
             }
         }
 

@@ -235,11 +235,11 @@ namespace BattleTests
                 StartRegistry registry = started.registry;
                 var at = new Vector3(300f, 150f, 0f);
                 registry.SpawnTimedObject(4, at, new Vector2(-1f, 1f), 2, Monster, 30);
-                SummonRequest request = registry.summonRequests.Single();
+                SummonRequest request = registry.summons.summonRequests.Single();
                 Assert.AreEqual(new object[] { 4, Monster, 2, 30f, at, new Vector3(-1f, 1f, 0f) },
                     new object[] { request.summonerId, request.monsterTypeId, request.remaining, request.scatterRadius, request.center, request.facing });
-                registry.ProcessSummon(registry.FirstPendingSummon());
-                registry.ProcessSummon(registry.FirstPendingSummon());
+                registry.ProcessSummon(registry.summons.FirstPendingSummon());
+                registry.ProcessSummon(registry.summons.FirstPendingSummon());
                 Assert.AreEqual(2, Alive(registry).Length);
             }
         }

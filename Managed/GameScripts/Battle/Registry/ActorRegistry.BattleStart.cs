@@ -134,12 +134,12 @@ namespace GameScripts.Battle
         public void StartActors()
         {
             state.elapsedTime = 0f;
-            state.hitsTaken = 0;
+            hitChain.hitsTaken = 0;
             EnableForStart(scene.playerActors);
             EnableForStart(scene.monsterActors);
             if (state.battleType == 1 || state.battleType == 0 || state.battleType == 4)
             {
-                killRecords = new List<KillTally>();
+                kills.Restart();
                 state.areaTimersOn = false;
                 StartAllActors();
                 StartArea(0);

@@ -33,7 +33,7 @@ namespace GameScripts.Battle
             effectPool.Release(effect => effect.Release());
             ReleaseActorPool();
             SceneRelease.Each(ref goodsList, goods => goods.Release());
-            SceneRelease.ClearList(ref killRecords);
+            SceneRelease.ClearList(ref kills.killRecords);
             ReleaseAreaData();
             SceneRelease.ClearMap(ref configs.deathConfigs);
             SceneRelease.ClearMap(ref configs.effectConfigs);
@@ -120,7 +120,7 @@ namespace GameScripts.Battle
         {
             if (departed)
                 return;
-            killRecords = new List<KillTally>();
+            kills.Restart();
             ReportDeparture(Hub);
             LeaveWithoutReport();
         }
@@ -131,7 +131,7 @@ namespace GameScripts.Battle
             if (departed)
                 return;
             departed = true;
-            killRecords = new List<KillTally>();
+            kills.Restart();
             GameEventHub hub = Hub;
             SwitchNoDelayOff();
             hub.targetSceneName = BattleExit.DefaultReturnSceneName;

@@ -98,7 +98,7 @@ namespace GameScripts.Battle
                 if (hudRoot != null)
                     hudRoot.SetActiveRecursively(false);
                 if (resultPanel != null)
-                    ConfigureResultView(0, b, state.maxCombo, c, a, killRecords, state.winCondition);
+                    ConfigureResultView(0, b, hitChain.maxCombo, c, a, kills.killRecords, state.winCondition);
                 state.resultShown = true;
                 StopAllActors();
             }

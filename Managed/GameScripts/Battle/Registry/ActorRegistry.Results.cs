@@ -19,7 +19,7 @@ namespace GameScripts.Battle
         // The first stage, whose defeat is reported without the score log.
         public const int FirstStageId = 1000;
 
-        public List<KillTally> killRecords;
+        public readonly KillTallies kills = new KillTallies();
         public SceneMusic sceneMusic;
         // Set while a won battle waits for the player to reach its exit: the result is decided but
         // not yet reported.
@@ -104,7 +104,7 @@ namespace GameScripts.Battle
             if (hudRoot != null)
                 hudRoot.SetActiveRecursively(false);
             if (resultPanel != null)
-                ConfigureResultView(0, WholeSeconds(), state.maxCombo, state.killCount, stars, killRecords, state.winCondition);
+                ConfigureResultView(0, WholeSeconds(), hitChain.maxCombo, state.killCount, stars, kills.killRecords, state.winCondition);
             state.resultShown = true;
             StopAllActors();
         }
@@ -127,14 +127,14 @@ namespace GameScripts.Battle
 
         void SendStageResult(int won, int stars, int actorValue, int score)
         {
-            MsgSender.SendStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), state.maxCombo, stars,
-                killRecords, actorValue, state.resultExtra, score);
+            MsgSender.SendStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), hitChain.maxCombo, stars,
+                kills.killRecords, actorValue, state.resultExtra, score);
         }
 
         void SendSecondStageResult(int won, int stars, int actorValue)
         {
-            MsgSender.SendSecondStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), state.maxCombo, stars,
-                killRecords, actorValue, state.resultExtra);
+            MsgSender.SendSecondStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), hitChain.maxCombo, stars,
+                kills.killRecords, actorValue, state.resultExtra);
         }
 
         // The battle time in whole seconds, truncated towards zero.
@@ -185,7 +185,7 @@ namespace GameScripts.Battle
             if (state.battleType == 0 || state.battleType == 4 || state.battleType == 1)
             {
                 if (resultPanel != null)
-                    ConfigureResultView(1, WholeSeconds(), state.maxCombo, state.killCount, (int)ComputeScore(), killRecords, state.winCondition);
+                    ConfigureResultView(1, WholeSeconds(), hitChain.maxCombo, state.killCount, (int)ComputeScore(), kills.killRecords, state.winCondition);
             }
             else if (state.battleType == 2)
             {
@@ -275,20 +275,9 @@ namespace GameScripts.Battle
         // Reading the score never changes the battle time that the results report.
         public float ComputeScore()
         {
-            return BattleScore.Compute(Rules, state.sceneId, state.winCondition, state.elapsedTime, state.maxCombo, state.hitsTaken, state.killCount, state.killTarget);
+            return BattleScore.Compute(Rules, state.sceneId, state.winCondition, state.elapsedTime, hitChain.maxCombo, hitChain.hitsTaken, state.killCount, state.killTarget);
         }
 
         public int GetStarRating() { return BattleScore.Stars(Rules, state.winCondition, ComputeScore()); }
-
-        public void AddKillRecord(int monsterTypeId)
-        {
-            if (killRecords == null)
-                killRecords = new List<KillTally>();
-            KillTally tally = killRecords.Find(t => t.monsterTypeId == monsterTypeId);
-            if (tally != null)
-                tally.count++;
-            else
-                killRecords.Add(new KillTally(monsterTypeId, 1));
-        }
     }
 }

@@ -27,14 +27,14 @@ namespace GameScripts.Battle
             {
                 int stars = GetStarRating();
                 if (resultPanel != null)
-                    ConfigureResultView(0, WholeSeconds(), state.maxCombo, state.killCount, stars, killRecords, state.winCondition);
+                    ConfigureResultView(0, WholeSeconds(), hitChain.maxCombo, state.killCount, stars, kills.killRecords, state.winCondition);
                 SendSecondStageResult(0, stars, 0);
                 return;
             }
             if (GameEventHub.specialEntry)
             {
                 if (resultPanel != null)
-                    ConfigureResultView(0, 0, 0, 0, 0, killRecords, state.winCondition);
+                    ConfigureResultView(0, 0, 0, 0, 0, kills.killRecords, state.winCondition);
                 return;
             }
             if (reviveDialog != null)
@@ -98,13 +98,13 @@ namespace GameScripts.Battle
         {
             if (sceneMusic != null)
                 sceneMusic.PlayDefeatMusic();
-            int stars = GetStarRating(), seconds = WholeSeconds(), chain = state.maxCombo, kills = state.killCount;
-            List<KillTally> tallies = killRecords;
+            int stars = GetStarRating(), seconds = WholeSeconds(), chain = hitChain.maxCombo, killed = state.killCount;
+            List<KillTally> tallies = kills.killRecords;
             ReportDefeat(stars, LocalResultValue());
             Action showResult = () =>
             {
                 if (resultPanel != null)
-                    ConfigureResultView(0, seconds, chain, kills, stars, tallies, state.winCondition);
+                    ConfigureResultView(0, seconds, chain, killed, stars, tallies, state.winCondition);
             };
             GameObject parent = GameObject.Find(DialogRootName);
             if (OverlayRequests.ShowToast(ExlTableSet.GetText(ShortDiamondsText), parent, showResult, OverlayRequests.NoDepth) == null)

@@ -139,7 +139,7 @@ namespace BattleTests
                 registry.state.areaCount = areas;
                 registry.state.spawnedCount = spawned;
                 registry.state.totalMonsters = total;
-                registry.resultPanel = scene.stage.Keep(new TarnuEngine.GameObject("result panel"));
+                registry.ui.resultPanel = scene.stage.Keep(new TarnuEngine.GameObject("result panel"));
                 registry.CheckBattleEnd();
                 List<string> views = registry.Calls("View");
                 Assert.AreEqual(outcome != "none", registry.state.resultShown);

@@ -129,7 +129,7 @@ namespace BattleTests
             return actor;
         }
 
-        public void UseLabelPrefab() { labelPrefab = Resources.LoadByPath(LabelPrefabPath) as GameObject; }
+        public void UseLabelPrefab() { ui.labelPrefab = Resources.LoadByPath(LabelPrefabPath) as GameObject; }
     }
 }
 

@@ -68,7 +68,7 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                registry.comboDisplay = started.scene.stage.Keep(new GameObject("combo"));
+                registry.ui.comboDisplay = started.scene.stage.Keep(new GameObject("combo"));
                 started.scene.SetServerTimeMs(1000);
                 registry.AddComboHit();
                 registry.AddComboHit();
@@ -88,7 +88,7 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                registry.comboDisplay = started.scene.stage.Keep(new GameObject("combo"));
+                registry.ui.comboDisplay = started.scene.stage.Keep(new GameObject("combo"));
                 registry.AddComboHit();
                 registry.AddComboHit();
                 registry.AddComboHit();
@@ -98,7 +98,7 @@ namespace BattleTests
                 registry.AddHitTaken();
                 Assert.AreEqual(1, registry.hitChain.hitsTaken);
 
-                registry.goalDisplay = started.scene.stage.Keep(new GameObject("goal"));
+                registry.ui.goalDisplay = started.scene.stage.Keep(new GameObject("goal"));
                 registry.state.timeLimit = 120f;
                 registry.state.elapsedTime = 30.5f;
                 registry.UpdateGoalTimer();

@@ -43,7 +43,7 @@ namespace GameScripts.Battle
                 state.killCount++;
             else
                 state.lossCount++;
-            if (goalDisplay == null)
+            if (ui.goalDisplay == null)
                 return;
             if (state.winCondition == 2)
                 ShowGoalCount(state.killCount);

@@ -84,9 +84,9 @@ namespace GameScripts.Battle
         // Null without the label prefab or when its clone has no HitLabel.
         public HitLabel CreateHitLabel()
         {
-            if (labelPrefab == null)
+            if (ui.labelPrefab == null)
                 return null;
-            HitLabel label = labelPool.Add(InstancePrefab(labelPrefab).GetComponent<HitLabel>());
+            HitLabel label = labelPool.Add(InstancePrefab(ui.labelPrefab).GetComponent<HitLabel>());
             if (label != null)
                 label.SetShown(false);
             return label;
@@ -94,7 +94,7 @@ namespace GameScripts.Battle
 
         public void PreloadHitLabels(int count)
         {
-            if (labelPrefab == null)
+            if (ui.labelPrefab == null)
                 return;
             for (int i = 0; i < count; i++)
                 CreateHitLabel();

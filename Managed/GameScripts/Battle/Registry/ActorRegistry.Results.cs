@@ -101,9 +101,9 @@ namespace GameScripts.Battle
                 MsgSender.SendMultiplePVEEnd(0, stars, WholeSeconds(), state.killCount);
                 MsgSender.SendRoomResult(0, Hub.battleInfo.roomId, LocalResultValue());
             }
-            if (hudRoot != null)
-                hudRoot.SetActiveRecursively(false);
-            if (resultPanel != null)
+            if (ui.hudRoot != null)
+                ui.hudRoot.SetActiveRecursively(false);
+            if (ui.resultPanel != null)
                 ConfigureResultView(0, WholeSeconds(), hitChain.maxCombo, state.killCount, stars, kills.killRecords, state.winCondition);
             state.resultShown = true;
             StopAllActors();
@@ -149,7 +149,7 @@ namespace GameScripts.Battle
                 sceneMusic.PlayVictoryMusic();
             state.battleOver = true;
             SendVictoryResult();
-            if (rightMemberPanel != null)
+            if (ui.rightMemberPanel != null)
                 HideMemberBars();
         }
 
@@ -180,20 +180,20 @@ namespace GameScripts.Battle
 
         public void ShowBattleResult()
         {
-            if (battleControls != null && !state.autoBattle)
+            if (ui.battleControls != null && !state.autoBattle)
                 SwitchOffBattleControls();
             if (state.battleType == 0 || state.battleType == 4 || state.battleType == 1)
             {
-                if (resultPanel != null)
+                if (ui.resultPanel != null)
                     ConfigureResultView(1, WholeSeconds(), hitChain.maxCombo, state.killCount, (int)ComputeScore(), kills.killRecords, state.winCondition);
             }
             else if (state.battleType == 2)
             {
-                if (resultPanel != null)
-                    Object.DestroyNoDelay(resultPanel);
-                resultPanel = null;
+                if (ui.resultPanel != null)
+                    Object.DestroyNoDelay(ui.resultPanel);
+                ui.resultPanel = null;
                 state.teamResultCountdown--;
-                if (state.teamResultCountdown < 1 && teamResultPanel != null)
+                if (state.teamResultCountdown < 1 && ui.teamResultPanel != null)
                     ShowTeamFinalResult(true, state.battleResult);
             }
             else if (state.battleType == 3)
@@ -202,11 +202,11 @@ namespace GameScripts.Battle
                 MsgSender.SendType3Result(1);
                 state.battleRunning = false;
                 state.battleOver = true;
-                if (teamResultPanel != null)
+                if (ui.teamResultPanel != null)
                     ShowTeamOutcome(true);
             }
-            if (state.battleType == 0 && typeZeroHiddenObject != null)
-                typeZeroHiddenObject.SetActive(false);
+            if (state.battleType == 0 && ui.typeZeroHiddenObject != null)
+                ui.typeZeroHiddenObject.SetActive(false);
         }
 
         // Battle type 3: all players down or the time up loses, all monsters down wins.
@@ -221,7 +221,7 @@ namespace GameScripts.Battle
                 EndVersusBattle(false);
                 Hub.type3BattleBusy = false;
                 MsgSender.SendType3Result(0);
-                if (teamResultPanel != null)
+                if (ui.teamResultPanel != null)
                     ShowTeamOutcome(false);
             }
             else if (monstersDown)

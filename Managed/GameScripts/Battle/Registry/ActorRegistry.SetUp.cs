@@ -17,13 +17,11 @@ namespace GameScripts.Battle
         public const string MissingMapViewText = "The battle map has no map view: ";
         public const string EndWatcherName = "EndWatcher";
 
-        public GameObject markerLayer;
-
         void Start()
         {
             state.sceneReady = false;
-            if (waitingLabel != null)
-                ActiveState.SetIfChanged(waitingLabel, false);
+            if (ui.waitingLabel != null)
+                ActiveState.SetIfChanged(ui.waitingLabel, false);
             state.promptState = -1;
             GameEventHub hub = Hub;
             if (hub.localPlayerInfo == null)
@@ -39,7 +37,7 @@ namespace GameScripts.Battle
                 SubscribeHubPrompt();
             }
             scene.actorRoot = GameObject.Find(ActorRootName);
-            markerLayer = GameObject.Find(MarkerLayerName);
+            ui.markerLayer = GameObject.Find(MarkerLayerName);
             state.battleType = hub.battleInfo.battleType;
             state.stageId = hub.battleInfo.stageId;
             ReadStageRow(state.stageId);
@@ -48,8 +46,8 @@ namespace GameScripts.Battle
                 ResetStage();
             SelectArea(0);
             SetUpBattleByType();
-            if (state.battleType != 0 && typeZeroHiddenObject != null)
-                typeZeroHiddenObject.SetActive(false);
+            if (state.battleType != 0 && ui.typeZeroHiddenObject != null)
+                ui.typeZeroHiddenObject.SetActive(false);
             GC.Collect();
         }
 

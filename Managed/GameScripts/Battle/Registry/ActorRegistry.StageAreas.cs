@@ -150,7 +150,7 @@ namespace GameScripts.Battle
             return scene.localActor != null && scene.localActor.rootObject != null ? scene.localActor.rootObject.transform.PositionGetter() : Vector3.Zero;
         }
 
-        SpriteMarker AreaMarker() { return areaMarker != null ? areaMarker.GetComponent<SpriteMarker>() : null; }
+        SpriteMarker AreaMarker() { return ui.areaMarker != null ? ui.areaMarker.GetComponent<SpriteMarker>() : null; }
 
         public void ShowAreaMarker()
         {

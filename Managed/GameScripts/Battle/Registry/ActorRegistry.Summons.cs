@@ -44,7 +44,7 @@ namespace GameScripts.Battle
         public void ResetCombo()
         {
             hitChain.comboCount = 0;
-            if (comboDisplay != null)
+            if (ui.comboDisplay != null)
                 ShowComboCount(0);
         }
 
@@ -53,7 +53,7 @@ namespace GameScripts.Battle
         public void ShowHitText(GameObject over, float amount, int kind, Color first, Color second, float x, float y, float scale,
             float rise, float duration, int style, bool flag)
         {
-            if (floatingTextPanel != null)
+            if (ui.floatingTextPanel != null)
                 ShowHitNumber(over, amount, kind, first, second, x, y, scale, rise, duration, style, flag);
         }
 
@@ -61,7 +61,7 @@ namespace GameScripts.Battle
         {
             if (state.elapsedTime > state.timeLimit)
                 state.elapsedTime = state.timeLimit;
-            if (goalDisplay != null)
+            if (ui.goalDisplay != null)
                 ShowGoalTime(state.timeLimit - state.elapsedTime);
         }
 

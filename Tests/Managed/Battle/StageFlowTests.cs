@@ -62,7 +62,7 @@ namespace BattleTests
                 Assert.IsNull(registry.FindDialogue(2));
 
                 // A failing name condition keeps the stage's settings but replaces its areas.
-                registry.sceneMapName = "another";
+                registry.scene.sceneMapName = "another";
                 registry.state.killTarget = 40;
                 registry.scene.areaList = null;
                 registry.LoadStageData("sample_stage");

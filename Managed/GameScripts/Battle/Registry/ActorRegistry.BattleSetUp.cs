@@ -138,7 +138,7 @@ namespace GameScripts.Battle
             GameObject view = GameObject.Find(ActorBehaviour.MapObjectName);
             if (view == null)
             {
-                Debug.LogErrorMessage(MissingMapViewText + mapName);
+                Debug.LogErrorMessage(MissingMapViewText + scene.mapName);
                 return null;
             }
             scene.mapView = view.GetComponent<MapBounds>();

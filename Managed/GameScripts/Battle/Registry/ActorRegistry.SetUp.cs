@@ -27,9 +27,9 @@ namespace GameScripts.Battle
             if (hub.localPlayerInfo == null)
             {
                 hub.PrepareStandalone();
-                sceneDataName = "";
-                sceneMapName = "";
-                mapName = StandaloneMapName;
+                scene.sceneDataName = "";
+                scene.sceneMapName = "";
+                scene.mapName = StandaloneMapName;
             }
             else
             {
@@ -41,7 +41,7 @@ namespace GameScripts.Battle
             state.battleType = hub.battleInfo.battleType;
             state.stageId = hub.battleInfo.stageId;
             ReadStageRow(state.stageId);
-            LoadMap(mapName);
+            LoadMap(scene.mapName);
             if (state.battleType == 0 || state.battleType == 1 || state.battleType == 4)
                 ResetStage();
             SelectArea(0);
@@ -62,13 +62,13 @@ namespace GameScripts.Battle
             string text;
             if (reader.Text(StageRowReader.SceneDataColumn, out text))
             {
-                sceneDataName = text;
-                sceneMapName = text;
+                scene.sceneDataName = text;
+                scene.sceneMapName = text;
             }
             if (reader.Text(StageRowReader.MapColumn, out text))
-                mapName = text;
+                scene.mapName = text;
             if (reader.Text(StageRowReader.MusicColumn, out text))
-                musicName = text;
+                scene.musicName = text;
             reader.Int(StageRowReader.ExtraValueColumn, ref state.stageExtraValue);
             reader.Int(StageRowReader.GoodsTotalColumn, ref state.goodsTotal);
             reader.Int(StageRowReader.DropChanceColumn, ref state.dropChance);

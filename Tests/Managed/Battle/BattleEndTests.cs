@@ -222,10 +222,10 @@ namespace BattleTests
                     made.config = new GoodsPojo_kx { goodsType = kind[1] };
                     goods.Add(made);
                 }
-                registry.goodsList = goods.GetRange(0, 2);
+                registry.mapGoods.goodsList = goods.GetRange(0, 2);
                 Assert.IsFalse(registry.HasExitGoodsInArea(2), "a chest of the area and an exit of another");
                 Assert.IsFalse(registry.HasExitGoodsInArea(0));
-                registry.goodsList = goods;
+                registry.mapGoods.goodsList = goods;
                 Assert.IsTrue(registry.HasExitGoodsInArea(2));
                 registry.CheckBattleEnd();
                 Assert.IsTrue(registry.state.resultShown);

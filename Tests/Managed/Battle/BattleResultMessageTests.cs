@@ -243,7 +243,7 @@ namespace BattleTests
                 registry.ui.rightMemberPanel = scene.stage.Keep(new GameObject("members"));
                 registry.ui.resultPanel = scene.stage.Keep(new GameObject("result"));
                 registry.labelPool.items = new List<HitLabel> { scene.stage.Keep(new GameObject("label")).AddComponentOfType<HitLabel>(), null };
-                registry.goodsList = new List<GoodsMgr_kx> { null };
+                registry.mapGoods.goodsList = new List<GoodsMgr_kx> { null };
                 registry.ui.goalDisplay = scene.stage.Keep(new GameObject("goal"));
                 registry.configs.emitterConfigs = new Dictionary<int, EmitterPojo_kx> { { 1, new EmitterPojo_kx() } };
                 registry.ReleaseAll();
@@ -255,7 +255,7 @@ namespace BattleTests
                 Assert.IsNull(registry.kills.killRecords);
                 Assert.IsNull(registry.labelPool.items);
                 Assert.IsNull(registry.ui.goalDisplay);
-                Assert.IsNull(registry.goodsList);
+                Assert.IsNull(registry.mapGoods.goodsList);
                 Assert.IsNull(registry.configs.emitterConfigs);
                 scene.Frames(1);
                 Assert.IsNull(GameObject.Find("result"), "the panel's object is gone");

@@ -173,8 +173,8 @@ namespace BattleTests
                 made.Add(effect.GameObjectGetter());
             foreach (HitLabel label in registry.labelPool.Live())
                 made.Add(label.GameObjectGetter());
-            if (registry.goodsList != null)
-                registry.goodsList.ForEach(g => made.Add(g.GameObjectGetter()));
+            if (registry.mapGoods.goodsList != null)
+                registry.mapGoods.goodsList.ForEach(g => made.Add(g.GameObjectGetter()));
             foreach (AreaEffect effect in registry.effectPool.Live())
                 made.Add(effect.GameObjectGetter());
             foreach (Object o in made)

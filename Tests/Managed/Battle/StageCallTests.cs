@@ -61,7 +61,7 @@ namespace BattleTests
                 registry.ReleaseMonstersAndGoods();
                 Assert.IsNull(registry.scene.monsterActors);
                 Assert.IsNull(registry.scene.actorPool);
-                Assert.IsNull(registry.goodsList);
+                Assert.IsNull(registry.mapGoods.goodsList);
                 Assert.IsNull(monster.behaviour, "the monster was released");
                 Assert.IsNull(goods.GetConfig(), "the goods were released");
                 registry.ReleaseMonstersAndGoods();
@@ -278,7 +278,7 @@ namespace BattleTests
                     ownerId = 777, crossKind = HealPickup, crossParam1 = 1, position = new UnSafeVector_kx(10f, 300f, 0f), crossParam2 = 1,
                     crossParam3 = -1, crossFactor = 1f, crossParam4 = 5
                 });
-                GoodsMgr_kx remote = registry.goodsList.Single();
+                GoodsMgr_kx remote = registry.mapGoods.goodsList.Single();
                 Assert.AreEqual(new long[] { 777, 1, 5 }, new long[] { remote.uniqueId, remote.areaId, remote.extraAmount });
                 registry.ApplyCrossClear(new UnSafeCrossClear_kx { crossKind = HealPickup, ownerId = 777, crossParam2 = (int)LocalId });
                 CollectionAssert.AreEqual(new[] { "Heal " + LocalId + " 20" }, registry.calls);

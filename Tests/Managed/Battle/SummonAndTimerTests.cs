@@ -140,7 +140,7 @@ namespace BattleTests
             {
                 StartRegistry registry = started.registry;
                 registry.scene.actorPool = null;
-                int goodsBefore = registry.goodsList != null ? registry.goodsList.Count : 0;
+                int goodsBefore = registry.mapGoods.goodsList != null ? registry.mapGoods.goodsList.Count : 0;
                 var waves = new ParamList { Wave(null, "11#11#11#0#-3"), "no wave", Wave("goods", "50"), Wave("goods", null) };
                 var area = new ParamMap();
                 area.SetValue(SceneDataDocument.WaveListKey, waves);
@@ -148,8 +148,8 @@ namespace BattleTests
                 Assert.AreEqual(new[] { 11 }, registry.scene.actorPool.Keys.ToArray(), "0 and negative ids preload nothing");
                 Assert.AreEqual(1, registry.scene.actorPool[11].Count, "one object for a kind named three times");
                 Assert.IsFalse(registry.scene.actorPool[11][0].IsAlive());
-                Assert.AreEqual(goodsBefore + 1, registry.goodsList.Count, "a goods wave without an id preloads nothing");
-                Assert.IsFalse(registry.goodsList[goodsBefore].IsComponentObjectActive(), "hidden");
+                Assert.AreEqual(goodsBefore + 1, registry.mapGoods.goodsList.Count, "a goods wave without an id preloads nothing");
+                Assert.IsFalse(registry.mapGoods.goodsList[goodsBefore].IsComponentObjectActive(), "hidden");
             }
         }
     }

@@ -99,11 +99,8 @@ namespace GameScripts.Battle
         // The chests of the area that wait for the dialogue (configuration type 1) open.
         void OpenDialogueGoods(int group)
         {
-            if (goodsList == null)
-                return;
-            foreach (GoodsMgr_kx goods in goodsList.ToArray())
-                if (goods != null && goods.IsComponentObjectActive() && goods.areaId == group && goods.config != null
-                    && goods.config.goodsType == GoodsMgr_kx.ChestType)
+            foreach (GoodsMgr_kx goods in mapGoods.OfType(GoodsMgr_kx.ChestType, group))
+                if (goods.IsComponentObjectActive())
                     goods.Open();
         }
 

@@ -29,7 +29,7 @@ namespace GameScripts.Battle
             SceneRelease.Actors(ref scene.monsterActors);
             effectPool.Release(effect => effect.Release());
             ReleaseActorPool();
-            SceneRelease.Each(ref goodsList, goods => goods.Release());
+            mapGoods.Release();
             SceneRelease.ClearList(ref kills.killRecords);
             ReleaseAreaData();
             SceneRelease.ClearMap(ref configs.deathConfigs);

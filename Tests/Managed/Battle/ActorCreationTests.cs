@@ -48,7 +48,7 @@ namespace BattleTests
             using (var started = new StartScene(1))
             {
                 StartRegistry registry = started.registry;
-                registry.namePlatePrefab = Resources.LoadByPath("battle/name plate") as GameObject;
+                registry.ui.namePlatePrefab = Resources.LoadByPath("battle/name plate") as GameObject;
                 PlayerPojo_kx warrior = registry.CreatePlayerRecord(1), archer = registry.CreatePlayerRecord(2);
                 registry.PlacePlayerActor(2, -1, 5000, archer, 1, "a", "b", new[] { 0 });
                 registry.PlacePlayerActor(2, -1, 6000, warrior, 0, "", "", null);
@@ -178,7 +178,7 @@ namespace BattleTests
                 StartRegistry registry = started.registry;
                 var sample = (GameObject)Resources.Load("battle/ui/overhead bar", typeof(GameObject));
                 GameObject barObject = started.scene.stage.Keep((GameObject)Object.Clone(sample));
-                registry.localHudBar = barObject;
+                registry.ui.localHudBar = barObject;
                 Hub.selfInfo = new SocketStruct102 { Field3 = level, Field4 = experience };
                 registry.PlacePlayerActor(1, -1, 5000, registry.CreatePlayerRecord(1), 0, "", "", null);
                 UIPlayerData_kx bar = barObject.GetComponent<UIPlayerData_kx>();

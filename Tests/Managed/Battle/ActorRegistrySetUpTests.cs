@@ -23,8 +23,8 @@ namespace BattleTests
                 Assert.IsNotNull(player);
                 Assert.AreEqual(new object[] { 1L, 2, 1 }, new object[] { player.id, player.classValue, player.level });
                 Assert.AreEqual(0, registry.state.battleType, "the stand-alone battle is type 0");
-                Assert.AreEqual("", registry.sceneDataName);
-                Assert.AreEqual(ActorRegistry.StandaloneMapName, registry.mapName);
+                Assert.AreEqual("", registry.scene.sceneDataName);
+                Assert.AreEqual(ActorRegistry.StandaloneMapName, registry.scene.mapName);
                 Assert.IsNotNull(registry.scene.mapView, "the fixed map's view is found");
                 Assert.AreEqual(0, registry.state.rowBaseX);
                 Assert.AreEqual(1250f, registry.state.segmentWidth);
@@ -43,7 +43,7 @@ namespace BattleTests
                 scene.Frames(1);
                 Assert.AreEqual(3, registry.state.localPlayerRecordId, "class 1 plays row 3");
                 Assert.AreEqual(new object[] { 1, 1, "fixture_scene", "fixture_scene", "fixture", 7, 300, 2500, 2, 1.5f, 40 },
-                    new object[] { registry.state.battleType, registry.state.stageId, registry.sceneDataName, registry.sceneMapName, registry.mapName,
+                    new object[] { registry.state.battleType, registry.state.stageId, registry.scene.sceneDataName, registry.scene.sceneMapName, registry.scene.mapName,
                         registry.state.stageExtraValue, registry.state.goodsTotal, registry.state.dropChance, registry.state.continueCount,
                         registry.state.monsterLevelFactor, registry.state.revivePriceBase });
                 Assert.AreEqual(new[] { "EnterAreaBounds 1", "ResetStage", "SelectArea 0", "SetUpBattleByType" }, registry.calls.GetRange(0, 4).ToArray(), "the map first, then the stage");
@@ -59,7 +59,7 @@ namespace BattleTests
                 var registry = scene.Open<RecordingRegistry>();
                 scene.Frames(1);
                 Assert.AreEqual(new object[] { null, null, 0, 0, 1f, 0 },
-                    new object[] { registry.mapName, registry.sceneDataName, registry.state.goodsTotal, registry.state.dropChance,
+                    new object[] { registry.scene.mapName, registry.scene.sceneDataName, registry.state.goodsTotal, registry.state.dropChance,
                         registry.state.monsterLevelFactor, registry.state.revivePriceBase });
                 Assert.IsNull(registry.scene.mapView);
                 Assert.AreEqual(2, scene.stage.Logged(ActorRegistry.MissingMapViewText), "the map load and the first area's right bound log it");

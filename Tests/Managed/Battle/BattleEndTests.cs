@@ -44,8 +44,8 @@ namespace BattleTests
                 registry.state.sceneId = sceneId;
                 registry.state.winCondition = condition;
                 registry.state.elapsedTime = seconds;
-                registry.state.maxCombo = chain;
-                registry.state.hitsTaken = hits;
+                registry.hitChain.maxCombo = chain;
+                registry.hitChain.hitsTaken = hits;
                 registry.state.killCount = kills;
                 registry.state.killTarget = target;
                 Assert.AreEqual(expected, registry.ComputeScore());
@@ -97,9 +97,9 @@ namespace BattleTests
             {
                 ResultRegistry registry = Started(scene);
                 foreach (int type in new[] { 7, 3, 7, 7, 3, 9 })
-                    registry.AddKillRecord(type);
+                    registry.kills.AddKillRecord(type);
                 CollectionAssert.AreEqual(new[] { "7:3", "3:2", "9:1" },
-                    registry.killRecords.ConvertAll(t => t.monsterTypeId + ":" + t.count));
+                    registry.kills.killRecords.ConvertAll(t => t.monsterTypeId + ":" + t.count));
             }
         }
 
@@ -139,7 +139,7 @@ namespace BattleTests
                 registry.state.areaCount = areas;
                 registry.state.spawnedCount = spawned;
                 registry.state.totalMonsters = total;
-                registry.resultPanel = scene.stage.Keep(new TarnuEngine.GameObject("result panel"));
+                registry.ui.resultPanel = scene.stage.Keep(new TarnuEngine.GameObject("result panel"));
                 registry.CheckBattleEnd();
                 List<string> views = registry.Calls("View");
                 Assert.AreEqual(outcome != "none", registry.state.resultShown);
@@ -222,10 +222,10 @@ namespace BattleTests
                     made.config = new GoodsPojo_kx { goodsType = kind[1] };
                     goods.Add(made);
                 }
-                registry.goodsList = goods.GetRange(0, 2);
+                registry.mapGoods.goodsList = goods.GetRange(0, 2);
                 Assert.IsFalse(registry.HasExitGoodsInArea(2), "a chest of the area and an exit of another");
                 Assert.IsFalse(registry.HasExitGoodsInArea(0));
-                registry.goodsList = goods;
+                registry.mapGoods.goodsList = goods;
                 Assert.IsTrue(registry.HasExitGoodsInArea(2));
                 registry.CheckBattleEnd();
                 Assert.IsTrue(registry.state.resultShown);

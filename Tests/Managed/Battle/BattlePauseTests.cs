@@ -72,7 +72,7 @@ namespace BattleTests
                 ResultRegistry registry = Started(scene);
                 registry.withPoses = true;
                 registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 5001, 5002);
-                registry.teamResultPanel = scene.stage.Keep(new TarnuEngine.GameObject("team result"));
+                registry.ui.teamResultPanel = scene.stage.Keep(new TarnuEngine.GameObject("team result"));
                 registry.EndTeamBattle(1, 44);
                 Assert.AreEqual(new[] { "Pose 5000 1/3", "Pose 5001 2/3", "Pose 5002 3/3" }, registry.Calls("Pose").ToArray());
                 Assert.AreEqual(3, registry.Calls("HeadBar").Count(c => c.EndsWith(" False")));
@@ -94,7 +94,7 @@ namespace BattleTests
                 ResultRegistry registry = Started(scene);
                 registry.withPoses = true;
                 registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000, 5001);
-                registry.teamResultPanel = scene.stage.Keep(new TarnuEngine.GameObject("team result"));
+                registry.ui.teamResultPanel = scene.stage.Keep(new TarnuEngine.GameObject("team result"));
                 registry.EndTeamBattle(0, -3);
                 Assert.IsEmpty(registry.Calls("Pose"));
                 Assert.AreEqual(new[] { "TeamFinal False -3" }, registry.Calls("Team").ToArray());

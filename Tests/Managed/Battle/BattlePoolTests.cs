@@ -63,14 +63,14 @@ namespace BattleTests
                 registry.UseLabelPrefab();
                 registry.PreloadHitLabels(1);
                 registry.ShowHitLabel(kind, 30f, 140f);
-                HitLabel label = registry.labelPool[0];
+                HitLabel label = registry.labelPool.items[0];
                 Assert.AreEqual(shown, label.shown);
                 Assert.AreEqual(clip, label.playing ?? "");
-                Assert.AreEqual(1, registry.labelPool.Count);
+                Assert.AreEqual(1, registry.labelPool.items.Count);
                 if (shown)
                     Assert.AreEqual(new Vector3(30f, 140f, 0f), label.TransformGetter().PositionGetter());
                 registry.ShowHitLabel(kind, 0f, 0f);
-                Assert.AreEqual(kind == 0 ? 1 : shown ? 2 : 1, registry.labelPool.Count, "a shown label is not handed out again");
+                Assert.AreEqual(kind == 0 ? 1 : shown ? 2 : 1, registry.labelPool.items.Count, "a shown label is not handed out again");
             }
         }
 
@@ -81,14 +81,14 @@ namespace BattleTests
             {
                 FieldRegistry registry = field.registry;
                 Assert.IsNull(registry.CreateHitLabel());
-                Assert.IsNull(registry.labelPool);
+                Assert.IsNull(registry.labelPool.items);
                 Assert.IsNull(registry.AcquireHitLabel());
                 ActorEffect first = registry.AcquireActorEffect();
                 Assert.AreSame(first, registry.AcquireActorEffect(), "a free effect is handed out again");
                 first.SetActive(true);
                 ActorEffect second = registry.AcquireActorEffect();
                 Assert.AreNotSame(first, second);
-                Assert.AreEqual(2, registry.pooledItems.Count);
+                Assert.AreEqual(2, registry.pooledItems.items.Count);
             }
         }
     }

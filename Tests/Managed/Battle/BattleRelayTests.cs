@@ -66,7 +66,7 @@ namespace BattleTests
                     Assert.AreEqual(4 + UnSafeAddCross_kx.Size, bodies[1].Length);
                     Assert.AreEqual(44, UnSafeAddCross_kx.Size);
                     Assert.AreEqual("fd030000", Hex(bodies[1].Take(4).ToArray()), "the drop report");
-                    Assert.AreEqual(registry.goodsList[1].uniqueId, BitConverter.ToInt64(bodies[1], 4));
+                    Assert.AreEqual(registry.mapGoods.goodsList[1].uniqueId, BitConverter.ToInt64(bodies[1], 4));
                     Assert.AreEqual(10101, BitConverter.ToInt32(bodies[1], 12), "the dropped goods");
                     Assert.AreEqual(2, BitConverter.ToInt32(bodies[1], 16), "its area");
                     Assert.AreEqual(10100, BitConverter.ToInt32(bodies[2], 4 + 8), "the opening report: the chest");

@@ -49,11 +49,11 @@ namespace BattleTests
             registry.state.killTarget = 10;
             registry.state.killCount = 8;
             registry.state.elapsedTime = 95.9f;
-            registry.state.maxCombo = 14;
+            registry.hitChain.maxCombo = 14;
             registry.state.resultExtra = 6;
-            registry.AddKillRecord(501);
-            registry.AddKillRecord(502);
-            registry.AddKillRecord(501);
+            registry.kills.AddKillRecord(501);
+            registry.kills.AddKillRecord(502);
+            registry.kills.AddKillRecord(501);
             registry.scene.localActor = new ActorObjectPojo_kx { id = 5000, resultValue = 33, alive = true };
             return registry;
         }
@@ -67,7 +67,7 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Finished(scene);
-                registry.resultPanel = scene.stage.Keep(new GameObject("result"));
+                registry.ui.resultPanel = scene.stage.Keep(new GameObject("result"));
                 registry.WinBattle();
                 registry.WinBattle();
                 BenchRequest result = server.Single(10602);
@@ -146,7 +146,7 @@ namespace BattleTests
                     registry.scene.monsterActors = ResultRegistry.Actors(scene.stage, !monstersDown, 9001);
                     if (!monstersDown)
                         registry.scene.playerActors[5000].alive = false;
-                    registry.teamResultPanel = scene.stage.Keep(new GameObject("team result"));
+                    registry.ui.teamResultPanel = scene.stage.Keep(new GameObject("team result"));
                     registry.CheckDefenceEnd();
                     registry.CheckDefenceEnd();
                     BenchRequest result = server.Single(11204);
@@ -240,22 +240,22 @@ namespace BattleTests
                 ResultRegistry registry = Finished(scene);
                 registry.scene.playerActors = ResultRegistry.Actors(scene.stage, true, 5000);
                 registry.scene.actorPool = new Dictionary<int, List<ActorObjectPojo_kx>> { { 3, new List<ActorObjectPojo_kx>(ResultRegistry.Actors(scene.stage, false, 7, 8).Values) } };
-                registry.rightMemberPanel = scene.stage.Keep(new GameObject("members"));
-                registry.resultPanel = scene.stage.Keep(new GameObject("result"));
-                registry.labelPool = new List<HitLabel> { scene.stage.Keep(new GameObject("label")).AddComponentOfType<HitLabel>(), null };
-                registry.goodsList = new List<GoodsMgr_kx> { null };
-                registry.goalDisplay = scene.stage.Keep(new GameObject("goal"));
+                registry.ui.rightMemberPanel = scene.stage.Keep(new GameObject("members"));
+                registry.ui.resultPanel = scene.stage.Keep(new GameObject("result"));
+                registry.labelPool.items = new List<HitLabel> { scene.stage.Keep(new GameObject("label")).AddComponentOfType<HitLabel>(), null };
+                registry.mapGoods.goodsList = new List<GoodsMgr_kx> { null };
+                registry.ui.goalDisplay = scene.stage.Keep(new GameObject("goal"));
                 registry.configs.emitterConfigs = new Dictionary<int, EmitterPojo_kx> { { 1, new EmitterPojo_kx() } };
                 registry.ReleaseAll();
                 Assert.AreEqual(new[] { "HideMemberBars", "RemoveControls" }, registry.calls.ToArray(), "the pool hides the member bars before the panel goes");
                 registry.ReleaseAll();
                 Assert.AreEqual(new[] { "HideMemberBars", "RemoveControls", "RemoveControls" }, registry.calls.ToArray());
                 Assert.IsNull(registry.scene.actorPool);
-                Assert.IsNull(registry.resultPanel);
-                Assert.IsNull(registry.killRecords);
-                Assert.IsNull(registry.labelPool);
-                Assert.IsNull(registry.goalDisplay);
-                Assert.IsNull(registry.goodsList);
+                Assert.IsNull(registry.ui.resultPanel);
+                Assert.IsNull(registry.kills.killRecords);
+                Assert.IsNull(registry.labelPool.items);
+                Assert.IsNull(registry.ui.goalDisplay);
+                Assert.IsNull(registry.mapGoods.goodsList);
                 Assert.IsNull(registry.configs.emitterConfigs);
                 scene.Frames(1);
                 Assert.IsNull(GameObject.Find("result"), "the panel's object is gone");
@@ -269,17 +269,17 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Finished(scene);
-                registry.resultPanel = scene.stage.Keep(new GameObject("result"));
-                registry.hudRoot = scene.stage.Keep(new GameObject("hud"));
-                registry.continueDialog = scene.stage.Keep(new GameObject("continue"));
+                registry.ui.resultPanel = scene.stage.Keep(new GameObject("result"));
+                registry.ui.hudRoot = scene.stage.Keep(new GameObject("hud"));
+                registry.ui.continueDialog = scene.stage.Keep(new GameObject("continue"));
                 registry.state.battleRunning = true;
                 registry.EndRoomBattle(0, 3, 120, 9);
                 CollectionAssert.AreEqual(new[] { null, "77", "33" }, Fields(server.Single(11311), 1, 2, 3));
                 Assert.AreEqual(new[] { "View 0 120 14 9 3 2 4" }, registry.Calls("View").ToArray());
                 Assert.IsTrue(registry.state.resultShown);
                 Assert.IsFalse(registry.state.battleRunning);
-                Assert.IsNull(registry.continueDialog, "the continue dialog is closed");
-                Assert.IsFalse(registry.hudRoot.activeSelf);
+                Assert.IsNull(registry.ui.continueDialog, "the continue dialog is closed");
+                Assert.IsFalse(registry.ui.hudRoot.activeSelf);
             }
         }
 

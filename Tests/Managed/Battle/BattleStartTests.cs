@@ -40,18 +40,18 @@ namespace BattleTests
                 using (var scene = new BattleScene((int)c[0], BattleScene.FixtureStage, BattleScene.Player(2)))
                 {
                     var registry = scene.Open<StartRegistry>();
-                    registry.startRoot = scene.stage.Keep(new GameObject("start"));
-                    registry.startRoot.SetActive(false);
-                    registry.battleControls = scene.stage.Keep(new GameObject("controls"));
-                    registry.battleControls.SetActive(false);
-                    registry.hudRoot = scene.stage.Keep(new GameObject("hud"));
-                    registry.confirmPopup = scene.stage.Keep(new GameObject("popup"));
+                    registry.ui.startRoot = scene.stage.Keep(new GameObject("start"));
+                    registry.ui.startRoot.SetActive(false);
+                    registry.ui.battleControls = scene.stage.Keep(new GameObject("controls"));
+                    registry.ui.battleControls.SetActive(false);
+                    registry.ui.hudRoot = scene.stage.Keep(new GameObject("hud"));
+                    registry.ui.confirmPopup = scene.stage.Keep(new GameObject("popup"));
                     scene.Frames(1);
                     string type = "type " + c[0];
-                    Assert.IsTrue(registry.startRoot.activeSelf, type);
-                    Assert.IsTrue(registry.battleControls.activeSelf, type);
-                    Assert.AreEqual((bool)c[1], registry.hudRoot.activeSelf, type);
-                    Assert.AreEqual((bool)c[2], registry.confirmPopup != null, type);
+                    Assert.IsTrue(registry.ui.startRoot.activeSelf, type);
+                    Assert.IsTrue(registry.ui.battleControls.activeSelf, type);
+                    Assert.AreEqual((bool)c[1], registry.ui.hudRoot.activeSelf, type);
+                    Assert.AreEqual((bool)c[2], registry.ui.confirmPopup != null, type);
                     Assert.AreEqual((bool)c[3] ? 1 : 0, registry.Calls("MemberBars").Count, type);
                     StartScene.ReleaseSetUpActors(registry);
                 }
@@ -75,7 +75,7 @@ namespace BattleTests
                 Assert.IsTrue(registry.state.battleRunning);
                 Assert.IsTrue(registry.state.areaTimersOn);
                 Assert.IsTrue(registry.scene.localActor.AreActionsEnabled(), "the actors act");
-                Assert.IsNotNull(registry.killRecords);
+                Assert.IsNotNull(registry.kills.killRecords);
                 Assert.AreEqual(new[] { "StartArea 0", "Notice True" }, registry.calls.ToArray(), "the area starts, the notice plays");
                 Assert.IsTrue(registry.state.noticeShown);
                 registry.OnBattleStartEvent();
@@ -89,7 +89,7 @@ namespace BattleTests
             using (var started = new StartScene(1))
             {
                 StartRegistry registry = started.registry;
-                registry.dialogueBox = started.scene.stage.Keep(new GameObject("dialogue"));
+                registry.ui.dialogueBox = started.scene.stage.Keep(new GameObject("dialogue"));
                 registry.state.waveIndex = 3;
                 registry.StartRoomBattle();
                 registry.StartRoomBattle();
@@ -110,16 +110,16 @@ namespace BattleTests
                 registry.state.timeLimit = 90f;
                 registry.StartDuel(ActorRegistry.KeepTimeLimit);
                 Assert.AreEqual(90f, registry.state.timeLimit);
-                Assert.IsNull(registry.confirmPopup, "not ready before the first start");
+                Assert.IsNull(registry.ui.confirmPopup, "not ready before the first start");
                 registry.StartDuel(120);
                 Assert.AreEqual(120f, registry.state.timeLimit);
-                Assert.IsNotNull(registry.confirmPopup);
+                Assert.IsNotNull(registry.ui.confirmPopup);
                 Assert.AreEqual(new[] { "PopupCallback" }, registry.calls.ToArray());
-                Assert.AreEqual(registry.scene.sceneView.TransformGetter(), registry.confirmPopup.transform.parent);
-                Assert.AreEqual(new Vector3(0f, -40f, 0f), registry.confirmPopup.transform.LocalPositionGetter(), "placed as the prefab");
+                Assert.AreEqual(registry.scene.sceneView.TransformGetter(), registry.ui.confirmPopup.transform.parent);
+                Assert.AreEqual(new Vector3(0f, -40f, 0f), registry.ui.confirmPopup.transform.LocalPositionGetter(), "placed as the prefab");
                 registry.popupAnswer();
                 Assert.IsTrue(registry.state.battleStarted, "the answer starts the actors");
-                Assert.IsNull(registry.confirmPopup, "and closes the popup");
+                Assert.IsNull(registry.ui.confirmPopup, "and closes the popup");
             }
         }
 
@@ -130,9 +130,9 @@ namespace BattleTests
             {
                 StartRegistry registry = started.registry;
                 Assert.IsTrue(registry.ShowNoticePopup());
-                GameObject popup = registry.noticePopup;
+                GameObject popup = registry.ui.noticePopup;
                 Assert.IsTrue(registry.ShowNoticePopup());
-                Assert.AreSame(popup, registry.noticePopup);
+                Assert.AreSame(popup, registry.ui.noticePopup);
                 Assert.IsTrue(popup.activeSelf);
                 Assert.AreEqual(2, registry.Calls("Notice").Count);
             }
@@ -287,7 +287,7 @@ namespace BattleTests
                 using (var started = new StartScene((int)c[0]))
                 {
                     StartRegistry registry = started.registry;
-                    registry.goalDisplay = started.scene.stage.Keep(new GameObject("goal"));
+                    registry.ui.goalDisplay = started.scene.stage.Keep(new GameObject("goal"));
                     registry.state.winCondition = (int)c[1];
                     registry.SetUpLocalPlayer();
                     Vector3 at = registry.scene.localActor.rootObject.transform.PositionGetter();

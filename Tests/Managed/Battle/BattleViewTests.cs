@@ -45,16 +45,16 @@ namespace BattleTests
             goal.labelRenderer = Part<BitmapFontTextRenderer>("label", goalParts);
             goal.timerRenderer = Part<BitmapFontTextRenderer>("timer", goalParts);
             goal.GameObjectGetter().SetActiveRecursively(false);
-            registry.goalDisplay = goal.GameObjectGetter();
+            registry.ui.goalDisplay = goal.GameObjectGetter();
             combo = View<SpriteCountPulse>("combo");
             combo.digits = Part<BitmapFontTextRenderer>("digits", combo.TransformGetter());
             combo.icon = Part<SpriteRenderer>("icon", combo.TransformGetter());
-            registry.comboDisplay = combo.GameObjectGetter();
+            registry.ui.comboDisplay = combo.GameObjectGetter();
             numbers = View<FloatingNumberPool>("hit numbers");
             numbers.prefab = Part<BitmapFontTextRenderer>("number template", null).GameObjectGetter();
-            registry.floatingTextPanel = numbers.GameObjectGetter();
-            registry.rightMemberPanel = scene.stage.Keep((GameObject)Object.Clone(Resources.LoadByPath(BarPanelPrefab)));
-            members = registry.rightMemberPanel.GetComponent<PlayerBarRegistry>();
+            registry.ui.floatingTextPanel = numbers.GameObjectGetter();
+            registry.ui.rightMemberPanel = scene.stage.Keep((GameObject)Object.Clone(Resources.LoadByPath(BarPanelPrefab)));
+            members = registry.ui.rightMemberPanel.GetComponent<PlayerBarRegistry>();
         }
 
         public T View<T>(string name) where T : Component { return Part<T>(name, null); }
@@ -138,7 +138,7 @@ namespace BattleTests
                 views.registry.ResetCombo();
                 Assert.IsFalse(combo.GameObjectGetter().activeSelf);
                 Assert.IsFalse(combo.digits.Visible || combo.icon.Visible, "0 hides the counter");
-                Assert.AreEqual(2, views.registry.state.maxCombo);
+                Assert.AreEqual(2, views.registry.hitChain.maxCombo);
             }
         }
 
@@ -168,7 +168,7 @@ namespace BattleTests
                 Assert.AreEqual(new Color(1f, 0f, 0f, 1f), big.numberRenderer.color);
 
                 registry.ReleaseAll();
-                Assert.IsNull(registry.floatingTextPanel);
+                Assert.IsNull(registry.ui.floatingTextPanel);
                 Assert.IsTrue(damage.numberObject == null && gain.numberObject == null, "the numbers go with the panel");
                 Assert.IsTrue(numbers == null, "and so does the panel");
             }
@@ -182,7 +182,7 @@ namespace BattleTests
             using (var views = new ViewScene(false))
             {
                 ViewRegistry registry = views.registry;
-                registry.labelPrefab = Resources.LoadByPath(FieldRegistry.LabelPrefabPath) as GameObject;
+                registry.ui.labelPrefab = Resources.LoadByPath(FieldRegistry.LabelPrefabPath) as GameObject;
                 ActorObjectPojo_kx actor = ResultRegistry.Actors(views.scene.stage, true, 21)[21];
                 ActorGaugeComponent gauge = actor.gauge;
                 gauge.TransformGetter().PositionSetter(new Vector3(200f, 150f, 0f));
@@ -247,7 +247,7 @@ namespace BattleTests
                 Assert.IsNotNull(members.LookupByLongKey(PlayerBarRegistry.PreloadMainId));
                 Assert.IsFalse(members.LookupByLongKey(PlayerBarRegistry.PreloadMainId).IsVisible() || spare.IsVisible(), "both prepared hidden");
 
-                registry.AddMemberEntry(registry.rightMemberPanel, 0, 5000, "Fixture", 7, 0.5f, "");
+                registry.AddMemberEntry(registry.ui.rightMemberPanel, 0, 5000, "Fixture", 7, 0.5f, "");
                 UIPlayerData_kx member = members.LookupByLongKey(5000);
                 Assert.AreEqual("Lv.7 Fixture", member.nameLabel.GetText());
                 Assert.AreEqual(0.5f, member.lastSecondValue);
@@ -276,16 +276,16 @@ namespace BattleTests
                 panel.joystick = views.scene.stage.Keep(new GameObject("stick"));
                 panel.GameObjectGetter().SetActiveRecursively(false);
                 panel.joystick.SetActiveRecursively(true);
-                registry.battleControls = panel.GameObjectGetter();
+                registry.ui.battleControls = panel.GameObjectGetter();
                 registry.SwitchOffBattleControls();
                 Assert.IsFalse(panel.joystick.activeSelf, "the inactive panel switched its stick off");
 
-                registry.rightMemberPanel.SetActiveRecursively(false);
-                registry.AddMemberEntry(registry.rightMemberPanel, 0, 5000, "Fixture", 7, 0.5f, "");
+                registry.ui.rightMemberPanel.SetActiveRecursively(false);
+                registry.AddMemberEntry(registry.ui.rightMemberPanel, 0, 5000, "Fixture", 7, 0.5f, "");
                 Assert.IsNotNull(views.members.LookupByLongKey(5000), "the inactive panel made the entry");
                 registry.state.battleType = 1;
-                Assert.IsTrue(registry.HideMemberBarIn(5000, registry.rightMemberPanel), "a member's bar hides");
-                Assert.IsFalse(registry.HideMemberBarIn(6000, registry.rightMemberPanel), "no bar of another id");
+                Assert.IsTrue(registry.HideMemberBarIn(5000, registry.ui.rightMemberPanel), "a member's bar hides");
+                Assert.IsFalse(registry.HideMemberBarIn(6000, registry.ui.rightMemberPanel), "no bar of another id");
                 Assert.IsFalse(registry.HideMemberBarIn(5000, panel.GameObjectGetter()), "no bars on the control panel");
             }
         }
@@ -296,8 +296,8 @@ namespace BattleTests
             using (var field = new CombatField())
             {
                 CombatRegistry registry = field.registry;
-                registry.rightMemberPanel = field.stage.Keep((GameObject)Object.Clone(Resources.LoadByPath(ViewScene.BarPanelPrefab)));
-                PlayerBarRegistry members = registry.rightMemberPanel.GetComponent<PlayerBarRegistry>();
+                registry.ui.rightMemberPanel = field.stage.Keep((GameObject)Object.Clone(Resources.LoadByPath(ViewScene.BarPanelPrefab)));
+                PlayerBarRegistry members = registry.ui.rightMemberPanel.GetComponent<PlayerBarRegistry>();
                 PlayerPojo_kx record = CombatTables.Record(1000);
                 record.name = "wolf";
                 ActorObjectPojo_kx target = field.Fighter(1, 9001, 300f, 300f, record);
@@ -313,7 +313,7 @@ namespace BattleTests
                 Assert.AreEqual(0.5f, bar.lastSecondValue, "the same bar shows the next loss");
 
                 record.category = 3;
-                registry.otherHudBar = field.stage.Keep(new GameObject("other hud bar"));
+                registry.ui.otherHudBar = field.stage.Keep(new GameObject("other hud bar"));
                 target.gauge.OnBeAttacked(5000, 250f, 1, 0, 0f, Vector3.Zero, false);
                 registry.ShowTargetHpBar(target);
                 Assert.AreEqual(0.5f, bar.lastSecondValue, "left to the other HUD bar");
@@ -327,21 +327,21 @@ namespace BattleTests
             {
                 ViewRegistry registry = views.registry;
                 Assert.IsTrue(registry.ShowNoticePopup());
-                var notice = registry.noticePopup.GetComponent<BattleNotice>();
+                var notice = registry.ui.noticePopup.GetComponent<BattleNotice>();
                 Assert.IsTrue(notice.GameObjectGetter().activeSelf);
                 Assert.AreSame(registry.GameObjectGetter(), notice.receiver);
                 notice.Report("OnHubPrompt");
                 Assert.AreEqual(4, registry.state.promptState, "the notice's messages reach the registry");
 
                 registry.ShowConfirmPopup();
-                var start = registry.confirmPopup.GetComponent<StartPopup>();
+                var start = registry.ui.confirmPopup.GetComponent<StartPopup>();
                 Assert.IsNotNull(start.callback);
                 Assert.AreEqual(0, registry.areasStarted);
                 start.OnClick();
                 start.OnClick();
                 Assert.AreEqual(1, registry.areasStarted, "the answer starts the actors once");
-                Assert.IsNull(registry.confirmPopup);
-                Assert.IsNull(registry.noticePopup);
+                Assert.IsNull(registry.ui.confirmPopup);
+                Assert.IsNull(registry.ui.noticePopup);
                 Assert.IsTrue(notice == null, "the notice is released at once");
             }
         }
@@ -359,12 +359,12 @@ namespace BattleTests
                             GameObject made = views.scene.stage.Keep(new GameObject(name));
                             switch (name)
                             {
-                                case "goal": registry.goalDisplay = made; break;
-                                case "combo": registry.comboDisplay = made; break;
-                                case "numbers": registry.floatingTextPanel = made; break;
-                                case "members": registry.rightMemberPanel = made; break;
-                                case "start": registry.confirmPopup = made; break;
-                                case "notice": registry.noticePopup = made; break;
+                                case "goal": registry.ui.goalDisplay = made; break;
+                                case "combo": registry.ui.comboDisplay = made; break;
+                                case "numbers": registry.ui.floatingTextPanel = made; break;
+                                case "members": registry.ui.rightMemberPanel = made; break;
+                                case "start": registry.ui.confirmPopup = made; break;
+                                case "notice": registry.ui.noticePopup = made; break;
                             }
                         }
                     GameObject actor = views.scene.stage.Keep(new GameObject("actor"));
@@ -384,7 +384,7 @@ namespace BattleTests
                         registry.ShowHitText(actor, 5f, 1, First, Second, 0f, 0f, 1f, 1f, 1f, 0, false);
                         registry.ShowFloatingNumber(target, 5, First, Second);
                         registry.PrepareMemberBars();
-                        registry.AddMemberEntry(registry.rightMemberPanel, 1, 5000, "Fixture", 1, 1f, "");
+                        registry.AddMemberEntry(registry.ui.rightMemberPanel, 1, 5000, "Fixture", 1, 1f, "");
                         registry.ShowTargetHpBar(target);
                         registry.HideMemberBars();
                         registry.ShowConfirmPopup();

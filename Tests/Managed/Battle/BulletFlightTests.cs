@@ -102,7 +102,7 @@ namespace BattleTests
                 field.At(Launched + 1);
                 bullet.Step();
                 Assert.IsFalse(bullet.GetActive());
-                Assert.AreEqual(1, field.registry.pooledItems.Count(e => e.GetActive()), "one end effect");
+                Assert.AreEqual(1, field.registry.pooledItems.items.Count(e => e.GetActive()), "one end effect");
                 Assert.AreEqual(3, field.registry.scene.bulletManagers.Values.Count(b => b.GetActive()), "one burst of the follow-up emitter's three bullets");
                 Assert.AreEqual(1, bullet.hitPassesLeft, "no scan after the end");
             }

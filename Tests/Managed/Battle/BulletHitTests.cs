@@ -50,7 +50,7 @@ namespace BattleTests
                     BulletShot.Script(roll);
                 bullet.ScanHits();
                 Assert.AreEqual(hits ? 1 : 0, field.registry.hits.Count);
-                Assert.AreEqual(hits ? 0 : 1, field.registry.labelPool != null ? field.registry.labelPool.Count(l => l.playing == "miss") : 0);
+                Assert.AreEqual(hits ? 0 : 1, field.registry.labelPool.items != null ? field.registry.labelPool.items.Count(l => l.playing == "miss") : 0);
                 Assert.AreEqual(0, bullet.hitPassesLeft, "a miss touches as well");
             }
         }

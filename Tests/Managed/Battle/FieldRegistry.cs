@@ -129,7 +129,7 @@ namespace BattleTests
             return actor;
         }
 
-        public void UseLabelPrefab() { labelPrefab = Resources.LoadByPath(LabelPrefabPath) as GameObject; }
+        public void UseLabelPrefab() { ui.labelPrefab = Resources.LoadByPath(LabelPrefabPath) as GameObject; }
     }
 }
 
@@ -169,14 +169,14 @@ namespace BattleTests
             if (registry.scene.bulletManagers != null)
                 foreach (BulletMgr_kx bullet in registry.scene.bulletManagers.Values)
                     made.Add(bullet.GameObjectGetter());
-            if (registry.pooledItems != null)
-                registry.pooledItems.ForEach(e => { if (e != null) made.Add(e.GameObjectGetter()); });
-            if (registry.labelPool != null)
-                registry.labelPool.ForEach(l => made.Add(l.GameObjectGetter()));
-            if (registry.goodsList != null)
-                registry.goodsList.ForEach(g => made.Add(g.GameObjectGetter()));
-            if (registry.effectPool != null)
-                registry.effectPool.ForEach(e => made.Add(e.GameObjectGetter()));
+            foreach (ActorEffect effect in registry.pooledItems.Live())
+                made.Add(effect.GameObjectGetter());
+            foreach (HitLabel label in registry.labelPool.Live())
+                made.Add(label.GameObjectGetter());
+            if (registry.mapGoods.goodsList != null)
+                registry.mapGoods.goodsList.ForEach(g => made.Add(g.GameObjectGetter()));
+            foreach (AreaEffect effect in registry.effectPool.Live())
+                made.Add(effect.GameObjectGetter());
             foreach (Object o in made)
                 if (o != null)
                     Object.DestroyImmediateDefault(o);

@@ -34,7 +34,7 @@ namespace BattleTests
                 Assert.IsTrue(first.reportsEvents);
                 Assert.AreEqual(5, second.GetConfig().goodsType);
                 Assert.IsNull(field.registry.SpawnGoods(0));
-                Assert.AreEqual(2, field.registry.goodsList.Count);
+                Assert.AreEqual(2, field.registry.mapGoods.goodsList.Count);
             }
         }
 
@@ -171,7 +171,7 @@ namespace BattleTests
                 registry.AddActor(field.stage, 2, LocalId, 0f, 300f);
                 registry.SpawnGoods(HealPickup);
                 registry.AddGoodsFromServer(HealPickup, 777, 1, 10f, 300f, 0f, -1, 1f, 5);
-                GoodsMgr_kx local = registry.goodsList[0], remote = registry.goodsList[1];
+                GoodsMgr_kx local = registry.mapGoods.goodsList[0], remote = registry.mapGoods.goodsList[1];
                 Assert.AreEqual(777, remote.uniqueId);
                 Assert.AreEqual(1, remote.areaId);
                 registry.ApplyGoodsFromServer(1, 777, 999);
@@ -181,7 +181,7 @@ namespace BattleTests
                 Assert.IsFalse(remote.IsComponentObjectActive());
                 Assert.IsTrue(local.IsComponentObjectActive());
                 registry.AddGoodsFromServer(HealPickup, 778, 0, 0f, 0f, 0f, -1, 1f, 5);
-                Assert.AreEqual(2, registry.goodsList.Count, "an event without a group adds nothing");
+                Assert.AreEqual(2, registry.mapGoods.goodsList.Count, "an event without a group adds nothing");
             }
         }
 
@@ -198,15 +198,15 @@ namespace BattleTests
                 chest.TransformGetter().PositionSetter(new Vector3(300f, 250f, 0f));
                 BulletShot.Script(10000);
                 chest.Open();
-                Assert.AreEqual(2, registry.goodsList.Count);
-                GoodsMgr_kx pickup = registry.goodsList[1];
+                Assert.AreEqual(2, registry.mapGoods.goodsList.Count);
+                GoodsMgr_kx pickup = registry.mapGoods.goodsList[1];
                 Assert.AreEqual(HealPickup, pickup.GetConfig().id);
                 Assert.AreEqual(2, pickup.areaId);
                 Assert.AreEqual("MoveTo 300 250 -1", registry.moves.Single());
                 Assert.AreEqual(GoodsMgr_kx.OpenedState, chest.GetActorBehaviour().actionState);
                 registry.moneyRoll = 0;
                 registry.DropMoney(new Vector3(1f, 2f, 0f));
-                Assert.AreEqual(2, registry.goodsList.Count, "a kill that rolls no money drops nothing");
+                Assert.AreEqual(2, registry.mapGoods.goodsList.Count, "a kill that rolls no money drops nothing");
             }
         }
         [Test]
@@ -230,7 +230,7 @@ namespace BattleTests
                 Assert.IsFalse(effect.IsInUse());
                 registry.HideAllGoods();
                 Assert.IsFalse(first.IsComponentObjectActive());
-                Assert.AreEqual(2, registry.goodsList.Count, "hidden goods stay in the list");
+                Assert.AreEqual(2, registry.mapGoods.goodsList.Count, "hidden goods stay in the list");
             }
         }
     }

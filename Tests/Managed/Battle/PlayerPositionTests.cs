@@ -70,7 +70,7 @@ namespace BattleTests
                 field.registry.OnPlayerPos(OtherId, BattleScene.FixtureStage, new Vector3(300f, 250f, 0f));
                 CollectionAssert.AreEqual(new[] { "ReleaseMonstersAndGoods", "ResetStage", "SpawnInitialWaves", "StartAllActors", "StartArea 0" },
                     field.registry.calls);
-                Assert.AreEqual("fixture_scene", field.registry.sceneDataName, "the scene row's data");
+                Assert.AreEqual("fixture_scene", field.registry.scene.sceneDataName, "the scene row's data");
                 Assert.AreEqual(1, field.registry.state.areaIndex);
                 Assert.IsTrue(watched.IsRootActive());
                 Assert.AreEqual(BattleScene.FixtureStage, watched.sceneNumber);

@@ -45,7 +45,7 @@ namespace BattleTests
                 view.parentB = scene.stage.Keep(new GameObject("countdown parent")).transform;
                 view.pathA = "battle/ui/score panel";
                 view.pathB = "battle/ui/stat compare";
-                registry.resultPanel = view.GameObjectGetter();
+                registry.ui.resultPanel = view.GameObjectGetter();
                 var tallies = new List<KillTally> { new KillTally(7, 3), new KillTally(9, 1) };
                 registry.ConfigureResultView(1, 75, 9, 12, 480, tallies, 2);
                 BattleScorePanel panel = view.parentA.GameObjectGetter().SearchComponentInChildren<BattleScorePanel>();
@@ -72,7 +72,7 @@ namespace BattleTests
                 {
                     ActorRegistry registry = scene.Open<ActorRegistry>();
                     var view = Part<BattleResultView>(scene, "result panel");
-                    registry.resultPanel = view.GameObjectGetter();
+                    registry.ui.resultPanel = view.GameObjectGetter();
                     Hub.playerHeader = new SocketStruct088 { Field1 = 300 };
                     Hub.battleMembers = new List<SocketStruct093> { new SocketStruct093 { Field8 = new SocketStruct088 { Field1 = 100 } },
                                                                     new SocketStruct093 { Field8 = new SocketStruct088 { Field1 = 900 } } };
@@ -103,7 +103,7 @@ namespace BattleTests
                 panel.backdrop = scene.stage.Keep(new GameObject("backdrop"));
                 panel.rewardLabel = Label(scene, "reward");
                 panel.backdrop.SetActive(false);
-                registry.teamResultPanel = panel.GameObjectGetter();
+                registry.ui.teamResultPanel = panel.GameObjectGetter();
                 registry.ShowTeamFinalResult(true, 44);
                 Assert.AreEqual("44", panel.rewardLabel.GetText());
                 Assert.IsTrue(panel.winObject.activeSelf && !panel.loseObject.activeSelf);
@@ -133,7 +133,7 @@ namespace BattleTests
                     dialog.textLabel = Label(scene, "revive text");
                     dialog.hintLabel = Label(scene, "revive hint");
                     dialog.timeout = 4f;
-                    registry.reviveDialog = dialog.GameObjectGetter();
+                    registry.ui.reviveDialog = dialog.GameObjectGetter();
                     registry.OpenReviveView(200, 3, 1, 2, 3, 200f, answers.Add);
                     Assert.AreEqual(Formatted(BattleCountdownDialog.OfferText, "(3: 200)"), dialog.textLabel.GetText(), "the price in its unit");
                     Assert.AreEqual(Formatted(BattleCountdownDialog.HintText, "", "1 "), dialog.hintLabel.GetText(), "the revives so far");
@@ -156,7 +156,7 @@ namespace BattleTests
                 ActorRegistry registry = scene.Open<ActorRegistry>();
                 var dialog = Part<BattleMessageDialog>(scene, "continue");
                 dialog.textLabel = Label(scene, "continue text");
-                registry.continueDialog = dialog.GameObjectGetter();
+                registry.ui.continueDialog = dialog.GameObjectGetter();
                 registry.OpenContinueView(2, 5, answers.Add);
                 Assert.AreEqual(ExlTableSet.LookupText(BattleMessageDialog.MessageText) + " 5 / 2.", dialog.textLabel.GetText());
                 dialog.Confirm();
@@ -233,7 +233,7 @@ namespace BattleTests
                 panel.leaveButton = controls[3];
                 panel.pauseButton = null;
                 GameObject notOnThePanel = controls[4];
-                registry.battleControls = panel.GameObjectGetter();
+                registry.ui.battleControls = panel.GameObjectGetter();
                 registry.ShowBattleResult();
                 for (int i = 0; i < 4; i++)
                     Assert.IsFalse(controls[i].activeSelf, "control " + i);
@@ -260,9 +260,9 @@ namespace BattleTests
                     var box = Part<DialogueBox>(scene, "dialogue");
                     box.label = Label(scene, "dialogue text");
                     box.GameObjectGetter().SetActive(false);
-                    registry.dialogueBox = box.GameObjectGetter();
-                    registry.hudRoot = scene.stage.Keep(new GameObject("hud"));
-                    registry.hudRoot.SetActive(false);
+                    registry.ui.dialogueBox = box.GameObjectGetter();
+                    registry.ui.hudRoot = scene.stage.Keep(new GameObject("hud"));
+                    registry.ui.hudRoot.SetActive(false);
                     registry.state.battleRunning = true;
                     registry.OpenDialogueBox(40, 1);
                     Assert.IsTrue(box.GameObjectGetter().activeSelf);
@@ -274,7 +274,7 @@ namespace BattleTests
                     box.Step(ActorRegistry.DialogueLineSeconds / 2f);
                     Assert.IsFalse(box.GameObjectGetter().activeSelf, "and then closes");
                     Assert.IsTrue(registry.state.battleRunning && registry.state.dialogueClear, "the registry goes on");
-                    Assert.IsTrue(registry.hudRoot.activeSelf);
+                    Assert.IsTrue(registry.ui.hudRoot.activeSelf);
                     Assert.AreEqual(new[] { "Buttons False True", "Buttons True True" }, registry.Calls("Buttons").ToArray());
                     box.Close();
                     Assert.AreEqual(2, registry.Calls("Buttons").Count, "a second close tells nobody");
@@ -321,8 +321,8 @@ namespace BattleTests
                 bool closed = false;
                 foreach (GameObject holder in new[] { null, bare })
                 {
-                    registry.resultPanel = registry.teamResultPanel = registry.reviveDialog = registry.continueDialog = holder;
-                    registry.dialogueBox = registry.battleControls = holder;
+                    registry.ui.resultPanel = registry.ui.teamResultPanel = registry.ui.reviveDialog = registry.ui.continueDialog = holder;
+                    registry.ui.dialogueBox = registry.ui.battleControls = holder;
                     registry.state.battleRunning = true;
                     registry.ConfigureResultView(1, 1, 1, 1, 1, null, 1);
                     registry.OpenType5Result(true);

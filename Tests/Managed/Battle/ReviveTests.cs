@@ -76,7 +76,7 @@ namespace BattleTests
                 registry.ShowReviveOffer(answers.Add);
                 registry.ShowReviveOffer(answers.Add);
                 Assert.AreEqual(1, registry.Calls("Revive").Count);
-                Transform dialog = registry.reviveDialog.transform;
+                Transform dialog = registry.ui.reviveDialog.transform;
                 Assert.AreEqual(BattleDialogs.ParentName, dialog.parent.GameObjectGetter().name);
                 Assert.AreEqual(new Vector3(1f, 2f, 3f), dialog.LocalPositionGetter());
                 Assert.AreEqual(new Vector3(2f, 2f, 2f), dialog.LocalScaleGetter());
@@ -93,9 +93,9 @@ namespace BattleTests
                 scene.Frames(1);
                 registry.dialogPrefab = scene.stage.Keep(new GameObject("dialog prefab"));
                 registry.ShowReviveOffer(answers.Add);
-                Assert.IsNull(registry.reviveDialog, "no parent object");
+                Assert.IsNull(registry.ui.reviveDialog, "no parent object");
                 scene.stage.Keep(new GameObject(BattleDialogs.ParentName));
-                registry.resultPanel = scene.stage.Keep(new GameObject("result"));
+                registry.ui.resultPanel = scene.stage.Keep(new GameObject("result"));
                 GameEventHub.specialEntry = true;
                 try
                 {
@@ -105,7 +105,7 @@ namespace BattleTests
                 {
                     GameEventHub.specialEntry = false;
                 }
-                Assert.IsNull(registry.reviveDialog);
+                Assert.IsNull(registry.ui.reviveDialog);
                 Assert.AreEqual(new[] { "View 0 0 0 0 0 -1 0" }, registry.Calls("View").ToArray());
             }
         }
@@ -148,9 +148,9 @@ namespace BattleTests
                 registry.OnReviveAnswer(1);
                 scene.Frames(30);
                 Assert.AreEqual(1, server.Requests().Count(r => r.id == 10603), "the answer's request only");
-                Assert.IsNotNull(registry.reviveDialog, "the dialog waits for the server");
+                Assert.IsNotNull(registry.ui.reviveDialog, "the dialog waits for the server");
                 registry.OnRevived(1);
-                Assert.IsNull(registry.reviveDialog);
+                Assert.IsNull(registry.ui.reviveDialog);
                 Assert.AreEqual(1, registry.state.reviveCount);
                 Assert.AreEqual(new[] { 1 }, answers.ToArray());
             }
@@ -166,7 +166,7 @@ namespace BattleTests
             {
                 Hub.selfInfo = new SocketStruct102 { Field14 = 149 };
                 ResultRegistry registry = Started(scene);
-                registry.resultPanel = scene.stage.Keep(new GameObject("result"));
+                registry.ui.resultPanel = scene.stage.Keep(new GameObject("result"));
                 registry.ShowReviveOffer(answers.Add);
                 int sceneBefore = Hub.currentScene;
                 registry.OnReviveAnswer(1);
@@ -175,7 +175,7 @@ namespace BattleTests
                 Assert.IsNull(server.Single(10602).Field(7), "lost");
                 Assert.AreEqual(1, registry.Calls("View 0 ").Count, "the lost result view");
                 Assert.AreEqual(new[] { 0 }, answers.ToArray());
-                Assert.IsNull(registry.reviveDialog);
+                Assert.IsNull(registry.ui.reviveDialog);
                 Assert.AreEqual(sceneBefore, Hub.currentScene, "still in the battle");
             }
         }
@@ -188,18 +188,18 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Started(scene);
-                registry.hudRoot = scene.stage.Keep(new GameObject("hud"));
+                registry.ui.hudRoot = scene.stage.Keep(new GameObject("hud"));
                 registry.ShowReviveOffer(answers.Add);
                 registry.OnReviveAnswer(0);
                 var result = server.Single(10602);
                 Assert.AreEqual(stage.ToString(), result.Field(2));
                 Assert.IsNull(result.Field(7), "won 0");
                 Assert.AreEqual(new[] { 0 }, answers.ToArray());
-                Assert.IsNull(registry.reviveDialog);
+                Assert.IsNull(registry.ui.reviveDialog);
                 Assert.IsTrue(registry.state.resultShown);
                 Assert.AreEqual(BattleExit.DefaultReturnScene, Hub.currentScene);
                 Assert.AreEqual(stage == 1000 ? 0 : 1, registry.Calls("DefeatTips").Count, "the first stage has no defeat tips");
-                Assert.IsFalse(registry.hudRoot.activeSelf);
+                Assert.IsFalse(registry.ui.hudRoot.activeSelf);
             }
         }
 
@@ -211,8 +211,8 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Started(scene);
-                registry.AddKillRecord(19);
-                registry.AddKillRecord(19);
+                registry.kills.AddKillRecord(19);
+                registry.kills.AddKillRecord(19);
                 registry.ShowReviveOffer(answers.Add);
                 var dialog = scene.stage.Keep(new GameObject("revive offer")).AddComponentOfType<BattleCountdownDialog>();
                 dialog.Show(1, 0, 2, 150, 1f, 0, accepted => registry.OnReviveAnswer(accepted ? 1 : 0));
@@ -220,7 +220,7 @@ namespace BattleTests
                 var result = server.Single(10602);
                 Assert.IsNull(result.Field(7), "lost");
                 Assert.AreEqual("field1: 19 field2: 2", result.Field(6), "the two miners");
-                Assert.IsNull(registry.killRecords, "then released");
+                Assert.IsNull(registry.kills.killRecords, "then released");
             }
         }
 
@@ -278,7 +278,7 @@ namespace BattleTests
                 registry.ShowContinueOffer(answers.Add);
                 registry.ShowContinueOffer(answers.Add);
                 Assert.AreEqual(new[] { "Continue 2 1" }, registry.Calls("Continue").ToArray());
-                Assert.IsNotNull(registry.continueDialog);
+                Assert.IsNotNull(registry.ui.continueDialog);
                 registry.OnContinueAnswer(0);
                 Assert.AreEqual(0, server.Requests().Count(r => r.id == 10603), "declining does nothing here");
                 registry.OnContinueAnswer(1);
@@ -293,10 +293,10 @@ namespace BattleTests
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Started(scene);
-                registry.resultPanel = scene.stage.Keep(new GameObject("result"));
+                registry.ui.resultPanel = scene.stage.Keep(new GameObject("result"));
                 registry.state.elapsedTime = 42.5f;
                 registry.ShowReviveOffer(answers.Add);
-                Assert.IsNull(registry.reviveDialog);
+                Assert.IsNull(registry.ui.reviveDialog);
                 Assert.AreEqual("42", server.Single(11705).Field(3));
                 Assert.AreEqual(1, registry.Calls("View 0 42").Count);
             }

@@ -109,7 +109,7 @@ namespace BattleTests
             using (var scene = new BattleScene(2, 31, BattleScene.Player(2)))
             {
                 ResultRegistry registry = Started(scene);
-                registry.teamResultPanel = scene.stage.Keep(new GameObject("team result"));
+                registry.ui.teamResultPanel = scene.stage.Keep(new GameObject("team result"));
                 registry.StartAllActors();
                 registry.Apply11118();
                 Assert.IsFalse(registry.state.battleRunning);

@@ -61,7 +61,7 @@ namespace BattleTests
                 registry.ReleaseMonstersAndGoods();
                 Assert.IsNull(registry.scene.monsterActors);
                 Assert.IsNull(registry.scene.actorPool);
-                Assert.IsNull(registry.goodsList);
+                Assert.IsNull(registry.mapGoods.goodsList);
                 Assert.IsNull(monster.behaviour, "the monster was released");
                 Assert.IsNull(goods.GetConfig(), "the goods were released");
                 registry.ReleaseMonstersAndGoods();
@@ -235,11 +235,11 @@ namespace BattleTests
                 StartRegistry registry = started.registry;
                 var at = new Vector3(300f, 150f, 0f);
                 registry.SpawnTimedObject(4, at, new Vector2(-1f, 1f), 2, Monster, 30);
-                SummonRequest request = registry.summonRequests.Single();
+                SummonRequest request = registry.summons.summonRequests.Single();
                 Assert.AreEqual(new object[] { 4, Monster, 2, 30f, at, new Vector3(-1f, 1f, 0f) },
                     new object[] { request.summonerId, request.monsterTypeId, request.remaining, request.scatterRadius, request.center, request.facing });
-                registry.ProcessSummon(registry.FirstPendingSummon());
-                registry.ProcessSummon(registry.FirstPendingSummon());
+                registry.ProcessSummon(registry.summons.FirstPendingSummon());
+                registry.ProcessSummon(registry.summons.FirstPendingSummon());
                 Assert.AreEqual(2, Alive(registry).Length);
             }
         }
@@ -262,7 +262,7 @@ namespace BattleTests
                 ActorEffect effect = visual.GetComponent<ActorEffect>();
                 Assert.IsTrue(effect.GetActive());
                 Assert.AreEqual(Spark, effect.effectConfig.id);
-                Assert.AreEqual(1, field.registry.pooledItems.Count, "the refused effect stayed free and served again");
+                Assert.AreEqual(1, field.registry.pooledItems.items.Count, "the refused effect stayed free and served again");
             }
         }
 
@@ -278,7 +278,7 @@ namespace BattleTests
                     ownerId = 777, crossKind = HealPickup, crossParam1 = 1, position = new UnSafeVector_kx(10f, 300f, 0f), crossParam2 = 1,
                     crossParam3 = -1, crossFactor = 1f, crossParam4 = 5
                 });
-                GoodsMgr_kx remote = registry.goodsList.Single();
+                GoodsMgr_kx remote = registry.mapGoods.goodsList.Single();
                 Assert.AreEqual(new long[] { 777, 1, 5 }, new long[] { remote.uniqueId, remote.areaId, remote.extraAmount });
                 registry.ApplyCrossClear(new UnSafeCrossClear_kx { crossKind = HealPickup, ownerId = 777, crossParam2 = (int)LocalId });
                 CollectionAssert.AreEqual(new[] { "Heal " + LocalId + " 20" }, registry.calls);

@@ -62,7 +62,7 @@ namespace BattleTests
                 Assert.IsNull(registry.FindDialogue(2));
 
                 // A failing name condition keeps the stage's settings but replaces its areas.
-                registry.sceneMapName = "another";
+                registry.scene.sceneMapName = "another";
                 registry.state.killTarget = 40;
                 registry.scene.areaList = null;
                 registry.LoadStageData("sample_stage");
@@ -189,7 +189,7 @@ namespace BattleTests
                 Assert.AreEqual(5, registry.state.killCount);
                 Assert.AreEqual(5, registry.state.spawnedCount);
                 var byType = new Dictionary<int, int>();
-                foreach (KillTally tally in registry.killRecords)
+                foreach (KillTally tally in registry.kills.killRecords)
                     byType[tally.monsterTypeId] = tally.count;
                 Assert.AreEqual(2, byType[11]);
                 Assert.AreEqual(1, byType[12]);
@@ -264,7 +264,7 @@ namespace BattleTests
                 Assert.AreEqual(3, registry.state.killCount);
                 Assert.AreEqual(2, registry.state.areaIndex, "the cleared area leads on to the next");
                 Assert.IsFalse(registry.state.spawningEnabled);
-                CollectionAssert.AreEquivalent(new[] { "12 2", "11 1" }, registry.killRecords.ConvertAll(t => t.monsterTypeId + " " + t.count));
+                CollectionAssert.AreEquivalent(new[] { "12 2", "11 1" }, registry.kills.killRecords.ConvertAll(t => t.monsterTypeId + " " + t.count));
             }
         }
 

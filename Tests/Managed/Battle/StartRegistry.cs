@@ -122,7 +122,7 @@ namespace BattleTests
             if (registry.scene.actorPool != null)
                 foreach (List<ActorObjectPojo_kx> pooled in registry.scene.actorPool.Values)
                     pooled.ForEach(a => { if (a != null) a.Release(); });
-            foreach (GameObject popup in new[] { registry.confirmPopup, registry.noticePopup })
+            foreach (GameObject popup in new[] { registry.ui.confirmPopup, registry.ui.noticePopup })
                 if (popup != null)
                     TarnuEngine.Object.DestroyImmediateDefault(popup);
             BattleField.DestroyMade(registry);

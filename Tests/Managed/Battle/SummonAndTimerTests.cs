@@ -19,32 +19,32 @@ namespace BattleTests
             {
                 StartRegistry registry = started.registry;
                 Vector3 centre = new Vector3(10f, 20f, 30f), facing = new Vector3(-1f, 0f, 0f);
-                registry.AddSummonRequest(1, 11, 0, 5f, centre, facing);
-                Assert.IsFalse(registry.state.hasSummonRequests, "a count of 0 changes nothing");
-                Assert.IsNull(registry.summonRequests);
-                registry.AddSummonRequest(1, 11, 3, 5f, centre, facing);
-                registry.AddSummonRequest(1, 11, 1, 5f, centre, facing);
-                Assert.AreEqual(2, registry.summonRequests.Count, "the first is still pending");
+                registry.summons.AddSummonRequest(1, 11, 0, 5f, centre, facing);
+                Assert.IsFalse(registry.summons.hasSummonRequests, "a count of 0 changes nothing");
+                Assert.IsNull(registry.summons.summonRequests);
+                registry.summons.AddSummonRequest(1, 11, 3, 5f, centre, facing);
+                registry.summons.AddSummonRequest(1, 11, 1, 5f, centre, facing);
+                Assert.AreEqual(2, registry.summons.summonRequests.Count, "the first is still pending");
                 registry.state.currentAreaId = 2;
                 int before = registry.state.spawnedCount;
                 var placed = new List<int>();
                 for (int call = 0; call < 5; call++)
                 {
-                    registry.ProcessSummon(registry.FirstPendingSummon());
+                    registry.ProcessSummon(registry.summons.FirstPendingSummon());
                     placed.Add(registry.state.spawnedCount - before);
                 }
                 CollectionAssert.AreEqual(new[] { 1, 2, 3, 4, 4 }, placed, "one monster a call");
-                Assert.IsFalse(registry.state.hasSummonRequests, "no pending request ends the summoning");
+                Assert.IsFalse(registry.summons.hasSummonRequests, "no pending request ends the summoning");
                 ActorObjectPojo_kx[] summoned = registry.scene.monsterActors.Values.Where(m => m.IsAlive()).ToArray();
                 Assert.AreEqual(4, summoned.Length);
                 Assert.IsTrue(summoned.All(m => m.GetAreaGroup() == 2 && m.behaviour.facingSign == -1), "in the area, facing the summoner's point");
 
-                registry.AddSummonRequest(1, 11, 2, 8f, facing, centre);
-                Assert.AreEqual(2, registry.summonRequests.Count, "the spent first request is reused");
-                SummonRequest reused = registry.summonRequests[0];
+                registry.summons.AddSummonRequest(1, 11, 2, 8f, facing, centre);
+                Assert.AreEqual(2, registry.summons.summonRequests.Count, "the spent first request is reused");
+                SummonRequest reused = registry.summons.summonRequests[0];
                 Assert.AreEqual(new object[] { 2, 8f, facing, centre }, new object[] { reused.remaining, reused.scatterRadius, reused.center, reused.facing });
-                registry.AddSummonRequest(2, 11, 1, 8f, facing, centre);
-                Assert.AreEqual(3, registry.summonRequests.Count, "another summoner's request is its own");
+                registry.summons.AddSummonRequest(2, 11, 1, 8f, facing, centre);
+                Assert.AreEqual(3, registry.summons.summonRequests.Count, "another summoner's request is its own");
             }
         }
 
@@ -55,7 +55,7 @@ namespace BattleTests
             {
                 for (int i = 0; i < 20; i++)
                 {
-                    Vector3 point = ActorRegistry.RandomPointAround(50f, new Vector3(100f, 200f, 77f));
+                    Vector3 point = SummonQueue.RandomPointAround(50f, new Vector3(100f, 200f, 77f));
                     Assert.AreEqual(0f, point.z);
                     Assert.LessOrEqual(Mathf.Sqrt((point.x - 100f) * (point.x - 100f) + (point.y - 200f) * (point.y - 200f)), 50.001f);
                 }
@@ -68,14 +68,14 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                registry.comboDisplay = started.scene.stage.Keep(new GameObject("combo"));
+                registry.ui.comboDisplay = started.scene.stage.Keep(new GameObject("combo"));
                 started.scene.SetServerTimeMs(1000);
                 registry.AddComboHit();
                 registry.AddComboHit();
                 registry.BreakStaleCombo(4000);
-                Assert.AreEqual(2, registry.state.comboCount, "three seconds after the last blow the chain holds");
+                Assert.AreEqual(2, registry.hitChain.comboCount, "three seconds after the last blow the chain holds");
                 registry.BreakStaleCombo(4001);
-                Assert.AreEqual(new[] { 2, 0 }, new[] { registry.state.maxCombo, registry.state.comboCount });
+                Assert.AreEqual(new[] { 2, 0 }, new[] { registry.hitChain.maxCombo, registry.hitChain.comboCount });
                 Assert.AreEqual(new[] { "Combo 1", "Combo 2", "Combo 0" }, registry.Calls("Combo").ToArray());
                 registry.BreakStaleCombo(9000);
                 Assert.AreEqual(3, registry.Calls("Combo").Count(), "a broken chain is not hidden again");
@@ -88,17 +88,17 @@ namespace BattleTests
             using (var started = new StartScene(0))
             {
                 StartRegistry registry = started.registry;
-                registry.comboDisplay = started.scene.stage.Keep(new GameObject("combo"));
+                registry.ui.comboDisplay = started.scene.stage.Keep(new GameObject("combo"));
                 registry.AddComboHit();
                 registry.AddComboHit();
                 registry.AddComboHit();
                 registry.ResetCombo();
-                Assert.AreEqual(new[] { 3, 0 }, new[] { registry.state.maxCombo, registry.state.comboCount });
+                Assert.AreEqual(new[] { 3, 0 }, new[] { registry.hitChain.maxCombo, registry.hitChain.comboCount });
                 Assert.AreEqual(new[] { "Combo 1", "Combo 2", "Combo 3", "Combo 0" }, registry.Calls("Combo").ToArray());
                 registry.AddHitTaken();
-                Assert.AreEqual(1, registry.state.hitsTaken);
+                Assert.AreEqual(1, registry.hitChain.hitsTaken);
 
-                registry.goalDisplay = started.scene.stage.Keep(new GameObject("goal"));
+                registry.ui.goalDisplay = started.scene.stage.Keep(new GameObject("goal"));
                 registry.state.timeLimit = 120f;
                 registry.state.elapsedTime = 30.5f;
                 registry.UpdateGoalTimer();
@@ -140,7 +140,7 @@ namespace BattleTests
             {
                 StartRegistry registry = started.registry;
                 registry.scene.actorPool = null;
-                int goodsBefore = registry.goodsList != null ? registry.goodsList.Count : 0;
+                int goodsBefore = registry.mapGoods.goodsList != null ? registry.mapGoods.goodsList.Count : 0;
                 var waves = new ParamList { Wave(null, "11#11#11#0#-3"), "no wave", Wave("goods", "50"), Wave("goods", null) };
                 var area = new ParamMap();
                 area.SetValue(SceneDataDocument.WaveListKey, waves);
@@ -148,8 +148,8 @@ namespace BattleTests
                 Assert.AreEqual(new[] { 11 }, registry.scene.actorPool.Keys.ToArray(), "0 and negative ids preload nothing");
                 Assert.AreEqual(1, registry.scene.actorPool[11].Count, "one object for a kind named three times");
                 Assert.IsFalse(registry.scene.actorPool[11][0].IsAlive());
-                Assert.AreEqual(goodsBefore + 1, registry.goodsList.Count, "a goods wave without an id preloads nothing");
-                Assert.IsFalse(registry.goodsList[goodsBefore].IsComponentObjectActive(), "hidden");
+                Assert.AreEqual(goodsBefore + 1, registry.mapGoods.goodsList.Count, "a goods wave without an id preloads nothing");
+                Assert.IsFalse(registry.mapGoods.goodsList[goodsBefore].IsComponentObjectActive(), "hidden");
             }
         }
     }

@@ -294,12 +294,12 @@ namespace GameScripts.Battle
         // Player-side bullets of stage battles break the goods of type 3 they touch in the current area.
         public void HitDestructibles(int dir)
         {
-            if (side != 2 || actorRegistry == null || actorRegistry.goodsList == null)
+            if (side != 2 || actorRegistry == null || actorRegistry.mapGoods.goodsList == null)
                 return;
             int type = actorRegistry.state.battleType;
             if (type != 0 && type != 1 && type != 4)
                 return;
-            foreach (GoodsMgr_kx goods in new List<GoodsMgr_kx>(actorRegistry.goodsList))
+            foreach (GoodsMgr_kx goods in new List<GoodsMgr_kx>(actorRegistry.mapGoods.goodsList))
             {
                 if (goods == null || goods.areaId != actorRegistry.state.currentAreaId || goods.touchedFlag || !goods.IsComponentObjectActive()
                     || goods.config == null || goods.config.goodsType != GoodsMgr_kx.BreakableType)

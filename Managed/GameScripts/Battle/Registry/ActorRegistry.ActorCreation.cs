@@ -84,7 +84,7 @@ namespace GameScripts.Battle
             actor.SetComponentsFlag(true);
             if (ReportsCleared(false))
                 actor.SetComponentsFlag(false);
-            ShowLocalPlayerHud(localHudBar, record, id);
+            ShowLocalPlayerHud(ui.localHudBar, record, id);
         }
 
         public void PlacePlayerActor(int count, int side, long id, PlayerPojo_kx player, int index, string appearance1,
@@ -183,10 +183,10 @@ namespace GameScripts.Battle
 
         public void AttachNamePlate(ActorObjectPojo_kx actor, Color colour, bool a, bool b, int value)
         {
-            if (namePlatePrefab == null || actor.rootObject == null)
+            if (ui.namePlatePrefab == null || actor.rootObject == null)
                 return;
             Transform at = actor.rootObject.transform;
-            var plate = (GameObject)Object.CloneAt(namePlatePrefab, at.PositionGetter(), at.RotationGetter());
+            var plate = (GameObject)Object.CloneAt(ui.namePlatePrefab, at.PositionGetter(), at.RotationGetter());
             ActorHeadBar bar = plate.GetComponent<ActorHeadBar>();
             if (bar == null)
                 return;

@@ -33,7 +33,7 @@ namespace GameScripts.Battle
         // Switches the five controls of battleControls off.
         public virtual void SwitchOffBattleControls()
         {
-            BattleViewEvents.SwitchOffControls(battleControls);
+            BattleViewEvents.SwitchOffControls(ui.battleControls);
         }
 
         // The local actor's control pad shows or hides its buttons; its visible flag is the shown mark.

@@ -32,7 +32,7 @@ namespace GameScripts.Battle
             if (state.battleType != 0 && state.battleType != 1 && state.battleType != 4)
                 return;
             PlayerPojo_kx record = actor.ownerRecord;
-            AddKillRecord(record != null ? record.id : 0);
+            kills.AddKillRecord(record != null ? record.id : 0);
             if (CountMonstersInCurrentArea() == 0 && state.spawnedCount >= state.totalMonsters && CountAreaMonsters(state.areaIndex) == 0)
                 ClearArea();
         }
@@ -43,7 +43,7 @@ namespace GameScripts.Battle
                 state.killCount++;
             else
                 state.lossCount++;
-            if (goalDisplay == null)
+            if (ui.goalDisplay == null)
                 return;
             if (state.winCondition == 2)
                 ShowGoalCount(state.killCount);

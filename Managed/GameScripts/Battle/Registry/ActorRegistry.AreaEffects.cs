@@ -1,51 +1,38 @@
 // The pool of area effects (the hazards of the stage's area-effect waves), hidden by group, and the
 // per-frame check that fires the configured effects of the current area: at once, or when a player
 // stands in the effect's trigger box.
-using System.Collections.Generic;
 using TarnuEngine;
 
 namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        public List<AreaEffect> effectPool;
-
-        AreaEffect FreeAreaEffect()
-        {
-            if (effectPool == null)
-                effectPool = new List<AreaEffect>();
-            return effectPool.Find(e => e != null && !e.IsInUse());
-        }
+        public readonly ScenePool<AreaEffect> effectPool = new ScenePool<AreaEffect>(effect => !effect.IsInUse());
 
         // A free effect of the pool, else a new one; null when the prefab cannot be made.
         public AreaEffect AcquireAreaEffect()
         {
-            AreaEffect free = FreeAreaEffect();
-            if (free != null)
-                return free;
-            GameObject made = InstancePrefab(GetEffectPrefab());
-            AreaEffect effect = made != null ? made.GetComponent<AreaEffect>() : null;
-            if (effect != null)
-                effectPool.Add(effect);
-            return effect;
+            return effectPool.Acquire(() =>
+            {
+                GameObject made = InstancePrefab(GetEffectPrefab());
+                return made != null ? made.GetComponent<AreaEffect>() : null;
+            });
         }
 
         public virtual void HideAreaEffectsInGroup(int group)
         {
-            if (group <= 0 || effectPool == null)
+            if (group <= 0)
                 return;
-            foreach (AreaEffect effect in effectPool)
-                if (effect != null && effect.IsInUse() && effect.areaNumber == group)
+            foreach (AreaEffect effect in effectPool.Live())
+                if (effect.IsInUse() && effect.areaNumber == group)
                     effect.SetShown(false);
         }
 
         public virtual void CheckAreaEffectTriggers()
         {
-            if (effectPool == null)
-                return;
-            foreach (AreaEffect effect in effectPool)
+            foreach (AreaEffect effect in effectPool.Live())
             {
-                if (effect == null || !effect.configured || effect.active || effect.areaNumber != state.currentAreaId)
+                if (!effect.configured || effect.active || effect.areaNumber != state.currentAreaId)
                     continue;
                 if (effect.activationMode == 1)
                 {

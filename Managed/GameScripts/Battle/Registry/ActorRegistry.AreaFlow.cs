@@ -61,8 +61,8 @@ namespace GameScripts.Battle
             state.areaTimersOn = false;
             ShowAreaMarker();
             WalkActorTo(scene.localActor, LocalActorPosition() + new Vector3(NextAreaWalk, 0f, 0f));
-            if (continueDialog != null && continueDialog.activeSelf)
-                continueDialog.SetActive(false);
+            if (ui.continueDialog != null && ui.continueDialog.activeSelf)
+                ui.continueDialog.SetActive(false);
         }
 
         public void OnDialogueClosed()
@@ -99,26 +99,23 @@ namespace GameScripts.Battle
         // The chests of the area that wait for the dialogue (configuration type 1) open.
         void OpenDialogueGoods(int group)
         {
-            if (goodsList == null)
-                return;
-            foreach (GoodsMgr_kx goods in goodsList.ToArray())
-                if (goods != null && goods.IsComponentObjectActive() && goods.areaId == group && goods.config != null
-                    && goods.config.goodsType == GoodsMgr_kx.ChestType)
+            foreach (GoodsMgr_kx goods in mapGoods.OfType(GoodsMgr_kx.ChestType, group))
+                if (goods.IsComponentObjectActive())
                     goods.Open();
         }
 
         // Opens the dialogue of the id for the player's class; false when none opens.
         public bool OnGoodsArrived(int dialogueId, int stage, GoodsMgr_kx goods)
         {
-            if (dialogueId <= 0 || dialogueBox == null || (state.battleType != 0 && state.battleType != 4) || !IsGuideGateOpen(state.guideGateId))
+            if (dialogueId <= 0 || ui.dialogueBox == null || (state.battleType != 0 && state.battleType != 4) || !IsGuideGateOpen(state.guideGateId))
                 return false;
             state.dialogueStage = stage;
             ParamMap definition = FindDialogue(dialogueId);
             int number;
             if (!SceneDataDocument.TryInt(definition, DialogueKeyForClass(), out number) || number <= 0)
                 return false;
-            if (hudRoot != null)
-                hudRoot.SetActiveRecursively(false);
+            if (ui.hudRoot != null)
+                ui.hudRoot.SetActiveRecursively(false);
             OpenDialogueBox(number, 0);
             return true;
         }

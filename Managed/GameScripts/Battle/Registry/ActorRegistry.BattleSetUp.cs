@@ -17,10 +17,10 @@ namespace GameScripts.Battle
 
         public virtual void SetUpBattleByType()
         {
-            if (startRoot != null)
-                startRoot.SetActiveRecursively(true);
-            if (!state.autoBattle && battleControls != null)
-                battleControls.SetActiveRecursively(true);
+            if (ui.startRoot != null)
+                ui.startRoot.SetActiveRecursively(true);
+            if (!state.autoBattle && ui.battleControls != null)
+                ui.battleControls.SetActiveRecursively(true);
             switch (state.battleType)
             {
                 case 0:
@@ -28,7 +28,7 @@ namespace GameScripts.Battle
                     SetUpLocalPlayer();
                     HideHud();
                     DropConfirmPopup();
-                    SceneRelease.Destroy(ref teamResultPanel);
+                    SceneRelease.Destroy(ref ui.teamResultPanel);
                     break;
                 case 2:
                     HideHud();
@@ -54,40 +54,40 @@ namespace GameScripts.Battle
             PreloadSpeechBubbles(PreloadedSpeechBubbles);
             if (state.battleType == 0 || state.battleType == 1 || state.battleType == 4)
                 PrepareMemberBars();
-            BattleViewEvents.CallHudBar(otherHudBar, HudBarChange.Hide);
+            BattleViewEvents.CallHudBar(ui.otherHudBar, HudBarChange.Hide);
         }
 
         void HideHud()
         {
-            if (hudRoot != null && hudRoot.activeSelf)
-                hudRoot.SetActiveRecursively(false);
+            if (ui.hudRoot != null && ui.hudRoot.activeSelf)
+                ui.hudRoot.SetActiveRecursively(false);
         }
 
         void DropConfirmPopup()
         {
-            if (confirmPopup == null)
+            if (ui.confirmPopup == null)
                 return;
-            TarnuEngine.Object.DestroyNoDelay(confirmPopup);
-            confirmPopup = null;
+            TarnuEngine.Object.DestroyNoDelay(ui.confirmPopup);
+            ui.confirmPopup = null;
         }
 
         // The start popup, made once; its answer starts the actors and closes both intro popups.
         public void ShowConfirmPopup()
         {
-            if (confirmPopup == null)
-                confirmPopup = MakePopup(ConfirmPopupPath, false);
-            if (confirmPopup != null)
-                SetPopupCallback(confirmPopup, StartActorsAndCloseIntro);
+            if (ui.confirmPopup == null)
+                ui.confirmPopup = MakePopup(ConfirmPopupPath, false);
+            if (ui.confirmPopup != null)
+                SetPopupCallback(ui.confirmPopup, StartActorsAndCloseIntro);
         }
 
         public bool ShowNoticePopup()
         {
-            if (noticePopup == null)
-                noticePopup = MakePopup(NoticePopupPath, true);
-            if (noticePopup != null)
+            if (ui.noticePopup == null)
+                ui.noticePopup = MakePopup(NoticePopupPath, true);
+            if (ui.noticePopup != null)
             {
-                noticePopup.SetActiveRecursively(true);
-                PlayNotice(noticePopup, GameObjectGetter());
+                ui.noticePopup.SetActiveRecursively(true);
+                PlayNotice(ui.noticePopup, GameObjectGetter());
             }
             state.noticeShown = true;
             return true;
@@ -126,8 +126,8 @@ namespace GameScripts.Battle
         {
             GameObject layer = GameObject.Find(MarkerLayerName);
             if (layer != null)
-                markerLayer = layer;
-            return markerLayer;
+                ui.markerLayer = layer;
+            return ui.markerLayer;
         }
 
         // The map view of the map object, looked up again when it is gone; logged when missing.
@@ -138,7 +138,7 @@ namespace GameScripts.Battle
             GameObject view = GameObject.Find(ActorBehaviour.MapObjectName);
             if (view == null)
             {
-                Debug.LogErrorMessage(MissingMapViewText + mapName);
+                Debug.LogErrorMessage(MissingMapViewText + scene.mapName);
                 return null;
             }
             scene.mapView = view.GetComponent<MapBounds>();
@@ -173,13 +173,13 @@ namespace GameScripts.Battle
             view.left = (int)(state.rowBaseX + (area - 1) * state.segmentWidth);
             state.areaScrollX = GetRightBound();
             state.currentAreaId = area;
-            SpriteMarker marker = areaMarker != null ? areaMarker.GetComponent<SpriteMarker>() : null;
+            SpriteMarker marker = ui.areaMarker != null ? ui.areaMarker.GetComponent<SpriteMarker>() : null;
             if (marker != null && marker.shown && CountAreaMonsters(area) > 0)
                 marker.Hide();
             if (area > 1)
                 WakeAreaMonsters();
-            if (continueDialog != null)
-                continueDialog.SetActiveRecursively(true);
+            if (ui.continueDialog != null)
+                ui.continueDialog.SetActiveRecursively(true);
         }
 
         public void WakeAreaMonsters()

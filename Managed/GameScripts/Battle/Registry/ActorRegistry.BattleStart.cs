@@ -103,8 +103,8 @@ namespace GameScripts.Battle
 
         void HideWaitingLabel()
         {
-            if (waitingLabel != null && waitingLabel.activeSelf)
-                waitingLabel.SetActiveRecursively(false);
+            if (ui.waitingLabel != null && ui.waitingLabel.activeSelf)
+                ui.waitingLabel.SetActiveRecursively(false);
         }
 
         public virtual void SignalRoomReady()
@@ -126,7 +126,7 @@ namespace GameScripts.Battle
 
         public virtual void ShowWaitingText()
         {
-            UITextWidget label = waitingLabel != null ? waitingLabel.GetComponent<UITextWidget>() : null;
+            UITextWidget label = ui.waitingLabel != null ? ui.waitingLabel.GetComponent<UITextWidget>() : null;
             if (label != null)
                 label.SetText(ExlTableSet.GetText(WaitingTextId));
         }
@@ -134,12 +134,12 @@ namespace GameScripts.Battle
         public void StartActors()
         {
             state.elapsedTime = 0f;
-            state.hitsTaken = 0;
+            hitChain.hitsTaken = 0;
             EnableForStart(scene.playerActors);
             EnableForStart(scene.monsterActors);
             if (state.battleType == 1 || state.battleType == 0 || state.battleType == 4)
             {
-                killRecords = new List<KillTally>();
+                kills.Restart();
                 state.areaTimersOn = false;
                 StartAllActors();
                 StartArea(0);
@@ -149,7 +149,7 @@ namespace GameScripts.Battle
                 else
                     state.waveIndex = 0;
             }
-            state.battleRunning = dialogueBox == null || !dialogueBox.activeSelf;
+            state.battleRunning = ui.dialogueBox == null || !ui.dialogueBox.activeSelf;
             state.battleStarted = true;
             if (state.stageAutoFight == 1 && (state.battleType == 0 || state.battleType == 4) && !state.autoBattle && scene.localActor != null)
                 SetAutoBattle(true);
@@ -174,7 +174,7 @@ namespace GameScripts.Battle
         public void StartActorsAndCloseIntro()
         {
             StartActors();
-            SceneRelease.Destroy(ref confirmPopup);
+            SceneRelease.Destroy(ref ui.confirmPopup);
             ReleaseNotice();
         }
     }

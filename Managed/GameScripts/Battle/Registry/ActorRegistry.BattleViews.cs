@@ -11,7 +11,7 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        FloatingNumberPool HitNumbers { get { return PartOf<FloatingNumberPool>(floatingTextPanel); } }
+        FloatingNumberPool HitNumbers { get { return PartOf<FloatingNumberPool>(ui.floatingTextPanel); } }
 
         // The goal display counts down from the time (seconds) and shows the kill target.
         public virtual void ShowGoalTimeAndKills(float seconds, int kills) { WithGoal(goal => goal.ShowTimeAndKills(seconds, kills)); }
@@ -38,7 +38,7 @@ namespace GameScripts.Battle
 
         void WithGoal(Action<GoalDisplay> show)
         {
-            GoalDisplay goal = PartOf<GoalDisplay>(goalDisplay);
+            GoalDisplay goal = PartOf<GoalDisplay>(ui.goalDisplay);
             if (goal != null)
                 show(goal);
         }
@@ -46,7 +46,7 @@ namespace GameScripts.Battle
         // The hit-chain counter shows the count (0 hides it, 1 starts its animation).
         public virtual void ShowComboCount(int count)
         {
-            SpriteCountPulse combo = PartOf<SpriteCountPulse>(comboDisplay);
+            SpriteCountPulse combo = PartOf<SpriteCountPulse>(ui.comboDisplay);
             if (combo != null)
                 combo.Show(count);
         }

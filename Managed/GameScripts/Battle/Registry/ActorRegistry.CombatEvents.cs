@@ -121,7 +121,7 @@ namespace GameScripts.Battle
         // radius of the summoner's position and facing its current point, one a frame.
         public virtual void SpawnTimedObject(int summonerId, Vector3 at, Vector2 facing, int count, int monsterTypeId, int radius)
         {
-            AddSummonRequest(summonerId, monsterTypeId, count, radius, at, new Vector3(facing.x, facing.y, 0f));
+            summons.AddSummonRequest(summonerId, monsterTypeId, count, radius, at, new Vector3(facing.x, facing.y, 0f));
         }
 
         public virtual void MarkActor(ActorObjectPojo_kx actor, bool marked)

@@ -43,8 +43,8 @@ namespace GameScripts.Battle
             state.spawnedThisFrame = false;
             if (state.areaTimersOn)
                 StepAreaTimers(now);
-            if (!state.spawnedThisFrame && state.hasSummonRequests)
-                ProcessSummon(FirstPendingSummon());
+            if (!state.spawnedThisFrame && summons.hasSummonRequests)
+                ProcessSummon(summons.FirstPendingSummon());
             if (scene.localActor != null && state.areaLayoutMode == 1)
                 FollowLocalActor();
         }

@@ -11,13 +11,11 @@ namespace GameScripts.Battle
     {
         public const int MoneyGoodsId = 50;
 
-        public List<GoodsMgr_kx> goodsList;
+        public readonly MapGoods mapGoods = new MapGoods();
 
-        // Numbered stageId + the list's count before it joins; reported to the room in room battles.
+        // Numbered by the map's goods; reported to the room in room battles.
         public GoodsMgr_kx SpawnGoods(int goodsId)
         {
-            if (goodsList == null)
-                goodsList = new List<GoodsMgr_kx>();
             if (goodsId <= 0)
                 return null;
             GameObject made = InstancePrefab(GetGoodsPrefab());
@@ -26,27 +24,17 @@ namespace GameScripts.Battle
                 return null;
             goods.SetActorRegistry(this);
             goods.Activate(goodsId, state.goodsTotal);
-            goods.uniqueId = unchecked(state.stageId + goodsList.Count);
-            goodsList.Add(goods);
+            mapGoods.Join(goods, state.stageId);
             goods.reportsEvents = state.battleType == 1;
             return goods;
         }
 
-        public void HideAllGoods() { HideGoods(0, false); }
+        public void HideAllGoods() { mapGoods.Hide(0, false); }
 
         public virtual void HideGoodsInGroup(int group)
         {
             if (group > 0)
-                HideGoods(group, true);
-        }
-
-        void HideGoods(int group, bool byGroup)
-        {
-            if (goodsList == null)
-                return;
-            foreach (GoodsMgr_kx goods in goodsList)
-                if (goods != null && goods.IsComponentObjectActive() && (!byGroup || goods.areaId == group))
-                    goods.SetActorVisible(false);
+                mapGoods.Hide(group, true);
         }
 
         public virtual void DropMoney(Vector3 position)
@@ -81,9 +69,9 @@ namespace GameScripts.Battle
         // Another client opened or picked up goods: the same effect here, without a report.
         public void ApplyGoodsFromServer(int kind, long goodsObjectId, long playerId)
         {
-            if (kind <= 0 || goodsObjectId <= 0 || goodsList == null)
+            if (kind <= 0 || goodsObjectId <= 0)
                 return;
-            GoodsMgr_kx goods = goodsList.Find(g => g != null && g.uniqueId == goodsObjectId && g.config != null);
+            GoodsMgr_kx goods = mapGoods.Find(goodsObjectId);
             if (goods == null)
                 return;
             switch (goods.config.goodsType)
@@ -98,9 +86,8 @@ namespace GameScripts.Battle
 
         public Vector3 GetExitGoodsPosition()
         {
-            GoodsMgr_kx exit = goodsList != null
-                ? goodsList.Find(g => g != null && g.config != null && g.config.goodsType == GoodsMgr_kx.ExitType) : null;
-            return exit != null ? exit.TransformGetter().PositionGetter() : Vector3.Zero;
+            List<GoodsMgr_kx> exits = mapGoods.OfType(GoodsMgr_kx.ExitType, 0);
+            return exits.Count > 0 ? exits[0].TransformGetter().PositionGetter() : Vector3.Zero;
         }
     }
 }

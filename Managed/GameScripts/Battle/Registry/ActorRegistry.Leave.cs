@@ -13,54 +13,51 @@ namespace GameScripts.Battle
 {
     public partial class ActorRegistry
     {
-        // Scene references of the battle's interface: the hit-chain counter, the two HUD bars, the
-        // goal display, the next-area marker and the hit numbers.
-        public GameObject comboDisplay, localHudBar, otherHudBar, goalDisplay, areaMarker, floatingTextPanel;
         // Set once the battle has been left: a later leave (a button, the server's word) does nothing.
         [System.NonSerialized] public bool departed;
 
         // Every release runs even when an earlier field is already gone; a second run finds nothing.
         public void ReleaseAll()
         {
-            labelPrefab = null;
-            namePlatePrefab = null;
-            hudRoot = null;
+            ui.labelPrefab = null;
+            ui.namePlatePrefab = null;
+            ui.hudRoot = null;
             SceneRelease.EachValue(ref scene.bulletManagers, bullet => bullet.Release());
             SceneRelease.ClearMap(ref configs.emitterConfigs);
             SceneRelease.ClearMap(ref configs.bulletConfigs);
             SceneRelease.Actors(ref scene.playerActors);
             SceneRelease.Actors(ref scene.monsterActors);
-            SceneRelease.Each(ref effectPool, effect => effect.Release());
+            effectPool.Release(effect => effect.Release());
             ReleaseActorPool();
-            SceneRelease.Each(ref goodsList, goods => goods.Release());
-            SceneRelease.ClearList(ref killRecords);
+            mapGoods.Release();
+            SceneRelease.ClearList(ref kills.killRecords);
             ReleaseAreaData();
             SceneRelease.ClearMap(ref configs.deathConfigs);
             SceneRelease.ClearMap(ref configs.effectConfigs);
-            SceneRelease.Each(ref pooledItems, item => item.Release());
+            pooledItems.Release(item => item.Release());
             SceneRelease.ClearMap(ref scene.resourceCache);
             SceneRelease.ClearMap(ref scene.monsterRecords);
             SceneRelease.ClearMap(ref scene.playerRecords);
-            SceneRelease.View<SpriteCountPulse>(ref comboDisplay, combo => combo.DestroyAll());
-            SceneRelease.View(ref localHudBar, bar => BattleViewEvents.CallHudBar(bar, HudBarChange.Clear));
-            SceneRelease.View(ref leftMemberPanel, panel => BattleViewEvents.CallMemberBars(panel, MemberBarChange.Clear));
-            SceneRelease.View(ref rightMemberPanel, panel => BattleViewEvents.CallMemberBars(panel, MemberBarChange.Clear));
-            SceneRelease.View(ref otherHudBar, bar => BattleViewEvents.CallHudBar(bar, HudBarChange.Clear));
-            SceneRelease.Destroy(ref dialogueBox);
-            SceneRelease.Destroy(ref goalDisplay);
+            SceneRelease.View<SpriteCountPulse>(ref ui.comboDisplay, combo => combo.DestroyAll());
+            SceneRelease.View(ref ui.localHudBar, bar => BattleViewEvents.CallHudBar(bar, HudBarChange.Clear));
+            SceneRelease.View(ref ui.leftMemberPanel, panel => BattleViewEvents.CallMemberBars(panel, MemberBarChange.Clear));
+            SceneRelease.View(ref ui.rightMemberPanel, panel => BattleViewEvents.CallMemberBars(panel, MemberBarChange.Clear));
+            SceneRelease.View(ref ui.otherHudBar, bar => BattleViewEvents.CallHudBar(bar, HudBarChange.Clear));
+            SceneRelease.Destroy(ref ui.dialogueBox);
+            SceneRelease.Destroy(ref ui.goalDisplay);
             SceneRelease.ClearMap(ref configs.goodsConfigs);
-            SceneRelease.Each(ref labelPool, label => Object.DestroyNoDelay(label.GameObjectGetter()));
-            SceneRelease.Destroy(ref areaMarker);
-            SceneRelease.View<FloatingNumberPool>(ref floatingTextPanel, numbers => numbers.DestroyAll());
+            labelPool.Release(label => Object.DestroyNoDelay(label.GameObjectGetter()));
+            SceneRelease.Destroy(ref ui.areaMarker);
+            SceneRelease.View<FloatingNumberPool>(ref ui.floatingTextPanel, numbers => numbers.DestroyAll());
             effectDisplaySlot.Release();
-            SceneRelease.Destroy(ref extraPanel);
-            SceneRelease.Destroy(ref resultPanel);
-            SceneRelease.Destroy(ref confirmPopup);
-            SceneRelease.Destroy(ref teamResultPanel);
+            SceneRelease.Destroy(ref ui.extraPanel);
+            SceneRelease.Destroy(ref ui.resultPanel);
+            SceneRelease.Destroy(ref ui.confirmPopup);
+            SceneRelease.Destroy(ref ui.teamResultPanel);
             ReleaseNotice();
-            SceneRelease.Destroy(ref reviveDialog);
-            SceneRelease.Destroy(ref markerLayer);
-            SceneRelease.Destroy(ref spareObject);
+            SceneRelease.Destroy(ref ui.reviveDialog);
+            SceneRelease.Destroy(ref ui.markerLayer);
+            SceneRelease.Destroy(ref ui.spareObject);
             DropCurrentMap();
             RemoveLocalControls();
             ReleaseMapView();
@@ -72,7 +69,7 @@ namespace GameScripts.Battle
         // The member bars hide with the pool's actors.
         void ReleaseActorPool()
         {
-            if (SceneRelease.ActorPool(ref scene.actorPool) && rightMemberPanel != null)
+            if (SceneRelease.ActorPool(ref scene.actorPool) && ui.rightMemberPanel != null)
                 HideMemberBars();
         }
 
@@ -87,7 +84,7 @@ namespace GameScripts.Battle
 
         void ReleaseNotice()
         {
-            SceneRelease.View(ref noticePopup, notice => BattlePopupEvents.CallNotice(notice, new NoticeCall { release = true }));
+            SceneRelease.View(ref ui.noticePopup, notice => BattlePopupEvents.CallNotice(notice, new NoticeCall { release = true }));
         }
 
         // The map instance that LoadMap placed goes, and the record of it.
@@ -120,7 +117,7 @@ namespace GameScripts.Battle
         {
             if (departed)
                 return;
-            killRecords = new List<KillTally>();
+            kills.Restart();
             ReportDeparture(Hub);
             LeaveWithoutReport();
         }
@@ -131,7 +128,7 @@ namespace GameScripts.Battle
             if (departed)
                 return;
             departed = true;
-            killRecords = new List<KillTally>();
+            kills.Restart();
             GameEventHub hub = Hub;
             SwitchNoDelayOff();
             hub.targetSceneName = BattleExit.DefaultReturnSceneName;

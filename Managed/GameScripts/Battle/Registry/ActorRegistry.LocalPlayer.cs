@@ -62,7 +62,7 @@ namespace GameScripts.Battle
 
         void ShowGoal()
         {
-            if (goalDisplay == null)
+            if (ui.goalDisplay == null)
                 return;
             switch (state.winCondition)
             {

@@ -9,10 +9,10 @@ namespace GameScripts.Battle
     public partial class ActorRegistry
     {
         // The right member panel prepares its two member bars hidden.
-        public virtual void PrepareMemberBars() { BattleViewEvents.CallMemberBars(rightMemberPanel, MemberBarChange.Prepare); }
+        public virtual void PrepareMemberBars() { BattleViewEvents.CallMemberBars(ui.rightMemberPanel, MemberBarChange.Prepare); }
 
         // Hides every member bar of rightMemberPanel.
-        public virtual void HideMemberBars() { BattleViewEvents.CallMemberBars(rightMemberPanel, MemberBarChange.HideAll); }
+        public virtual void HideMemberBars() { BattleViewEvents.CallMemberBars(ui.rightMemberPanel, MemberBarChange.HideAll); }
 
         // The member bar panel adds an entry of the side's kind (1: the alternate bar) for the member
         // and gives it the icon.
@@ -31,9 +31,9 @@ namespace GameScripts.Battle
         public virtual void ShowTargetHpBar(ActorObjectPojo_kx target)
         {
             PlayerPojo_kx record = target != null ? target.ownerRecord : null;
-            if (record == null || (record.category == 3 && otherHudBar != null))
+            if (record == null || (record.category == 3 && ui.otherHudBar != null))
                 return;
-            BattleViewEvents.CallMemberBars(rightMemberPanel, new MemberBarCall
+            BattleViewEvents.CallMemberBars(ui.rightMemberPanel, new MemberBarCall
             {
                 change = MemberBarChange.ShowTarget, id = target.id, name = record.GetName(), label = record.GetBarLabelValue(),
                 fill = target.gauge != null ? target.gauge.GetRatio() : 0f, icon = MemberBarFigures.Icon(record)
@@ -43,8 +43,8 @@ namespace GameScripts.Battle
         // A leaving member's bar hides in the left panel, else in the right one.
         public void HideMemberBar(long id)
         {
-            if (!HideMemberBarIn(id, leftMemberPanel))
-                HideMemberBarIn(id, rightMemberPanel);
+            if (!HideMemberBarIn(id, ui.leftMemberPanel))
+                HideMemberBarIn(id, ui.rightMemberPanel);
         }
 
         // Whether the panel had a bar of the id, which hides; only room and duel battles list members.

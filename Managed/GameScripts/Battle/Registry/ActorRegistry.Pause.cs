@@ -76,8 +76,8 @@ namespace GameScripts.Battle
             }
             EnableAlive(scene.monsterActors);
             state.battleRunning = true;
-            if (waitingLabel != null)
-                ActiveState.SetIfChanged(waitingLabel, false);
+            if (ui.waitingLabel != null)
+                ActiveState.SetIfChanged(ui.waitingLabel, false);
         }
 
         // The server closed the room battle; result 1 is a victory, a, b and c go to the defeat view.
@@ -95,14 +95,14 @@ namespace GameScripts.Battle
                 MsgSender.SendRoomResult(0, Hub.battleInfo.roomId, LocalResultValue());
                 if (sceneMusic != null)
                     sceneMusic.PlayDefeatMusic();
-                if (hudRoot != null)
-                    hudRoot.SetActiveRecursively(false);
-                if (resultPanel != null)
-                    ConfigureResultView(0, b, state.maxCombo, c, a, killRecords, state.winCondition);
+                if (ui.hudRoot != null)
+                    ui.hudRoot.SetActiveRecursively(false);
+                if (ui.resultPanel != null)
+                    ConfigureResultView(0, b, hitChain.maxCombo, c, a, kills.killRecords, state.winCondition);
                 state.resultShown = true;
                 StopAllActors();
             }
-            SceneRelease.Close(ref continueDialog);
+            SceneRelease.Close(ref ui.continueDialog);
         }
 
         public void EndOnTimeUp()
@@ -131,7 +131,7 @@ namespace GameScripts.Battle
             bool atOnce = true;
             if (won && scene.playerActors != null)
                 atOnce = !PlayVictoryPoses();
-            if (atOnce && teamResultPanel != null)
+            if (atOnce && ui.teamResultPanel != null)
                 ShowTeamFinalResult(won, value);
             SwitchNoDelayOff();
         }

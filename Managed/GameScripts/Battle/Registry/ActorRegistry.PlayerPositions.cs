@@ -74,7 +74,7 @@ namespace GameScripts.Battle
             ReleaseMonstersAndGoods();
             state.areaIndex = 1;
             LoadMap(newMapName);
-            sceneDataName = dataName;
+            scene.sceneDataName = dataName;
             ResetStage();
             bool localWasAlive = true;
             if (scene.playerActors != null)

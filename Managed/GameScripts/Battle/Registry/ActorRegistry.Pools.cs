@@ -11,7 +11,8 @@ namespace GameScripts.Battle
         // Kinds of the server's effect event and of the bullets' hit texts.
         public const int MissLabel = 1, CriticalLabel = 2, PenetrationLabel = 3;
 
-        public List<ActorEffect> pooledItems;
+        public readonly ScenePool<ActorEffect> pooledItems = new ScenePool<ActorEffect>(effect => !effect.GetActive());
+        public readonly ScenePool<HitLabel> labelPool = new ScenePool<HitLabel>(label => !label.shown);
 
         public void PreloadBulletManagers()
         {
@@ -63,49 +64,37 @@ namespace GameScripts.Battle
 
         public ActorEffect AcquireActorEffect()
         {
-            if (pooledItems != null)
-                foreach (ActorEffect pooled in pooledItems)
-                    if (pooled != null && !pooled.GetActive())
-                        return pooled;
-            GameObject made = InstancePrefab(GetPooledItemPrefab());
-            if (made == null)
-                return null;
-            ActorEffect effect = made.GetComponent<ActorEffect>();
-            effect.SetActorRegistry(this);
-            if (pooledItems == null)
-                pooledItems = new List<ActorEffect>();
-            pooledItems.Add(effect);
-            return effect;
+            return pooledItems.Acquire(() =>
+            {
+                GameObject made = InstancePrefab(GetPooledItemPrefab());
+                if (made == null)
+                    return null;
+                ActorEffect effect = made.GetComponent<ActorEffect>();
+                effect.SetActorRegistry(this);
+                return effect;
+            });
         }
 
         public HitLabel AcquireHitLabel()
         {
-            if (labelPool == null)
-                labelPool = new List<HitLabel>();
-            foreach (HitLabel label in labelPool)
-                if (label != null && !label.shown)
-                    return label;
-            return CreateHitLabel();
+            HitLabel free = labelPool.FirstFree();
+            return free != null ? free : CreateHitLabel();
         }
 
         // Null without the label prefab or when its clone has no HitLabel.
         public HitLabel CreateHitLabel()
         {
-            if (labelPrefab == null)
+            if (ui.labelPrefab == null)
                 return null;
-            HitLabel label = InstancePrefab(labelPrefab).GetComponent<HitLabel>();
-            if (label == null)
-                return null;
-            if (labelPool == null)
-                labelPool = new List<HitLabel>();
-            labelPool.Add(label);
-            label.SetShown(false);
+            HitLabel label = labelPool.Add(InstancePrefab(ui.labelPrefab).GetComponent<HitLabel>());
+            if (label != null)
+                label.SetShown(false);
             return label;
         }
 
         public void PreloadHitLabels(int count)
         {
-            if (labelPrefab == null)
+            if (ui.labelPrefab == null)
                 return;
             for (int i = 0; i < count; i++)
                 CreateHitLabel();

@@ -16,7 +16,7 @@ namespace GameScripts.Battle
         // unused extra value is the number of monster types in the kill list.
         public virtual void ConfigureResultView(int won, int seconds, int chain, int kills, int value, List<KillTally> tallies, int condition)
         {
-            BattleResultViewBase view = PartOf<BattleResultViewBase>(resultPanel);
+            BattleResultViewBase view = PartOf<BattleResultViewBase>(ui.resultPanel);
             if (view != null)
                 view.ConfigureView(won == 1, seconds, chain, kills, value, tallies != null ? tallies.Count : 0, condition);
         }
@@ -24,7 +24,7 @@ namespace GameScripts.Battle
         // teamResultPanel's final result of a duel or versus battle.
         public virtual void ShowTeamFinalResult(bool won, int value)
         {
-            TeamResultPanelBase panel = PartOf<TeamResultPanelBase>(teamResultPanel);
+            TeamResultPanelBase panel = PartOf<TeamResultPanelBase>(ui.teamResultPanel);
             if (panel != null)
                 panel.ShowValueNow(won, value);
         }
@@ -32,7 +32,7 @@ namespace GameScripts.Battle
         // teamResultPanel's victory or defeat of a type-3 battle.
         public virtual void ShowTeamOutcome(bool won)
         {
-            TeamResultPanelBase panel = PartOf<TeamResultPanelBase>(teamResultPanel);
+            TeamResultPanelBase panel = PartOf<TeamResultPanelBase>(ui.teamResultPanel);
             if (panel != null)
                 panel.ShowResult(won);
         }
@@ -41,7 +41,7 @@ namespace GameScripts.Battle
         // battle's opponents, under the header of the outcome.
         public virtual void OpenType5Result(bool won)
         {
-            BattleResultViewBase view = PartOf<BattleResultViewBase>(resultPanel);
+            BattleResultViewBase view = PartOf<BattleResultViewBase>(ui.resultPanel);
             if (view == null)
                 return;
             List<SocketStruct093> members = Hub.battleMembers;
@@ -54,7 +54,7 @@ namespace GameScripts.Battle
         // or time-out 0.
         public virtual void OpenReviveView(int price, int unit, int revives, int continues, int limit, float serverPrice, Action<int> answer)
         {
-            BattlePopupEvents.OfferRevive(reviveDialog, new ReviveOffer
+            BattlePopupEvents.OfferRevive(ui.reviveDialog, new ReviveOffer
             {
                 revives = revives, limit = limit, unit = unit, price = price, continues = continues, answer = AnswerOf(answer)
             });
@@ -64,7 +64,7 @@ namespace GameScripts.Battle
         // answers 1.
         public virtual void OpenContinueView(int continues, int revives, Action<int> answer)
         {
-            BattlePopupEvents.OfferContinue(continueDialog, new ContinueOffer { continues = continues, revives = revives, answer = AnswerOf(answer) });
+            BattlePopupEvents.OfferContinue(ui.continueDialog, new ContinueOffer { continues = continues, revives = revives, answer = AnswerOf(answer) });
         }
 
         static Action<bool> AnswerOf(Action<int> answer)

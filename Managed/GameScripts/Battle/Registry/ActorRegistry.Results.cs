@@ -19,7 +19,7 @@ namespace GameScripts.Battle
         // The first stage, whose defeat is reported without the score log.
         public const int FirstStageId = 1000;
 
-        public List<KillTally> killRecords;
+        public readonly KillTallies kills = new KillTallies();
         public SceneMusic sceneMusic;
         // Set while a won battle waits for the player to reach its exit: the result is decided but
         // not yet reported.
@@ -101,10 +101,10 @@ namespace GameScripts.Battle
                 MsgSender.SendMultiplePVEEnd(0, stars, WholeSeconds(), state.killCount);
                 MsgSender.SendRoomResult(0, Hub.battleInfo.roomId, LocalResultValue());
             }
-            if (hudRoot != null)
-                hudRoot.SetActiveRecursively(false);
-            if (resultPanel != null)
-                ConfigureResultView(0, WholeSeconds(), state.maxCombo, state.killCount, stars, killRecords, state.winCondition);
+            if (ui.hudRoot != null)
+                ui.hudRoot.SetActiveRecursively(false);
+            if (ui.resultPanel != null)
+                ConfigureResultView(0, WholeSeconds(), hitChain.maxCombo, state.killCount, stars, kills.killRecords, state.winCondition);
             state.resultShown = true;
             StopAllActors();
         }
@@ -127,14 +127,14 @@ namespace GameScripts.Battle
 
         void SendStageResult(int won, int stars, int actorValue, int score)
         {
-            MsgSender.SendStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), state.maxCombo, stars,
-                killRecords, actorValue, state.resultExtra, score);
+            MsgSender.SendStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), hitChain.maxCombo, stars,
+                kills.killRecords, actorValue, state.resultExtra, score);
         }
 
         void SendSecondStageResult(int won, int stars, int actorValue)
         {
-            MsgSender.SendSecondStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), state.maxCombo, stars,
-                killRecords, actorValue, state.resultExtra);
+            MsgSender.SendSecondStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), hitChain.maxCombo, stars,
+                kills.killRecords, actorValue, state.resultExtra);
         }
 
         // The battle time in whole seconds, truncated towards zero.
@@ -149,7 +149,7 @@ namespace GameScripts.Battle
                 sceneMusic.PlayVictoryMusic();
             state.battleOver = true;
             SendVictoryResult();
-            if (rightMemberPanel != null)
+            if (ui.rightMemberPanel != null)
                 HideMemberBars();
         }
 
@@ -180,20 +180,20 @@ namespace GameScripts.Battle
 
         public void ShowBattleResult()
         {
-            if (battleControls != null && !state.autoBattle)
+            if (ui.battleControls != null && !state.autoBattle)
                 SwitchOffBattleControls();
             if (state.battleType == 0 || state.battleType == 4 || state.battleType == 1)
             {
-                if (resultPanel != null)
-                    ConfigureResultView(1, WholeSeconds(), state.maxCombo, state.killCount, (int)ComputeScore(), killRecords, state.winCondition);
+                if (ui.resultPanel != null)
+                    ConfigureResultView(1, WholeSeconds(), hitChain.maxCombo, state.killCount, (int)ComputeScore(), kills.killRecords, state.winCondition);
             }
             else if (state.battleType == 2)
             {
-                if (resultPanel != null)
-                    Object.DestroyNoDelay(resultPanel);
-                resultPanel = null;
+                if (ui.resultPanel != null)
+                    Object.DestroyNoDelay(ui.resultPanel);
+                ui.resultPanel = null;
                 state.teamResultCountdown--;
-                if (state.teamResultCountdown < 1 && teamResultPanel != null)
+                if (state.teamResultCountdown < 1 && ui.teamResultPanel != null)
                     ShowTeamFinalResult(true, state.battleResult);
             }
             else if (state.battleType == 3)
@@ -202,11 +202,11 @@ namespace GameScripts.Battle
                 MsgSender.SendType3Result(1);
                 state.battleRunning = false;
                 state.battleOver = true;
-                if (teamResultPanel != null)
+                if (ui.teamResultPanel != null)
                     ShowTeamOutcome(true);
             }
-            if (state.battleType == 0 && typeZeroHiddenObject != null)
-                typeZeroHiddenObject.SetActive(false);
+            if (state.battleType == 0 && ui.typeZeroHiddenObject != null)
+                ui.typeZeroHiddenObject.SetActive(false);
         }
 
         // Battle type 3: all players down or the time up loses, all monsters down wins.
@@ -221,7 +221,7 @@ namespace GameScripts.Battle
                 EndVersusBattle(false);
                 Hub.type3BattleBusy = false;
                 MsgSender.SendType3Result(0);
-                if (teamResultPanel != null)
+                if (ui.teamResultPanel != null)
                     ShowTeamOutcome(false);
             }
             else if (monstersDown)
@@ -275,20 +275,9 @@ namespace GameScripts.Battle
         // Reading the score never changes the battle time that the results report.
         public float ComputeScore()
         {
-            return BattleScore.Compute(Rules, state.sceneId, state.winCondition, state.elapsedTime, state.maxCombo, state.hitsTaken, state.killCount, state.killTarget);
+            return BattleScore.Compute(Rules, state.sceneId, state.winCondition, state.elapsedTime, hitChain.maxCombo, hitChain.hitsTaken, state.killCount, state.killTarget);
         }
 
         public int GetStarRating() { return BattleScore.Stars(Rules, state.winCondition, ComputeScore()); }
-
-        public void AddKillRecord(int monsterTypeId)
-        {
-            if (killRecords == null)
-                killRecords = new List<KillTally>();
-            KillTally tally = killRecords.Find(t => t.monsterTypeId == monsterTypeId);
-            if (tally != null)
-                tally.count++;
-            else
-                killRecords.Add(new KillTally(monsterTypeId, 1));
-        }
     }
 }

@@ -26,21 +26,21 @@ namespace GameScripts.Battle
             if (state.battleType == 4)
             {
                 int stars = GetStarRating();
-                if (resultPanel != null)
-                    ConfigureResultView(0, WholeSeconds(), state.maxCombo, state.killCount, stars, killRecords, state.winCondition);
+                if (ui.resultPanel != null)
+                    ConfigureResultView(0, WholeSeconds(), hitChain.maxCombo, state.killCount, stars, kills.killRecords, state.winCondition);
                 SendSecondStageResult(0, stars, 0);
                 return;
             }
             if (GameEventHub.specialEntry)
             {
-                if (resultPanel != null)
-                    ConfigureResultView(0, 0, 0, 0, 0, killRecords, state.winCondition);
+                if (ui.resultPanel != null)
+                    ConfigureResultView(0, 0, 0, 0, 0, kills.killRecords, state.winCondition);
                 return;
             }
-            if (reviveDialog != null)
+            if (ui.reviveDialog != null)
                 return;
-            reviveDialog = BattleDialogs.Open(BattleDialogs.RevivePath, LoadResourceCached);
-            if (reviveDialog == null)
+            ui.reviveDialog = BattleDialogs.Open(BattleDialogs.RevivePath, LoadResourceCached);
+            if (ui.reviveDialog == null)
                 return;
             // One price, the server's, in both places the dialog shows one.
             int price = GetRevivePrice();
@@ -75,7 +75,7 @@ namespace GameScripts.Battle
             }
             if (scene.resultCallback == null)
                 return;
-            SceneRelease.Close(ref reviveDialog);
+            SceneRelease.Close(ref ui.reviveDialog);
             scene.resultCallback(0);
             if (answer == 1)
                 ShowUnpaidDefeat();
@@ -98,13 +98,13 @@ namespace GameScripts.Battle
         {
             if (sceneMusic != null)
                 sceneMusic.PlayDefeatMusic();
-            int stars = GetStarRating(), seconds = WholeSeconds(), chain = state.maxCombo, kills = state.killCount;
-            List<KillTally> tallies = killRecords;
+            int stars = GetStarRating(), seconds = WholeSeconds(), chain = hitChain.maxCombo, killed = state.killCount;
+            List<KillTally> tallies = kills.killRecords;
             ReportDefeat(stars, LocalResultValue());
             Action showResult = () =>
             {
-                if (resultPanel != null)
-                    ConfigureResultView(0, seconds, chain, kills, stars, tallies, state.winCondition);
+                if (ui.resultPanel != null)
+                    ConfigureResultView(0, seconds, chain, killed, stars, tallies, state.winCondition);
             };
             GameObject parent = GameObject.Find(DialogRootName);
             if (OverlayRequests.ShowToast(ExlTableSet.GetText(ShortDiamondsText), parent, showResult, OverlayRequests.NoDepth) == null)
@@ -119,18 +119,18 @@ namespace GameScripts.Battle
                 sceneMusic.PlayDefeatMusic();
             if (!ReportDefeat(GetStarRating(), LocalResultValue()) && state.battleType == 0)
                 QueueDefeatTips();
-            if (hudRoot != null)
-                hudRoot.SetActiveRecursively(false);
+            if (ui.hudRoot != null)
+                ui.hudRoot.SetActiveRecursively(false);
             Hub.EnterScene(BattleExit.DefaultReturnSceneName, BattleExit.DefaultReturnScene);
         }
 
         public void ShowContinueOffer(Action<int> callback)
         {
             scene.resultCallback = callback;
-            if (continueDialog != null)
+            if (ui.continueDialog != null)
                 return;
-            continueDialog = BattleDialogs.Open(BattleDialogs.ContinuePath, LoadResourceCached);
-            if (continueDialog == null)
+            ui.continueDialog = BattleDialogs.Open(BattleDialogs.ContinuePath, LoadResourceCached);
+            if (ui.continueDialog == null)
                 return;
             OpenContinueView(state.continueCount, state.reviveCount, OnContinueAnswer);
             ShowLocalControls(false);
@@ -149,7 +149,7 @@ namespace GameScripts.Battle
             state.reviveCount = newReviveCount;
             if (!state.autoBattle)
                 ShowLocalControls(true);
-            SceneRelease.Close(ref reviveDialog);
+            SceneRelease.Close(ref ui.reviveDialog);
             if (state.battleType == 1)
             {
                 ActorObjectPojo_kx other = FindOtherLivePlayer();
@@ -161,8 +161,8 @@ namespace GameScripts.Battle
                     GiveCameraFollow(scene.localActor);
                 }
                 state.promptState = -1;
-                if (waitingLabel != null)
-                    ActiveState.SetIfChanged(waitingLabel, false);
+                if (ui.waitingLabel != null)
+                    ActiveState.SetIfChanged(ui.waitingLabel, false);
             }
             if (scene.resultCallback != null)
                 scene.resultCallback(1);

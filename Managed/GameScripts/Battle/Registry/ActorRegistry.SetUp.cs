@@ -17,21 +17,19 @@ namespace GameScripts.Battle
         public const string MissingMapViewText = "The battle map has no map view: ";
         public const string EndWatcherName = "EndWatcher";
 
-        public GameObject markerLayer;
-
         void Start()
         {
             state.sceneReady = false;
-            if (waitingLabel != null)
-                ActiveState.SetIfChanged(waitingLabel, false);
+            if (ui.waitingLabel != null)
+                ActiveState.SetIfChanged(ui.waitingLabel, false);
             state.promptState = -1;
             GameEventHub hub = Hub;
             if (hub.localPlayerInfo == null)
             {
                 hub.PrepareStandalone();
-                sceneDataName = "";
-                sceneMapName = "";
-                mapName = StandaloneMapName;
+                scene.sceneDataName = "";
+                scene.sceneMapName = "";
+                scene.mapName = StandaloneMapName;
             }
             else
             {
@@ -39,17 +37,17 @@ namespace GameScripts.Battle
                 SubscribeHubPrompt();
             }
             scene.actorRoot = GameObject.Find(ActorRootName);
-            markerLayer = GameObject.Find(MarkerLayerName);
+            ui.markerLayer = GameObject.Find(MarkerLayerName);
             state.battleType = hub.battleInfo.battleType;
             state.stageId = hub.battleInfo.stageId;
             ReadStageRow(state.stageId);
-            LoadMap(mapName);
+            LoadMap(scene.mapName);
             if (state.battleType == 0 || state.battleType == 1 || state.battleType == 4)
                 ResetStage();
             SelectArea(0);
             SetUpBattleByType();
-            if (state.battleType != 0 && typeZeroHiddenObject != null)
-                typeZeroHiddenObject.SetActive(false);
+            if (state.battleType != 0 && ui.typeZeroHiddenObject != null)
+                ui.typeZeroHiddenObject.SetActive(false);
             GC.Collect();
         }
 
@@ -64,13 +62,13 @@ namespace GameScripts.Battle
             string text;
             if (reader.Text(StageRowReader.SceneDataColumn, out text))
             {
-                sceneDataName = text;
-                sceneMapName = text;
+                scene.sceneDataName = text;
+                scene.sceneMapName = text;
             }
             if (reader.Text(StageRowReader.MapColumn, out text))
-                mapName = text;
+                scene.mapName = text;
             if (reader.Text(StageRowReader.MusicColumn, out text))
-                musicName = text;
+                scene.musicName = text;
             reader.Int(StageRowReader.ExtraValueColumn, ref state.stageExtraValue);
             reader.Int(StageRowReader.GoodsTotalColumn, ref state.goodsTotal);
             reader.Int(StageRowReader.DropChanceColumn, ref state.dropChance);

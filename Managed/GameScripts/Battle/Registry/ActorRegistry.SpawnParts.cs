@@ -218,11 +218,11 @@ namespace GameScripts.Battle
         // its close gives the buttons and the HUD back before the registry goes on.
         public virtual void OpenDialogueBox(int dialogueNumber, int line)
         {
-            if (!BattlePopupEvents.CallDialogueBox(dialogueBox, new DialogueCall()))
+            if (!BattlePopupEvents.CallDialogueBox(ui.dialogueBox, new DialogueCall()))
                 return;
             ShowLocalControls(false);
             StopAllActors();
-            BattlePopupEvents.CallDialogueBox(dialogueBox, new DialogueCall
+            BattlePopupEvents.CallDialogueBox(ui.dialogueBox, new DialogueCall
             {
                 open = true, textId = dialogueNumber + line, typingTime = DialogueTypingSeconds, displayTime = DialogueLineSeconds,
                 closed = OnDialogueBoxClosed
@@ -233,8 +233,8 @@ namespace GameScripts.Battle
         {
             if (!state.autoBattle)
                 ShowLocalControls(true);
-            if (hudRoot != null)
-                hudRoot.SetActiveRecursively(true);
+            if (ui.hudRoot != null)
+                ui.hudRoot.SetActiveRecursively(true);
             OnDialogueClosed();
         }
     }

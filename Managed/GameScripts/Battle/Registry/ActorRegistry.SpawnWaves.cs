@@ -141,7 +141,7 @@ namespace GameScripts.Battle
                     scene.currentWave.remaining = 0;
                     continue;
                 }
-                AddKillRecord(scene.currentWave.NextInRotation());
+                kills.AddKillRecord(scene.currentWave.NextInRotation());
                 state.killCount++;
                 state.spawnedCount++;
                 scene.currentWave.remaining--;

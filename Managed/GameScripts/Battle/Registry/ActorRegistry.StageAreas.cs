@@ -150,7 +150,7 @@ namespace GameScripts.Battle
             return scene.localActor != null && scene.localActor.rootObject != null ? scene.localActor.rootObject.transform.PositionGetter() : Vector3.Zero;
         }
 
-        SpriteMarker AreaMarker() { return areaMarker != null ? areaMarker.GetComponent<SpriteMarker>() : null; }
+        SpriteMarker AreaMarker() { return ui.areaMarker != null ? ui.areaMarker.GetComponent<SpriteMarker>() : null; }
 
         public void ShowAreaMarker()
         {
@@ -169,9 +169,7 @@ namespace GameScripts.Battle
         // Whether an existing goods object of the group (above 0) is an exit (goods type 5).
         public virtual bool HasExitGoodsInArea(int group)
         {
-            if (group <= 0 || goodsList == null)
-                return false;
-            return goodsList.Exists(g => g != null && g.areaId == group && g.config != null && g.config.goodsType == GoodsMgr_kx.ExitType);
+            return group > 0 && mapGoods.OfType(GoodsMgr_kx.ExitType, group).Count > 0;
         }
 
         // The monsters of monsterActors whose group (kept by their gauge) is the group, live or not.

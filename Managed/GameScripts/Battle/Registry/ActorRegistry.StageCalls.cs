@@ -27,7 +27,7 @@ namespace GameScripts.Battle
         {
             SceneRelease.Actors(ref scene.monsterActors);
             ReleaseActorPool();
-            SceneRelease.Each(ref goodsList, goods => goods.Release());
+            mapGoods.Release();
         }
     }
 }

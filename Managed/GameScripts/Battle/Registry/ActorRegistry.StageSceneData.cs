@@ -39,7 +39,7 @@ namespace GameScripts.Battle
             var reader = new SceneDataDocument.Reader(name, data);
             reader.Int(SceneDataDocument.GuideGateKey, ref state.guideGateId);
             reader.Int(SceneDataDocument.StageIdKey, ref state.sceneId);
-            if (sceneMapName == sceneDataName)
+            if (scene.sceneMapName == scene.sceneDataName)
             {
                 reader.Int(SceneDataDocument.StageIdKey, ref state.stageId);
                 reader.Int(SceneDataDocument.WinConditionKey, ref state.winCondition);
@@ -93,8 +93,8 @@ namespace GameScripts.Battle
 
         public virtual void ResetStage()
         {
-            if (!string.IsNullOrEmpty(sceneDataName))
-                LoadStageData(sceneDataName);
+            if (!string.IsNullOrEmpty(scene.sceneDataName))
+                LoadStageData(scene.sceneDataName);
             state.areaIndex = 1;
             state.nextActorId = long.Parse(state.sceneId.ToString(CultureInfo.InvariantCulture) + ActorIdDigits, CultureInfo.InvariantCulture);
         }

@@ -35,12 +35,12 @@ namespace GameScripts.Battle
                 PlacePlayerActor(members.Count, -1, id, record, placed++, textA, textB, BattleMemberFields.FollowerIds(member));
                 ApplyMemberBonus(member, scene.playerActors);
                 if (!TeamMemberRecords.IsLocal(member))
-                    AddMemberBar(leftMemberPanel, 1, id, record);
+                    AddMemberBar(ui.leftMemberPanel, 1, id, record);
             }
             SpawnInitialWaves();
-            if (goalDisplay != null && state.winCondition == 1)
+            if (ui.goalDisplay != null && state.winCondition == 1)
                 ShowGoalTimeAndKills(state.timeLimit, state.killTarget);
-            else if (goalDisplay != null && (state.winCondition == 2 || state.winCondition == 4))
+            else if (ui.goalDisplay != null && (state.winCondition == 2 || state.winCondition == 4))
                 ShowGoalKills(state.killTarget);
             state.battleOver = false;
             StopAllActors();
@@ -61,9 +61,9 @@ namespace GameScripts.Battle
                 long id = ListedPlayerFields.Id(member);
                 PlaceOpponentActor(VersusFormationCount, 1, id, record, placed++, textA, textB, BattleMemberFields.FollowerIds(member));
                 ApplyMemberBonus(member, scene.monsterActors);
-                AddMemberBar(rightMemberPanel, members.Count > 1 ? 1 : 0, id, record);
+                AddMemberBar(ui.rightMemberPanel, members.Count > 1 ? 1 : 0, id, record);
             }
-            if (goalDisplay != null)
+            if (ui.goalDisplay != null)
                 ShowGoalTimeBare(state.elapsedTime);
             StartVersusBattle();
         }
@@ -86,7 +86,7 @@ namespace GameScripts.Battle
                     state.promptState = 1;
                 }
             }
-            if (goalDisplay != null)
+            if (ui.goalDisplay != null)
                 ShowGoalTimeBare(state.timeLimit);
         }
 
@@ -111,13 +111,13 @@ namespace GameScripts.Battle
                 if (opponents)
                 {
                     PlaceOpponentActor(count, side, id, record, placed++, textA, textB, followers);
-                    AddMemberBar(rightMemberPanel, barSide, id, record);
+                    AddMemberBar(ui.rightMemberPanel, barSide, id, record);
                 }
                 else
                 {
                     PlacePlayerActor(count, side, id, record, placed++, textA, textB, followers);
                     if (!TeamMemberRecords.IsLocal(member))
-                        AddMemberBar(leftMemberPanel, barSide, id, record);
+                        AddMemberBar(ui.leftMemberPanel, barSide, id, record);
                 }
                 ApplyMemberBonus(member, opponents ? scene.monsterActors : scene.playerActors);
             }

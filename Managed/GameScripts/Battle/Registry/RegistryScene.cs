@@ -1,7 +1,7 @@
-// What the battle registry makes as the battle runs: its actors by side and the pool of monster
-// objects, the stage's definitions from the scene data, the attribute records, the loaded prefabs and
-// resources, the scene's view objects it finds, and the map instance in place. The registry owns one
-// (ActorRegistry.scene).
+// What the battle registry makes as the battle runs: the stage's asset names, its actors by side and
+// the pool of monster objects, the stage's definitions from the scene data, the attribute records,
+// the loaded prefabs and resources, the scene's view objects it finds, and the map instance in
+// place. The registry owns one (ActorRegistry.scene).
 using System;
 using System.Collections.Generic;
 using TarnuEngine;
@@ -11,6 +11,12 @@ namespace GameScripts.Battle
 {
     public class RegistryScene
     {
+        // The stage's asset names from the stage table: its music, its scene data, the map its scene
+        // data goes with, and the map the map loader places.
+        public string musicName;
+        public string sceneDataName;
+        public string sceneMapName;
+        public string mapName;
         public ActorObjectPojo_kx localActor;
         public SpawnWave currentWave;
         public ParamList dialogueParams;

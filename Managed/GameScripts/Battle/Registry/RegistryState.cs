@@ -49,7 +49,6 @@ namespace GameScripts.Battle
         public bool spawnPassRunning = true;
         public bool areaChanged;
         public bool spawnBlocked;
-        public bool hasSummonRequests;
         public bool spawnedThisFrame;
         public int areaLayoutMode = 1;
         public int resultExtra;
@@ -64,9 +63,6 @@ namespace GameScripts.Battle
         public float spawnStepY;
         public bool spawningEnabled;
         public bool battleRunning;
-        public int comboCount;
-        public int maxCombo;
-        public int hitsTaken;
         public Vector3 lastPlacement;
         public bool battleFailed;
         public bool resultShown;
@@ -79,7 +75,6 @@ namespace GameScripts.Battle
         public int dropChance;
         public long nextActorId;
         public bool battleOver;
-        public long lastComboTimeMs;
         public bool areaTimersOn;
         public int spawnPassIndex;
         public long lastSpawnPassTimeMs;

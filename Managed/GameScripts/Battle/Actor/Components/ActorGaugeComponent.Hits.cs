@@ -249,7 +249,7 @@ namespace GameScripts.Battle
                 if (IsLocalPlayer())
                 {
                     actorRegistry.AddHitTaken();
-                    actorRegistry.state.hitsTaken++;
+                    actorRegistry.hitChain.hitsTaken++;
                 }
                 ShowDamageNumber(flag);
             }

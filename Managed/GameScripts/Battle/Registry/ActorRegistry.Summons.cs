@@ -80,10 +80,10 @@ namespace GameScripts.Battle
 #if DEBUG
         public void DebugCountStageKills()
         {
-            if (battleType != 0 && battleType != 1 && battleType != 4)
+            if (state.battleType != 0 && state.battleType != 1 && state.battleType != 4)
                 return;
             var groups = new List<KillTally>();
-            if (!GetStageMonsters(stageId, groups))
+            if (!GetStageMonsters(state.stageId, groups))
                 return;
             foreach (KillTally group in groups)
                 for (int i = 0; i < group.count; i++)

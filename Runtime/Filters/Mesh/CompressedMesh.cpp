@@ -174,6 +174,21 @@ const uint8_t* ColorWords(const PackedIntVector& packed, dynamic_array<uint32_t>
     return reinterpret_cast<const uint8_t*>(words.data());
 }
 
+// count colour words into their places `stride` bytes apart, four a round.
+void CopyColorWords(const uint8_t* words, uint32_t count, uint8_t* out, size_t stride)
+{
+    uint32_t i = 0;
+    for (; i + 4 <= count; i += 4, words += 16, out += 4 * stride)
+    {
+        std::memcpy(out, words, 4);
+        std::memcpy(out + stride, words + 4, 4);
+        std::memcpy(out + 2 * stride, words + 8, 4);
+        std::memcpy(out + 3 * stride, words + 12, 4);
+    }
+    for (; i < count; ++i, words += 4, out += stride)
+        std::memcpy(out, words, 4);
+}
+
 void PackWeights(CompressedMesh& out, const dynamic_array<BoneInfluence>& skin)
 {
     dynamic_array<uint32_t> weights(kMemTempOverflow);
@@ -381,11 +396,8 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
                 UnpackNormals(xy.data(), signs.data(), count, data.GetVector3fChannel(kShaderChannelNormal), first);
         }
         if (colors)
-        {
-            StrideIterator<ColorRGBA32> color = data.GetColor32Channel(kShaderChannelColor);
-            for (uint32_t i = first; i < first + count; ++i)
-                std::memcpy(&color[i], colorWords + size_t(4) * i, 4);
-        }
+            CopyColorWords(colorWords + size_t(4) * first, count, reinterpret_cast<uint8_t*>(&data.GetColor32Channel(kShaderChannelColor)[first]),
+                           data.GetChannelStride(kShaderChannelColor));
     }
     if (channels & kVertexChannelTangentMask)
     {

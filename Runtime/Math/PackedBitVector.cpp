@@ -121,10 +121,18 @@ struct WideBlockReader
     }
     __attribute__((target("avx2"))) __m256i Items(const uint8_t* block) const
     {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + WideBlockLayout<Bits>::kHighHalfByte));
-        const __m256i bytes = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
-        return _mm256_and_si256(_mm256_srlv_epi32(_mm256_shuffle_epi8(bytes, pick), shifts), mask);
+        // Items of whole bytes widen straight from their bytes (within the block's reach).
+        if constexpr (Bits == 8)
+            return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(block)));
+        else if constexpr (Bits == 16)
+            return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block)));
+        else
+        {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + WideBlockLayout<Bits>::kHighHalfByte));
+            const __m256i bytes = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+            return _mm256_and_si256(_mm256_srlv_epi32(_mm256_shuffle_epi8(bytes, pick), shifts), mask);
+        }
     }
 };
 

@@ -54,13 +54,16 @@ InstanceIdMap::Table* InstanceIdMap::CreateTable(size_t bucketCount)
     void* header = LabeledAlloc(sizeof(Table), kMemSTL, false, __FILE__, __LINE__);
     // Zero bytes are empty buckets (an empty key and no object).
     void* buckets = LabeledCalloc(bucketCount, sizeof(Bucket), 16, kMemSTL, 0, __FILE__, __LINE__);
-    if (header == nullptr || buckets == nullptr)
+    // Zero words: no bucket occupied.
+    void* occupied = LabeledCalloc(OccupancyWords(bucketCount), sizeof(uint64_t), 8, kMemSTL, 0, __FILE__, __LINE__);
+    if (header == nullptr || buckets == nullptr || occupied == nullptr)
     {
         LabeledFree(header, kMemSTL);
         LabeledFree(buckets, kMemSTL);
+        LabeledFree(occupied, kMemSTL);
         return nullptr;
     }
-    return new (header) Table{ bucketCount, static_cast<Bucket*>(buckets), nullptr };
+    return new (header) Table{ bucketCount, static_cast<Bucket*>(buckets), static_cast<std::atomic<uint64_t>*>(occupied), nullptr };
 }
 
 void InstanceIdMap::FreeTable(Table* table)
@@ -68,7 +71,17 @@ void InstanceIdMap::FreeTable(Table* table)
     if (table == nullptr)
         return;
     LabeledFree(table->buckets, kMemSTL);
+    LabeledFree(table->occupied, kMemSTL);
     LabeledFree(table, kMemSTL);
+}
+
+void InstanceIdMap::MarkOccupied(Table* table, size_t index, bool occupied)
+{
+    const uint64_t bit = uint64_t(1) << (index % 64);
+    if (occupied)
+        table->occupied[index / 64].fetch_or(bit, std::memory_order_release);
+    else
+        table->occupied[index / 64].fetch_and(~bit, std::memory_order_release);
 }
 
 bool InstanceIdMap::OnReaderThread() const
@@ -145,6 +158,7 @@ bool InstanceIdMap::Insert(int32_t instanceID, Object* object)
         return false; // no free slot: growth failed for lack of memory
     bucket.value.store(object, std::memory_order_release);
     bucket.key.store(instanceID, std::memory_order_release);
+    MarkOccupied(table, slot, true);
     if (previous == kDeletedKey)
         --m_Deleted;
     ++m_Live;
@@ -183,6 +197,7 @@ bool InstanceIdMap::Erase(int32_t instanceID)
         {
             table->buckets[index].key.store(kDeletedKey, std::memory_order_release);
             table->buckets[index].value.store(nullptr, std::memory_order_release);
+            MarkOccupied(table, index, false);
             --m_Live;
             ++m_Deleted;
             m_ConsiderShrink = true;
@@ -230,6 +245,7 @@ bool InstanceIdMap::Rehash(size_t bucketCount)
             index = (index + probes) & mask;
         fresh->buckets[index].value.store(old->buckets[i].value.load(std::memory_order_relaxed), std::memory_order_relaxed);
         fresh->buckets[index].key.store(key, std::memory_order_relaxed);
+        MarkOccupied(fresh, index, true);
     }
     m_Table.store(fresh, std::memory_order_release);
     m_Deleted = 0;

@@ -54,18 +54,23 @@ public:
         return table != nullptr ? table->bucketCount : 0;
     }
 
-    // Visits (id, object) of every occupied bucket in bucket order.
+    // Visits (id, object) of every occupied bucket in bucket order, through the table's occupancy
+    // bits: a walk reads the buckets that hold entries, not the whole (mostly empty) table.
     template<class F>
     void ForEach(F&& visit) const
     {
         const Table* table = m_Table.load(std::memory_order_acquire);
-        for (size_t i = 0; table != nullptr && i < table->bucketCount; ++i)
+        const size_t words = table != nullptr ? OccupancyWords(table->bucketCount) : 0;
+        for (size_t w = 0; w < words; ++w)
         {
-            int32_t key = table->buckets[i].key.load(std::memory_order_acquire);
-            if (key != kEmptyKey && key != kDeletedKey)
+            for (uint64_t bits = table->occupied[w].load(std::memory_order_acquire); bits != 0; bits &= bits - 1)
             {
-                Object* object = table->buckets[i].value.load(std::memory_order_acquire);
-                if (object != nullptr && table->buckets[i].key.load(std::memory_order_relaxed) == key)
+                const Bucket& bucket = table->buckets[w * 64 + size_t(__builtin_ctzll(bits))];
+                int32_t key = bucket.key.load(std::memory_order_acquire);
+                if (key == kEmptyKey || key == kDeletedKey)
+                    continue;
+                Object* object = bucket.value.load(std::memory_order_acquire);
+                if (object != nullptr && bucket.key.load(std::memory_order_relaxed) == key)
                     visit(key, object);
             }
         }
@@ -88,12 +93,17 @@ private:
         StoredKey key;
         std::atomic<Object*> value;
     };
+    // One bit per bucket, set while the bucket holds an entry (set after its key is stored,
+    // cleared after its key is erased), 64 buckets a word.
     struct Table
     {
         size_t bucketCount;
         Bucket* buckets;
+        std::atomic<uint64_t>* occupied;
         Table* nextRetired;
     };
+    static size_t OccupancyWords(size_t bucketCount) { return (bucketCount + 63) / 64; }
+    static void MarkOccupied(Table* table, size_t index, bool occupied);
 
     static Table* CreateTable(size_t bucketCount);
     static void FreeTable(Table* table);

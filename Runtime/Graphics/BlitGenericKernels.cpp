@@ -105,7 +105,17 @@ template<int Bytes> void NearestCopy(const PixelConverter&, const BlitRow& row)
         memcpy(row.dst + i * Bytes, row.src + (x >> 16) * Bytes, Bytes);
 }
 
-template<int SrcBytes, int DstBytes, bool Grey, bool Scaled>
+// What a conversion writes: the colour channels moved over, grey from them (single-channel
+// destinations), or alpha alone (a single-channel destination without luminance, where the grey
+// value would be masked away).
+enum ConvertMode
+{
+    kConvertColour,
+    kConvertGrey,
+    kConvertAlphaOnly
+};
+
+template<int SrcBytes, int DstBytes, int Mode, bool Scaled>
 void GenericConvert(const PixelConverter& c, const BlitRow& row)
 {
     const ChannelSlot r = c.slots[kSlotR], g = c.slots[kSlotG], b = c.slots[kSlotB];
@@ -118,11 +128,13 @@ void GenericConvert(const PixelConverter& c, const BlitRow& row)
         uint32_t column = Scaled ? (x >> 16) : uint32_t(i);
         uint32_t p = Read<SrcBytes>(row.src + column * SrcBytes);
         uint32_t out;
-        if constexpr (Grey)
+        if constexpr (Mode == kConvertGrey)
         {
             uint32_t grey = weights[ApplySlot(p, r)][2] + weights[ApplySlot(p, g)][1] + weights[ApplySlot(p, b)][0];
             out = ApplySlot(grey, l) | ApplySlot(p, a) | fill;
         }
+        else if constexpr (Mode == kConvertAlphaOnly)
+            out = ApplySlot(p, a) | fill;
         else
             out = fill | ApplySlot(p, r) | ApplySlot(p, g) | ApplySlot(p, b) | ApplySlot(p, a);
         Write<DstBytes>(row.dst + i * DstBytes, out);
@@ -162,21 +174,26 @@ template<int Bytes, bool Single> void GenericFilter(const PixelConverter& c, con
     }
 }
 
-template<bool Grey, bool Scaled, int SrcBytes> struct GenericConvertRow
+template<int Mode, bool Scaled, int SrcBytes> struct GenericConvertRow
 {
     static constexpr BlitKernel kernels[4] = {
-        GenericConvert<SrcBytes, 1, Grey, Scaled>, GenericConvert<SrcBytes, 2, Grey, Scaled>,
-        GenericConvert<SrcBytes, 3, Grey, Scaled>, GenericConvert<SrcBytes, 4, Grey, Scaled>
+        GenericConvert<SrcBytes, 1, Mode, Scaled>, GenericConvert<SrcBytes, 2, Mode, Scaled>,
+        GenericConvert<SrcBytes, 3, Mode, Scaled>, GenericConvert<SrcBytes, 4, Mode, Scaled>
     };
 };
 
-template<bool Grey, bool Scaled> BlitKernel GenericConvertKernel(int srcBytes, int dstBytes)
+template<int Mode, bool Scaled> BlitKernel GenericConvertKernel(int srcBytes, int dstBytes)
 {
     static constexpr const BlitKernel* rows[4] = {
-        GenericConvertRow<Grey, Scaled, 1>::kernels, GenericConvertRow<Grey, Scaled, 2>::kernels,
-        GenericConvertRow<Grey, Scaled, 3>::kernels, GenericConvertRow<Grey, Scaled, 4>::kernels
+        GenericConvertRow<Mode, Scaled, 1>::kernels, GenericConvertRow<Mode, Scaled, 2>::kernels,
+        GenericConvertRow<Mode, Scaled, 3>::kernels, GenericConvertRow<Mode, Scaled, 4>::kernels
     };
     return rows[srcBytes - 1][dstBytes - 1];
+}
+
+template<int Mode> BlitKernel GenericConvertKernel(bool scaled, int srcBytes, int dstBytes)
+{
+    return scaled ? GenericConvertKernel<Mode, true>(srcBytes, dstBytes) : GenericConvertKernel<Mode, false>(srcBytes, dstBytes);
 }
 
 bool IsKernelPixelSize(int bytes) { return bytes >= 1 && bytes <= 4; }
@@ -206,11 +223,10 @@ BlitKernel SetupGenericKernel(PixelConverter& c)
     if ((c.op & ~kOpScale) != kOpConvert)
         return nullptr;
     PrepareConversionSlots(c);
-    bool grey = c.dstFormat.IsSingleChannel();
     bool scaled = (c.op & kOpScale) != 0;
-    if (grey)
-        return scaled ? GenericConvertKernel<true, true>(srcBytes, dstBytes)
-                      : GenericConvertKernel<true, false>(srcBytes, dstBytes);
-    return scaled ? GenericConvertKernel<false, true>(srcBytes, dstBytes)
-                  : GenericConvertKernel<false, false>(srcBytes, dstBytes);
+    if (!c.dstFormat.IsSingleChannel())
+        return GenericConvertKernel<kConvertColour>(scaled, srcBytes, dstBytes);
+    if (c.dstFormat.blueMask == 0)
+        return GenericConvertKernel<kConvertAlphaOnly>(scaled, srcBytes, dstBytes);
+    return GenericConvertKernel<kConvertGrey>(scaled, srcBytes, dstBytes);
 }

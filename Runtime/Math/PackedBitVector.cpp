@@ -121,10 +121,18 @@ struct WideBlockReader
     }
     __attribute__((target("avx2"))) __m256i Items(const uint8_t* block) const
     {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + WideBlockLayout<Bits>::kHighHalfByte));
-        const __m256i bytes = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
-        return _mm256_and_si256(_mm256_srlv_epi32(_mm256_shuffle_epi8(bytes, pick), shifts), mask);
+        // Items of whole bytes widen straight from their bytes (within the block's reach).
+        if constexpr (Bits == 8)
+            return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(block)));
+        else if constexpr (Bits == 16)
+            return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block)));
+        else
+        {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + WideBlockLayout<Bits>::kHighHalfByte));
+            const __m256i bytes = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+            return _mm256_and_si256(_mm256_srlv_epi32(_mm256_shuffle_epi8(bytes, pick), shifts), mask);
+        }
     }
 };
 
@@ -136,15 +144,27 @@ __attribute__((target("avx2"))) void UnpackWideBlocks(const uint8_t* block, uint
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), reader.Items(block));
 }
 
+struct FourFloatPair
+{
+    __m128 low, high;
+};
+
 // start + item x scale of eight items below 2^31, in doubles and rounded to float once: the same
 // operations as the scalar ScaleItems lane by lane, so the same bits (no fused multiply-add, which
 // would round once less).
-__attribute__((target("avx2"))) inline void ScaleEightItems(__m256i items, __m256d starts, __m256d scales, float* out)
+__attribute__((target("avx2"))) inline FourFloatPair ScaleEightItemsInRegisters(__m256i items, __m256d starts, __m256d scales)
 {
     const __m256d low = _mm256_cvtepi32_pd(_mm256_castsi256_si128(items));
     const __m256d high = _mm256_cvtepi32_pd(_mm256_extracti128_si256(items, 1));
-    _mm_storeu_ps(out, _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(low, scales), starts)));
-    _mm_storeu_ps(out + 4, _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(high, scales), starts)));
+    return { _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(low, scales), starts)),
+             _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(high, scales), starts)) };
+}
+
+__attribute__((target("avx2"))) inline void ScaleEightItems(__m256i items, __m256d starts, __m256d scales, float* out)
+{
+    const FourFloatPair values = ScaleEightItemsInRegisters(items, starts, scales);
+    _mm_storeu_ps(out, values.low);
+    _mm_storeu_ps(out + 4, values.high);
 }
 
 // The blocks' items scaled into floats, without storing the items.
@@ -288,6 +308,119 @@ template<size_t... Bits>
 constexpr std::array<ScaledRunUnpacker, sizeof...(Bits)> MakeScaledRunUnpackers(std::index_sequence<Bits...>)
 {
     return {{&UnpackScaledRun<int(Bits) + 1>...}};
+}
+
+// Chunks of two or three floats `stride` bytes apart, straight from the wider path's registers
+// (no pass through a buffer): a group is the blocks whose items fill whole chunks, one block of
+// four pairs or three blocks of eight triples.
+template<int Values>
+struct ChunkGroup;
+
+template<>
+struct ChunkGroup<2>
+{
+    static constexpr uint32_t kBlocks = 1, kChunks = 4;
+    template<int Bits>
+    __attribute__((target("avx2"))) static void Store(const WideBlockReader<Bits>& reader, const uint8_t* block, __m256d starts,
+                                                      __m256d scales, uint8_t* out, int stride)
+    {
+        const FourFloatPair v = ScaleEightItemsInRegisters(reader.Items(block), starts, scales);
+        _mm_storel_pi(reinterpret_cast<__m64*>(out), v.low);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(out + stride), v.low);
+        _mm_storel_pi(reinterpret_cast<__m64*>(out + 2 * stride), v.high);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(out + 3 * stride), v.high);
+    }
+};
+
+template<>
+struct ChunkGroup<3>
+{
+    static constexpr uint32_t kBlocks = 3, kChunks = 8;
+    // The first three floats of `values` as one 8-byte and one 4-byte store.
+    __attribute__((target("avx2"))) static void StoreTriple(uint8_t* out, __m128 values)
+    {
+        _mm_storel_pi(reinterpret_cast<__m64*>(out), values);
+        _mm_store_ss(reinterpret_cast<float*>(out) + 2, _mm_movehl_ps(values, values));
+    }
+    // Floats from float `Skip` of `low` on, continued in `high`.
+    template<int Skip>
+    __attribute__((target("avx2"))) static __m128 From(__m128 low, __m128 high)
+    {
+        return _mm_castsi128_ps(_mm_alignr_epi8(_mm_castps_si128(high), _mm_castps_si128(low), 4 * Skip));
+    }
+    template<int Bits>
+    __attribute__((target("avx2"))) static void Store(const WideBlockReader<Bits>& reader, const uint8_t* block, __m256d starts,
+                                                      __m256d scales, uint8_t* out, int stride)
+    {
+        const FourFloatPair a = ScaleEightItemsInRegisters(reader.Items(block), starts, scales);
+        const FourFloatPair b = ScaleEightItemsInRegisters(reader.Items(block + Bits), starts, scales);
+        const FourFloatPair c = ScaleEightItemsInRegisters(reader.Items(block + 2 * Bits), starts, scales);
+        StoreTriple(out, a.low);
+        StoreTriple(out + stride, From<3>(a.low, a.high));
+        StoreTriple(out + 2 * stride, From<2>(a.high, b.low));
+        StoreTriple(out + 3 * stride, From<1>(b.low, b.low));
+        StoreTriple(out + 4 * stride, b.high);
+        StoreTriple(out + 5 * stride, From<3>(b.high, c.low));
+        StoreTriple(out + 6 * stride, From<2>(c.low, c.high));
+        StoreTriple(out + 7 * stride, From<1>(c.high, c.high));
+    }
+};
+
+// Of `chunks` chunks of Values floats from item `first` on, stored `stride` bytes apart, the groups
+// that start on a block boundary after the first chunks and that the wider path reads within the
+// data; returns the chunks done, `lead` the chunks before them (0 when none are done; the caller
+// unpacks both ends).
+template<int Bits, int Values>
+__attribute__((target("avx2"))) uint32_t UnpackChunkGroups(const dynamic_array<uint8_t>& data, uint64_t first, uint32_t chunks,
+                                                           double start, double scale, uint8_t* out, int stride, uint32_t& lead)
+{
+    using Group = ChunkGroup<Values>;
+    lead = 0;
+    while (lead < chunks && (first + uint64_t(lead) * Values) % 8 != 0 && lead < 8)
+        ++lead;
+    if (lead >= chunks || (first + uint64_t(lead) * Values) % 8 != 0)
+    {
+        lead = 0;
+        return 0;
+    }
+    const size_t firstByte = static_cast<size_t>((first + uint64_t(lead) * Values) * Bits / 8);
+    const uint32_t blocks = WideBlocksWithin<Bits>(data.size() - std::min(data.size(), firstByte),
+                                                    (chunks - lead) / Group::kChunks * Group::kBlocks);
+    const uint32_t groups = blocks / Group::kBlocks;
+    if (groups == 0)
+        lead = 0;
+    const WideBlockReader<Bits> reader;
+    const __m256d starts = _mm256_set1_pd(start), scales = _mm256_set1_pd(scale);
+    const uint8_t* block = data.data() + firstByte;
+    uint8_t* chunk = out + size_t(lead) * size_t(stride);
+    for (uint32_t g = 0; g < groups; ++g, block += Group::kBlocks * Bits, chunk += Group::kChunks * size_t(stride))
+        Group::template Store<Bits>(reader, block, starts, scales, chunk, stride);
+    return groups * Group::kChunks;
+}
+
+using ChunkGroupUnpacker = uint32_t (*)(const dynamic_array<uint8_t>&, uint64_t, uint32_t, double, double, uint8_t*, int, uint32_t&);
+
+template<int Values, size_t... Bits>
+constexpr std::array<ChunkGroupUnpacker, sizeof...(Bits)> MakeChunkGroupUnpackers(std::index_sequence<Bits...>)
+{
+    return {{&UnpackChunkGroups<int(Bits) + 1, Values>...}};
+}
+
+// The chunk groups of UnpackChunkGroups for chunks of two or three floats of 1-25 bits; 0 chunks
+// (and no lead) where the wider path does not apply.
+uint32_t UnpackScaledChunkGroups(const dynamic_array<uint8_t>& data, int bits, uint64_t first, uint32_t chunks, int valuesPerChunk,
+                                 double start, double scale, uint8_t* out, int stride, uint32_t& lead)
+{
+    static constexpr std::array<ChunkGroupUnpacker, kWidestScaledBits> kPairs =
+        MakeChunkGroupUnpackers<2>(std::make_index_sequence<kWidestScaledBits>());
+    static constexpr std::array<ChunkGroupUnpacker, kWidestScaledBits> kTriples =
+        MakeChunkGroupUnpackers<3>(std::make_index_sequence<kWidestScaledBits>());
+    lead = 0;
+    if (!kWideBlocks || bits > kWidestScaledBits || (valuesPerChunk != 2 && valuesPerChunk != 3) ||
+        stride < int(sizeof(float)) * valuesPerChunk)
+        return 0;
+    const auto& unpackers = valuesPerChunk == 2 ? kPairs : kTriples;
+    return unpackers[static_cast<size_t>(bits - 1)](data, first, chunks, start, scale, out, stride, lead);
 }
 
 // Items of 1-32 bits scaled into floats, through the wider path where it applies.
@@ -482,17 +615,28 @@ bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int
         items = wideItems.data();
         values = wideValues.data();
     }
-    uint64_t item = static_cast<uint64_t>(firstValue);
-    for (int chunk = 0; chunk < chunkCount; chunk += batchChunks)
-    {
-        const int chunks = std::min(batchChunks, chunkCount - chunk);
-        const uint32_t count = static_cast<uint32_t>(chunks) * static_cast<uint32_t>(valuesPerChunk);
-        float* scaled = contiguous ? chunkAt(chunk) : values;
-        UnpackScaledItems(m_Data, bits, item, count, start, scale, scaled, items);
-        item += count;
-        if (!contiguous)
-            SpreadValues(values, chunks, valuesPerChunk, reinterpret_cast<uint8_t*>(chunkAt(chunk)), chunkStride);
-    }
+    // Chunks [begin, end) batch by batch.
+    auto unpackChunks = [&](int begin, int end) {
+        uint64_t item = static_cast<uint64_t>(firstValue) + static_cast<uint64_t>(begin) * static_cast<uint64_t>(valuesPerChunk);
+        for (int chunk = begin; chunk < end; chunk += batchChunks)
+        {
+            const int chunks = std::min(batchChunks, end - chunk);
+            const uint32_t count = static_cast<uint32_t>(chunks) * static_cast<uint32_t>(valuesPerChunk);
+            float* scaled = contiguous ? chunkAt(chunk) : values;
+            UnpackScaledItems(m_Data, bits, item, count, start, scale, scaled, items);
+            item += count;
+            if (!contiguous)
+                SpreadValues(values, chunks, valuesPerChunk, reinterpret_cast<uint8_t*>(chunkAt(chunk)), chunkStride);
+        }
+    };
+    // Chunks with gaps between them take the middle straight from registers where they can.
+    uint32_t lead = 0;
+    const uint32_t grouped = contiguous ? 0
+                                        : UnpackScaledChunkGroups(m_Data, bits, static_cast<uint64_t>(firstValue), static_cast<uint32_t>(chunkCount),
+                                                                  valuesPerChunk, start, scale, reinterpret_cast<uint8_t*>(destination),
+                                                                  chunkStride, lead);
+    unpackChunks(0, static_cast<int>(lead));
+    unpackChunks(static_cast<int>(lead + grouped), chunkCount);
     return true;
 }
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include "Runtime/Filters/Mesh/Mesh.h"
 #include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/ProcessorFeatures.h"
 
 namespace
 {
@@ -67,15 +68,73 @@ Vector3f UnpackDirection(float x, float y, bool positiveZ)
     return Vector3f(x, y, positiveZ ? z : -z);
 }
 
-// UnpackDirection of count (x, y) pairs and z signs, four at a time in vector registers (SSE2 is
-// part of the x86-64 baseline) with the same operations lane by lane, so the same bits: z is the
-// root where x and y lie inside the unit circle, else 0 with x and y divided by their length.
-// Written to normals[first] on.
+// Four normals' x and y pairs (x0 y0 x1 y1, x2 y2 x3 y3) and z values, each as one 8-byte and
+// one 4-byte store.
+inline void StoreFourNormals(__m128 xyLow, __m128 xyHigh, __m128 z, float* n0, float* n1, float* n2, float* n3)
+{
+    _mm_storel_pi(reinterpret_cast<__m64*>(n0), xyLow);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(n1), xyLow);
+    _mm_storel_pi(reinterpret_cast<__m64*>(n2), xyHigh);
+    _mm_storeh_pi(reinterpret_cast<__m64*>(n3), xyHigh);
+    _mm_store_ss(n0 + 2, z);
+    _mm_store_ss(n1 + 2, _mm_shuffle_ps(z, z, _MM_SHUFFLE(1, 1, 1, 1)));
+    _mm_store_ss(n2 + 2, _mm_shuffle_ps(z, z, _MM_SHUFFLE(2, 2, 2, 2)));
+    _mm_store_ss(n3 + 2, _mm_shuffle_ps(z, z, _MM_SHUFFLE(3, 3, 3, 3)));
+}
+
+// The four-wide loop of UnpackNormals eight at a time; returns the normals done.
+__attribute__((target("avx2"))) uint32_t UnpackNormalsWide(const float* xy, const uint32_t* signs, uint32_t count,
+                                                           StrideIterator<Vector3f> normals, uint32_t first)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 negative = _mm256_set1_ps(-0.0f);
+    uint32_t i = 0;
+    for (; i + 8 <= count; i += 8)
+    {
+        // Lanes in the order 0 1 4 5 2 3 6 7 (the shuffles work within each 128-bit half).
+        const __m256 low = _mm256_loadu_ps(xy + 2 * i), high = _mm256_loadu_ps(xy + 2 * i + 8);
+        const __m256 x = _mm256_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m256 y = _mm256_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m256 xx = _mm256_mul_ps(x, x), yy = _mm256_mul_ps(y, y);
+        const __m256 zz = _mm256_sub_ps(_mm256_sub_ps(one, xx), yy);
+        const __m256 inside = _mm256_cmp_ps(zz, _mm256_setzero_ps(), _CMP_GE_OQ);
+        const __m256 z = _mm256_sqrt_ps(_mm256_and_ps(inside, zz));
+        __m256 outX = x, outY = y;
+        if (_mm256_movemask_ps(inside) != 0xFF)
+        {
+            const __m256 length = _mm256_sqrt_ps(_mm256_add_ps(xx, yy));
+            outX = _mm256_blendv_ps(_mm256_div_ps(x, length), x, inside);
+            outY = _mm256_blendv_ps(_mm256_div_ps(y, length), y, inside);
+        }
+        const __m256i signWords = _mm256_permute4x64_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(signs + i)),
+                                                           _MM_SHUFFLE(3, 1, 2, 0));
+        const __m256 flip = _mm256_castsi256_ps(_mm256_cmpeq_epi32(signWords, _mm256_setzero_si256()));
+        const __m256 outZ = _mm256_xor_ps(z, _mm256_and_ps(flip, negative));
+        // Pairs of normals 0 1 | 2 3 and 4 5 | 6 7; z of 0 1 4 5 | 2 3 6 7.
+        const __m256 xyFirst = _mm256_unpacklo_ps(outX, outY), xySecond = _mm256_unpackhi_ps(outX, outY);
+        const __m128 zLow = _mm256_castps256_ps128(outZ), zHigh = _mm256_extractf128_ps(outZ, 1);
+        float* n[8];
+        for (int k = 0; k < 8; ++k)
+            n[k] = &normals[first + i + uint32_t(k)].x;
+        StoreFourNormals(_mm256_castps256_ps128(xyFirst), _mm256_extractf128_ps(xyFirst, 1), _mm_movelh_ps(zLow, zHigh),
+                         n[0], n[1], n[2], n[3]);
+        StoreFourNormals(_mm256_castps256_ps128(xySecond), _mm256_extractf128_ps(xySecond, 1), _mm_movehl_ps(zHigh, zLow),
+                         n[4], n[5], n[6], n[7]);
+    }
+    return i;
+}
+
+const bool kWideNormals = ProcessorHasAvx2();
+
+// UnpackDirection of count (x, y) pairs and z signs, four or eight at a time in vector registers
+// (SSE2 is part of the x86-64 baseline) with the same operations lane by lane, so the same bits:
+// z is the root where x and y lie inside the unit circle, else 0 with x and y divided by their
+// length. Written to normals[first] on.
 void UnpackNormals(const float* xy, const uint32_t* signs, uint32_t count, StrideIterator<Vector3f> normals, uint32_t first)
 {
     const __m128 one = _mm_set1_ps(1.0f);
     const __m128 negative = _mm_set1_ps(-0.0f);
-    uint32_t i = 0;
+    uint32_t i = kWideNormals ? UnpackNormalsWide(xy, signs, count, normals, first) : 0;
     for (; i + 4 <= count; i += 4)
     {
         const __m128 low = _mm_loadu_ps(xy + 2 * i), high = _mm_loadu_ps(xy + 2 * i + 4);
@@ -96,20 +155,8 @@ void UnpackNormals(const float* xy, const uint32_t* signs, uint32_t count, Strid
         const __m128i signWords = _mm_loadu_si128(reinterpret_cast<const __m128i*>(signs + i));
         const __m128 flip = _mm_castsi128_ps(_mm_cmpeq_epi32(signWords, _mm_setzero_si128()));
         const __m128 outZ = _mm_xor_ps(z, _mm_and_ps(flip, negative));
-        // Each normal's x and y as one 8-byte store, its z as a 4-byte one.
-        const __m128 xyLow = _mm_unpacklo_ps(outX, outY), xyHigh = _mm_unpackhi_ps(outX, outY);
-        float* n0 = &normals[first + i].x;
-        float* n1 = &normals[first + i + 1].x;
-        float* n2 = &normals[first + i + 2].x;
-        float* n3 = &normals[first + i + 3].x;
-        _mm_storel_pi(reinterpret_cast<__m64*>(n0), xyLow);
-        _mm_storeh_pi(reinterpret_cast<__m64*>(n1), xyLow);
-        _mm_storel_pi(reinterpret_cast<__m64*>(n2), xyHigh);
-        _mm_storeh_pi(reinterpret_cast<__m64*>(n3), xyHigh);
-        _mm_store_ss(n0 + 2, outZ);
-        _mm_store_ss(n1 + 2, _mm_shuffle_ps(outZ, outZ, _MM_SHUFFLE(1, 1, 1, 1)));
-        _mm_store_ss(n2 + 2, _mm_shuffle_ps(outZ, outZ, _MM_SHUFFLE(2, 2, 2, 2)));
-        _mm_store_ss(n3 + 2, _mm_shuffle_ps(outZ, outZ, _MM_SHUFFLE(3, 3, 3, 3)));
+        StoreFourNormals(_mm_unpacklo_ps(outX, outY), _mm_unpackhi_ps(outX, outY), outZ, &normals[first + i].x,
+                         &normals[first + i + 1].x, &normals[first + i + 2].x, &normals[first + i + 3].x);
     }
     for (; i < count; ++i)
         normals[first + i] = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[i] != 0);
@@ -125,6 +172,21 @@ const uint8_t* ColorWords(const PackedIntVector& packed, dynamic_array<uint32_t>
     if (!packed.UnpackInts(words.data()))
         return nullptr;
     return reinterpret_cast<const uint8_t*>(words.data());
+}
+
+// count colour words into their places `stride` bytes apart, four a round.
+void CopyColorWords(const uint8_t* words, uint32_t count, uint8_t* out, size_t stride)
+{
+    uint32_t i = 0;
+    for (; i + 4 <= count; i += 4, words += 16, out += 4 * stride)
+    {
+        std::memcpy(out, words, 4);
+        std::memcpy(out + stride, words + 4, 4);
+        std::memcpy(out + 2 * stride, words + 8, 4);
+        std::memcpy(out + 3 * stride, words + 12, 4);
+    }
+    for (; i < count; ++i, words += 4, out += stride)
+        std::memcpy(out, words, 4);
 }
 
 void PackWeights(CompressedMesh& out, const dynamic_array<BoneInfluence>& skin)
@@ -334,11 +396,8 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
                 UnpackNormals(xy.data(), signs.data(), count, data.GetVector3fChannel(kShaderChannelNormal), first);
         }
         if (colors)
-        {
-            StrideIterator<ColorRGBA32> color = data.GetColor32Channel(kShaderChannelColor);
-            for (uint32_t i = first; i < first + count; ++i)
-                std::memcpy(&color[i], colorWords + size_t(4) * i, 4);
-        }
+            CopyColorWords(colorWords + size_t(4) * first, count, reinterpret_cast<uint8_t*>(&data.GetColor32Channel(kShaderChannelColor)[first]),
+                           data.GetChannelStride(kShaderChannelColor));
     }
     if (channels & kVertexChannelTangentMask)
     {

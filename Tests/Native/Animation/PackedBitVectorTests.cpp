@@ -164,20 +164,24 @@ TEST(PackedFloatVector, ChunkRunsReadUpToTheLastItemOfEveryBitSize)
                 ASSERT_EQ(alone[i], whole[i]) << bits << " bits, item " << i;
                 ASSERT_NEAR(source[i], whole[i], step * 1.01f + 1e-4f) << bits << " bits, item " << i;
             }
-            // Pairs from items on either side of an eight-item boundary, into a stride that leaves
-            // gaps: the gaps stay as they were.
-            for (int first : {1, 6})
-            {
-                const int pairs = std::max(0, (int(source.size()) - first) / 2);
-                std::vector<float> spread(size_t(pairs) * 3 + 1, -7.0f);
-                ASSERT_EQ(first <= int(source.size()), packed.UnpackFloats(spread.data(), 2, 12, first, pairs)) << bits;
-                for (int p = 0; p < pairs; ++p)
+            // Pairs and triples from items on either side of an eight-item boundary, into a stride
+            // that leaves a gap after each: the gaps stay as they were.
+            for (int values : {2, 3})
+                for (int first : {1, 6})
                 {
-                    ASSERT_EQ(whole[first + 2 * p], spread[3 * p]) << bits << " bits, pair " << p;
-                    ASSERT_EQ(whole[first + 1 + 2 * p], spread[3 * p + 1]) << bits << " bits, pair " << p;
-                    ASSERT_EQ(-7.0f, spread[3 * p + 2]) << bits << " bits, pair " << p;
+                    const int chunks = std::max(0, (int(source.size()) - first) / values);
+                    const int stride = values + 1;
+                    std::vector<float> spread(size_t(chunks) * size_t(stride) + 1, -7.0f);
+                    ASSERT_EQ(first <= int(source.size()),
+                              packed.UnpackFloats(spread.data(), values, 4 * stride, first, chunks)) << bits;
+                    for (int c = 0; c < chunks; ++c)
+                    {
+                        for (int v = 0; v < values; ++v)
+                            ASSERT_EQ(whole[size_t(first + values * c + v)], spread[size_t(stride * c + v)])
+                                << bits << " bits, " << values << " values, chunk " << c;
+                        ASSERT_EQ(-7.0f, spread[size_t(stride * c + values)]) << bits << " bits, " << values << " values, chunk " << c;
+                    }
                 }
-            }
         }
 }
 

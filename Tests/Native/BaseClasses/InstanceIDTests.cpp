@@ -1,6 +1,7 @@
 #include <atomic>
 #include <cstring>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "ObjectModelTestSupport.h"
@@ -274,6 +275,44 @@ TEST_F(InstanceIDTest, LockFreeLookupsStaySoundWhileAnotherThreadWrites)
         }
     }
     EXPECT_EQ(expected, map.size());
+}
+
+// A walk visits every live entry once and nothing erased, across slots reused after erasure, a
+// growth and a shrink back to the start size.
+TEST_F(InstanceIDTest, MapWalkVisitsExactlyTheLiveEntries)
+{
+    InstanceIdMap map(64);
+    auto fakeObject = [](int32_t id) { return reinterpret_cast<Object*>(uintptr_t(uint32_t(id)) << 4); };
+    std::set<int32_t> live;
+    auto expectWalk = [&](const char* stage) {
+        std::set<int32_t> seen;
+        size_t visits = 0;
+        map.ForEach([&](int32_t id, Object* object) {
+            ++visits;
+            seen.insert(id);
+            EXPECT_EQ(fakeObject(id), object) << stage << ", id " << id;
+        });
+        EXPECT_EQ(live.size(), visits) << stage;
+        EXPECT_EQ(live, seen) << stage;
+    };
+    for (int32_t id = 2; id <= 40; id += 2)
+        live.insert(id), map.Insert(id, fakeObject(id));
+    expectWalk("first entries");
+    for (int32_t id = 2; id <= 40; id += 6)
+        live.erase(id), map.Erase(id);
+    for (int32_t id = 41; id <= 47; id += 2)
+        live.insert(id), map.Insert(id, fakeObject(id));
+    expectWalk("erased and reused");
+    for (int32_t id = 1000; id < 1600; id += 3)
+        live.insert(id), map.Insert(id, fakeObject(id));
+    EXPECT_GT(map.bucket_count(), 64u);
+    expectWalk("grown");
+    for (int32_t id = 1000; id < 1600; id += 3)
+        live.erase(id), map.Erase(id);
+    map.Insert(5, fakeObject(5));
+    live.insert(5);
+    EXPECT_EQ(64u, map.bucket_count());
+    expectWalk("shrunk");
 }
 
 TEST_F(InstanceIDTest, MapErasesAndShrinksNoSmallerThanItsStart)

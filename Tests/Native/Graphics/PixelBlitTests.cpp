@@ -52,6 +52,8 @@ TEST(PixelBlit, ConvertsPixelsAsStated)
         { "888 to 332", Std(kStdRGB888), Std(kStdRGB332), 0xE0E0C0, 0xFF, false },
         { "alpha-only to RGBA32 is black", alpha8, DescribeTextureFormat(kTexFormatRGBA32), 0x7F, 0x7F000000, false },
         { "RGB24 to alpha-only is opaque", DescribeTextureFormat(kTexFormatRGB24), alpha8, 0x123456, 0xFF, false },
+        { "RGBA32 to alpha-only keeps alpha", DescribeTextureFormat(kTexFormatRGBA32), alpha8, 0x80FFFFFF, 0x80, false },
+        { "RGBA32 to alpha-only scaled", DescribeTextureFormat(kTexFormatRGBA32), alpha8, 0x01FFFFFF, 0x01, true },
         { "RGB24 to RGBA32 sets alpha", DescribeTextureFormat(kTexFormatRGB24),
           DescribeTextureFormat(kTexFormatRGBA32), 0x030201, 0xFF030201, false },
         { "RGBA32 to ARGB32", DescribeTextureFormat(kTexFormatRGBA32), DescribeTextureFormat(kTexFormatARGB32),

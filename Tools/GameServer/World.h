@@ -292,6 +292,10 @@ public:
     std::set<int32_t> OfferedQuests(const RoleRecord& role, const std::map<int32_t, QuestState>& quests);
     // The role's quest states as the client keeps them: the stored ones and the offered ones.
     void FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPtrField<socket_struct::StructItemCount>& out);
+    // A listed (daily) quest's state as its list tells it: handed in on an earlier day, it is open again.
+    static int32_t ListedQuestState(const std::map<int32_t, QuestState>& quests, int32_t id);
+    // The player count of the day's listed quests (10232): 1 once all are handed in today, else 0.
+    void SendListedDayCount(Session& to, const std::map<int32_t, QuestState>& quests);
     // A new role starts on the quests whose prerequisite is 0 (the first steps the guide leads it
     // through), due at once when their conditions are met already, or handed in already when the
     // settings say so. False when they cannot be stored.

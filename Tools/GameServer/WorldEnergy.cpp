@@ -142,6 +142,7 @@ void World::SendEntryRecords(Session& to)
     SendLevelPanelClaims(to);
     SendTimedTask(to);
     SendPurchaseCounts(to);
+    SendListedDayCount(to, m_Store.Quests(to.roleId));
     RoleRecord role;
     if (m_Store.LoadRole(to.roleId, role))
         SendGiftStage(to, role);

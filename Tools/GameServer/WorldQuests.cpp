@@ -19,6 +19,12 @@ constexpr int32_t kAcceptable = 2;
 constexpr int32_t kListedKind = 3;
 // The prerequisite of the quests a new role is given when it is made.
 constexpr int32_t kGivenAtCreation = 0;
+// The player count of the listed quests' day: 1 once every one of them is handed in today, else 0
+// (the quest window's fetch button, 10232).
+constexpr int32_t kListedDoneCount = 28;
+// The sample's listed quests are of one star: their rewards are the quest table's, times one.
+constexpr int32_t kListedQuality = 1;
+constexpr int32_t kQualityTold = 1;
 
 
 } // namespace
@@ -58,18 +64,45 @@ void WorldQuests::OnListedQuests(Request& r)
     std::map<int32_t, QuestState> quests = m_Store.Quests(r.session.roleId);
     SocketStruct255 listed;
     for (int32_t id : m_Tables.QuestIds())
-    {
-        const QuestRule* quest = m_Tables.Quest(id);
-        if (quest->kind != kListedKind)
-            continue;
-        auto found = quests.find(id);
-        bool inProgress = found != quests.end() && found->second.state == kInProgress;
-        bool doneToday = found != quests.end() && found->second.state == kSubmitted && found->second.progress >= World::Today();
-        StructItemCount* entry = listed.add_field1();
-        entry->set_field1(id);
-        entry->set_field2(inProgress ? kInProgress : doneToday ? kSubmitted : kAcceptable);
-    }
+        if (m_Tables.Quest(id)->kind == kListedKind)
+        {
+            StructItemCount* entry = listed.add_field1();
+            entry->set_field1(id);
+            entry->set_field2(World::ListedQuestState(quests, id));
+        }
+    // The day's count comes first, so that the page the list refreshes reads it.
+    m_World.SendListedDayCount(r.session, quests);
     Send(r.session, 10704, listed);
+    // Each listed quest's quality, as a refresh's answer, for the talk view's stars.
+    for (const StructItemCount& entry : listed.field1())
+    {
+        StructQuestQuality quality;
+        quality.set_field1(entry.field1());
+        quality.set_field2(kListedQuality);
+        quality.set_field3(kQualityTold);
+        Send(r.session, 10708, quality);
+    }
+}
+
+int32_t World::ListedQuestState(const std::map<int32_t, QuestState>& quests, int32_t id)
+{
+    auto found = quests.find(id);
+    if (found == quests.end())
+        return kAcceptable;
+    if (found->second.state == kInProgress || found->second.state == kDue)
+        return found->second.state;
+    return found->second.state == kSubmitted && found->second.progress >= World::Today() ? kSubmitted : kAcceptable;
+}
+
+void World::SendListedDayCount(Session& to, const std::map<int32_t, QuestState>& quests)
+{
+    bool allHandedIn = true;
+    for (int32_t id : m_Tables.QuestIds())
+        allHandedIn = allHandedIn && (m_Tables.Quest(id)->kind != kListedKind || ListedQuestState(quests, id) == kSubmitted);
+    SocketStruct107 count;
+    count.set_field1(kListedDoneCount);
+    count.set_field2(allHandedIn ? 1 : 0);
+    m_Replies.Send(to, 10232, count);
 }
 
 void WorldQuests::SendQuestState(Session& to, int32_t quest, int32_t state)
@@ -264,6 +297,8 @@ void WorldQuests::OnSubmitQuest(Request& r, bool listed, bool rewardList)
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
     m_World.SendItemChanges(r.session, changes);
     m_World.SendRoleValues(r.session, before, role);
+    if (listed)
+        m_World.SendListedDayCount(r.session, m_Store.Quests(role.id));
     SocketStruct092 submitted;
     submitted.set_field1(id);
     Send(r.session, listed ? 10703 : 10702, submitted);

@@ -298,9 +298,25 @@ TEST(GameQuestProgress, AListedHuntIsHandedInWithTheListsAnswer)
     EXPECT_TRUE(world.World().RecordQuestProgress(role, QuestEvent::MonstersDefeated(14, 10)));
     world.Replies();
     EXPECT_EQ(QuestStateOf(world, role, 1007), kDue);
+    // The list tells the due quest as due, not as open to take.
+    world.Request(10712, SocketStruct091());
+    std::vector<serverkit::Frame> listedReplies = world.Replies();
+    ASSERT_EQ(FramesOf(listedReplies, 10704).size(), 1u);
+    SocketStruct255 listed;
+    ASSERT_TRUE(listed.ParseFromString(FramesOf(listedReplies, 10704)[0].body));
+    ASSERT_EQ(listed.field1_size(), 1);
+    EXPECT_EQ(listed.field1(0).field2(), kDue);
     world.Request(10708, IntBody(1007));
     std::vector<serverkit::Frame> replies = world.Replies();
     EXPECT_TRUE(FramesOf(replies, 10106).empty());
+    // The day's one listed quest handed in, the player count 28 says so.
+    bool dayDone = false;
+    for (const serverkit::Frame& frame : FramesOf(replies, 10232))
+    {
+        SocketStruct107 count;
+        dayDone = dayDone || (count.ParseFromString(frame.body) && count.field1() == 28 && count.field2() == 1);
+    }
+    EXPECT_TRUE(dayDone);
     ASSERT_EQ(FramesOf(replies, 10703).size(), 1u);
     EXPECT_TRUE(FramesOf(replies, 10702).empty());
     SocketStruct092 submitted;

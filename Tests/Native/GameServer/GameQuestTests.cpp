@@ -73,6 +73,15 @@ TEST(GameQuests, ListedQuestsHaveTheirOwnListAndAnswers)
     ASSERT_TRUE(world.Start());
     GamePlayer player(world.Port());
     ASSERT_NE(player.Join("lena", "Lena"), 0);
+    // The player count 28 tells whether the day's listed quests are all handed in, from the entry on.
+    auto dayCount = [&player]() {
+        SocketStruct107 count;
+        while (player.Await(10232, &count))
+            if (count.field1() == 28)
+                return count.field2();
+        return -1;
+    };
+    EXPECT_EQ(dayCount(), 0);
 
     player.SendEmpty(10712);
     SocketStruct255 listed;
@@ -80,6 +89,13 @@ TEST(GameQuests, ListedQuestsHaveTheirOwnListAndAnswers)
     ASSERT_EQ(listed.field1_size(), 1);
     EXPECT_EQ(listed.field1(0).field1(), 1007);
     EXPECT_EQ(listed.field1(0).field2(), 2);
+    EXPECT_EQ(dayCount(), 0);
+    // Each listed quest's quality follows the list: one star, told as a refresh that succeeded.
+    StructQuestQuality quality;
+    ASSERT_TRUE(player.Await(10708, &quality));
+    EXPECT_EQ(quality.field1(), 1007);
+    EXPECT_EQ(quality.field2(), 1);
+    EXPECT_EQ(quality.field3(), 1);
 
     // A listed quest is not taken through the story quests' request, nor a story quest through the list's.
     player.Send(10704, IntBody(1007));

@@ -1,7 +1,8 @@
 // The battle's notices of a lost link, on its interface root: the reconnection starts as in the
 // town and its progress shows on the battle's message line, over a fight that goes on; while it is
 // at work, the hub's texts (a refused request's notice) show there too. Other texts of the hub are
-// not the battle's to show.
+// not the battle's to show. The server's signing out (another device entered the game) is told
+// there too.
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Host;
@@ -21,6 +22,7 @@ namespace GameScripts.Screens.BattleViews
         {
             Hub.ConnectionLost += OnConnectionLost;
             Hub.TextMessage += OnTextMessage;
+            Hub.Signal023 += OnForcedLeaveNotice;
             // A battle entered while the link is being brought back tells so from the start.
             ReconnectNotice.OnHostEnabled(this, this);
         }
@@ -29,6 +31,7 @@ namespace GameScripts.Screens.BattleViews
         {
             Hub.ConnectionLost -= OnConnectionLost;
             Hub.TextMessage -= OnTextMessage;
+            Hub.Signal023 -= OnForcedLeaveNotice;
         }
 
         public void OnConnectionLost()
@@ -36,6 +39,10 @@ namespace GameScripts.Screens.BattleViews
             ReconnectController.BeginAfterLoss();
             ReconnectNotice.Attach(this, this);
         }
+
+        // Signed out by the server (another device entered the game): the fight cannot go on with the
+        // server, and the notice leads back to the start.
+        public void OnForcedLeaveNotice(int code) { ForcedLeaveNotice.ShowOnLine(code, messageParent); }
 
         public void OnTextMessage(int textId, string text, int style)
         {

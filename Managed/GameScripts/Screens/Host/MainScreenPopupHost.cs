@@ -20,8 +20,6 @@ namespace GameScripts.Screens.Host
     {
         public const int ServerResultTextId = 1102;
 
-        static Action forcedLeave;
-
         public WindowStack windowStack;
         public GameObject confirmParent;
         public GameObject reconnectParent;
@@ -189,30 +187,7 @@ namespace GameScripts.Screens.Host
 
         public static string PromptKey(long accountId) { return accountId.ToString(CultureInfo.InvariantCulture) + ScreenNames.PromptKeySuffix; }
 
-        // While the flag is set a later loss of the link raises no connection-loss event; the next
-        // sign-in clears it.
-        public void OnForcedLeaveNotice(int code)
-        {
-            if (messageParent == null)
-                return;
-            string text = ExlTableSet.LookupText(code);
-            if (forcedLeave == null)
-                forcedLeave = LeaveToStart;
-            GameObject notice = new Toast().ShowAt(text, messageParent, forcedLeave, 0);
-            // The message line's place is near the top: the taller notice stands at the interface's middle.
-            if (notice != null)
-            {
-                Vector3 local = notice.transform.LocalPositionGetter();
-                notice.transform.LocalPositionSetter(new Vector3(local.x, -messageParent.transform.LocalPositionGetter().y, local.z));
-            }
-            GameEventHub.connectionLostShown = true;
-        }
-
-        static void LeaveToStart()
-        {
-            if (GlobalController.Instance != null)
-                GlobalController.Instance.ReturnToLogin();
-        }
+        public void OnForcedLeaveNotice(int code) { ForcedLeaveNotice.ShowOnLine(code, messageParent); }
 
         public void OpenFirstFixedPanel() { OpenFixed(ScreenNames.FirstPromptWindowPrefab); }
 

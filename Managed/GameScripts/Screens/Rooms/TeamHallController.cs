@@ -1,6 +1,8 @@
 // The team battle hall's wiring: while enabled it hands the team room state's events and two hub
 // events to the hall panel, the room panel and itself; it switches between the hall page and the
-// room-list page and carries the hall's request buttons.
+// room-list page and carries the hall's request buttons. In the hall's window the hall page, the room
+// panel and the create dialog are made from their own prefabs under the window's page parent when it
+// wakes, the room panel and the dialog hidden until a room is entered or a room is to be opened.
 using System.Collections;
 using System.Collections.Generic;
 using GameScripts.Assets;
@@ -26,8 +28,52 @@ namespace GameScripts.Screens.Rooms
         public GameObject hallPage;
         public TeamHallPanel hallPanel;
         public TeamRoomPanel roomPanel;
+        public TeamRoomCreateDialog createDialog;
+        public GameObject pageParent;
+        public string hallPagePrefab = "";
+        public string roomPanelPrefab = "";
+        public string createDialogPrefab = "";
 
         static PvaiModel State { get { return RoomScreens.Hub.pvaiModel; } }
+
+        void Awake()
+        {
+            if (hallPanel == null)
+                hallPanel = MakePage<TeamHallPanel>(hallPagePrefab, true);
+            if (roomPanel == null)
+                roomPanel = MakePage<TeamRoomPanel>(roomPanelPrefab, false);
+            if (createDialog == null)
+                createDialog = MakePage<TeamRoomCreateDialog>(createDialogPrefab, false);
+            if (hallPanel != null)
+            {
+                if (hallPage == null)
+                    hallPage = hallPanel.GameObjectGetter();
+                if (hallPanel.roomPanel == null)
+                    hallPanel.roomPanel = roomPanel;
+            }
+            if (roomPanel != null && roomPanel.returnObject == null)
+                roomPanel.returnObject = hallPage;
+            if (createDialog != null)
+                createDialog.controller = this;
+        }
+
+        T MakePage<T>(string prefab, bool shown) where T : Component
+        {
+            if (string.IsNullOrEmpty(prefab) || pageParent == null)
+                return null;
+            GameObject page = ScreenResources.AddPrefab(prefab, pageParent);
+            T script = page != null ? page.GetComponent<T>() : null;
+            if (page != null && !shown)
+                page.SetActive(false);
+            return script;
+        }
+
+        // The create dialog's button on the hall page.
+        public void OpenCreateDialog()
+        {
+            if (createDialog != null)
+                createDialog.GameObjectGetter().SetActive(true);
+        }
 
         void OnEnable()
         {
@@ -96,10 +142,15 @@ namespace GameScripts.Screens.Rooms
                 hallPanel.OnRoomList(rooms as List<StructPvpBattleRoom>);
         }
 
+        // The creator is in the room it opened: the room panel takes the hall page's place, as when a
+        // room is entered.
         void OnRoomCreated(int capacity, int roomNumber)
         {
-            if (roomPanel != null)
-                roomPanel.CreateRoom(capacity, roomNumber);
+            if (roomPanel == null)
+                return;
+            if (hallPanel != null)
+                hallPanel.OnRoomEntered(null);
+            roomPanel.CreateRoom(capacity, roomNumber);
         }
 
         void OnRoomEntered(object room, IList players)
@@ -179,7 +230,10 @@ namespace GameScripts.Screens.Rooms
             return true;
         }
 
-        public void OnJoin()
+        public void OnJoin() { QuickJoin(); }
+
+        // The quick join: into any room of the hall that has a place, once the bag and the attempts allow.
+        public static void QuickJoin()
         {
             if (CanEnterRoom())
                 MsgSender.Send11105();
@@ -189,7 +243,10 @@ namespace GameScripts.Screens.Rooms
 
         public void OnBuy() { MsgSender.Send11115(); }
 
-        public void OnReady()
+        public void OnReady() { SendReady(); }
+
+        // Ready or not ready again, by the room state's ready flag.
+        public static void SendReady()
         {
             if (State.secondFlag)
                 MsgSender.Send11110();

@@ -68,21 +68,39 @@ namespace GameScripts.Screens.Rooms
             MsgSender.Send10503(-1);
             MsgSender.Send11102(0);
             int classId = TeamMemberFields.OwnClass(RoomScreens.Player);
-            WidgetSetters.Text(stageLabel, RoomScreens.Text(StageText) + Separator + StageLine(classId));
+            int classRow = ClassRow(classId);
+            WidgetSetters.Text(stageLabel, RoomScreens.Text(StageText) + Separator + StageLine(classRow));
             WidgetSetters.Text(classLineLabel, RoomScreens.Text(ClassLineText, classId));
-            WidgetSetters.Text(classLabel, RoomScreens.Text(ClassText) + Separator + ClassInfo.GetName(classId));
+            WidgetSetters.Text(classLabel, RoomScreens.Text(ClassText) + Separator + ClassInfo.GetName(classRow));
             WidgetSetters.Text(recordLabel, RoomScreens.Text(RecordText, State.PairFirst, State.PairSecond));
-            WidgetSetters.Text(attemptsLabel, RoomScreens.Text(AttemptsText, RoomScreens.Hub.GetPlayerCount(TeamHallController.AttemptsCountId)));
+            ShowAttempts(RoomScreens.Hub.GetPlayerCount(TeamHallController.AttemptsCountId));
             WidgetSetters.Text(infoLabel, RoomScreens.Text(InfoText));
             WidgetSetters.Text(hintLabel, RoomScreens.Text(HintText));
             UpdateBuyButton();
             WidgetSetters.Active(extraObject, false);
+            RoomScreens.Hub.PlayerCountChanged += OnPlayerCountChanged;
         }
 
-        // The team battles' values for the player's class group, from the class-bound table.
-        public static string StageLine(int classId)
+        void OnDisable() { RoomScreens.Hub.PlayerCountChanged -= OnPlayerCountChanged; }
+
+        // The class table's row of a player's class number (0 the Warrior, its row 1).
+        public static int ClassRow(int classId) { return classId + 1; }
+
+        // The server tells the attempts left as the player count the hall opened with: the line
+        // follows it, so that it never shows the count before the server's.
+        void OnPlayerCountChanged(GCPlayerCount_kx kind)
         {
-            int group = ClassInfo.GetGroup(classId);
+            if ((int)kind == TeamHallController.AttemptsCountId)
+                ShowAttempts(RoomScreens.Hub.GetPlayerCount(TeamHallController.AttemptsCountId));
+        }
+
+        // Until the server has told the count the line waits empty.
+        void ShowAttempts(int left) { WidgetSetters.Text(attemptsLabel, left < 0 ? "" : RoomScreens.Text(AttemptsText, left)); }
+
+        // The team battles' values for the player's class group, from the class-bound table.
+        public static string StageLine(int classRow)
+        {
+            int group = ClassInfo.GetGroup(classRow);
             if (group == -1)
                 return "";
             ExlTable table = RoomTables.Instance.ClassBounds;
@@ -164,7 +182,7 @@ namespace GameScripts.Screens.Rooms
         // The server counts the purchases: the count is shown, not raised here.
         public void OnAttemptsChanged(int value)
         {
-            WidgetSetters.Text(attemptsLabel, RoomScreens.Text(AttemptsText, value));
+            ShowAttempts(value);
             UpdateBuyButton();
         }
 
@@ -213,12 +231,23 @@ namespace GameScripts.Screens.Rooms
                     foreach (StructReward reward in rewards)
                         if (reward != null)
                             entries.Add(RewardListPopup.FromReward(reward));
-                second = RoomScreens.Text(TipRewardText, ClassInfo.GetName(TeamMemberFields.OwnClass(RoomScreens.Player)), ListTextJoiner.Join(entries));
+                second = RoomScreens.Text(TipRewardText, ClassInfo.GetName(ClassRow(TeamMemberFields.OwnClass(RoomScreens.Player))), ListTextJoiner.Join(entries));
             }
             new TimedTip().ShowAt(first, second, GameObjectGetter(), null, TipDepth);
         }
 
         public void OnPendingStateButton() { MsgSender.Send10503(3); }
+
+        // The hall page's own buttons in the hall's window: the quick join, and the create dialog of
+        // the window's controller.
+        public void OnQuickJoinButton() { TeamHallController.QuickJoin(); }
+
+        public void OnOpenRoomButton()
+        {
+            TeamHallController controller = UIKitTools.FindInParents<TeamHallController>(GameObjectGetter());
+            if (controller != null)
+                controller.OpenCreateDialog();
+        }
 
         public void ShowExtra() { WidgetSetters.Active(extraObject, true); }
 

@@ -61,9 +61,12 @@ namespace GameScripts.Screens.Rooms
 
         static PvaiModel State { get { return RoomScreens.Hub.pvaiModel; } }
 
+        // A slot shown before its first frame (a room panel made hidden and shown with its room)
+        // keeps its member.
         void Start()
         {
-            Clear();
+            if (member == null)
+                Clear();
             friendBonus = RoomScreens.Setting(FriendBonusSetting, 0);
             otherBonus = RoomScreens.Setting(OtherBonusSetting, 0);
         }

@@ -44,8 +44,8 @@ namespace GameScripts.Screens.Rooms
         void Start()
         {
             ownTransform = TransformGetter();
-            WidgetSetters.Active(leaderButton, false);
-            WidgetSetters.Active(memberButton, true);
+            // A room made before the panel's first frame (its creator's) keeps the leader's button.
+            ShowButtons();
         }
 
         void OnEnable()
@@ -221,10 +221,23 @@ namespace GameScripts.Screens.Rooms
             UpdateTotal();
         }
 
+        // The room's own buttons: the leader starts the battle, a member is ready or not, and either
+        // leaves the room for the hall (the server tells the others).
+        public void OnStartButton() { MsgSender.Send11111(); }
+
+        public void OnReadyButton() { TeamHallController.SendReady(); }
+
+        public void OnLeaveButton()
+        {
+            MsgSender.Send11113(0);
+            Leave();
+        }
+
         public void Leave()
         {
             GameObjectGetter().SetActive(false);
-            WidgetSetters.Active(returnObject, true);
+            // The hall page was put away with its children: it comes back with them.
+            WidgetSetters.ActiveTree(returnObject, true);
             TeamHallPanel panel = NamedObjects.Component<TeamHallPanel>(HallObjectName);
             if (panel != null)
                 panel.RefreshNow();

@@ -5,6 +5,7 @@
 // main interface's popups show them instead.
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens.Host;
 using GameScripts.Screens.Notices;
 using TarnuEngine;
 using UIKit;
@@ -31,6 +32,7 @@ namespace GameScripts.Screens.SignIn
             hub.NoticeFallback += OnNoticeFallback;
             hub.MessageBox += OnMessageBox;
             hub.ConnectionLost += OnConnectionLost;
+            hub.Signal023 += OnForcedLeave;
             hub.Signal173 += OnGameEntered;
         }
 
@@ -41,6 +43,7 @@ namespace GameScripts.Screens.SignIn
             hub.NoticeFallback -= OnNoticeFallback;
             hub.MessageBox -= OnMessageBox;
             hub.ConnectionLost -= OnConnectionLost;
+            hub.Signal023 -= OnForcedLeave;
             hub.Signal173 -= OnGameEntered;
         }
 
@@ -68,6 +71,14 @@ namespace GameScripts.Screens.SignIn
         {
             if (Hub.gatewayAnswered)
                 Show(ExlTableSet.GetText(LinkLostTextId), ReturnToSignInForm);
+        }
+
+        // Signed out by the server (the account entered the game on another device): the notice leads
+        // back to the start, and the closing link brings no notice of its own.
+        public void OnForcedLeave(int code)
+        {
+            ForcedLeaveNotice.HoldReconnection();
+            Show(ForcedLeaveNotice.Text(code), ForcedLeaveNotice.LeaveToStart);
         }
 
         static void ReturnToSignInForm()

@@ -27,7 +27,7 @@ namespace GameScripts.Screens.Town
         public const int CompletableText = 3012;
         public const int FirstOptionText = 3027;
         public const int SecondOptionText = 3028;
-        // The captions of the later functions (union 3, mail 4, rooms 5, storage 6) follow this id.
+        // The captions of the later functions (union 3, mail 4, rooms 5, storage 6, team battles 7) follow this id.
         public const int LaterFunctionTextBase = 31500;
         const int DontRequireReceiver = 1;
 

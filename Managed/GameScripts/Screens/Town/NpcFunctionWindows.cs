@@ -15,8 +15,7 @@ namespace GameScripts.Screens.Town
         public const string NoWindowText = "NPC functions: no window for the function ";
 
         // The window prefab of function i + 1 (1 shop, 2 workbench, 3 union, 4 mail, 5 the room lobby,
-        // 6 the storage);
-        // empty: none.
+        // 6 the storage, 7 the team hall); empty: none.
         public string[] windows = new string[0];
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }

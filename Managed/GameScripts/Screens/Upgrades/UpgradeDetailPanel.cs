@@ -65,8 +65,11 @@ namespace GameScripts.Screens.Upgrades
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
         static SocketStruct102 Player { get { return Hub.Player; } }
 
+        // A slot shown anew (a tap, or the page of another tab selecting its own) takes down the done
+        // popup of the entry shown before.
         public void Show(UpgradeEntry e, Vector3 position)
         {
+            HideDonePopup();
             entry = e;
             if (e != null)
                 Refresh();
@@ -315,16 +318,20 @@ namespace GameScripts.Screens.Upgrades
             donePopup.SetActiveRecursively(true);
         }
 
+        void HideDonePopup()
+        {
+            if (donePopup == null)
+                return;
+            var popup = donePopup.GetComponent<DonePopup>();
+            if (popup != null)
+                popup.shown = false;
+            donePopup.SetActiveRecursively(false);
+        }
+
         void OnEnable()
         {
             WidgetSetters.Active(hintObject, false);
-            if (donePopup != null)
-            {
-                var popup = donePopup.GetComponent<DonePopup>();
-                if (popup != null)
-                    popup.shown = false;
-                donePopup.SetActiveRecursively(false);
-            }
+            HideDonePopup();
             GameEventHub hub = Hub;
             hub.UpgradeEntryChanged += OnEntryChanged;
             hub.UpgradeEntryApplied += OnEntryApplied;

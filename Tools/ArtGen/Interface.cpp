@@ -163,6 +163,13 @@ Atlas SkinAtlas()
         });
     addIcon("currency diamond", "currency", "diamond");
     addIcon("currency union", "menu", "union");
+    // The guide's pointer: an arrow pointing down at what the player is to tap, outlined in ink so
+    // that it reads over any face and over the town.
+    layout.Add("guide arrow", 28, 32, 0, [=](Canvas& c, float x, float y) {
+        c.FillPolygon({ { x + 9, y + 1 }, { x + 19, y + 1 }, { x + 19, y + 15 }, { x + 27, y + 15 }, { x + 14, y + 31 }, { x + 1, y + 15 }, { x + 9, y + 15 } }, kInk);
+        c.FillPolygon({ { x + 11, y + 3 }, { x + 17, y + 3 }, { x + 17, y + 17 }, { x + 23, y + 17 }, { x + 14, y + 28 }, { x + 5, y + 17 }, { x + 11, y + 17 } },
+                      MakeRgba(230, 60, 50));
+    });
     return layout.atlas;
 }
 
@@ -181,7 +188,7 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "union tab selected", "tab selected" }, { "growth openable", "face dark" },
                                           { "slot", "slot" }, { "tab", "tab" }, { "tab selected", "tab selected" },
                                           { "shop_coin", "bar experience" }, { "shop_gem", "bar mana" }, { "window", "window" },
-                                          { "close", "close" }, { "badge", "badge" },
+                                          { "close", "close" }, { "badge", "badge" }, { "guide arrow", "guide arrow" },
                                           { "auto_on", "face confirm" }, { "auto_off", "face disabled" }, { "grade c", "grade c" },
                                           { "grade b", "grade b" }, { "grade a", "grade a" }, { "result panel", "result panel" },
                                           { "dialogue", "dialogue" },

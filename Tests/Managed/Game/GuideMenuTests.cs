@@ -61,6 +61,14 @@ namespace GameTests
         }
 
         [Test]
+        public void ItOpensOnTheFirstGroupsFirstCategory()
+        {
+            UIKitTestSupport.ScriptedInput.Frame();
+            CollectionAssert.AreEqual(new[] { "category000", "category002" }, Children(menu.categoryGrid));
+            CollectionAssert.AreEqual(new[] { "entry000", "entry002" }, Children(menu.entryGrid));
+        }
+
+        [Test]
         public void AGroupListsItsCategoriesWhichShowTheirCards()
         {
             menu.ShowGroupOne();

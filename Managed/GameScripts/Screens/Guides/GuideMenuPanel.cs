@@ -1,5 +1,6 @@
 // The guide screen: the categories of a group as buttons and, for the chosen category, its guide
-// entries as cards (GuideEntryCard), both from the guide's named tables and rebuilt whole.
+// entries as cards (GuideEntryCard), both from the guide's named tables and rebuilt whole. It opens
+// on the first group's first category, so that the player meets cards and not an empty page.
 using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.GameData.Guides;
@@ -30,14 +31,23 @@ namespace GameScripts.Screens.Guides
             EntryCardPrefab = "ui/guides/entry card";
         }
 
+        void Start()
+        {
+            int first = BuildCategories(1);
+            if (first >= 0)
+                ShowCategory(first);
+        }
+
         public void ShowGroupOne() { BuildCategories(1); }
 
         public void ShowGroupOneAgain() { BuildCategories(1); }
 
         public void ShowGroupTwo() { BuildCategories(2); }
 
-        public void BuildCategories(int group)
+        // Returns the id of the group's first category, or -1 when it has none.
+        public int BuildCategories(int group)
         {
+            int first = -1;
             UIKitTools.DestroyChildrenImmediate(categoryGrid.transform);
             ExlTable table = T.Instance.Categories;
             GameObject prefab = table != null ? ScreenResources.LoadPrefab(CategoryButtonPrefab) : null;
@@ -45,10 +55,16 @@ namespace GameScripts.Screens.Guides
             for (int i = 0; table != null && i < table.RowCount; i++)
             {
                 if (prefab != null && T.IntCell(table, i, T.GroupColumn) == group)
-                    AddCategory(prefab, i, T.TextCell(table, i, T.LabelColumn), T.IntCell(table, i, T.CategoryColumn));
+                {
+                    int categoryId = T.IntCell(table, i, T.CategoryColumn);
+                    AddCategory(prefab, i, T.TextCell(table, i, T.LabelColumn), categoryId);
+                    if (first < 0)
+                        first = categoryId;
+                }
                 if (grid != null)
                     grid.Reposition();
             }
+            return first;
         }
 
         void AddCategory(GameObject prefab, int row, string label, int categoryId)

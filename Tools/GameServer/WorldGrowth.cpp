@@ -48,7 +48,6 @@ int64_t SecondsLeft(const GrowthSlotState& slot, int64_t nowMs)
 }
 
 bool IsKind(int32_t kind) { return kind >= 1 && kind <= GrowthTables::kKinds; }
-bool IsSlot(int32_t index) { return index >= 0 && index < GrowthTables::kSlots; }
 
 } // namespace
 
@@ -86,6 +85,16 @@ bool WorldGrowth::Load(Request& r, RoleRecord& role, GrowthBoardState& board)
         if (slot.status == kCooling && SecondsLeft(slot, now) <= 0)
             slot = GrowthSlotState{slot.level, kIdle, 0, 0, 0};
     return true;
+}
+
+GrowthSlotState* WorldGrowth::LoadSlot(Request& r, int32_t index, RoleRecord& role, GrowthBoardState& board)
+{
+    if (index < 0 || index >= GrowthTables::kSlots)
+    {
+        Refuse(r.session, kCodeNotAvailable, "no growth slot " + std::to_string(index));
+        return nullptr;
+    }
+    return Load(r, role, board) ? &board.slots[index] : nullptr;
 }
 
 void WorldGrowth::Commit(Request& r, const RoleRecord& before, const RoleRecord& role, const GrowthBoardState& board,
@@ -199,13 +208,12 @@ void WorldGrowth::ChangePage(Request& r, int32_t mode, bool top)
 void WorldGrowth::OnOpenSlot(Request& r)
 {
     int32_t index = static_cast<const SocketStruct091&>(*r.body).field1();
-    if (!IsSlot(index))
-        return Refuse(r.session, kCodeNotAvailable, "no growth slot " + std::to_string(index));
     RoleRecord role;
     GrowthBoardState board;
-    if (!Load(r, role, board))
+    GrowthSlotState* found = LoadSlot(r, index, role, board);
+    if (!found)
         return;
-    GrowthSlotState& slot = board.slots[index];
+    GrowthSlotState& slot = *found;
     if (slot.level >= GrowthTables::kTopLevel)
         return Refuse(r.session, kCodeNotAvailable, "the growth slot " + std::to_string(index) + " is at the top level");
     // Slots open, then rise, in board order: the slot must be the first of the lowest level.
@@ -225,13 +233,14 @@ void WorldGrowth::OnPlace(Request& r)
 {
     const auto& body = static_cast<const SocketStruct016&>(*r.body);
     int32_t kind = body.field1(), index = body.field2();
-    if (!IsKind(kind) || !IsSlot(index))
-        return Refuse(r.session, kCodeNotAvailable, "no growth kind " + std::to_string(kind) + " or slot " + std::to_string(index));
+    if (!IsKind(kind))
+        return Refuse(r.session, kCodeNotAvailable, "no growth kind " + std::to_string(kind));
     RoleRecord role;
     GrowthBoardState board;
-    if (!Load(r, role, board))
+    GrowthSlotState* found = LoadSlot(r, index, role, board);
+    if (!found)
         return;
-    GrowthSlotState& slot = board.slots[index];
+    GrowthSlotState& slot = *found;
     if (slot.level == 0)
         return Refuse(r.session, kCodeGrowthLocked, "the growth slot " + std::to_string(index) + " is locked");
     if (slot.status != kIdle)
@@ -251,13 +260,14 @@ void WorldGrowth::OnCollect(Request& r)
 {
     const auto& body = static_cast<const SocketStruct016&>(*r.body);
     int32_t index = body.field1(), choice = body.field2();
-    if (!IsSlot(index) || choice < 1 || choice > 3)
-        return Refuse(r.session, kCodeNotAvailable, "no growth slot " + std::to_string(index) + " or option " + std::to_string(choice));
+    if (choice < 1 || choice > 3)
+        return Refuse(r.session, kCodeNotAvailable, "no harvest option " + std::to_string(choice));
     RoleRecord role;
     GrowthBoardState board;
-    if (!Load(r, role, board))
+    GrowthSlotState* found = LoadSlot(r, index, role, board);
+    if (!found)
         return;
-    GrowthSlotState& slot = board.slots[index];
+    GrowthSlotState& slot = *found;
     if (slot.status != kHolding)
         return Refuse(r.session, kCodeGrowthBusy, "the growth slot " + std::to_string(index) + " holds nothing to harvest");
     int32_t first = m_Tables.Growth().FirstReward(slot.itemKind, role.level);
@@ -280,13 +290,12 @@ void WorldGrowth::OnCollect(Request& r)
 void WorldGrowth::OnHurry(Request& r)
 {
     int32_t index = static_cast<const SocketStruct091&>(*r.body).field1();
-    if (!IsSlot(index))
-        return Refuse(r.session, kCodeNotAvailable, "no growth slot " + std::to_string(index));
     RoleRecord role;
     GrowthBoardState board;
-    if (!Load(r, role, board))
+    GrowthSlotState* found = LoadSlot(r, index, role, board);
+    if (!found)
         return;
-    GrowthSlotState& slot = board.slots[index];
+    GrowthSlotState& slot = *found;
     if (slot.status != kCooling)
         return Refuse(r.session, kCodeGrowthBusy, "the growth slot " + std::to_string(index) + " is not cooling down");
     int64_t left = SecondsLeft(slot, World::NowMs());

@@ -11,6 +11,7 @@ namespace gameserver
 {
 
 struct GrowthBoardState;
+struct GrowthSlotState;
 
 class WorldGrowth : public WorldFamily
 {
@@ -30,6 +31,8 @@ private:
 
     // The role and its board with finished cool-downs idle again; false (refused) when unreadable.
     bool Load(Request& r, RoleRecord& role, GrowthBoardState& board);
+    // The same, and the board's slot of the index (0-8); null (refused) for any other index.
+    GrowthSlotState* LoadSlot(Request& r, int32_t index, RoleRecord& role, GrowthBoardState& board);
     // Stores the role, the board and the day's claim (kind 0: none) in one transaction, then sends the
     // role's changed values and the board with its change; refused when it cannot be stored.
     void Commit(Request& r, const RoleRecord& before, const RoleRecord& role, const GrowthBoardState& board, int32_t claim,

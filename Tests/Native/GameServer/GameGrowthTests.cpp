@@ -4,6 +4,9 @@
 // the board refuses with the notices the client shows.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "Tests/Native/GameServer/GamePlayer.h"
 
 using namespace socket_struct;
@@ -50,16 +53,56 @@ int32_t AwaitGrowthDayCount(GamePlayer& player, int32_t kind)
     return -1;
 }
 
+// A game server on a fresh world for one test, whose role can come back after the world's file was
+// edited with the server stopped.
+class GrowthWorld
+{
+public:
+    explicit GrowthWorld(int64_t startDiamonds = 0) : world(folder.Path() + "/world.db")
+    {
+        world.Options().startDiamonds = startDiamonds;
+        started = world.Start();
+    }
+    ~GrowthWorld() { world.Stop(); }
+
+    // A new role of the account (its name the role's), signed in and entered; null when refused.
+    std::unique_ptr<GamePlayer> Join(const std::string& account)
+    {
+        auto player = std::make_unique<GamePlayer>(world.Port());
+        if (!started || player->Join(account, account) == 0)
+            return nullptr;
+        return player;
+    }
+
+    // The server stopped, the SQL run on its file, started again and the role entered anew.
+    std::unique_ptr<GamePlayer> Reenter(std::unique_ptr<GamePlayer> player, const std::string& account, const std::string& sql)
+    {
+        int64_t role = player->roleId;
+        player.reset();
+        world.Stop();
+        if (!EditWorldFile(folder.Path() + "/world.db", sql) || !world.Start())
+            return nullptr;
+        player = std::make_unique<GamePlayer>(world.Port());
+        if (!player->SignIn(account, account + "-password") || !player->Enter(role))
+            return nullptr;
+        player->roleId = role;
+        return player;
+    }
+
+private:
+    TempFolder folder;
+    ServedWorld world;
+    bool started = false;
+};
+
 } // namespace
 
 TEST(GameGrowth, SlotOpenedPlantedHarvestedAndHurriedAcrossARestart)
 {
-    TempFolder folder;
-    ServedWorld world(folder.Path() + "/world.db");
-    ASSERT_TRUE(world.Start());
-    auto player = std::make_unique<GamePlayer>(world.Port());
-    ASSERT_NE(player->Join("gwen", "Gwen"), 0);
-    int64_t role = player->roleId;
+    GrowthWorld world;
+    std::unique_ptr<GamePlayer> player = world.Join("gwen");
+    ASSERT_TRUE(player);
+    std::string role = std::to_string(player->roleId);
 
     GrowthAction(*player, 1);
     S2CStructGrowthBoard board = AwaitGrowthBoard(*player, 1);
@@ -110,13 +153,9 @@ TEST(GameGrowth, SlotOpenedPlantedHarvestedAndHurriedAcrossARestart)
     player->Send(11106, IntBody(0));
     EXPECT_EQ(player->AwaitRefusal(), 2106) << "six hours left cost 24 diamonds";
 
-    player.reset();
-    world.Stop();
-    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET diamonds = 30 WHERE id = " + std::to_string(role)));
-    ASSERT_TRUE(world.Start());
-    GamePlayer again(world.Port());
-    ASSERT_TRUE(again.SignIn("gwen", "gwen-password"));
-    ASSERT_TRUE(again.Enter(role));
+    player = world.Reenter(std::move(player), "gwen", "UPDATE roles SET diamonds = 30 WHERE id = " + role);
+    ASSERT_TRUE(player);
+    GamePlayer& again = *player;
     GrowthAction(again, 1);
     board = AwaitGrowthBoard(again, 1);
     EXPECT_EQ(board.field5(0), 1) << "the stock kept";
@@ -129,17 +168,14 @@ TEST(GameGrowth, SlotOpenedPlantedHarvestedAndHurriedAcrossARestart)
     EXPECT_EQ(board.field2(), 0);
     EXPECT_EQ(board.field6(0).field1(), 1) << "idle again";
     EXPECT_EQ(board.field6(0).field2(), 1) << "at its level";
-    world.Stop();
 }
 
 TEST(GameGrowth, StockAndOfferPagesBoughtForTheirPricesAndCountedForTheDay)
 {
-    TempFolder folder;
-    ServedWorld world(folder.Path() + "/world.db");
-    world.Options().startDiamonds = 215;
-    ASSERT_TRUE(world.Start());
-    GamePlayer player(world.Port());
-    ASSERT_NE(player.Join("hale", "Hale"), 0);
+    GrowthWorld world(215);
+    std::unique_ptr<GamePlayer> joined = world.Join("hale");
+    ASSERT_TRUE(joined);
+    GamePlayer& player = *joined;
     EXPECT_EQ(AwaitGrowthDayCount(player, 19), 0) << "told at entry";
 
     // Privilege level 0 buys three a day, for 2, 4 and 6 diamonds.
@@ -178,17 +214,14 @@ TEST(GameGrowth, StockAndOfferPagesBoughtForTheirPricesAndCountedForTheDay)
     player.Send(10204, GrowthPair(2, 0));
     board = AwaitGrowthBoard(player, 3);
     EXPECT_EQ(board.field8(), 1);
-    world.Stop();
 }
 
 TEST(GameGrowth, RequestsTheBoardCannotServeAreRefused)
 {
-    TempFolder folder;
-    ServedWorld world(folder.Path() + "/world.db");
-    ASSERT_TRUE(world.Start());
-    auto player = std::make_unique<GamePlayer>(world.Port());
-    ASSERT_NE(player->Join("ivo", "Ivo"), 0);
-    int64_t role = player->roleId;
+    GrowthWorld world;
+    std::unique_ptr<GamePlayer> player = world.Join("ivo");
+    ASSERT_TRUE(player);
+    std::string role = std::to_string(player->roleId);
     struct Case
     {
         int32_t id;
@@ -221,15 +254,11 @@ TEST(GameGrowth, RequestsTheBoardCannotServeAreRefused)
     EXPECT_FALSE(player->Saw(kGrowthBoardId));
 
     // A full kind-1 stock is not sold; a raised slot waits for the ones before it.
-    player.reset();
-    world.Stop();
-    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db",
-                              "UPDATE roles SET diamonds = 1000 WHERE id = " + std::to_string(role) +
-                                  "; INSERT INTO growth_boards VALUES (" + std::to_string(role) + ", 8, 0, 0, 1, 1, 0)"));
-    ASSERT_TRUE(world.Start());
-    GamePlayer again(world.Port());
-    ASSERT_TRUE(again.SignIn("ivo", "ivo-password"));
-    ASSERT_TRUE(again.Enter(role));
+    player = world.Reenter(std::move(player), "ivo",
+                           "UPDATE roles SET diamonds = 1000 WHERE id = " + role + "; INSERT INTO growth_boards VALUES (" + role +
+                               ", 8, 0, 0, 1, 1, 0)");
+    ASSERT_TRUE(player);
+    GamePlayer& again = *player;
     GrowthAction(again, 2);
     EXPECT_EQ(again.AwaitRefusal(), 9178);
     again.Send(10101, IntBody(0));
@@ -238,5 +267,4 @@ TEST(GameGrowth, RequestsTheBoardCannotServeAreRefused)
     EXPECT_EQ(again.AwaitRefusal(), 9126) << "slot 0 rises once every slot is open";
     again.Send(10204, GrowthPair(2, 0));
     EXPECT_EQ(again.AwaitRefusal(), 9177) << "no stock of kind 2";
-    world.Stop();
 }

@@ -170,6 +170,9 @@ Atlas SkinAtlas()
         c.FillPolygon({ { x + 11, y + 3 }, { x + 17, y + 3 }, { x + 17, y + 17 }, { x + 23, y + 17 }, { x + 14, y + 28 }, { x + 5, y + 17 }, { x + 11, y + 17 } },
                       MakeRgba(230, 60, 50));
     });
+    // The growth board's kinds by what their harvest pays: gold, gems and spirit.
+    addIcon("currency gold", "currency", "gold");
+    addIcon("spirit orb", "item", "orb");
     return layout.atlas;
 }
 
@@ -207,11 +210,15 @@ std::vector<ScreenSprite> ScreenSprites()
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "portrait mage", { "portrait class 2" } },
         { "portrait member", { "portrait class 0", "portrait class other" } },
-        { "currency diamond", { "currency 1" } },
+        { "currency diamond", { "currency 1", "growth kind 2" } },
         { "currency union", { "currency other" } },
-        { "face", { "currency 5", "currency 6",
-                    "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",
-                    "avatar 1", "avatar 2" } },
+        { "face", { "currency 5", "currency 6", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4" } },
+        { "currency gold", { "growth kind 1" } },
+        { "spirit orb", { "growth kind 3" } },
+        // The growth kind panel's avatar by the role's class.
+        { "class warrior", { "avatar 0" } },
+        { "class mage", { "avatar 1" } },
+        { "class archer", { "avatar 2" } },
         { "face confirm", { "growth level 1", "growth level 2", "growth level 3" } },
         { "upgrade forge", { "upgrade 1" } },
         { "upgrade armoury", { "upgrade 2" } },

@@ -84,6 +84,7 @@ bool GameTables::Load(const std::string& folder, std::string& error)
         !LoadMail(folder, error) || !m_UnionWar.Load(folder, error) || !LoadShopGoods(folder, error) ||
         !LoadDiscountSales(folder, error) || !LoadEvolveRecipes(folder, error) || !LoadItemUpgrades(folder, error) ||
         !LoadStagedGifts(folder, error) || !LoadRefineRanges(folder, error) || !m_DrawKinds.Load(folder, *this, error) ||
+        !m_Growth.Load(folder, error) ||
         !LoadLevelPanelRewards(folder, error) || !LoadFriendRewards(folder, error) || !m_Events.Load(folder, error))
         return false;
     LoadQuests(quests);

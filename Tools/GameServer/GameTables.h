@@ -14,6 +14,7 @@
 #include "Tools/GameServer/BattleTables.h"
 #include "Tools/GameServer/DiscountSaleTables.h"
 #include "Tools/GameServer/DrawTables.h"
+#include "Tools/GameServer/GrowthTables.h"
 #include "Tools/GameServer/EventTables.h"
 #include "Tools/GameServer/Reward.h"
 #include "Tools/GameServer/StageWalkTables.h"
@@ -324,6 +325,7 @@ public:
     const DiscountSaleTables& DiscountSales() const { return m_DiscountSales; }
     const UnionWarTables& UnionWar() const { return m_UnionWar; }
     const DrawTables& Draws() const { return m_DrawKinds; }
+    const GrowthTables& Growth() const { return m_Growth; }
     const EventTables& Events() const { return m_Events; }
 
 private:
@@ -381,6 +383,7 @@ private:
     std::map<int32_t, StagedGiftRule> m_StagedGifts;
     UnionWarTables m_UnionWar;
     DrawTables m_DrawKinds;
+    GrowthTables m_Growth;
     EventTables m_Events;
     std::map<int32_t, ShopGoodsRule> m_Goods;
 };

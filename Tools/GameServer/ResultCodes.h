@@ -45,6 +45,12 @@ enum ResultCode : int32_t
     kCodeNoStorageReward = 33400,
     kCodeNoSuchGiftCode = 33410,
     kCodeGiftCodeRedeemed = 33411,
+    // The growth board's refusals, told by the board's own texts.
+    kCodeGrowthLocked = 9126,
+    kCodeGrowthNoStock = 9177,
+    kCodeGrowthStockFull = 9178,
+    kCodeGrowthBusy = 9184,
+    kCodeGrowthLimit = 9230,
 };
 
 } // namespace gameserver

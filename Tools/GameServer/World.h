@@ -329,6 +329,8 @@ public:
     void SendTimedTaskValue(Session& to, int32_t id, int64_t value);
     int64_t TimedTasksDoneToday(int64_t roleId);
     void AddTimedTaskCount(int64_t roleId, socket_struct::SocketStruct130& counts);
+    // The growth board's stock purchases and top-page boosts of the day (the day counts 19 and 20).
+    void AddGrowthCounts(int64_t roleId, socket_struct::SocketStruct130& counts);
     // The gold a task started then has gathered by now (its whole result once it ended).
     int64_t TimedTaskValue(const Session& session, int64_t started, int64_t now) const;
 

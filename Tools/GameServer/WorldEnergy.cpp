@@ -114,6 +114,7 @@ void World::SendDayCounts(Session& to)
     bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, Today())));
     AddDailyRewardCounts(to.roleId, counts);
     AddTimedTaskCount(to.roleId, counts);
+    AddGrowthCounts(to.roleId, counts);
     m_Replies.Send(to, 10231, counts);
 }
 

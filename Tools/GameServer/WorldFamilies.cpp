@@ -13,6 +13,7 @@
 #include "Tools/GameServer/WorldFriendGifts.h"
 #include "Tools/GameServer/WorldFriendRewards.h"
 #include "Tools/GameServer/WorldGrants.h"
+#include "Tools/GameServer/WorldGrowth.h"
 #include "Tools/GameServer/WorldItems.h"
 #include "Tools/GameServer/WorldLevelPanel.h"
 #include "Tools/GameServer/WorldQuests.h"
@@ -72,6 +73,7 @@ std::vector<std::unique_ptr<WorldFamily>> MakeWorldFamilies(World& world)
                 WorldFriendGifts,
                 WorldFriendRewards,
                 WorldGrants,
+                WorldGrowth,
                 WorldItems,
                 WorldLevelPanel,
                 WorldQuests,

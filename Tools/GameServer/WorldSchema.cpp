@@ -355,6 +355,28 @@ ALTER TABLE accounts ADD COLUMN route INTEGER NOT NULL DEFAULT 0;
 UPDATE accounts SET route = 1 WHERE name GLOB 'service:*' OR name GLOB 'channel [0-9]*:*';
 DELETE FROM tokens;
 )",
+    // 21: each role's growth board (no row: the new board) and its slots by index (no row: locked).
+    R"(
+CREATE TABLE growth_boards (
+  role INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+  stock1 INTEGER NOT NULL,
+  stock2 INTEGER NOT NULL,
+  stock3 INTEGER NOT NULL,
+  page1 INTEGER NOT NULL,
+  page2 INTEGER NOT NULL,
+  spirit INTEGER NOT NULL
+);
+CREATE TABLE growth_slots (
+  role INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+  slot INTEGER NOT NULL,
+  level INTEGER NOT NULL,
+  status INTEGER NOT NULL,
+  item_kind INTEGER NOT NULL,
+  started INTEGER NOT NULL,
+  kind INTEGER NOT NULL,
+  PRIMARY KEY (role, slot)
+);
+)",
 };
 
 int UserVersion(Database& db)

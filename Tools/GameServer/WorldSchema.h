@@ -9,7 +9,7 @@ namespace gameserver
 
 class Database;
 
-constexpr int kWorldSchemaVersion = 20;
+constexpr int kWorldSchemaVersion = 21;
 
 // Brings the file up to kWorldSchemaVersion; a file newer than this server is refused.
 bool MigrateWorld(Database& db, std::string& error);

@@ -186,6 +186,28 @@ struct UpgradeRecord
     int32_t queueSlot = -1;
 };
 
+// A growth board slot: its level (0 locked, 1 to 3), its status (1 idle, 2 holding an item,
+// 3 cooling down), the held item's kind, and the cool-down's start (ms since 1970) and kind.
+struct GrowthSlotState
+{
+    int32_t level = 0;
+    int32_t status = 1;
+    int32_t itemKind = 0;
+    int64_t started = 0;
+    int32_t kind = 0;
+};
+
+// A role's growth board: the stock of the three kinds (a new board holds two of the first and one
+// of each other, so that a new player can plant at once), the offer page of kinds 1 and 2, the
+// spirit its third kind's harvests gave, and the nine slots in board order.
+struct GrowthBoardState
+{
+    int32_t stock[3] = {2, 1, 1};
+    int32_t pages[2] = {1, 1};
+    int64_t spirit = 0;
+    GrowthSlotState slots[9];
+};
+
 // A notice for a role: its text and two numbers.
 struct NoticeRecord
 {
@@ -312,6 +334,9 @@ public:
     // The role's stored upgrade entries by entry id; an entry without a row is at level 0, not queued.
     std::map<int32_t, UpgradeRecord> Upgrades(int64_t role);
     bool SaveUpgrade(int64_t role, int32_t entry, const UpgradeRecord& upgrade);
+    // The role's growth board; a role without one has the new board.
+    bool LoadGrowthBoard(int64_t role, GrowthBoardState& out);
+    bool SaveGrowthBoard(int64_t role, const GrowthBoardState& board);
     // The rewards waiting in the role's storage chest, in the order they came.
     std::vector<StorageRewardRecord> StorageRewards(int64_t role);
     bool AddStorageReward(int64_t role, int32_t item);

@@ -1,5 +1,5 @@
 // The server message ids the dispatcher's table holds a handler for once every handler is there
-// (348 ids, 344 handlers), the four ids that share the handler of a smaller id, and the eight
+// (349 ids, 345 handlers), the four ids that share the handler of a smaller id, and the seven
 // server ids no handler serves.
 using System.Collections.Generic;
 
@@ -9,7 +9,7 @@ namespace GameScripts.Net
     {
         static readonly int[][] Ranges =
         {
-            new[] { 1000, 1021 }, new[] { 1023, 1024 }, new[] { 1026, 1028 }, new[] { 10000, 10000 }, new[] { 10102, 10126 },
+            new[] { 1000, 1021 }, new[] { 1023, 1024 }, new[] { 1026, 1028 }, new[] { 10000, 10000 }, new[] { 10101, 10126 },
             new[] { 10201, 10240 }, new[] { 10301, 10308 }, new[] { 10310, 10310 }, new[] { 10402, 10410 }, new[] { 10416, 10425 },
             new[] { 10427, 10429 }, new[] { 10501, 10505 }, new[] { 10601, 10612 }, new[] { 10701, 10710 }, new[] { 10801, 10806 },
             new[] { 10901, 10907 }, new[] { 11001, 11005 }, new[] { 11007, 11020 }, new[] { 11101, 11119 }, new[] { 11201, 11206 },
@@ -28,7 +28,7 @@ namespace GameScripts.Net
             { 10906, 10905 }, { 10907, 10905 }, { 11506, 10229 }, { 11808, 11803 },
         };
 
-        public static readonly int[] UnhandledIds = { 1022, 10101, 10309, 10401, 10426, 11006, 11207, 12902 };
+        public static readonly int[] UnhandledIds = { 1022, 10309, 10401, 10426, 11006, 11207, 12902 };
 
         public static List<int> RegisteredIds()
         {

@@ -237,7 +237,7 @@ namespace GameTests
                 board.hurryPrices[2] = 3;
                 board.OnSlotClick(cooling.GameObjectGetter());
                 ToastPopup offer = bench.bench.root.SearchComponentInChildren<ToastPopup>();
-                Assert.AreEqual(UpgradeBench.T(310, 3), offer.GetText());
+                Assert.AreEqual(UpgradeBench.T(GrowthBoard.HurryTextId, 3), offer.GetText());
                 offer.OnSecondButton();
                 Assert.AreEqual("2", server.WaitFor(11106, 1)[0].Field(1));
                 Object.DestroyImmediateDefault(offer.GameObjectGetter());

@@ -41,9 +41,9 @@ namespace GameNet.Contracts.Tests
             var declared = ContractFill.Contracts.GetTypes().Where(t => t.Namespace == SchemaPeer.Package)
                 .Select(t => t.Name).OrderBy(n => n, StringComparer.Ordinal);
             var schema = SchemaPeer.Messages.Select(m => m.Name).ToList();
-            Assert.AreEqual(365, schema.Count, "the 333 of the contract tables, the two structures of the item entry, the two of the activity task list, "
+            Assert.AreEqual(367, schema.Count, "the 333 of the contract tables, the two structures of the item entry, the two of the activity task list, "
                 + "the quest quality answer, the union created and union list answers, the union draw's history (3), the land war log (3), the war roster entry (2), "
-                + "the union funds list (2), the land schedule entry and the player-versus-AI reward, players, log and pending notice answers, the mail, egg count, new land and war player lists, the status values and the friend values and marks, the dungeon room entry, the union war duel and the server group");
+                + "the union funds list (2), the land schedule entry and the player-versus-AI reward, players, log and pending notice answers, the mail, egg count, new land and war player lists, the status values and the friend values and marks, the dungeon room entry, the union war duel, the server group, and the growth board and its slot");
             CollectionAssert.AreEqual(schema.OrderBy(n => n, StringComparer.Ordinal), declared);
             Assert.IsFalse(schema.Contains("SocketStruct214"), "ordinals are not renumbered");
         }

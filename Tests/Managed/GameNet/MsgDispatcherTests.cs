@@ -161,9 +161,9 @@ namespace GameNetTests
         public void EveryRegisteredIdHasAHandlerAndNoOtherIdHasOne()
         {
             List<int> registered = MsgRegistrations.RegisteredIds();
-            Assert.AreEqual(348, registered.Count);
+            Assert.AreEqual(349, registered.Count);
             CollectionAssert.AllItemsAreUnique(registered);
-            Assert.AreEqual(344, registered.Count - MsgRegistrations.SharedHandlers.Count);
+            Assert.AreEqual(345, registered.Count - MsgRegistrations.SharedHandlers.Count);
             CollectionAssert.IsSubsetOf(MsgRegistrations.SharedHandlers.Keys, registered);
             CollectionAssert.IsSubsetOf(MsgRegistrations.SharedHandlers.Values.Distinct(), registered);
             CollectionAssert.IsEmpty(registered.Intersect(MsgRegistrations.UnhandledIds));

@@ -128,7 +128,8 @@ TEST(GameChannelSignIn, TheMigrationFencesTheRoutesNamesAndDropsTheClearTokens)
     ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db",
                               "UPDATE accounts SET name = 'service:wren', route = 0; "
                               "INSERT INTO tokens (token, account, expires) SELECT 'clear', id, 9999999999 FROM accounts; "
-                              "ALTER TABLE accounts DROP COLUMN route; PRAGMA user_version = 19"));
+                              "ALTER TABLE accounts DROP COLUMN route; DROP TABLE growth_slots; DROP TABLE growth_boards; "
+                              "PRAGMA user_version = 19"));
     ASSERT_TRUE(world.Start());
     GamePlayer squatter(world.Port());
     SocketStruct011 login;

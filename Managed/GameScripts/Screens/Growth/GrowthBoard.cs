@@ -34,7 +34,8 @@ namespace GameScripts.Screens.Growth
         static readonly int[] GainTextIds = { 3004, 3005, 9743 };
         static readonly int[] CooldownSeconds = { 21600, 7200, 10800 };
         public const int LockedTextId = 9126;
-        public const int HurryTextId = 310;
+        // The hurry names its price in diamonds (the game's text 310 names minutes).
+        public const int HurryTextId = 9742;
         public const int OpenPriceTextId = 9127;
         public const int WaitTextId = 9184;
         public const int StockFullTextId = 9178;
@@ -306,8 +307,9 @@ namespace GameScripts.Screens.Growth
                 return;
             dialog.choiceTarget = GameObjectGetter();
             WidgetSetters.Text(dialog.titleText, ScreenText.Get(DialogTitleIds[kind - 1]));
+            // Every option pays in the harvested kind: each shows that kind's icon.
             for (int k = 0; dialog.kindImages != null && k < dialog.kindImages.Length && k < 3; k++)
-                WidgetSetters.Sprite(dialog.kindImages[k], GrowthSlot.KindIcons[k]);
+                WidgetSetters.Sprite(dialog.kindImages[k], GrowthSlot.KindIcon(kind));
             ExlRow_kx row = GrowthTables.Instance.RewardRow(kind, GameEventHub.GetPlayerLevel());
             if (row != null)
                 FillRewardLines(dialog, row, slot);

@@ -52,6 +52,7 @@ namespace GameScripts.Screens.Growth
                 openedPanel.pageOfKind1 = record.pageOfKind1;
             else
                 openedPanel.pageOfKind2 = record.pageOfKind2;
+            openedPanel.ShowRememberedPage();
             SetKindIcons(GrowthSlot.KindIcon(k));
             if (openedPanel.boardReceiver != null)
                 openedPanel.boardReceiver.SetBoard(boardObject);

@@ -49,10 +49,7 @@ namespace GameScripts.Screens.Growth
         void OnEnable()
         {
             WidgetSetters.ActiveTree(extraOffer, GrowthTables.PrivilegeInt(Hub.privilegeLevel, GrowthTables.ExtraOfferColumn) != 0);
-            if (mode == 1)
-                ShowPage(pageOfKind1);
-            else if (mode == 2)
-                ShowPage(pageOfKind2);
+            ShowRememberedPage();
             Hub.GrowthPageChanged += OnPageChanged;
             Hub.GrowthPageTop += OnPageTop;
         }
@@ -61,6 +58,16 @@ namespace GameScripts.Screens.Growth
         {
             Hub.GrowthPageChanged -= OnPageChanged;
             Hub.GrowthPageTop -= OnPageTop;
+        }
+
+        // The page the kind was left on (kind 3 has none). The launcher calls it again once it has
+        // set the mode and the page: the panel is enabled while it is created, before either is set.
+        public void ShowRememberedPage()
+        {
+            if (mode == 1)
+                ShowPage(pageOfKind1);
+            else if (mode == 2)
+                ShowPage(pageOfKind2);
         }
 
         public void RefreshHeader()

@@ -35,7 +35,7 @@ const std::string& DigitSegments(int digit);
 
 struct Layout
 {
-    Atlas atlas { Canvas(512, 512), {} };
+    Atlas atlas { Canvas(512, 1024), {} };
     int x = 0, y = 0, rowHeight = 0;
 
     // Places a cell of that size in rows, 2 pixels apart, and draws it.

@@ -57,18 +57,13 @@ bool EventTables::LoadActivities(const std::string& folder, std::string& error)
         activity.label = activities.Text(kind, "label");
         activity.title = activities.Text(kind, "title");
         activity.description = activities.Text(kind, "description");
-        activity.start = activities.Text(kind, "start");
-        activity.end = activities.Text(kind, "end");
         if (kind < 1 || kind > EventActivity::kMaxKind)
         {
             error = "the event activity " + std::to_string(kind) + " needs a kind from 1 to " + std::to_string(EventActivity::kMaxKind);
             return false;
         }
-        if (!ParseTimeWindow(activity.start, activity.end, activity.startSeconds, activity.endSeconds))
-        {
-            error = "the event activity " + std::to_string(kind) + " needs a start and a later end as yyyy-MM-dd hh:mm:ss";
+        if (!activities.ReadTimeWindow(kind, "the event activity " + std::to_string(kind), activity, error))
             return false;
-        }
         m_Activities.push_back(activity);
     }
     for (int32_t id : entries.Ids())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Tools/GameServer/TableLookup.h"
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -20,10 +21,7 @@ bool ValidLimit(int32_t value) { return value == kNoLimit || value > 0; }
 
 const DiscountGoods* DiscountSale::Goods(int32_t item) const
 {
-    for (const DiscountGoods& g : goods)
-        if (g.item == item)
-            return &g;
-    return nullptr;
+    return FindBy(goods, &DiscountGoods::item, item);
 }
 
 int64_t DiscountSale::Price(int64_t itemPrice, const DiscountGoods& goods)

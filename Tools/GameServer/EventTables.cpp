@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Tools/GameServer/TableLookup.h"
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -32,10 +33,7 @@ bool ReadReward(const TextTable& table, int32_t id, const std::string& which, Re
 
 const EventEntry* EventActivity::Entry(int32_t id) const
 {
-    for (const EventEntry& entry : entries)
-        if (entry.id == id)
-            return &entry;
-    return nullptr;
+    return FindBy(entries, &EventEntry::id, id);
 }
 
 bool EventTables::Load(const std::string& folder, std::string& error)
@@ -187,10 +185,7 @@ std::vector<Reward> EventTables::BonusRewards(const BonusRule& bonus, int32_t le
 
 const EventActivity* EventTables::Activity(int32_t kind) const
 {
-    for (const EventActivity& activity : m_Activities)
-        if (activity.kind == kind)
-            return &activity;
-    return nullptr;
+    return FindBy(m_Activities, &EventActivity::kind, kind);
 }
 
 const GrantRule* EventTables::Grant(int32_t id) const
@@ -201,10 +196,7 @@ const GrantRule* EventTables::Grant(int32_t id) const
 
 const GiftCodeRule* EventTables::GiftCode(const std::string& code) const
 {
-    for (const GiftCodeRule& rule : m_GiftCodes)
-        if (rule.code == code)
-            return &rule;
-    return nullptr;
+    return FindBy(m_GiftCodes, &GiftCodeRule::code, code);
 }
 
 } // namespace gameserver

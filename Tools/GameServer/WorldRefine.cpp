@@ -7,6 +7,7 @@
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TableLookup.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -45,10 +46,7 @@ int32_t CountLines(const RefineSlot& slot, int32_t state)
 
 const RefineSlot* FindSlot(const std::vector<RefineSlot>& slots, int32_t number)
 {
-    for (const RefineSlot& slot : slots)
-        if (slot.slot == number)
-            return &slot;
-    return nullptr;
+    return FindBy(slots, &RefineSlot::slot, number);
 }
 
 } // namespace

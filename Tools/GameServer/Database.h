@@ -63,6 +63,18 @@ public:
     bool Execute(const std::string& sql);
     // The prepared statement of this text, reset and ready for values; null (logged) when it does not compile.
     Statement* Prepare(const char* sql);
+    // Each row of the statement of this text with the key as its one value, handed to read; no row
+    // when the text does not compile (logged).
+    template <class Read>
+    void EachRow(const char* sql, int64_t key, Read read)
+    {
+        Statement* s = Prepare(sql);
+        if (!s)
+            return;
+        s->Bind(1, key);
+        while (s->Step())
+            read(*s);
+    }
 
     // Ends every statement still between rows (single-row reads), so no read stays open between requests.
     void EndReads();

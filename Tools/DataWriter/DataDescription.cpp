@@ -343,40 +343,41 @@ private:
         return true;
     }
 
-    bool ParseList(FieldValue& value)
+    // The entries after the opening punctuation up to the closing one, each read by parse and
+    // separated by commas; the end of the text before the close names what the value's line opened.
+    template <class Parse>
+    bool ParseEntries(const FieldValue& value, const char* opened, const char* close, Parse parse)
     {
-        value.kind = FieldValue::kList;
         if (!Advance())
             return false;
-        while (!IsPunctuation("]"))
+        while (!IsPunctuation(close))
         {
             if (m_Token.kind == Token::kEnd)
-                return Fail("a list opened on line " + std::to_string(value.line) + " has no ']'");
-            FieldValue element;
-            if (!ParseValue(element))
+                return Fail(std::string(opened) + " opened on line " + std::to_string(value.line) + " has no '" + close + "'");
+            if (!parse())
                 return false;
-            value.elements.push_back(std::move(element));
             if (IsPunctuation(",") && !Advance())
                 return false;
         }
         return Advance();
     }
 
+    bool ParseList(FieldValue& value)
+    {
+        value.kind = FieldValue::kList;
+        return ParseEntries(value, "a list", "]", [&] {
+            FieldValue element;
+            if (!ParseValue(element))
+                return false;
+            value.elements.push_back(std::move(element));
+            return true;
+        });
+    }
+
     bool ParseStruct(FieldValue& value)
     {
         value.kind = FieldValue::kStruct;
-        if (!Advance())
-            return false;
-        while (!IsPunctuation("}"))
-        {
-            if (m_Token.kind == Token::kEnd)
-                return Fail("a '{' opened on line " + std::to_string(value.line) + " has no '}'");
-            if (!ParseField(value))
-                return false;
-            if (IsPunctuation(",") && !Advance())
-                return false;
-        }
-        return Advance();
+        return ParseEntries(value, "a '{'", "}", [&] { return ParseField(value); });
     }
 
     TextScanner m_Tokenizer;

@@ -8,12 +8,9 @@ namespace gameserver
 std::map<int32_t, int32_t> BattleStore::CopyStars(int64_t role)
 {
     std::map<int32_t, int32_t> stars;
-    Statement* s = m_Db.Prepare("SELECT copy, stars FROM copy_stars WHERE role = ?1");
-    if (!s)
-        return stars;
-    s->Bind(1, role);
-    while (s->Step())
-        stars[static_cast<int32_t>(s->Int(0))] = static_cast<int32_t>(s->Int(1));
+    m_Db.EachRow("SELECT copy, stars FROM copy_stars WHERE role = ?1", role, [&](Statement& row) {
+        stars[static_cast<int32_t>(row.Int(0))] = static_cast<int32_t>(row.Int(1));
+    });
     return stars;
 }
 

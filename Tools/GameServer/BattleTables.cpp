@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Tools/GameServer/GameTables.h"
+#include "Tools/GameServer/TableLookup.h"
 
 namespace gameserver
 {
@@ -165,8 +166,7 @@ bool BattleTables::LoadSkills(const TextTable& figures, const TextTable& skills,
 
 const CopyRule* BattleTables::Copy(int32_t id) const
 {
-    auto found = m_Copies.find(id);
-    return found == m_Copies.end() ? nullptr : &found->second;
+    return FindValue(m_Copies, id);
 }
 
 const std::vector<SkillRule>& BattleTables::ClassSkills(int32_t roleClass) const
@@ -178,8 +178,7 @@ const std::vector<SkillRule>& BattleTables::ClassSkills(int32_t roleClass) const
 
 const DungeonRule* BattleTables::Dungeon(int32_t id) const
 {
-    auto found = m_Dungeons.find(id);
-    return found == m_Dungeons.end() ? nullptr : &found->second;
+    return FindValue(m_Dungeons, id);
 }
 
 PrivilegeLimits BattleTables::Limits(int32_t privilege) const

@@ -63,6 +63,30 @@ public:
     bool Execute(const std::string& sql);
     // The prepared statement of this text, reset and ready for values; null (logged) when it does not compile.
     Statement* Prepare(const char* sql);
+    // The first row, when there is one, of the statement of this text with the key as its one value,
+    // handed to read; false when the text does not compile or the step fails (logged).
+    template <class Read>
+    bool ReadFirstRow(const char* sql, int64_t key, Read read)
+    {
+        Statement* s = Prepare(sql);
+        if (!s)
+            return false;
+        if (s->Bind(1, key).Step())
+            read(*s);
+        return !s->Failed();
+    }
+    // Each row of the statement of this text with the key as its one value, handed to read; no row
+    // when the text does not compile (logged).
+    template <class Read>
+    void EachRow(const char* sql, int64_t key, Read read)
+    {
+        Statement* s = Prepare(sql);
+        if (!s)
+            return;
+        s->Bind(1, key);
+        while (s->Step())
+            read(*s);
+    }
 
     // Ends every statement still between rows (single-row reads), so no read stays open between requests.
     void EndReads();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Tools/GameServer/TableLookup.h"
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -20,10 +21,7 @@ bool ValidLimit(int32_t value) { return value == kNoLimit || value > 0; }
 
 const DiscountGoods* DiscountSale::Goods(int32_t item) const
 {
-    for (const DiscountGoods& g : goods)
-        if (g.item == item)
-            return &g;
-    return nullptr;
+    return FindBy(goods, &DiscountGoods::item, item);
 }
 
 int64_t DiscountSale::Price(int64_t itemPrice, const DiscountGoods& goods)
@@ -51,18 +49,13 @@ bool DiscountSaleTables::Load(const std::string& folder, std::string& error)
         DiscountSale sale;
         sale.id = id;
         sale.title = sales.Text(id, "title");
-        sale.start = sales.Text(id, "start");
-        sale.end = sales.Text(id, "end");
         if (id < 1 || id > DiscountSale::kMaxId)
         {
             error = "the discount sale " + std::to_string(id) + " needs an id from 1 to " + std::to_string(DiscountSale::kMaxId);
             return false;
         }
-        if (!ParseTimeWindow(sale.start, sale.end, sale.startSeconds, sale.endSeconds))
-        {
-            error = "the discount sale " + std::to_string(id) + " needs a start and a later end as yyyy-MM-dd hh:mm:ss";
+        if (!sales.ReadTimeWindow(id, "the discount sale " + std::to_string(id), sale, error))
             return false;
-        }
         m_Sales.push_back(sale);
     }
     for (int32_t id : goods.Ids())

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Tools/GameServer/TextTable.h"
+
 namespace gameserver
 {
 
@@ -20,7 +22,7 @@ struct DiscountGoods
     int32_t hours = -1;
 };
 
-struct DiscountSale
+struct DiscountSale : TimeWindow
 {
     // Sale ids and items below these keep each sale's goods apart in one 32-bit claim key.
     static constexpr int32_t kMaxId = 20000;
@@ -28,10 +30,6 @@ struct DiscountSale
 
     int32_t id = 0;
     std::string title;
-    std::string start;
-    std::string end;
-    int64_t startSeconds = 0;
-    int64_t endSeconds = 0;
     std::vector<DiscountGoods> goods;
 
     const DiscountGoods* Goods(int32_t item) const;

@@ -1,6 +1,7 @@
 #include "Tools/GameServer/DrawTables.h"
 
 #include "Tools/GameServer/GameTables.h"
+#include "Tools/GameServer/TableLookup.h"
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -44,8 +45,7 @@ bool DrawTables::Load(const std::string& folder, const GameTables& tables, std::
 
 const DrawKindRule* DrawTables::Kind(int32_t kind) const
 {
-    auto found = m_Kinds.find(kind);
-    return found == m_Kinds.end() ? nullptr : &found->second;
+    return FindValue(m_Kinds, kind);
 }
 
 } // namespace gameserver

@@ -1,5 +1,7 @@
 #include "Tools/GameServer/DungeonRooms.h"
 
+#include "Tools/GameServer/TableLookup.h"
+
 namespace gameserver
 {
 
@@ -65,8 +67,7 @@ DungeonRoom& DungeonRooms::Create(int32_t dungeon, int64_t leader)
 
 DungeonRoom* DungeonRooms::Find(int32_t id)
 {
-    auto found = m_Rooms.find(id);
-    return found == m_Rooms.end() ? nullptr : &found->second;
+    return FindValue(m_Rooms, id);
 }
 
 void DungeonRooms::Remove(int32_t id) { m_Rooms.erase(id); }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Tools/GameServer/TableLookup.h"
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -32,10 +33,7 @@ bool ReadReward(const TextTable& table, int32_t id, const std::string& which, Re
 
 const EventEntry* EventActivity::Entry(int32_t id) const
 {
-    for (const EventEntry& entry : entries)
-        if (entry.id == id)
-            return &entry;
-    return nullptr;
+    return FindBy(entries, &EventEntry::id, id);
 }
 
 bool EventTables::Load(const std::string& folder, std::string& error)
@@ -57,18 +55,13 @@ bool EventTables::LoadActivities(const std::string& folder, std::string& error)
         activity.label = activities.Text(kind, "label");
         activity.title = activities.Text(kind, "title");
         activity.description = activities.Text(kind, "description");
-        activity.start = activities.Text(kind, "start");
-        activity.end = activities.Text(kind, "end");
         if (kind < 1 || kind > EventActivity::kMaxKind)
         {
             error = "the event activity " + std::to_string(kind) + " needs a kind from 1 to " + std::to_string(EventActivity::kMaxKind);
             return false;
         }
-        if (!ParseTimeWindow(activity.start, activity.end, activity.startSeconds, activity.endSeconds))
-        {
-            error = "the event activity " + std::to_string(kind) + " needs a start and a later end as yyyy-MM-dd hh:mm:ss";
+        if (!activities.ReadTimeWindow(kind, "the event activity " + std::to_string(kind), activity, error))
             return false;
-        }
         m_Activities.push_back(activity);
     }
     for (int32_t id : entries.Ids())
@@ -192,10 +185,7 @@ std::vector<Reward> EventTables::BonusRewards(const BonusRule& bonus, int32_t le
 
 const EventActivity* EventTables::Activity(int32_t kind) const
 {
-    for (const EventActivity& activity : m_Activities)
-        if (activity.kind == kind)
-            return &activity;
-    return nullptr;
+    return FindBy(m_Activities, &EventActivity::kind, kind);
 }
 
 const GrantRule* EventTables::Grant(int32_t id) const
@@ -206,10 +196,7 @@ const GrantRule* EventTables::Grant(int32_t id) const
 
 const GiftCodeRule* EventTables::GiftCode(const std::string& code) const
 {
-    for (const GiftCodeRule& rule : m_GiftCodes)
-        if (rule.code == code)
-            return &rule;
-    return nullptr;
+    return FindBy(m_GiftCodes, &GiftCodeRule::code, code);
 }
 
 } // namespace gameserver

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Tools/GameServer/Reward.h"
+#include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
 {
@@ -24,7 +25,7 @@ struct EventEntry
     Reward reward;
 };
 
-struct EventActivity
+struct EventActivity : TimeWindow
 {
     // Kinds and entry ids up to these keep the entries of all activities apart in one 32-bit claim key.
     static constexpr int32_t kMaxKind = 200000;
@@ -34,10 +35,6 @@ struct EventActivity
     std::string label;
     std::string title;
     std::string description;
-    std::string start;
-    std::string end;
-    int64_t startSeconds = 0;
-    int64_t endSeconds = 0;
     std::vector<EventEntry> entries;
 
     const EventEntry* Entry(int32_t id) const;

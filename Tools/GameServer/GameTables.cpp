@@ -1,5 +1,7 @@
 #include "Tools/GameServer/GameTables.h"
 
+#include "Tools/GameServer/TableLookup.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
@@ -333,38 +335,32 @@ void GameTables::LoadQuests(const TextTable& quests)
 
 const ItemRule* GameTables::Item(int32_t id) const
 {
-    auto found = m_Items.find(id);
-    return found == m_Items.end() ? nullptr : &found->second;
+    return FindValue(m_Items, id);
 }
 
 const QuestRule* GameTables::Quest(int32_t id) const
 {
-    auto found = m_Quests.find(id);
-    return found == m_Quests.end() ? nullptr : &found->second;
+    return FindValue(m_Quests, id);
 }
 
 const LevelPanelRule* GameTables::LevelPanelReward(int32_t level) const
 {
-    auto found = m_LevelPanelRewards.find(level);
-    return found == m_LevelPanelRewards.end() ? nullptr : &found->second;
+    return FindValue(m_LevelPanelRewards, level);
 }
 
 const LevelRewardRule* GameTables::LevelReward(int32_t level) const
 {
-    auto found = m_LevelRewards.find(level);
-    return found == m_LevelRewards.end() ? nullptr : &found->second;
+    return FindValue(m_LevelRewards, level);
 }
 
 const AchievementRule* GameTables::Achievement(int32_t id) const
 {
-    auto found = m_Achievements.find(id);
-    return found == m_Achievements.end() ? nullptr : &found->second;
+    return FindValue(m_Achievements, id);
 }
 
 const RankingRule* GameTables::Ranking(int32_t id) const
 {
-    auto found = m_Rankings.find(id);
-    return found == m_Rankings.end() ? nullptr : &found->second;
+    return FindValue(m_Rankings, id);
 }
 
 // The attribute range table: one row per attribute, the upper and lower values for qualities 4 to 6.

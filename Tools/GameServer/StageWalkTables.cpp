@@ -1,5 +1,6 @@
 #include "Tools/GameServer/StageWalkTables.h"
 
+#include "Tools/GameServer/TableLookup.h"
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -36,10 +37,7 @@ bool StageWalkTables::Load(const std::string& folder, std::string& error)
 
 const StageWalkStage* StageWalkTables::Stage(int32_t id) const
 {
-    for (const StageWalkStage& stage : m_Stages)
-        if (stage.id == id)
-            return &stage;
-    return nullptr;
+    return FindBy(m_Stages, &StageWalkStage::id, id);
 }
 
 const StageWalkStage* StageWalkTables::After(int32_t id) const

@@ -1,6 +1,7 @@
 #include "Tools/GameServer/TeamTables.h"
 
 #include "Tools/GameServer/GameTables.h"
+#include "Tools/GameServer/TableLookup.h"
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -37,10 +38,7 @@ bool TeamTables::Load(const std::string& folder, std::string& error)
 
 const TeamStageRule* TeamTables::Stage(int32_t id) const
 {
-    for (const TeamStageRule& stage : m_Stages)
-        if (stage.id == id)
-            return &stage;
-    return nullptr;
+    return FindBy(m_Stages, &TeamStageRule::id, id);
 }
 
 const TeamStageRule* TeamTables::StageForLevel(int32_t level) const
@@ -62,8 +60,7 @@ std::vector<const TeamRewardRule*> TeamTables::Rewards(int32_t stage) const
 
 const TeamRewardRule* TeamTables::Reward(int32_t id) const
 {
-    auto found = m_Rewards.find(id);
-    return found == m_Rewards.end() ? nullptr : &found->second;
+    return FindValue(m_Rewards, id);
 }
 
 } // namespace gameserver

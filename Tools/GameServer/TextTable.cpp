@@ -80,11 +80,6 @@ bool ParseTimeCell(const std::string& text, int64_t& seconds)
     return seconds >= 0;
 }
 
-bool ParseTimeWindow(const std::string& start, const std::string& end, int64_t& startSeconds, int64_t& endSeconds)
-{
-    return ParseTimeCell(start, startSeconds) && ParseTimeCell(end, endSeconds) && endSeconds > startSeconds;
-}
-
 bool TextTable::Load(const std::string& path, std::string& error)
 {
     std::ifstream file(path);
@@ -197,6 +192,17 @@ std::string TextTable::Text(int32_t id, const std::string& column) const
 {
     const std::string* cell = Cell(id, column);
     return cell ? *cell : std::string();
+}
+
+bool TextTable::ReadTimeWindow(int32_t id, const std::string& what, TimeWindow& window, std::string& error) const
+{
+    window.start = Text(id, "start");
+    window.end = Text(id, "end");
+    if (ParseTimeCell(window.start, window.startSeconds) && ParseTimeCell(window.end, window.endSeconds) &&
+        window.endSeconds > window.startSeconds)
+        return true;
+    error = what + " needs a start and a later end as yyyy-MM-dd hh:mm:ss";
+    return false;
 }
 
 } // namespace gameserver

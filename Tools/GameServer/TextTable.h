@@ -13,8 +13,15 @@ namespace gameserver
 
 // A time cell "yyyy-MM-dd hh:mm:ss" in UTC as seconds since 1970; false for any other text.
 bool ParseTimeCell(const std::string& text, int64_t& seconds);
-// Two such cells, a start and a later end; false for any other pair.
-bool ParseTimeWindow(const std::string& start, const std::string& end, int64_t& startSeconds, int64_t& endSeconds);
+
+// A row's time window: its start and end cells as written and as seconds since 1970.
+struct TimeWindow
+{
+    std::string start;
+    std::string end;
+    int64_t startSeconds = 0;
+    int64_t endSeconds = 0;
+};
 
 class TextTable
 {
@@ -32,6 +39,9 @@ public:
     // The cell, or the fallback when the row, the column or the cell is missing.
     int32_t Int(int32_t id, const std::string& column, int32_t fallback = 0) const;
     std::string Text(int32_t id, const std::string& column) const;
+    // The row's "start" and "end" cells; false, the error beginning with what names the row, unless
+    // they are a start and a later end.
+    bool ReadTimeWindow(int32_t id, const std::string& what, TimeWindow& window, std::string& error) const;
 
 private:
     const std::string* Cell(int32_t id, const std::string& column) const;

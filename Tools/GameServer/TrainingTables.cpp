@@ -1,5 +1,6 @@
 #include "Tools/GameServer/TrainingTables.h"
 
+#include "Tools/GameServer/TableLookup.h"
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -34,8 +35,7 @@ bool TrainingTables::Load(const std::string& folder, std::string& error)
 
 const TrainingStage* TrainingTables::Stage(int32_t id) const
 {
-    auto found = m_Stages.find(id);
-    return found == m_Stages.end() ? nullptr : &found->second;
+    return FindValue(m_Stages, id);
 }
 
 } // namespace gameserver

@@ -1,5 +1,6 @@
 #include "Tools/GameServer/UnionWarTables.h"
 
+#include "Tools/GameServer/TableLookup.h"
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -29,10 +30,7 @@ bool UnionWarTables::Load(const std::string& folder, std::string& error)
 
 const UnionWarLand* UnionWarTables::Land(int32_t id) const
 {
-    for (const UnionWarLand& land : m_Lands)
-        if (land.id == id)
-            return &land;
-    return nullptr;
+    return FindBy(m_Lands, &UnionWarLand::id, id);
 }
 
 } // namespace gameserver

@@ -1,5 +1,6 @@
 #include "Tools/GameServer/UpgradeTables.h"
 
+#include "Tools/GameServer/TableLookup.h"
 #include "Tools/GameServer/TextTable.h"
 
 namespace gameserver
@@ -36,8 +37,7 @@ bool UpgradeTables::Load(const std::string& folder, std::string& error)
 
 const UpgradeRule* UpgradeTables::Entry(int32_t id) const
 {
-    auto found = m_Entries.find(id);
-    return found == m_Entries.end() ? nullptr : &found->second;
+    return FindValue(m_Entries, id);
 }
 
 } // namespace gameserver

@@ -2,6 +2,7 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -58,11 +59,8 @@ void WorldActivity::OnDailyReward(Request& r)
     if (!m_Store.SetDailyRewardState(role.id, claimed + 1, today) || !m_Store.SaveRole(role) ||
         !m_World.CountActivity(role.id, ActivityEvent::kDayRewardClaimed, counted) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the daily reward cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
-    m_World.SendRoleValues(r.session, before, role);
-    SocketStruct092 done;
-    done.set_field1(due);
-    Send(r.session, 11004, done);
+    m_World.SendRewarded(r.session, before, role, changes);
+    Send(r.session, 11004, NumberMessage(due));
     m_World.SendDayCounts(r.session);
     m_World.SendActivityTasks(r.session, counted);
 }
@@ -216,11 +214,8 @@ void WorldActivity::OnActivityMilestoneClaim(Request& r)
         return Refuse(r.session, kCodeBagFull, "the milestone's rewards do not fit in the bag");
     if (!m_Store.AddClaim(role.id, kMilestoneClaim, id, today) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the milestone claim cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
-    m_World.SendRoleValues(r.session, before, role);
-    SocketStruct092 claimed;
-    claimed.set_field1(id);
-    Send(r.session, 11602, claimed);
+    m_World.SendRewarded(r.session, before, role, changes);
+    Send(r.session, 11602, NumberMessage(id));
 }
 
 } // namespace gameserver

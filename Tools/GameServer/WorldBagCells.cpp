@@ -4,6 +4,7 @@
 
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -101,9 +102,7 @@ void WorldBagCells::BuyCell(Request& r, int32_t bag)
     role.diamonds -= price;
     if (!m_Store.SetBoughtCells(role.id, bag, bought + 1) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, std::string("the ") + offer.what + " cannot be stored");
-    SocketStruct092 size;
-    size.set_field1(offer.startCells + bought + 1);
-    Send(r.session, offer.sizeMessage, size);
+    Send(r.session, offer.sizeMessage, NumberMessage(offer.startCells + bought + 1));
     m_World.SendBoughtCells(r.session, offer.countKind, bought + 1);
     m_World.SendRoleValues(r.session, before, role);
 }

@@ -6,6 +6,7 @@
 #include "Tools/GameServer/BattleCheck.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/RoleStrength.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -117,9 +118,7 @@ void WorldChallenges::OnChallengeStart(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the challenge cannot be stored");
     r.session.battleId = battle.id;
     m_World.SendChallengeCounts(r.session);
-    SocketStruct092 enter;
-    enter.set_field1(kChallengeStage);
-    Send(r.session, 11110, enter);
+    Send(r.session, 11110, NumberMessage(kChallengeStage));
 }
 
 void WorldChallenges::OnChallengeResult(Request& r)

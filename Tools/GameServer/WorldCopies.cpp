@@ -7,6 +7,7 @@
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -132,9 +133,7 @@ void WorldCopies::OnEnterStage(Request& r)
     r.session.battleId = battle.id;
     m_World.SendEnergy(r.session);
     Send(r.session, 10601, SocketStruct091());
-    SocketStruct092 start;
-    start.set_field1(id);
-    Send(r.session, 11111, start);
+    Send(r.session, 11111, NumberMessage(id));
 }
 
 std::vector<Reward> World::CopyRewards(const CopyRule& copy)
@@ -296,9 +295,7 @@ void WorldCopies::OnRevive(Request& r)
     if (!m_Battles.AddRevive(battle.id) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the revive cannot be stored");
     m_World.SendRoleValues(r.session, before, role);
-    SocketStruct092 revived;
-    revived.set_field1(battle.revives + 1);
-    Send(r.session, 10603, revived);
+    Send(r.session, 10603, NumberMessage(battle.revives + 1));
 }
 
 void World::LeaveBattles(Session& session)

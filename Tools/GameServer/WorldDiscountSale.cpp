@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -88,11 +89,8 @@ void WorldDiscountSale::OnDiscountBuy(Request& r)
                   (goods->total == kNoLimit || m_Store.AddClaim(role.id, kDiscountTotalClaim, key, 0));
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the discount purchase cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
-    m_World.SendRoleValues(r.session, before, role);
-    SocketStruct092 bought;
-    bought.set_field1(id);
-    Send(r.session, 12221, bought);
+    m_World.SendRewarded(r.session, before, role, changes);
+    Send(r.session, 12221, NumberMessage(id));
 }
 
 } // namespace gameserver

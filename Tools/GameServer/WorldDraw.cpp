@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -46,9 +47,7 @@ void WorldDraw::OnDrawKindChoice(Request& r)
     int32_t kind = static_cast<const SocketStruct091&>(*r.body).field1();
     if (!m_Tables.Draws().Kind(kind))
         return Refuse(r.session, kCodeNotAvailable, "no draw kind " + std::to_string(kind));
-    SocketStruct092 chosen;
-    chosen.set_field1(kind);
-    Send(r.session, 12504, chosen);
+    Send(r.session, 12504, NumberMessage(kind));
 }
 
 void WorldDraw::OnDrawBoardReset(Request& r)
@@ -99,8 +98,7 @@ void WorldDraw::OnDrawCards(Request& r)
     result.set_field2(static_cast<int32_t>(cards.size()));
     if (!m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the draw cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
-    m_World.SendRoleValues(r.session, before, role);
+    m_World.SendRewarded(r.session, before, role, changes);
     Send(r.session, 12502, result);
 }
 

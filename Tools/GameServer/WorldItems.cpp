@@ -154,8 +154,7 @@ void WorldItems::OnSellItem(Request& r)
     bool stored = item.count == 0 ? m_Store.DeleteItem(role.id, item.id) : m_Store.SaveItem(role.id, item);
     if (!stored || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sale cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
-    m_World.SendRoleValues(r.session, before, role);
+    m_World.SendRewarded(r.session, before, role, changes);
 }
 
 void WorldItems::OnSortBag(Request& r)

@@ -1,6 +1,7 @@
 #include "Tools/GameServer/WorldLevelPanel.h"
 
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -79,9 +80,7 @@ void WorldLevelPanel::OnLevelPanelReward(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the level panel reward " + std::to_string(level) + " was claimed already");
     if (!m_World.GrantClaim(r, role, {rule->reward}, kLevelPanelClaim, level, 0, transaction))
         return;
-    SocketStruct092 claimed;
-    claimed.set_field1(level);
-    Send(r.session, 11005, claimed);
+    Send(r.session, 11005, NumberMessage(level));
     S2CStructGotFundReward unlocked;
     unlocked.set_field1(level);
     World::FillReward(rule->reward, *unlocked.add_field2());
@@ -93,9 +92,7 @@ void World::SendLevelPanelClaims(Session& to)
     for (const auto& entry : m_Tables.LevelPanelRewards())
         if (m_Store.Claims(to.roleId, kLevelPanelClaim, entry.first, 0) > 0)
         {
-            SocketStruct092 claimed;
-            claimed.set_field1(entry.first);
-            m_Replies.Send(to, 11005, claimed);
+            m_Replies.Send(to, 11005, NumberMessage(entry.first));
         }
     SendLevelPanelState(to, LevelPanelOpen(to.roleId) ? kLevelPanelOpenedBefore : kLevelPanelClosed);
 }

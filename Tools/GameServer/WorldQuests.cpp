@@ -1,6 +1,7 @@
 #include "Tools/GameServer/WorldQuests.h"
 
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -252,9 +253,7 @@ void WorldQuests::OnAcceptQuest(Request& r, bool listed)
         state.state = kDue;
     if ((met && !m_Store.SetQuest(role.id, id, state)) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
-    SocketStruct092 accepted;
-    accepted.set_field1(id);
-    Send(r.session, 10701, accepted);
+    Send(r.session, 10701, NumberMessage(id));
     SendQuestState(r.session, id, state.state);
 }
 
@@ -295,13 +294,10 @@ void WorldQuests::OnSubmitQuest(Request& r, bool listed, bool rewardList)
     if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, World::Today()}) || !m_World.ReleaseQuestCounters(role.id, *quest) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
-    m_World.SendRoleValues(r.session, before, role);
+    m_World.SendRewarded(r.session, before, role, changes);
     if (listed)
         m_World.SendListedDayCount(r.session, m_Store.Quests(role.id));
-    SocketStruct092 submitted;
-    submitted.set_field1(id);
-    Send(r.session, listed ? 10703 : 10702, submitted);
+    Send(r.session, listed ? 10703 : 10702, NumberMessage(id));
     // A claim of the talk view is answered with the rewards it gave as well.
     if (rewardList)
     {
@@ -340,9 +336,7 @@ void WorldQuests::OnDropListedQuest(Request& r)
     Transaction transaction(m_Db);
     if (!m_Store.DropQuest(role.id, id) || !m_World.ReleaseQuestCounters(role.id, *quest) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
-    SocketStruct092 dropped;
-    dropped.set_field1(id);
-    Send(r.session, 10709, dropped);
+    Send(r.session, 10709, NumberMessage(id));
     SendQuestState(r.session, id, 0);
 }
 

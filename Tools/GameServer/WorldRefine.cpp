@@ -4,8 +4,10 @@
 
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TableLookup.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -44,10 +46,7 @@ int32_t CountLines(const RefineSlot& slot, int32_t state)
 
 const RefineSlot* FindSlot(const std::vector<RefineSlot>& slots, int32_t number)
 {
-    for (const RefineSlot& slot : slots)
-        if (slot.slot == number)
-            return &slot;
-    return nullptr;
+    return FindBy(slots, &RefineSlot::slot, number);
 }
 
 } // namespace
@@ -74,17 +73,13 @@ int32_t World::RefineMaterialHeld(int64_t role)
 
 void World::SendRefineStock(Session& to)
 {
-    SocketStruct092 material;
-    material.set_field1(RefineMaterialHeld(to.roleId));
-    m_Replies.Send(to, 10901, material);
+    m_Replies.Send(to, 10901, NumberMessage(RefineMaterialHeld(to.roleId)));
     SendOpenRefineSlots(to, to.roleLevel);
 }
 
 void World::SendOpenRefineSlots(Session& to, int32_t level)
 {
-    SocketStruct092 open;
-    open.set_field1(OpenRefineSlots(level));
-    m_Replies.Send(to, 10902, open);
+    m_Replies.Send(to, 10902, NumberMessage(OpenRefineSlots(level)));
 }
 
 void World::FillRefineSlots(int64_t item, SocketStruct094& entry)
@@ -291,13 +286,10 @@ void WorldRefine::OnReroll(Request& r)
     if (!m_Store.SaveRefineSlot(equipment.id, slot) || !m_Store.SetRerolls(role.id, today, rerolls + 1) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the reroll cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
-    m_World.SendRoleValues(r.session, before, role);
+    m_World.SendRewarded(r.session, before, role, changes);
     if (!changes.empty())
     {
-        SocketStruct092 material;
-        material.set_field1(m_World.RefineMaterialHeld(role.id));
-        Send(r.session, 10901, material);
+        Send(r.session, 10901, NumberMessage(m_World.RefineMaterialHeld(role.id)));
     }
     SocketStruct107 counter;
     counter.set_field1(kRerollCounter);

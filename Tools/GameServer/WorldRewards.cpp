@@ -4,6 +4,7 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -56,8 +57,7 @@ bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& 
         m_Replies.Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
         return false;
     }
-    SendItemChanges(r.session, changes);
-    SendRoleValues(r.session, before, role);
+    SendRewarded(r.session, before, role, changes);
     return true;
 }
 
@@ -205,9 +205,7 @@ void WorldRewards::SendTimedRewardCountdown(Session& to, int64_t now)
             wait = rule.minutes * 60 - online;
             break;
         }
-    SocketStruct092 countdown;
-    countdown.set_field1(static_cast<int32_t>(wait));
-    Send(to, 11805, countdown);
+    Send(to, 11805, NumberMessage(static_cast<int32_t>(wait)));
 }
 
 void WorldRewards::OnTimedRewardsDue(Request& r)
@@ -276,11 +274,8 @@ void WorldRewards::OnTimedRewardsClaim(Request& r)
     }
     if (!m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
-    m_World.SendRoleValues(r.session, before, role);
-    SocketStruct092 claimed;
-    claimed.set_field1(static_cast<int32_t>(due.size()));
-    Send(r.session, 11804, claimed);
+    m_World.SendRewarded(r.session, before, role, changes);
+    Send(r.session, 11804, NumberMessage(static_cast<int32_t>(due.size())));
     SendTimedRewardProgress(r.session, now);
     SendTimedRewardCountdown(r.session, now);
 }
@@ -309,9 +304,7 @@ void WorldRewards::OnLevelReward(Request& r)
     }
     if (!m_World.GrantClaim(r, role, ForClass(rule->rewards, role.roleClass), kLevelRewardClaim, level, 0, transaction))
         return;
-    SocketStruct092 claimed;
-    claimed.set_field1(level);
-    Send(r.session, 11005, claimed);
+    Send(r.session, 11005, NumberMessage(level));
     m_World.SendLevelRewardBits(r.session);
 }
 

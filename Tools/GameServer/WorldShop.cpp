@@ -101,8 +101,7 @@ void WorldShop::OnMallBuy(Request& r)
                   (goods->dailyLimit <= 0 || m_Store.AddClaim(role.id, kGoodsPurchaseClaim, id, World::Today()));
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the purchase cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
-    m_World.SendRoleValues(r.session, before, role);
+    m_World.SendRewarded(r.session, before, role, changes);
     SocketStruct082 result;
     result.add_field1(id);
     result.add_field1(left < 0 ? kNoStock : left - 1);

@@ -1,6 +1,7 @@
 #include "Tools/GameServer/WorldStagedGift.h"
 
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -37,9 +38,7 @@ const StagedGiftRule* World::CurrentGiftStage(int64_t roleId)
 void World::SendGiftStage(Session& to, const RoleRecord& role)
 {
     const StagedGiftRule* stage = CurrentGiftStage(role.id);
-    SocketStruct092 id;
-    id.set_field1(stage ? stage->id : kNoGiftStage);
-    m_Replies.Send(to, 12212, id);
+    m_Replies.Send(to, 12212, NumberMessage(stage ? stage->id : kNoGiftStage));
     if (!stage)
         return;
     SocketStruct092 state;
@@ -65,9 +64,7 @@ void WorldStagedGift::OnStagedGiftClaim(Request& r)
     claimed.set_field1(id);
     claimed.set_field2(kGiftClaimed);
     Send(r.session, 12211, claimed);
-    SocketStruct092 state;
-    state.set_field1(kGiftClaimed);
-    Send(r.session, 12214, state);
+    Send(r.session, 12214, NumberMessage(kGiftClaimed));
     m_World.SendGiftStage(r.session, role);
 }
 

@@ -184,12 +184,9 @@ bool WorldStore::SaveRole(const RoleRecord& role)
 std::vector<ItemRecord> WorldStore::Items(int64_t role)
 {
     std::vector<ItemRecord> items;
-    Statement* s = m_Db.Prepare("SELECT id, item, count, position FROM items WHERE role = ?1 ORDER BY position, id");
-    if (!s)
-        return items;
-    s->Bind(1, role);
-    while (s->Step())
-        items.push_back(ReadItem(*s));
+    m_Db.EachRow("SELECT id, item, count, position FROM items WHERE role = ?1 ORDER BY position, id", role, [&](Statement& row) {
+        items.push_back(ReadItem(row));
+    });
     return items;
 }
 
@@ -228,12 +225,9 @@ bool WorldStore::DeleteItem(int64_t role, int64_t id)
 std::map<int32_t, int32_t> WorldStore::Gems(int64_t item)
 {
     std::map<int32_t, int32_t> gems;
-    Statement* s = m_Db.Prepare("SELECT socket, gem FROM item_sockets WHERE item = ?1");
-    if (!s)
-        return gems;
-    s->Bind(1, item);
-    while (s->Step())
-        gems[static_cast<int32_t>(s->Int(0))] = static_cast<int32_t>(s->Int(1));
+    m_Db.EachRow("SELECT socket, gem FROM item_sockets WHERE item = ?1", item, [&](Statement& row) {
+        gems[static_cast<int32_t>(row.Int(0))] = static_cast<int32_t>(row.Int(1));
+    });
     return gems;
 }
 
@@ -252,12 +246,9 @@ bool WorldStore::ClearGem(int64_t item, int32_t socket)
 std::set<int32_t> WorldStore::OpenedSockets(int64_t item)
 {
     std::set<int32_t> opened;
-    Statement* s = m_Db.Prepare("SELECT socket FROM item_opened_sockets WHERE item = ?1");
-    if (!s)
-        return opened;
-    s->Bind(1, item);
-    while (s->Step())
-        opened.insert(static_cast<int32_t>(s->Int(0)));
+    m_Db.EachRow("SELECT socket FROM item_opened_sockets WHERE item = ?1", item, [&](Statement& row) {
+        opened.insert(static_cast<int32_t>(row.Int(0)));
+    });
     return opened;
 }
 
@@ -301,12 +292,9 @@ bool WorldStore::AddOnlineSeconds(int64_t role, int64_t day, int64_t seconds)
 std::map<int32_t, QuestState> WorldStore::Quests(int64_t role)
 {
     std::map<int32_t, QuestState> quests;
-    Statement* s = m_Db.Prepare("SELECT quest, state, progress FROM quests WHERE role = ?1");
-    if (!s)
-        return quests;
-    s->Bind(1, role);
-    while (s->Step())
-        quests[static_cast<int32_t>(s->Int(0))] = QuestState{static_cast<int32_t>(s->Int(1)), s->Int(2)};
+    m_Db.EachRow("SELECT quest, state, progress FROM quests WHERE role = ?1", role, [&](Statement& row) {
+        quests[static_cast<int32_t>(row.Int(0))] = QuestState{static_cast<int32_t>(row.Int(1)), row.Int(2)};
+    });
     return quests;
 }
 
@@ -403,12 +391,9 @@ bool WorldStore::SetSetting(int64_t role, int32_t key, int64_t value)
 std::map<int32_t, int64_t> WorldStore::Settings(int64_t role)
 {
     std::map<int32_t, int64_t> settings;
-    Statement* s = m_Db.Prepare("SELECT key, value FROM settings WHERE role = ?1");
-    if (!s)
-        return settings;
-    s->Bind(1, role);
-    while (s->Step())
-        settings[static_cast<int32_t>(s->Int(0))] = s->Int(1);
+    m_Db.EachRow("SELECT key, value FROM settings WHERE role = ?1", role, [&](Statement& row) {
+        settings[static_cast<int32_t>(row.Int(0))] = row.Int(1);
+    });
     return settings;
 }
 

@@ -8,16 +8,11 @@ namespace gameserver
 bool WorldStore::LoadEnergy(int64_t role, EnergyRecord& out, bool& stored)
 {
     stored = false;
-    Statement* s = m_Db.Prepare("SELECT amount, since FROM energy WHERE role = ?1");
-    if (!s)
-        return false;
-    if (s->Bind(1, role).Step())
-    {
+    return m_Db.ReadFirstRow("SELECT amount, since FROM energy WHERE role = ?1", role, [&](Statement& row) {
         stored = true;
-        out.amount = s->Int(0);
-        out.since = s->Int(1);
-    }
-    return !s->Failed();
+        out.amount = row.Int(0);
+        out.since = row.Int(1);
+    });
 }
 
 bool WorldStore::SaveEnergy(int64_t role, const EnergyRecord& energy)
@@ -31,17 +26,12 @@ bool WorldStore::SaveEnergy(int64_t role, const EnergyRecord& energy)
 bool WorldStore::LoadStageWalk(int64_t role, StageWalkRecord& out, bool& stored)
 {
     stored = false;
-    Statement* s = m_Db.Prepare("SELECT stage, step, highest FROM stage_walks WHERE role = ?1");
-    if (!s)
-        return false;
-    if (s->Bind(1, role).Step())
-    {
+    return m_Db.ReadFirstRow("SELECT stage, step, highest FROM stage_walks WHERE role = ?1", role, [&](Statement& row) {
         stored = true;
-        out.stage = static_cast<int32_t>(s->Int(0));
-        out.step = static_cast<int32_t>(s->Int(1));
-        out.highest = static_cast<int32_t>(s->Int(2));
-    }
-    return !s->Failed();
+        out.stage = static_cast<int32_t>(row.Int(0));
+        out.step = static_cast<int32_t>(row.Int(1));
+        out.highest = static_cast<int32_t>(row.Int(2));
+    });
 }
 
 bool WorldStore::SaveStageWalk(int64_t role, const StageWalkRecord& walk)

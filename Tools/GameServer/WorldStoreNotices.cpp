@@ -15,12 +15,9 @@ bool WorldStore::AddNotice(int64_t role, const NoticeRecord& notice)
 std::vector<NoticeRecord> WorldStore::Notices(int64_t role)
 {
     std::vector<NoticeRecord> notices;
-    Statement* s = m_Db.Prepare("SELECT text, first, second FROM notices WHERE role = ?1 ORDER BY id");
-    if (!s)
-        return notices;
-    s->Bind(1, role);
-    while (s->Step())
-        notices.push_back(NoticeRecord{s->Text(0), static_cast<int32_t>(s->Int(1)), static_cast<int32_t>(s->Int(2))});
+    m_Db.EachRow("SELECT text, first, second FROM notices WHERE role = ?1 ORDER BY id", role, [&](Statement& row) {
+        notices.push_back(NoticeRecord{row.Text(0), static_cast<int32_t>(row.Int(1)), static_cast<int32_t>(row.Int(2))});
+    });
     return notices;
 }
 

@@ -19,13 +19,12 @@ Statement& BindKey(Statement& s, int64_t role, const QuestCounterKey& key)
 std::vector<QuestCounter> WorldStore::QuestCounters(int64_t role)
 {
     std::vector<QuestCounter> counters;
-    Statement* s = m_Db.Prepare("SELECT type, target, sub_key, count FROM quest_counters WHERE role = ?1 ORDER BY type, target, sub_key");
-    if (!s)
-        return counters;
-    s->Bind(1, role);
-    while (s->Step())
-        counters.push_back(QuestCounter{
-            QuestCounterKey{static_cast<int32_t>(s->Int(0)), static_cast<int32_t>(s->Int(1)), static_cast<int32_t>(s->Int(2))}, s->Int(3)});
+    m_Db.EachRow("SELECT type, target, sub_key, count FROM quest_counters WHERE role = ?1 ORDER BY type, target, sub_key", role,
+                 [&](Statement& row) {
+                     counters.push_back(QuestCounter{
+                         QuestCounterKey{static_cast<int32_t>(row.Int(0)), static_cast<int32_t>(row.Int(1)), static_cast<int32_t>(row.Int(2))},
+                         row.Int(3)});
+                 });
     return counters;
 }
 

@@ -8,17 +8,12 @@ namespace gameserver
 std::vector<RefineSlot> WorldStore::RefineSlots(int64_t item)
 {
     std::vector<RefineSlot> slots;
-    Statement* s = m_Db.Prepare("SELECT slot, stone FROM refine_slots WHERE item = ?1 ORDER BY slot");
-    if (!s)
-        return slots;
-    s->Bind(1, item);
-    while (s->Step())
-    {
+    m_Db.EachRow("SELECT slot, stone FROM refine_slots WHERE item = ?1 ORDER BY slot", item, [&](Statement& row) {
         RefineSlot slot;
-        slot.slot = static_cast<int32_t>(s->Int(0));
-        slot.stone = static_cast<int32_t>(s->Int(1));
+        slot.slot = static_cast<int32_t>(row.Int(0));
+        slot.stone = static_cast<int32_t>(row.Int(1));
         slots.push_back(slot);
-    }
+    });
     Statement* l = m_Db.Prepare(
         "SELECT attribute, value, state, drawn, drawn_attribute, drawn_value FROM refine_lines "
         "WHERE item = ?1 AND slot = ?2 ORDER BY line");

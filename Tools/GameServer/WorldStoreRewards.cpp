@@ -8,15 +8,10 @@ namespace gameserver
 bool WorldStore::DailyRewardState(int64_t role, int64_t& days, int64_t& lastDay)
 {
     days = lastDay = 0;
-    Statement* s = m_Db.Prepare("SELECT days, last_day FROM daily_rewards WHERE role = ?1");
-    if (!s)
-        return false;
-    if (s->Bind(1, role).Step())
-    {
-        days = s->Int(0);
-        lastDay = s->Int(1);
-    }
-    return !s->Failed();
+    return m_Db.ReadFirstRow("SELECT days, last_day FROM daily_rewards WHERE role = ?1", role, [&](Statement& row) {
+        days = row.Int(0);
+        lastDay = row.Int(1);
+    });
 }
 
 bool WorldStore::SetDailyRewardState(int64_t role, int64_t days, int64_t lastDay)

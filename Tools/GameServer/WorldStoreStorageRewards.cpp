@@ -8,12 +8,9 @@ namespace gameserver
 std::vector<StorageRewardRecord> WorldStore::StorageRewards(int64_t role)
 {
     std::vector<StorageRewardRecord> rewards;
-    Statement* s = m_Db.Prepare("SELECT id, item FROM storage_rewards WHERE role = ?1 ORDER BY id");
-    if (!s)
-        return rewards;
-    s->Bind(1, role);
-    while (s->Step())
-        rewards.push_back(StorageRewardRecord{s->Int(0), static_cast<int32_t>(s->Int(1))});
+    m_Db.EachRow("SELECT id, item FROM storage_rewards WHERE role = ?1 ORDER BY id", role, [&](Statement& row) {
+        rewards.push_back(StorageRewardRecord{row.Int(0), static_cast<int32_t>(row.Int(1))});
+    });
     return rewards;
 }
 

@@ -8,12 +8,9 @@ namespace gameserver
 bool WorldStore::LoadTimedTaskStart(int64_t role, int64_t& started)
 {
     started = 0;
-    Statement* s = m_Db.Prepare("SELECT started FROM timed_tasks WHERE role = ?1");
-    if (!s)
-        return false;
-    if (s->Bind(1, role).Step())
-        started = s->Int(0);
-    return !s->Failed();
+    return m_Db.ReadFirstRow("SELECT started FROM timed_tasks WHERE role = ?1", role, [&](Statement& row) {
+        started = row.Int(0);
+    });
 }
 
 bool WorldStore::SaveTimedTaskStart(int64_t role, int64_t started)

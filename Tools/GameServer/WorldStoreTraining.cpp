@@ -8,17 +8,12 @@ namespace gameserver
 bool WorldStore::LoadTraining(int64_t role, TrainingRecord& out, bool& stored)
 {
     stored = false;
-    Statement* s = m_Db.Prepare("SELECT flag, stage, points FROM role_training WHERE role = ?1");
-    if (!s)
-        return false;
-    if (s->Bind(1, role).Step())
-    {
+    return m_Db.ReadFirstRow("SELECT flag, stage, points FROM role_training WHERE role = ?1", role, [&](Statement& row) {
         stored = true;
-        out.flag = static_cast<int32_t>(s->Int(0));
-        out.stage = static_cast<int32_t>(s->Int(1));
-        out.points = static_cast<int32_t>(s->Int(2));
-    }
-    return !s->Failed();
+        out.flag = static_cast<int32_t>(row.Int(0));
+        out.stage = static_cast<int32_t>(row.Int(1));
+        out.points = static_cast<int32_t>(row.Int(2));
+    });
 }
 
 bool WorldStore::SaveTraining(int64_t role, const TrainingRecord& training)

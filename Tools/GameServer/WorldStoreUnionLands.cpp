@@ -27,12 +27,9 @@ bool WorldStore::SetLandHolder(int32_t land, int64_t unionId, int64_t since)
 std::vector<int32_t> WorldStore::LandsOf(int64_t unionId)
 {
     std::vector<int32_t> lands;
-    Statement* s = m_Db.Prepare("SELECT land FROM union_lands WHERE union_id = ?1 ORDER BY land");
-    if (!s)
-        return lands;
-    s->Bind(1, unionId);
-    while (s->Step())
-        lands.push_back(static_cast<int32_t>(s->Int(0)));
+    m_Db.EachRow("SELECT land FROM union_lands WHERE union_id = ?1 ORDER BY land", unionId, [&](Statement& row) {
+        lands.push_back(static_cast<int32_t>(row.Int(0)));
+    });
     return lands;
 }
 

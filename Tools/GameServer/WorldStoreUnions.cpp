@@ -113,12 +113,7 @@ std::vector<UnionMemberRecord> WorldStore::UnionMembers(int64_t unionId)
                                    " FROM union_members JOIN roles ON roles.id = union_members.role WHERE union_members.union_id = ?1 "
                                    "ORDER BY union_members.position DESC, union_members.contribution DESC, roles.id";
     std::vector<UnionMemberRecord> members;
-    Statement* s = m_Db.Prepare(sql.c_str());
-    if (!s)
-        return members;
-    s->Bind(1, unionId);
-    while (s->Step())
-        members.push_back(ReadMember(*s));
+    m_Db.EachRow(sql.c_str(), unionId, [&](Statement& row) { members.push_back(ReadMember(row)); });
     return members;
 }
 

@@ -8,12 +8,9 @@ namespace gameserver
 std::map<int32_t, UpgradeRecord> WorldStore::Upgrades(int64_t role)
 {
     std::map<int32_t, UpgradeRecord> upgrades;
-    Statement* s = m_Db.Prepare("SELECT entry, level, queue_slot FROM role_upgrades WHERE role = ?1");
-    if (!s)
-        return upgrades;
-    s->Bind(1, role);
-    while (s->Step())
-        upgrades[static_cast<int32_t>(s->Int(0))] = UpgradeRecord{static_cast<int32_t>(s->Int(1)), static_cast<int32_t>(s->Int(2))};
+    m_Db.EachRow("SELECT entry, level, queue_slot FROM role_upgrades WHERE role = ?1", role, [&](Statement& row) {
+        upgrades[static_cast<int32_t>(row.Int(0))] = UpgradeRecord{static_cast<int32_t>(row.Int(1)), static_cast<int32_t>(row.Int(2))};
+    });
     return upgrades;
 }
 

@@ -1,6 +1,7 @@
 #include "Tools/GameServer/WorldTraining.h"
 
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -15,13 +16,6 @@ namespace
 
 constexpr int32_t kPointsGained = 0;
 constexpr int32_t kStageReached = 1;
-
-SocketStruct092 TrainingResult(int32_t result)
-{
-    SocketStruct092 message;
-    message.set_field1(result);
-    return message;
-}
 
 } // namespace
 
@@ -85,7 +79,7 @@ void World::Train(Request& r)
     if (!m_Store.SaveTraining(r.session.roleId, training) || !transaction.Commit())
         return m_Replies.Refuse(r.session, kCodeNotAvailable, "the training cannot be stored");
     SendItemChanges(r.session, changes);
-    m_Replies.Send(r.session, 12703, TrainingResult(kPointsGained));
+    m_Replies.Send(r.session, 12703, NumberMessage(kPointsGained));
 }
 
 void WorldTraining::OnTrainingConfirm(Request& r)
@@ -100,7 +94,7 @@ void WorldTraining::OnTrainingConfirm(Request& r)
     training = TrainingRecord{1, training.stage + 1, 0};
     if (!m_Store.SaveTraining(r.session.roleId, training) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the training cannot be stored");
-    Send(r.session, 12702, TrainingResult(kStageReached));
+    Send(r.session, 12702, NumberMessage(kStageReached));
 }
 
 } // namespace gameserver

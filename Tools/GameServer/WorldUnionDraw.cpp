@@ -5,6 +5,7 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -21,13 +22,6 @@ constexpr size_t kDrawSeats = 3;
 constexpr int64_t kDrawStake = 10;
 constexpr int64_t kDrawGold = 2000;
 constexpr int kDrawHistory = 10;
-
-SocketStruct092 IntMessage(int32_t value)
-{
-    SocketStruct092 message;
-    message.set_field1(value);
-    return message;
-}
 
 void AddGold(StructRewardList& rewards, int64_t gold)
 {
@@ -54,7 +48,7 @@ void WorldUnionDraw::OnUnionDrawState(Request& r)
     if (!m_World.LoadOwnUnion(r, record, self))
         return;
     r.session.unionDrawOpen = true;
-    Send(r.session, 11415, IntMessage(static_cast<int32_t>(kDrawStake)));
+    Send(r.session, 11415, NumberMessage(static_cast<int32_t>(kDrawStake)));
     Send(r.session, 10422, DrawSeats(record.id));
 }
 
@@ -86,7 +80,7 @@ void WorldUnionDraw::OnUnionDrawJoin(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the union draw's seat cannot be stored");
     seats.push_back(self.role);
     Send(r.session, 10419, World::LongMessage(self.contribution));
-    Send(r.session, 11413, IntMessage(static_cast<int32_t>(seats.size())));
+    Send(r.session, 11413, NumberMessage(static_cast<int32_t>(seats.size())));
     TellDrawViewers(record.id, 10422, DrawSeats(record.id));
     if (seats.size() >= kDrawSeats)
         HoldUnionDraw(record.id, seats);

@@ -2,6 +2,7 @@
 
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -212,9 +213,7 @@ void WorldWorkbench::OnCompose(Request& r)
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the composition cannot be stored");
     m_World.SendItemChanges(r.session, changes);
-    SocketStruct092 done;
-    done.set_field1(made);
-    Send(r.session, 10801, done);
+    Send(r.session, 10801, NumberMessage(made));
 }
 
 void WorldWorkbench::OnEnhance(Request& r)

@@ -20,6 +20,18 @@ namespace GameScripts.GameState.Activities
         public List<RewardEntry> entries = new List<RewardEntry>();
         public int kind;
         public long startMs, endMs;
+
+        // The entries of the id over every record of the list; none for a missing list.
+        public static IEnumerable<RewardEntry> EntriesWithId(List<ActivityRecord> records, int id)
+        {
+            if (records == null)
+                yield break;
+            foreach (ActivityRecord record in records)
+                if (record != null)
+                    foreach (RewardEntry entry in record.entries)
+                        if (entry != null && entry.id == id)
+                            yield return entry;
+        }
     }
 
     // One entry's claim state: 1 claimable, 2 claimed, anything else not reachable.

@@ -48,13 +48,8 @@ namespace GameScripts.Screens.Activity
         // The dialogs of every entry with the id in the records.
         void ShowEntryDialogs(List<ActivityRecord> records, int id)
         {
-            if (records == null)
-                return;
-            foreach (ActivityRecord record in records)
-                if (record != null)
-                    foreach (var entry in record.entries)
-                        if (entry != null && entry.id == id)
-                            ShowRewardDialog(entry.rewards);
+            foreach (var entry in ActivityRecord.EntriesWithId(records, id))
+                ShowRewardDialog(entry.rewards);
         }
 
         void MarkRowClaimed(RewardRow row)

@@ -397,44 +397,54 @@ namespace GameScripts.Screens.Activity
                 rows[i] = null;
         }
 
-        public void FillActivityRows(ActivityRecord record)
+        // One row of the kind for each of the record's entries, its state set from the entry's id;
+        // then the rows laid out.
+        void FillEntryRows(ActivityRecord record, int kind, System.Action<RewardRow, int> setState)
         {
             int position = 0;
-            List<ActivityStateGroup> groups = Hub.activityData != null ? Hub.activityData.stateGroups : null;
             foreach (var entry in record.entries)
             {
-                RewardRow row = AddRow(rowPrefab, ref position, record.kind, entry.id, entry.description);
-                if (row == null || groups == null)
-                    continue;
-                foreach (ActivityStateGroup group in groups)
-                {
-                    if (group == null || group.kind != record.kind)
-                        continue;
-                    ApplyState(row, 0);
-                    foreach (ActivityState state in group.states)
-                        if (state != null && state.id == entry.id)
-                            ApplyState(row, state.value);
-                }
+                RewardRow row = AddRow(rowPrefab, ref position, kind, entry.id, entry.description);
+                if (row != null)
+                    setState(row, entry.id);
             }
             ClearRowsFrom(position);
             LayoutRows();
         }
 
+        // The states of the entry's id among the states given; a row without any keeps its state.
+        static void ApplyStatesOf(RewardRow row, int id, List<ActivityState> states)
+        {
+            foreach (ActivityState state in states)
+                if (state != null && state.id == id)
+                    ApplyState(row, state.value);
+        }
+
+        public void FillActivityRows(ActivityRecord record)
+        {
+            List<ActivityStateGroup> groups = Hub.activityData != null ? Hub.activityData.stateGroups : null;
+            FillEntryRows(record, record.kind, (row, id) =>
+            {
+                if (groups == null)
+                    return;
+                foreach (ActivityStateGroup group in groups)
+                {
+                    if (group == null || group.kind != record.kind)
+                        continue;
+                    ApplyState(row, 0);
+                    ApplyStatesOf(row, id, group.states);
+                }
+            });
+        }
+
         public void FillSpecialRows(ActivityRecord record)
         {
-            int position = 0;
             List<ActivityState> states = Hub.specialActivities != null ? Hub.specialActivities.specialStates : null;
-            foreach (var entry in record.entries)
+            FillEntryRows(record, RewardRow.SpecialKind, (row, id) =>
             {
-                RewardRow row = AddRow(rowPrefab, ref position, RewardRow.SpecialKind, entry.id, entry.description);
-                if (row == null || states == null)
-                    continue;
-                foreach (ActivityState state in states)
-                    if (state != null && state.id == entry.id)
-                        ApplyState(row, state.value);
-            }
-            ClearRowsFrom(position);
-            LayoutRows();
+                if (states != null)
+                    ApplyStatesOf(row, id, states);
+            });
         }
 
         // Today's day reward entry: the player's day counter, capped at the last day. False before
@@ -451,19 +461,13 @@ namespace GameScripts.Screens.Activity
             int today;
             if (TryGetToday(out today))
                 currentDay = today;
-            int position = 0;
-            foreach (var entry in record.entries)
+            FillEntryRows(record, RewardRow.DayKind, (row, id) =>
             {
-                RewardRow row = AddRow(rowPrefab, ref position, RewardRow.DayKind, entry.id, entry.description);
-                if (row == null)
-                    continue;
-                if (entry.id == currentDay)
+                if (id == currentDay)
                     ApplyState(row, GameEventHub.GetDayCount(DayClaimedCounter) == 0 ? RewardRow.Claimable : RewardRow.Claimed);
                 else
                     ApplyState(row, RewardRow.Unreachable);
-            }
-            ClearRowsFrom(position);
-            LayoutRows();
+            });
         }
 
         public void FillStageRows(List<StageItem> items, int stage)

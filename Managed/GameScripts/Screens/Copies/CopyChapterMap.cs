@@ -166,14 +166,15 @@ namespace GameScripts.Screens.Copies
                 AddNormalNode(id);
         }
 
+        // The record of a copy the map may show; null below the first copy or for an unknown one.
+        static GameCopy_kx MapCopy(int copyId) { return copyId < FirstCopyId ? null : Catalog.GetCopy(copyId); }
+
         public void AddNormalNode(int copyId)
         {
-            if (copyId < FirstCopyId)
-                return;
-            GameCopyCatalog catalog = Catalog;
-            GameCopy_kx record = catalog.GetCopy(copyId);
+            GameCopy_kx record = MapCopy(copyId);
             if (record == null || record.GetPredecessorId() != -1 || record.GetDifficultyFlag() != 1)
                 return;
+            GameCopyCatalog catalog = Catalog;
             var grades = new int[3];
             grades[0] = CountGrade(record.GetGrade());
             int second = catalog.NextCopy(copyId);
@@ -259,16 +260,13 @@ namespace GameScripts.Screens.Copies
 
         public void AddSpecialNode(int copyId)
         {
-            if (copyId < FirstCopyId)
-                return;
-            GameCopyCatalog catalog = Catalog;
-            GameCopy_kx record = catalog.GetCopy(copyId);
+            GameCopy_kx record = MapCopy(copyId);
             if (record == null)
                 return;
             int predecessor = record.GetPredecessorId();
             if (copyId >= SpecialCopyId && predecessor != FirstSpecialMark)
                 return;
-            if (!catalog.ContainsInAnyList(predecessor))
+            if (!Catalog.ContainsInAnyList(predecessor))
                 return;
             var grades = new int[3];
             grades[0] = record.GetGrade();

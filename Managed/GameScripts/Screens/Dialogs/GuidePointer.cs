@@ -8,6 +8,7 @@ using System;
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Screens.Common;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.TeamBattles;
 using GameScripts.Widgets;
@@ -158,18 +159,9 @@ namespace GameScripts.Screens.Dialogs
                 actions.Dequeue();
                 return;
             }
-            GameObject found = GameObject.Find(name);
+            GameObject found = AwaitedNames.TakeFound(actions, ref failedChecks, MaxChecks, LogOwner, out name);
             if (found == null)
-            {
-                if (++failedChecks < MaxChecks)
-                    return;
-                Debug.LogWarningMessage(LogOwner + ": '" + name + "' was not found in time and is skipped");
-                actions.Dequeue();
-                failedChecks = 0;
                 return;
-            }
-            failedChecks = 0;
-            actions.Dequeue();
             if (name == SpecialTargetName && IsDisabledButton(found))
                 return;
             found.SendMessage(UIMessages.ClickMessage, null, UIMessages.DontRequireReceiver);

@@ -9,6 +9,7 @@ using System.Collections.Generic;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Screens.Common;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
@@ -164,21 +165,12 @@ namespace GameScripts.Screens.Guides
                 CloseOwner();
                 return;
             }
-            string name = nameQueue.Peek();
-            GameObject found = GameObject.Find(name);
+            string name;
+            GameObject found = AwaitedNames.TakeFound(nameQueue, ref failedChecks, MaxChecks, LogOwner, out name);
             if (found == null)
-            {
-                if (++failedChecks < MaxChecks)
-                    return;
-                Debug.LogWarningMessage(LogOwner + ": '" + name + "' was not found in time and is skipped");
-                nameQueue.Dequeue();
-                failedChecks = 0;
                 return;
-            }
-            failedChecks = 0;
             Debug.LogMessage(StepLogPrefix + name);
             found.SendMessage(StepMessage, null, UIMessages.DontRequireReceiver);
-            nameQueue.Dequeue();
             var pointer = NamedObjects.Component<Dialogs.GuidePointer>(PointerObjectName);
             if (pointer != null && pointer.bodyLabel != null)
                 pointer.bodyLabel.SetText(PointerText);

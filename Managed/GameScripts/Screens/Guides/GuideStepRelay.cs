@@ -8,6 +8,7 @@ using System;
 using System.Collections.Generic;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
+using GameScripts.Screens.Common;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
@@ -78,20 +79,11 @@ namespace GameScripts.Screens.Guides
                 GameObjectGetter().SetActiveRecursively(false);
                 return;
             }
-            string name = pending.Peek();
-            GameObject found = GameObject.Find(name);
+            string name;
+            GameObject found = AwaitedNames.TakeFound(pending, ref waitedPeriods, MaxWaitPeriods, "GuideStepRelay", out name);
             if (found == null)
-            {
-                if (++waitedPeriods < MaxWaitPeriods)
-                    return;
-                Debug.LogWarningMessage("GuideStepRelay: '" + name + "' was not found in time and is skipped");
-                pending.Dequeue();
-                waitedPeriods = 0;
                 return;
-            }
             found.SendMessage(RelayMessage, null, UIMessages.DontRequireReceiver);
-            pending.Dequeue();
-            waitedPeriods = 0;
             FadeOut();
         }
 

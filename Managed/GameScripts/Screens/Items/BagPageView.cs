@@ -20,17 +20,11 @@ namespace GameScripts.Screens.Items
         // The page's cells, looked up once.
         public abstract ItemSlot[] GetSlots();
 
-        public int GetFirstCell() { return pageIndex * PageCells; }
-        public int GetLastCell() { return (pageIndex + 1) * PageCells - 1; }
+        BagPage Page { get { return new BagPage(BagType, pageIndex, PageCells); } }
 
-        // The cell of the position when it lies on this page of this bag; the no-cell value otherwise.
-        public int ToPageCell(int position)
-        {
-            if (position < 0 || position >> ItemBag.SlotBits != BagType)
-                return ItemBag.NoPosition;
-            int cell = position & ItemBag.SlotMask;
-            return cell >= GetFirstCell() && cell <= GetLastCell() ? cell : ItemBag.NoPosition;
-        }
+        public int GetFirstCell() { return Page.First; }
+        public int GetLastCell() { return Page.Last; }
+        public int ToPageCell(int position) { return Page.CellOf(position); }
 
         // Every cell cleared (locked), then the bag's open cells of the page shown.
         public void Refresh()
@@ -38,12 +32,7 @@ namespace GameScripts.Screens.Items
             ItemSlot[] slots = GetSlots();
             foreach (ItemSlot slot in slots)
                 slot.Clear();
-            ItemBag bag = Hub.inventory != null ? Hub.inventory.GetBag(BagType) : null;
-            if (bag == null)
-                return;
-            int last = System.Math.Min(GetLastCell(), bag.GetSlotCount() - 1);
-            for (int i = GetFirstCell(); i <= last; i++)
-                ShowAt(i, bag.GetItemAt(i));
+            Page.ShowOpenCells(Hub.inventory, ShowAt);
         }
 
         // The cell's slot; none when the page has fewer slots than cells.

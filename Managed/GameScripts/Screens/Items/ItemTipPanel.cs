@@ -72,21 +72,17 @@ namespace GameScripts.Screens.Items
         // A performed action closes the tip.
         public void OnItemActionDone() { GameObjectGetter().SetActive(false); }
 
-        public void Show(ClientItemSeed shown, float x, float y, float z, float size)
-        {
-            Clear();
-            item = shown;
-            SetRootPosition(x, y, z);
-            Build();
-            Place(size);
-        }
+        public void Show(ClientItemSeed shown, float x, float y, float z, float size) { ShowBuilt(Build, shown, x, y, z, size); }
 
-        public void ShowSimple(ClientItemSeed shown, float x, float y, float z, float size)
+        public void ShowSimple(ClientItemSeed shown, float x, float y, float z, float size) { ShowBuilt(BuildSimple, shown, x, y, z, size); }
+
+        // The tip of the item at the root position, its content made by the builder, placed by its size.
+        void ShowBuilt(System.Action build, ClientItemSeed shown, float x, float y, float z, float size)
         {
             Clear();
             item = shown;
             SetRootPosition(x, y, z);
-            BuildSimple();
+            build();
             Place(size);
         }
 

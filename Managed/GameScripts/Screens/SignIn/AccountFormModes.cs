@@ -69,14 +69,20 @@ namespace GameScripts.Screens.SignIn
             accountEntry.SetText(savedSignInAccount);
             passwordEntry.SetText(savedSignInPassword);
             passwordEntry.Password = true;
-            modeObject.active = false;
-            imageA.SetSpriteName(SignInSpriteA);
-            imageB.SetSpriteName(SignInSpriteB);
-            labelC.SetText(LabelCText);
-            labelB.SetText(LabelBText);
-            secondButton.active = true;
+            ShowModeLook(false);
             PointClick(secondButton, GameObjectGetter(), SecondButtonMessage);
             MoveTo(SignInY);
+        }
+
+        // The mode's object and faces: the second mode's, or the sign-in's with its second button.
+        void ShowModeLook(bool second)
+        {
+            modeObject.active = second;
+            imageA.SetSpriteName(second ? SecondSpriteA : SignInSpriteA);
+            imageB.SetSpriteName(second ? SecondSpriteB : SignInSpriteB);
+            labelC.SetText(LabelCText);
+            labelB.SetText(LabelBText);
+            secondButton.active = !second;
         }
 
         // The tab bar's handler: the same as ShowSignInMode.
@@ -85,12 +91,7 @@ namespace GameScripts.Screens.SignIn
         public void ShowSecondMode()
         {
             PointClick(actionButton.GameObjectGetter(), GameObjectGetter(), SecondActionMessage);
-            modeObject.active = true;
-            imageA.SetSpriteName(SecondSpriteA);
-            imageB.SetSpriteName(SecondSpriteB);
-            labelC.SetText(LabelCText);
-            labelB.SetText(LabelBText);
-            secondButton.active = false;
+            ShowModeLook(true);
             MoveTo(SecondY);
             savedSignInAccount = accountEntry.GetText();
             savedSignInPassword = passwordEntry.GetText();

@@ -104,8 +104,8 @@ namespace GameScripts.Screens.SignIn
                 Fail(RequestErrorLog + request.error);
                 return;
             }
-            Dictionary<string, string> reply = WebRequestQueue.ParseReply(request.Text());
-            if (reply.Count == 0 || !reply.ContainsKey(AccountServiceForm.ResultCodeKey))
+            Dictionary<string, string> reply = AccountServiceForm.ReadReply(request);
+            if (reply == null)
                 return;
             int code;
             if (!AccountServiceForm.TryResultCode(reply, out code))
@@ -134,10 +134,7 @@ namespace GameScripts.Screens.SignIn
             SignInPanel panel = Panel();
             if (panel == null)
                 return;
-            string token;
-            reply.TryGetValue(AccountServiceForm.TokenKey, out token);
-            panel.channelToken = token ?? string.Empty;
-            panel.channelSignInStarted = true;
+            panel.TakeServiceToken(reply);
             panel.ShowAccountFormWith(InputText(accountInput), InputText(passwordInput));
             panel.BeginGameSignIn();
         }

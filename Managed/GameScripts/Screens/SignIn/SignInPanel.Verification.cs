@@ -68,8 +68,8 @@ namespace GameScripts.Screens.SignIn
                 Debug.LogMessage(LogPrefix + "account verification failed: " + request.error);
                 return;
             }
-            Dictionary<string, string> reply = WebRequestQueue.ParseReply(request.Text());
-            if (reply.Count == 0 || !reply.ContainsKey(AccountServiceForm.ResultCodeKey))
+            Dictionary<string, string> reply = AccountServiceForm.ReadReply(request);
+            if (reply == null)
                 return;
             int code;
             if (!AccountServiceForm.TryResultCode(reply, out code))
@@ -77,10 +77,7 @@ namespace GameScripts.Screens.SignIn
             switch (code)
             {
                 case 300:
-                    string token;
-                    reply.TryGetValue(AccountServiceForm.TokenKey, out token);
-                    channelToken = token ?? string.Empty;
-                    channelSignInStarted = true;
+                    TakeServiceToken(reply);
                     BeginGameSignIn();
                     break;
                 case 202:
@@ -105,6 +102,15 @@ namespace GameScripts.Screens.SignIn
                     FailVerification(LogPrefix + "account verification result " + reply[AccountServiceForm.ResultCodeKey]);
                     break;
             }
+        }
+
+        // The service's token (empty when it sent none) is the channel's for the game's sign-in.
+        internal void TakeServiceToken(Dictionary<string, string> reply)
+        {
+            string token;
+            reply.TryGetValue(AccountServiceForm.TokenKey, out token);
+            channelToken = token ?? string.Empty;
+            channelSignInStarted = true;
         }
 
         static void ShowVerifyBox(int textId)

@@ -2,6 +2,7 @@
 // the hub's item events from enable to disable. Slot ids carry the container in bit 12 and up.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Screens.Items;
 using TarnuEngine;
 using UIKit;
 
@@ -17,15 +18,12 @@ namespace GameScripts.Screens.Storage
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
-        public int FirstIndex() { return SlotsPerPage * page; }
-        public int LastIndex() { return SlotsPerPage * (page + 1) - 1; }
+        BagPage Page { get { return new BagPage(Container, page, SlotsPerPage); } }
 
+        public int FirstIndex() { return Page.First; }
+        public int LastIndex() { return Page.Last; }
         // The index of a main-bag slot id on this page; the no-slot value otherwise.
-        public int ToLocalIndex(int slotId)
-        {
-            int index = slotId & ItemBag.SlotMask;
-            return slotId >> ItemBag.SlotBits == Container && index >= FirstIndex() && index <= LastIndex() ? index : ItemBag.NoPosition;
-        }
+        public int ToLocalIndex(int slotId) { return Page.CellOf(slotId); }
 
         public ItemSlotCell[] GetCells()
         {
@@ -65,12 +63,7 @@ namespace GameScripts.Screens.Storage
                 all[i].Clear();
                 all[i].SetSlotId(i | Container << ItemBag.SlotBits);
             }
-            ItemBag bag = Hub.inventory != null ? Hub.inventory.GetBag(Container) : null;
-            if (bag == null)
-                return;
-            int last = System.Math.Min(LastIndex(), bag.GetSlotCount() - 1);
-            for (int index = FirstIndex(); index <= last; index++)
-                Show(index, bag.GetItemAt(index));
+            Page.ShowOpenCells(Hub.inventory, Show);
         }
 
         // The cell of a page index; none past the cells the page has.

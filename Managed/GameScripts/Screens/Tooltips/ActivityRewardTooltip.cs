@@ -8,13 +8,8 @@ namespace GameScripts.Screens.Tooltips
     {
         public void Show(List<ActivityRecord> records, int id)
         {
-            if (records == null)
-                return;
-            foreach (ActivityRecord record in records)
-                if (record != null)
-                    foreach (RewardEntry entry in record.entries)
-                        if (entry != null && entry.id == id)
-                            LayOut(entry.rewards);
+            foreach (RewardEntry entry in ActivityRecord.EntriesWithId(records, id))
+                LayOut(entry.rewards);
         }
     }
 }

@@ -70,15 +70,19 @@ namespace GameScripts.Screens.Tooltips
             }
         }
 
-        // The rewards of every stage item of the key.
-        public void ShowStageItems(List<StageItem> items, int key)
+        // The rewards of every record of the list that matches, laid out in turn; nothing for a missing list.
+        protected void LayOutMatching<T>(List<T> records, System.Func<T, bool> matches, System.Func<T, List<StructReward>> rewards)
+            where T : class
         {
-            if (items == null)
+            if (records == null)
                 return;
-            foreach (StageItem item in items)
-                if (item != null && item.id == key)
-                    LayOut(item.rewards);
+            foreach (T record in records)
+                if (record != null && matches(record))
+                    LayOut(rewards(record));
         }
+
+        // The rewards of every stage item of the key.
+        public void ShowStageItems(List<StageItem> items, int key) { LayOutMatching(items, item => item.id == key, item => item.rewards); }
     }
 
     // The rewards of the friend reward states of one row index.
@@ -86,11 +90,7 @@ namespace GameScripts.Screens.Tooltips
     {
         public void Show(List<FriendRewardState> records, int key)
         {
-            if (records == null)
-                return;
-            foreach (FriendRewardState record in records)
-                if (record != null && record.rowIndex == key)
-                    LayOut(record.rewards);
+            LayOutMatching(records, record => record.rowIndex == key, record => record.rewards);
         }
     }
 

@@ -31,17 +31,11 @@ namespace GameScripts.Screens.Workbench
 
         public void OnPress()
         {
-            if (rowId < 1 || Table == null)
+            int copyId;
+            if (!CopyChoice.TryCopyOfRow(Table, rowId, CopyColumn, out copyId))
                 return;
-            ExlRow_kx row = Table.GetRow(rowId);
-            object cell = row != null ? PlayerTables.Cell(Table, row, CopyColumn) : null;
-            if (!(cell is int))
-                return;
-            int copyId = (int)cell;
-            GameCopyCatalog catalog = Singleton<GameEventHub>.instance.gameCopyCatalog;
-            if (catalog != null && catalog.IsCopyOpen(copyId))
+            if (CopyChoice.ChooseIfOpen(copyId, ShortcutMode))
             {
-                catalog.ChooseCopy(copyId, ShortcutMode);
                 var shortcut = NamedObjects.Component<CopyShortcut>(ScreenNames.InterfaceRoot);
                 if (shortcut != null)
                     shortcut.OpenCopy(copyId);

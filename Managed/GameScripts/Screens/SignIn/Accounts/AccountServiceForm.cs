@@ -72,6 +72,13 @@ namespace GameScripts.Screens.SignIn.Accounts
             return fields;
         }
 
+        // The fields of the service's answer; null when it holds none or no result code (nothing to act on).
+        public static Dictionary<string, string> ReadReply(WebReply request)
+        {
+            Dictionary<string, string> reply = WebRequestQueue.ParseReply(request.Text());
+            return reply.Count == 0 || !reply.ContainsKey(ResultCodeKey) ? null : reply;
+        }
+
         // The reply's result code; false for a missing or non-numeric one.
         public static bool TryResultCode(Dictionary<string, string> reply, out int code)
         {

@@ -4,7 +4,6 @@
 // leads to the stage where the item drops (the item source table), through the main interface's
 // stage opener, when the stage is open; then the upgrade panel goes.
 using System.Globalization;
-using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
@@ -89,19 +88,14 @@ namespace GameScripts.Screens.Workbench
         // and the selection mode.
         public void OnSource()
         {
-            int id = item != null ? item.GetId() : 0;
-            ExlRow_kx row = id > 0 && SourceTable != null ? SourceTable.GetRow(id) : null;
-            object cell = row != null ? PlayerTables.Cell(SourceTable, row, StageColumn) : null;
-            if (cell is int)
+            int stage;
+            if (CopyChoice.TryCopyOfRow(SourceTable, item != null ? item.GetId() : 0, StageColumn, out stage))
             {
-                int stage = (int)cell;
-                GameCopyCatalog catalog = Singleton<GameEventHub>.instance.gameCopyCatalog;
-                if (catalog == null || !catalog.IsCopyOpen(stage))
+                if (!CopyChoice.ChooseIfOpen(stage, SourceSelectionMode))
                 {
                     new Toast().Show(GameEventHub.GetTextOrEmpty(ClosedStageTextId), GameObject.Find(ScreenNames.DialogRoot));
                     return;
                 }
-                catalog.ChooseCopy(stage, SourceSelectionMode);
                 GameObject main = GameObject.Find(EntryScene.MainInstanceName);
                 if (main != null)
                     main.SendMessage(OpenStageMessage, stage, UIMessages.DontRequireReceiver);

@@ -1,6 +1,7 @@
 #include "Runtime/Mono/MonoFieldArrays.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,9 @@ struct ManagedArrayBridge
     MonoClassField* countSlot = nullptr; // the list's "_size", null for a plain array
     uint32_t count = 0;
 
+    // The list's count: a plain number, read and stored in place (no reference, no barrier).
+    int32_t* CountSlotValue() const { return reinterpret_cast<int32_t*>(reinterpret_cast<uint8_t*>(owner) + mono_field_get_offset(countSlot)); }
+
     void Load()
     {
         array = nullptr;
@@ -111,8 +115,7 @@ struct ManagedArrayBridge
         count = length;
         if (countSlot != nullptr)
         {
-            int32_t size = 0;
-            mono_field_get_value(owner, countSlot, &size);
+            const int32_t size = *CountSlotValue();
             count = size < 0 ? 0 : static_cast<uint32_t>(size) < length ? static_cast<uint32_t>(size) : length;
         }
     }
@@ -140,16 +143,13 @@ struct ManagedArrayBridge
         mono_field_set_value(owner, field, newArray);
         if (countSlot != nullptr)
         {
-            int32_t size = static_cast<int32_t>(newCount);
-            mono_field_set_value(owner, countSlot, &size);
+            *CountSlotValue() = static_cast<int32_t>(newCount);
         }
     }
 
-    uint8_t* ElementAddress(uint32_t index) const
-    {
-        const int size = mono_array_element_size(mono_object_get_class(reinterpret_cast<MonoObject*>(array)));
-        return reinterpret_cast<uint8_t*>(mono_array_addr_with_size(array, size, index));
-    }
+    // The elements' bytes of a plain array, whose managed element size is the native one.
+    template<class Element>
+    uint8_t* ElementBytes() const { return reinterpret_cast<uint8_t*>(mono_array_addr_with_size(array, sizeof(Element), 0)); }
     ScriptingObject* ElementObject(uint32_t index) const { return mono_array_get(array, ScriptingObject*, index); }
 };
 
@@ -179,7 +179,7 @@ void ReadPlainArrayInPlace(ManagedArrayBridge& bridge, ReadStreamTransfer& trans
     if (array != nullptr && count > 0)
     {
         bridge.array = array;
-        transfer.ReadRaw(bridge.ElementAddress(0), count * sizeof(Element));
+        transfer.ReadRaw(bridge.ElementBytes<Element>(), count * sizeof(Element));
     }
     else if (count > 0)
         transfer.GetCursor().Skip(count * sizeof(Element));
@@ -205,13 +205,13 @@ void TransferPlainArray(ManagedArrayBridge& bridge, const char* name, TransferFu
             int32_t count = static_cast<int32_t>(bridge.count);
             transfer.TransferSInt32(count);
             if (count > 0)
-                transfer.GetCursor().Write(bridge.ElementAddress(0), bridge.count * sizeof(Element));
+                transfer.GetCursor().Write(bridge.ElementBytes<Element>(), bridge.count * sizeof(Element));
         }
         else
         {
             std::vector<Element> elements(bridge.count);
             if (bridge.count > 0)
-                std::memcpy(elements.data(), bridge.ElementAddress(0), bridge.count * sizeof(Element));
+                std::memcpy(elements.data(), bridge.ElementBytes<Element>(), bridge.count * sizeof(Element));
             transfer.Transfer(elements, name, fieldFlags);
         }
         if (alignAfter)
@@ -233,7 +233,7 @@ void TransferPlainArray(ManagedArrayBridge& bridge, const char* name, TransferFu
             return;
         bridge.array = array;
         if (!elements.empty())
-            std::memcpy(bridge.ElementAddress(0), elements.data(), elements.size() * sizeof(Element));
+            std::memcpy(bridge.ElementBytes<Element>(), elements.data(), elements.size() * sizeof(Element));
         bridge.Store(array, static_cast<uint32_t>(elements.size()));
     }
 }
@@ -335,6 +335,34 @@ ScriptingObject* CreateRecordElement(ManagedArrayBridge& bridge, ScriptingArray*
     return element;
 }
 
+// The records read straight into the new elements' own records, as the array read reads a vector
+// of records (the checked count, then each record), without a vector of records between. A style
+// gets the switch normalisation its assignment from a read record gives.
+template<class Record>
+void ReadRecordArrayInPlace(ManagedArrayBridge& bridge, ReadStreamTransfer& transfer)
+{
+    typedef std::conditional_t<std::is_same<Record, GUIStyle>::value, StyleElement, Record> Element;
+    const size_t count = transfer.ReadCount(SerializeTraits<Element>::kMinimumByteSize);
+    ScriptingArray* array = bridge.NewArray(static_cast<uint32_t>(count));
+    std::optional<Record> unused; // what is read for an element without a record
+    for (size_t i = 0; i < count; ++i)
+    {
+        Record* record = array != nullptr ? static_cast<Record*>(ScriptingObjectNativeRecord(CreateRecordElement(bridge, array, static_cast<uint32_t>(i))))
+                                          : nullptr;
+        if (record == nullptr)
+            record = unused ? &*unused : &unused.emplace();
+        if constexpr (std::is_same<Record, GUIStyle>::value)
+        {
+            record->TransferRead(transfer);
+            record->NormalizeSwitches();
+        }
+        else
+            transfer.Transfer(*record, "data");
+    }
+    if (array != nullptr)
+        bridge.Store(array, static_cast<uint32_t>(count));
+}
+
 template<class Record, class TransferFunction>
 void TransferRecordArray(ManagedArrayBridge& bridge, const char* name, TransferFunction& transfer, TransferMetaFlags fieldFlags)
 {
@@ -362,6 +390,11 @@ void TransferRecordArray(ManagedArrayBridge& bridge, const char* name, TransferF
         transfer.EndArray();
         transfer.EndField();
         return;
+    }
+    if constexpr (TransferFunction::IsReading())
+    {
+        if (!transfer.HasActiveResourceImage())
+            return ReadRecordArrayInPlace<Record>(bridge, transfer);
     }
     std::vector<Element> elements;
     if constexpr (!TransferFunction::IsReading())

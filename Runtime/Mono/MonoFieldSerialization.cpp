@@ -122,7 +122,7 @@ ScriptingObject* NewConstructedManagedObject(ScriptingClass* klass)
     if (object == nullptr)
         return nullptr;
     ScriptingException* exception = nullptr;
-    InvokeDefaultConstructor(object, &exception);
+    InvokeDefaultConstructorOfClass(object, klass, &exception);
     if (exception != nullptr)
         ReportManagedException(reinterpret_cast<ScriptingObject*>(exception), 0, "");
     return object;

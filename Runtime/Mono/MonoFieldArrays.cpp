@@ -13,6 +13,7 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Mono/GUIStyle.h"
+#include "Runtime/Mono/ManagedFieldSlots.h"
 #include "Runtime/Mono/MonoFieldValueKinds.h"
 #include "Runtime/Mono/ScriptClassTraits.h"
 #include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
@@ -97,12 +98,12 @@ struct ManagedArrayBridge
     ScriptingArray* array = nullptr;
     ScriptingObject* owner = nullptr;   // holds the array: the walked instance or the list
     ScriptingClass* elementClass = nullptr;
-    MonoClassField* field = nullptr;    // the array field, or the list's "_items"
-    MonoClassField* countSlot = nullptr; // the list's "_size", null for a plain array
+    int fieldOffset = 0;                // of the array field, or of the list's "_items"
+    int countOffset = -1;               // of the list's "_size", -1 for a plain array
     uint32_t count = 0;
 
-    // The list's count: a plain number, read and stored in place (no reference, no barrier).
-    int32_t* CountSlotValue() const { return reinterpret_cast<int32_t*>(reinterpret_cast<uint8_t*>(owner) + mono_field_get_offset(countSlot)); }
+    // The list's count: a plain number, read and stored in place.
+    int32_t* CountSlotValue() const { return reinterpret_cast<int32_t*>(FieldAddress(owner, countOffset)); }
 
     void Load()
     {
@@ -110,10 +111,10 @@ struct ManagedArrayBridge
         count = 0;
         if (owner == nullptr)
             return;
-        mono_field_get_value(owner, field, &array);
+        array = LoadReferenceField<ScriptingArray>(owner, fieldOffset);
         const uint32_t length = ScriptingArrayLength(array);
         count = length;
-        if (countSlot != nullptr)
+        if (countOffset >= 0)
         {
             const int32_t size = *CountSlotValue();
             count = size < 0 ? 0 : static_cast<uint32_t>(size) < length ? static_cast<uint32_t>(size) : length;
@@ -140,11 +141,9 @@ struct ManagedArrayBridge
         count = newCount;
         if (owner == nullptr)
             return;
-        mono_field_set_value(owner, field, newArray);
-        if (countSlot != nullptr)
-        {
+        StoreReferenceField(owner, fieldOffset, newArray);
+        if (countOffset >= 0)
             *CountSlotValue() = static_cast<int32_t>(newCount);
-        }
     }
 
     // The elements' bytes of a plain array, whose managed element size is the native one.
@@ -457,7 +456,7 @@ void ResizeManagedArrayForRead(ManagedArrayBridge& bridge, uint32_t count)
     bridge.Load();
     const uint32_t length = ScriptingArrayLength(bridge.array);
     bool replace = bridge.array == nullptr;
-    if (bridge.countSlot == nullptr)
+    if (bridge.countOffset < 0)
         replace = replace || length != count;
     else
         replace = replace || length < count || bridge.count > count;
@@ -471,7 +470,7 @@ void TransferNestedArray(ManagedArrayBridge& bridge, const char* name, ManagedFi
     if (walk.depth > kMaxNestedObjectDepth)
         return;
     ManagedFieldWalk elementWalk;
-    if (!PrepareNestedObjectWalk(nullptr, bridge.elementClass, nullptr, elementWalk, walk))
+    if (!PrepareNestedObjectWalk(0, bridge.elementClass, nullptr, elementWalk, walk))
         return;
     if constexpr (TransferFunction::IsBuildingTypeTree())
     {
@@ -527,30 +526,28 @@ void TransferNestedArray(ManagedArrayBridge& bridge, const char* name, ManagedFi
 }
 
 // Where the elements of an array field live; false for generic types other than List<T>.
-bool ResolveArrayField(int typeKind, ScriptingClass* fieldClass, ScriptingObject* owner, MonoClassField* field, ManagedArrayBridge& bridge,
-                       ScriptingObject*& createdList)
+bool ResolveArrayField(const ScriptFieldEntry& entry, ScriptingObject* owner, ManagedArrayBridge& bridge, ScriptingObject*& createdList)
 {
     createdList = nullptr;
-    if (typeKind == MONO_TYPE_SZARRAY)
+    bridge.elementClass = entry.elementClass;
+    if (bridge.elementClass == nullptr)
+        return false;
+    if (entry.typeKind == MONO_TYPE_SZARRAY)
     {
         bridge.owner = owner;
-        bridge.field = field;
-        bridge.elementClass = mono_class_get_element_class(fieldClass);
-        return bridge.elementClass != nullptr;
+        bridge.fieldOffset = entry.offset;
+        return true;
     }
-    const ScriptClassTraits& traits = GetScriptClassTraits(fieldClass);
-    if (traits.listItems == nullptr)
-        return false;
-    bridge.field = traits.listItems;
-    bridge.countSlot = traits.listSize;
-    bridge.elementClass = traits.listElement;
+    const ScriptClassTraits& traits = GetScriptClassTraits(entry.fieldClass);
+    bridge.fieldOffset = traits.listItemsOffset;
+    bridge.countOffset = traits.listSizeOffset;
     if (owner != nullptr)
     {
-        mono_field_get_value(owner, field, &bridge.owner);
+        bridge.owner = LoadReferenceField(owner, entry.offset);
         if (bridge.owner == nullptr)
-            bridge.owner = createdList = NewConstructedManagedObject(fieldClass);
+            bridge.owner = createdList = NewConstructedManagedObject(entry.fieldClass);
     }
-    return bridge.elementClass != nullptr;
+    return true;
 }
 
 template<class TransferFunction>
@@ -619,19 +616,18 @@ void TransferElements(ManagedArrayBridge& bridge, const char* name, ManagedField
 }
 
 template<class TransferFunction>
-void TransferManagedArrayField(ScriptingObject* owner, MonoClassField* field, const char* name, ManagedFieldWalk& walk, TransferFunction& transfer,
-                               ScriptingClass* fieldClass, int typeKind, TransferMetaFlags metaFlags)
+void TransferManagedArrayField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, TransferFunction& transfer)
 {
     ManagedArrayBridge bridge;
     ScriptingObject* createdList = nullptr;
-    if (!ResolveArrayField(typeKind, fieldClass, owner, field, bridge, createdList))
+    if (!ResolveArrayField(entry, walk.instance, bridge, createdList))
         return;
-    TransferElements(bridge, name, walk, transfer, metaFlags);
+    TransferElements(bridge, mono_field_get_name(entry.field), walk, transfer, kManagedFieldFlag);
     if (createdList != nullptr)
-        mono_field_set_value(owner, field, createdList);
+        StoreReferenceField(walk.instance, entry.offset, createdList);
 }
 
-template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, WriteStreamTransfer&, ScriptingClass*, int, TransferMetaFlags);
-template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, ReadStreamTransfer&, ScriptingClass*, int, TransferMetaFlags);
-template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, ReferenceRemapTransfer&, ScriptingClass*, int, TransferMetaFlags);
-template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, TypeTreeBuildTransfer&, ScriptingClass*, int, TransferMetaFlags);
+template void TransferManagedArrayField(ManagedFieldWalk&, const ScriptFieldEntry&, WriteStreamTransfer&);
+template void TransferManagedArrayField(ManagedFieldWalk&, const ScriptFieldEntry&, ReadStreamTransfer&);
+template void TransferManagedArrayField(ManagedFieldWalk&, const ScriptFieldEntry&, ReferenceRemapTransfer&);
+template void TransferManagedArrayField(ManagedFieldWalk&, const ScriptFieldEntry&, TypeTreeBuildTransfer&);

@@ -15,9 +15,11 @@ struct CommonScriptingClasses;
 struct ScriptFieldEntry
 {
     MonoClassField* field;
+    int offset;                 // where its value lives in an instance
     MonoType* type;
     int typeKind;               // mono_type_get_type of type
     ScriptingClass* fieldClass; // the class of type
+    ScriptingClass* elementClass; // of an array or a List<T> type; null for other types
 };
 
 struct ScriptFieldLayout

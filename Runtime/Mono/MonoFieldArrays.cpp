@@ -98,6 +98,7 @@ struct ManagedArrayBridge
     ScriptingArray* array = nullptr;
     ScriptingObject* owner = nullptr;   // holds the array: the walked instance or the list
     ScriptingClass* elementClass = nullptr;
+    const ScriptClassTraits* elementTraits = nullptr;
     int fieldOffset = 0;                // of the array field, or of the list's "_items"
     int countOffset = -1;               // of the list's "_size", -1 for a plain array
     uint32_t count = 0;
@@ -530,6 +531,7 @@ bool ResolveArrayField(const ScriptFieldEntry& entry, ScriptingObject* owner, Ma
 {
     createdList = nullptr;
     bridge.elementClass = entry.elementClass;
+    bridge.elementTraits = entry.elementTraits;
     if (bridge.elementClass == nullptr)
         return false;
     if (entry.typeKind == MONO_TYPE_SZARRAY)
@@ -538,7 +540,7 @@ bool ResolveArrayField(const ScriptFieldEntry& entry, ScriptingObject* owner, Ma
         bridge.fieldOffset = entry.offset;
         return true;
     }
-    const ScriptClassTraits& traits = GetScriptClassTraits(entry.fieldClass);
+    const ScriptClassTraits& traits = *entry.fieldTraits;
     bridge.fieldOffset = traits.listItemsOffset;
     bridge.countOffset = traits.listSizeOffset;
     if (owner != nullptr)
@@ -600,13 +602,13 @@ void TransferElements(ManagedArrayBridge& bridge, const char* name, ManagedField
         }
         return;
     case MONO_TYPE_CLASS:
-        if (GetScriptClassTraits(element).isDelegate)
+        if (bridge.elementTraits->isDelegate)
             return;
         if (element == common.rectOffset)
             return TransferRecordArray<RectOffset>(bridge, name, transfer, flags);
         if (element == common.guiStyle)
             return TransferRecordArray<GUIStyle>(bridge, name, transfer, flags);
-        if (ManagedEngineClassID(element) >= 0)
+        if (bridge.elementTraits->engineClassID >= 0)
             return TransferReferenceArray(bridge, name, transfer, flags);
         return TransferNestedArray(bridge, name, walk, transfer, flags);
     default:

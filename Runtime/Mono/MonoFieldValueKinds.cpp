@@ -271,8 +271,6 @@ void WriteManagedString(WriteStreamTransfer& transfer, ScriptingString* value)
     transfer.TransferString(text);
 }
 
-int ManagedEngineClassID(ScriptingClass* klass) { return GetScriptClassTraits(klass).engineClassID; }
-
 const char* BuildManagedPPtrTypeName(std::string& buffer, ScriptingClass* klass)
 {
     buffer = "PPtr<$";
@@ -395,7 +393,7 @@ bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& e
 
     const CommonScriptingClasses& common = *walk.commonClasses;
     ScriptingClass* fieldClass = entry.fieldClass;
-    const ScriptClassTraits& traits = GetScriptClassTraits(fieldClass);
+    const ScriptClassTraits& traits = *entry.fieldTraits;
     if (traits.isDelegate)
         return true;
     if (traits.engineClassID >= 0)

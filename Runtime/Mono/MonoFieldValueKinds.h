@@ -22,9 +22,6 @@ struct RectOffset;
 template<class TransferFunction>
 bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, TransferFunction& transfer);
 
-// The engine class id a managed class refers to (114 for scripts and scriptable objects), -1 when
-// it is not an engine-object class.
-int ManagedEngineClassID(ScriptingClass* klass);
 // "PPtr<$" + the class's simple name + ">" into buffer; returns the buffer's text.
 const char* BuildManagedPPtrTypeName(std::string& buffer, ScriptingClass* klass);
 // The managed object of a stored instance id for a field of fieldClass: null for 0, for a missing

@@ -38,10 +38,12 @@ ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScri
         MonoType* type = mono_field_get_type(field);
         const int typeKind = mono_type_get_type(type);
         ScriptingClass* fieldClass = mono_class_from_mono_type(type);
+        const ScriptClassTraits& fieldTraits = GetScriptClassTraits(fieldClass);
         ScriptingClass* elementClass = typeKind == MONO_TYPE_SZARRAY  ? mono_class_get_element_class(fieldClass)
-                                       : typeKind == MONO_TYPE_GENERICINST ? GetScriptClassTraits(fieldClass).listElement
+                                       : typeKind == MONO_TYPE_GENERICINST ? fieldTraits.listElement
                                                                          : nullptr;
-        layout.fields.push_back({ field, static_cast<int>(mono_field_get_offset(field)), type, typeKind, fieldClass, elementClass });
+        layout.fields.push_back({ field, static_cast<int>(mono_field_get_offset(field)), type, typeKind, fieldClass, elementClass, &fieldTraits,
+                                  elementClass != nullptr ? &GetScriptClassTraits(elementClass) : nullptr });
     }
     return layout;
 }

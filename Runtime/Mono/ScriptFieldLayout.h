@@ -10,6 +10,7 @@
 #include "Runtime/Scripting/ScriptingTypes.h"
 
 struct CommonScriptingClasses;
+struct ScriptClassTraits;
 
 // One serialized field with what every visit asks of it.
 struct ScriptFieldEntry
@@ -20,6 +21,8 @@ struct ScriptFieldEntry
     int typeKind;               // mono_type_get_type of type
     ScriptingClass* fieldClass; // the class of type
     ScriptingClass* elementClass; // of an array or a List<T> type; null for other types
+    const ScriptClassTraits* fieldTraits;   // of fieldClass
+    const ScriptClassTraits* elementTraits; // of elementClass; null without one
 };
 
 struct ScriptFieldLayout

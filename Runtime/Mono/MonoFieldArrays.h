@@ -12,6 +12,6 @@
 #include "Runtime/Mono/MonoFieldSerialization.h"
 #include "Runtime/Mono/ScriptFieldLayout.h"
 
-// The array or list field of the walked instance (none when it is only described).
+// The array or list field of the walked instance; only described when there is no instance.
 template<class TransferFunction>
 void TransferManagedArrayField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, TransferFunction& transfer);

@@ -68,8 +68,13 @@ void GUIStyle::TransferRemap(ReferenceRemapTransfer& transfer, TransferMetaFlags
 void GUIStyle::Assign(GUIStyle& destination, const GUIStyle& source)
 {
     destination = source;
-    destination.m_WordWrap = source.m_WordWrap != 0;
-    destination.m_RichText = source.m_RichText != 0;
-    destination.m_StretchWidth = source.m_StretchWidth != 0;
-    destination.m_StretchHeight = source.m_StretchHeight != 0;
+    destination.NormalizeSwitches();
+}
+
+void GUIStyle::NormalizeSwitches()
+{
+    m_WordWrap = m_WordWrap != 0;
+    m_RichText = m_RichText != 0;
+    m_StretchWidth = m_StretchWidth != 0;
+    m_StretchHeight = m_StretchHeight != 0;
 }

@@ -68,6 +68,8 @@ public:
     void TransferRemap(ReferenceRemapTransfer& transfer, TransferMetaFlags metaFlags);
     // Copies every member, the name included; flags become 0 or 1.
     static void Assign(GUIStyle& destination, const GUIStyle& source);
+    // The four switches (word wrap, rich text, stretch width and height) as 0 or 1.
+    void NormalizeSwitches();
 
     // ---- Drawing in the current GUI state (Runtime/IMGUI/GUIStyleDrawing.cpp) ----
     // The state whose background and text colour show; a state without background never does.

@@ -181,7 +181,7 @@ void MonoBehaviour::SetupScriptInstance(ScriptingObject* existing)
         }
         BindManagedObject(instance, this);
         ScriptingException* exception = nullptr;
-        InvokeDefaultConstructor(instance, &exception);
+        InvokeDefaultConstructorOfClass(instance, m_ScriptCache->klass, &exception);
         if (exception != nullptr)
             ReportManagedException(reinterpret_cast<ScriptingObject*>(exception), ScriptingObjectInstanceID(instance), "");
     }

@@ -1,6 +1,7 @@
 #include "Runtime/Mono/MonoFieldArrays.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Mono/GUIStyle.h"
+#include "Runtime/Mono/ManagedFieldSlots.h"
 #include "Runtime/Mono/MonoFieldValueKinds.h"
 #include "Runtime/Mono/ScriptClassTraits.h"
 #include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
@@ -96,9 +98,13 @@ struct ManagedArrayBridge
     ScriptingArray* array = nullptr;
     ScriptingObject* owner = nullptr;   // holds the array: the walked instance or the list
     ScriptingClass* elementClass = nullptr;
-    MonoClassField* field = nullptr;    // the array field, or the list's "_items"
-    MonoClassField* countSlot = nullptr; // the list's "_size", null for a plain array
+    const ScriptClassTraits* elementTraits = nullptr;
+    int fieldOffset = 0;                // of the array field, or of the list's "_items"
+    int countOffset = -1;               // of the list's "_size", -1 for a plain array
     uint32_t count = 0;
+
+    // The list's count: a plain number, read and stored in place.
+    int32_t* CountSlotValue() const { return reinterpret_cast<int32_t*>(FieldAddress(owner, countOffset)); }
 
     void Load()
     {
@@ -106,13 +112,12 @@ struct ManagedArrayBridge
         count = 0;
         if (owner == nullptr)
             return;
-        mono_field_get_value(owner, field, &array);
+        array = LoadReferenceField<ScriptingArray>(owner, fieldOffset);
         const uint32_t length = ScriptingArrayLength(array);
         count = length;
-        if (countSlot != nullptr)
+        if (countOffset >= 0)
         {
-            int32_t size = 0;
-            mono_field_get_value(owner, countSlot, &size);
+            const int32_t size = *CountSlotValue();
             count = size < 0 ? 0 : static_cast<uint32_t>(size) < length ? static_cast<uint32_t>(size) : length;
         }
     }
@@ -137,19 +142,14 @@ struct ManagedArrayBridge
         count = newCount;
         if (owner == nullptr)
             return;
-        mono_field_set_value(owner, field, newArray);
-        if (countSlot != nullptr)
-        {
-            int32_t size = static_cast<int32_t>(newCount);
-            mono_field_set_value(owner, countSlot, &size);
-        }
+        StoreReferenceField(owner, fieldOffset, newArray);
+        if (countOffset >= 0)
+            *CountSlotValue() = static_cast<int32_t>(newCount);
     }
 
-    uint8_t* ElementAddress(uint32_t index) const
-    {
-        const int size = mono_array_element_size(mono_object_get_class(reinterpret_cast<MonoObject*>(array)));
-        return reinterpret_cast<uint8_t*>(mono_array_addr_with_size(array, size, index));
-    }
+    // The elements' bytes of a plain array, whose managed element size is the native one.
+    template<class Element>
+    uint8_t* ElementBytes() const { return reinterpret_cast<uint8_t*>(mono_array_addr_with_size(array, sizeof(Element), 0)); }
     ScriptingObject* ElementObject(uint32_t index) const { return mono_array_get(array, ScriptingObject*, index); }
 };
 
@@ -179,7 +179,7 @@ void ReadPlainArrayInPlace(ManagedArrayBridge& bridge, ReadStreamTransfer& trans
     if (array != nullptr && count > 0)
     {
         bridge.array = array;
-        transfer.ReadRaw(bridge.ElementAddress(0), count * sizeof(Element));
+        transfer.ReadRaw(bridge.ElementBytes<Element>(), count * sizeof(Element));
     }
     else if (count > 0)
         transfer.GetCursor().Skip(count * sizeof(Element));
@@ -205,13 +205,13 @@ void TransferPlainArray(ManagedArrayBridge& bridge, const char* name, TransferFu
             int32_t count = static_cast<int32_t>(bridge.count);
             transfer.TransferSInt32(count);
             if (count > 0)
-                transfer.GetCursor().Write(bridge.ElementAddress(0), bridge.count * sizeof(Element));
+                transfer.GetCursor().Write(bridge.ElementBytes<Element>(), bridge.count * sizeof(Element));
         }
         else
         {
             std::vector<Element> elements(bridge.count);
             if (bridge.count > 0)
-                std::memcpy(elements.data(), bridge.ElementAddress(0), bridge.count * sizeof(Element));
+                std::memcpy(elements.data(), bridge.ElementBytes<Element>(), bridge.count * sizeof(Element));
             transfer.Transfer(elements, name, fieldFlags);
         }
         if (alignAfter)
@@ -233,7 +233,7 @@ void TransferPlainArray(ManagedArrayBridge& bridge, const char* name, TransferFu
             return;
         bridge.array = array;
         if (!elements.empty())
-            std::memcpy(bridge.ElementAddress(0), elements.data(), elements.size() * sizeof(Element));
+            std::memcpy(bridge.ElementBytes<Element>(), elements.data(), elements.size() * sizeof(Element));
         bridge.Store(array, static_cast<uint32_t>(elements.size()));
     }
 }
@@ -335,6 +335,34 @@ ScriptingObject* CreateRecordElement(ManagedArrayBridge& bridge, ScriptingArray*
     return element;
 }
 
+// The records read straight into the new elements' own records, as the array read reads a vector
+// of records (the checked count, then each record), without a vector of records between. A style
+// gets the switch normalisation its assignment from a read record gives.
+template<class Record>
+void ReadRecordArrayInPlace(ManagedArrayBridge& bridge, ReadStreamTransfer& transfer)
+{
+    typedef std::conditional_t<std::is_same<Record, GUIStyle>::value, StyleElement, Record> Element;
+    const size_t count = transfer.ReadCount(SerializeTraits<Element>::kMinimumByteSize);
+    ScriptingArray* array = bridge.NewArray(static_cast<uint32_t>(count));
+    std::optional<Record> unused; // what is read for an element without a record
+    for (size_t i = 0; i < count; ++i)
+    {
+        Record* record = array != nullptr ? static_cast<Record*>(ScriptingObjectNativeRecord(CreateRecordElement(bridge, array, static_cast<uint32_t>(i))))
+                                          : nullptr;
+        if (record == nullptr)
+            record = unused ? &*unused : &unused.emplace();
+        if constexpr (std::is_same<Record, GUIStyle>::value)
+        {
+            record->TransferRead(transfer);
+            record->NormalizeSwitches();
+        }
+        else
+            transfer.Transfer(*record, "data");
+    }
+    if (array != nullptr)
+        bridge.Store(array, static_cast<uint32_t>(count));
+}
+
 template<class Record, class TransferFunction>
 void TransferRecordArray(ManagedArrayBridge& bridge, const char* name, TransferFunction& transfer, TransferMetaFlags fieldFlags)
 {
@@ -362,6 +390,11 @@ void TransferRecordArray(ManagedArrayBridge& bridge, const char* name, TransferF
         transfer.EndArray();
         transfer.EndField();
         return;
+    }
+    if constexpr (TransferFunction::IsReading())
+    {
+        if (!transfer.HasActiveResourceImage())
+            return ReadRecordArrayInPlace<Record>(bridge, transfer);
     }
     std::vector<Element> elements;
     if constexpr (!TransferFunction::IsReading())
@@ -424,7 +457,7 @@ void ResizeManagedArrayForRead(ManagedArrayBridge& bridge, uint32_t count)
     bridge.Load();
     const uint32_t length = ScriptingArrayLength(bridge.array);
     bool replace = bridge.array == nullptr;
-    if (bridge.countSlot == nullptr)
+    if (bridge.countOffset < 0)
         replace = replace || length != count;
     else
         replace = replace || length < count || bridge.count > count;
@@ -438,7 +471,7 @@ void TransferNestedArray(ManagedArrayBridge& bridge, const char* name, ManagedFi
     if (walk.depth > kMaxNestedObjectDepth)
         return;
     ManagedFieldWalk elementWalk;
-    if (!PrepareNestedObjectWalk(nullptr, bridge.elementClass, nullptr, elementWalk, walk))
+    if (!PrepareNestedObjectWalk(0, bridge.elementClass, nullptr, elementWalk, walk))
         return;
     if constexpr (TransferFunction::IsBuildingTypeTree())
     {
@@ -494,30 +527,29 @@ void TransferNestedArray(ManagedArrayBridge& bridge, const char* name, ManagedFi
 }
 
 // Where the elements of an array field live; false for generic types other than List<T>.
-bool ResolveArrayField(int typeKind, ScriptingClass* fieldClass, ScriptingObject* owner, MonoClassField* field, ManagedArrayBridge& bridge,
-                       ScriptingObject*& createdList)
+bool ResolveArrayField(const ScriptFieldEntry& entry, ScriptingObject* owner, ManagedArrayBridge& bridge, ScriptingObject*& createdList)
 {
     createdList = nullptr;
-    if (typeKind == MONO_TYPE_SZARRAY)
+    bridge.elementClass = entry.elementClass;
+    bridge.elementTraits = entry.elementTraits;
+    if (bridge.elementClass == nullptr)
+        return false;
+    if (entry.typeKind == MONO_TYPE_SZARRAY)
     {
         bridge.owner = owner;
-        bridge.field = field;
-        bridge.elementClass = mono_class_get_element_class(fieldClass);
-        return bridge.elementClass != nullptr;
+        bridge.fieldOffset = entry.offset;
+        return true;
     }
-    const ScriptClassTraits& traits = GetScriptClassTraits(fieldClass);
-    if (traits.listItems == nullptr)
-        return false;
-    bridge.field = traits.listItems;
-    bridge.countSlot = traits.listSize;
-    bridge.elementClass = traits.listElement;
+    const ScriptClassTraits& traits = *entry.fieldTraits;
+    bridge.fieldOffset = traits.listItemsOffset;
+    bridge.countOffset = traits.listSizeOffset;
     if (owner != nullptr)
     {
-        mono_field_get_value(owner, field, &bridge.owner);
+        bridge.owner = LoadReferenceField(owner, entry.offset);
         if (bridge.owner == nullptr)
-            bridge.owner = createdList = NewConstructedManagedObject(fieldClass);
+            bridge.owner = createdList = NewConstructedManagedObject(entry.fieldClass);
     }
-    return bridge.elementClass != nullptr;
+    return true;
 }
 
 template<class TransferFunction>
@@ -570,13 +602,13 @@ void TransferElements(ManagedArrayBridge& bridge, const char* name, ManagedField
         }
         return;
     case MONO_TYPE_CLASS:
-        if (GetScriptClassTraits(element).isDelegate)
+        if (bridge.elementTraits->isDelegate)
             return;
         if (element == common.rectOffset)
             return TransferRecordArray<RectOffset>(bridge, name, transfer, flags);
         if (element == common.guiStyle)
             return TransferRecordArray<GUIStyle>(bridge, name, transfer, flags);
-        if (ManagedEngineClassID(element) >= 0)
+        if (bridge.elementTraits->engineClassID >= 0)
             return TransferReferenceArray(bridge, name, transfer, flags);
         return TransferNestedArray(bridge, name, walk, transfer, flags);
     default:
@@ -586,19 +618,18 @@ void TransferElements(ManagedArrayBridge& bridge, const char* name, ManagedField
 }
 
 template<class TransferFunction>
-void TransferManagedArrayField(ScriptingObject* owner, MonoClassField* field, const char* name, ManagedFieldWalk& walk, TransferFunction& transfer,
-                               ScriptingClass* fieldClass, int typeKind, TransferMetaFlags metaFlags)
+void TransferManagedArrayField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, TransferFunction& transfer)
 {
     ManagedArrayBridge bridge;
     ScriptingObject* createdList = nullptr;
-    if (!ResolveArrayField(typeKind, fieldClass, owner, field, bridge, createdList))
+    if (!ResolveArrayField(entry, walk.instance, bridge, createdList))
         return;
-    TransferElements(bridge, name, walk, transfer, metaFlags);
+    TransferElements(bridge, mono_field_get_name(entry.field), walk, transfer, kManagedFieldFlag);
     if (createdList != nullptr)
-        mono_field_set_value(owner, field, createdList);
+        StoreReferenceField(walk.instance, entry.offset, createdList);
 }
 
-template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, WriteStreamTransfer&, ScriptingClass*, int, TransferMetaFlags);
-template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, ReadStreamTransfer&, ScriptingClass*, int, TransferMetaFlags);
-template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, ReferenceRemapTransfer&, ScriptingClass*, int, TransferMetaFlags);
-template void TransferManagedArrayField(ScriptingObject*, MonoClassField*, const char*, ManagedFieldWalk&, TypeTreeBuildTransfer&, ScriptingClass*, int, TransferMetaFlags);
+template void TransferManagedArrayField(ManagedFieldWalk&, const ScriptFieldEntry&, WriteStreamTransfer&);
+template void TransferManagedArrayField(ManagedFieldWalk&, const ScriptFieldEntry&, ReadStreamTransfer&);
+template void TransferManagedArrayField(ManagedFieldWalk&, const ScriptFieldEntry&, ReferenceRemapTransfer&);
+template void TransferManagedArrayField(ManagedFieldWalk&, const ScriptFieldEntry&, TypeTreeBuildTransfer&);

@@ -10,8 +10,8 @@
 // (ManagedArrayWalk, set up where PrepareNestedArrayWalk would be: ResolveArrayField).
 
 #include "Runtime/Mono/MonoFieldSerialization.h"
-#include "Runtime/Serialize/TransferOptions.h"
+#include "Runtime/Mono/ScriptFieldLayout.h"
 
+// The array or list field of the walked instance; only described when there is no instance.
 template<class TransferFunction>
-void TransferManagedArrayField(ScriptingObject* owner, MonoClassField* field, const char* name, ManagedFieldWalk& walk, TransferFunction& transfer,
-                               ScriptingClass* fieldClass, int typeKind, TransferMetaFlags metaFlags);
+void TransferManagedArrayField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, TransferFunction& transfer);

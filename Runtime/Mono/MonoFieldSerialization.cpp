@@ -83,8 +83,7 @@ void TransferField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, Transf
         }
         break;
     case MONO_TYPE_GENERICINST: case MONO_TYPE_SZARRAY:
-        TransferManagedArrayField(walk.instance, entry.field, mono_field_get_name(entry.field), walk, transfer, entry.fieldClass, entry.typeKind,
-                                  kManagedFieldFlag);
+        TransferManagedArrayField(walk, entry, transfer);
         break;
     default:
         break;
@@ -122,13 +121,13 @@ ScriptingObject* NewConstructedManagedObject(ScriptingClass* klass)
     if (object == nullptr)
         return nullptr;
     ScriptingException* exception = nullptr;
-    InvokeDefaultConstructor(object, &exception);
+    InvokeDefaultConstructorOfClass(object, klass, &exception);
     if (exception != nullptr)
         ReportManagedException(reinterpret_cast<ScriptingObject*>(exception), 0, "");
     return object;
 }
 
-bool PrepareNestedObjectWalk(MonoClassField* field, ScriptingClass* fieldClass, ScriptingObject* owner, ManagedFieldWalk& nested,
+bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, ScriptingObject* owner, ManagedFieldWalk& nested,
                              const ManagedFieldWalk& parent)
 {
     if (!(mono_class_get_flags(fieldClass) & MONO_TYPE_ATTR_SERIALIZABLE))
@@ -137,17 +136,7 @@ bool PrepareNestedObjectWalk(MonoClassField* field, ScriptingClass* fieldClass, 
     MonoManager* manager = GetMonoManagerPtr();
     if (image == mono_get_corlib() || manager == nullptr || manager->GetAssemblyIndexFromImage(image) < 0)
         return false;
-    ScriptingObject* value = nullptr;
-    if (owner != nullptr)
-    {
-        mono_field_get_value(owner, field, &value);
-        if (value == nullptr)
-        {
-            value = NewConstructedManagedObject(fieldClass);
-            mono_field_set_value(owner, field, value);
-        }
-    }
-    nested.instance = value;
+    nested.instance = owner != nullptr ? GetOrCreateFieldObject(fieldClass, fieldOffset, owner) : nullptr;
     nested.klass = fieldClass;
     nested.serializePrivate = GetScriptFieldLayout(fieldClass, *parent.commonClasses).serializePrivate;
     nested.commonClasses = parent.commonClasses;

@@ -46,8 +46,9 @@ bool FieldHasAttribute(ScriptingClass* klass, MonoClassField* field, ScriptingCl
 
 // Whether the field's class may be walked as a nested object: [Serializable], not from the core
 // library, from an assembly the MonoManager loaded. When it may, fills nested (depth + 1); with
-// an owner the nested instance is the field's value, created, constructed and stored when null.
-bool PrepareNestedObjectWalk(MonoClassField* field, ScriptingClass* fieldClass, ScriptingObject* owner, ManagedFieldWalk& nested,
+// an owner the nested instance is the value of its field at fieldOffset, created, constructed and
+// stored when null.
+bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, ScriptingObject* owner, ManagedFieldWalk& nested,
                              const ManagedFieldWalk& parent);
 
 // A new object of the class with its own parameterless constructor run (an exception is

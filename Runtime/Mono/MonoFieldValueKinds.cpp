@@ -11,6 +11,7 @@
 #include "Runtime/Math/Vector4.h"
 #include "Runtime/Math/AnimationCurve.h"
 #include "Runtime/Mono/GUIStyle.h"
+#include "Runtime/Mono/ManagedFieldSlots.h"
 #include "Runtime/Mono/ScriptClassTraits.h"
 #include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
@@ -45,11 +46,11 @@ struct FieldScratch
     alignas(16) uint8_t bytes[sizeof(Matrix4x4f)] = {};
 };
 
-uint8_t* FieldStorage(ScriptingObject* instance, MonoClassField* field, FieldScratch& scratch)
+uint8_t* FieldStorage(ScriptingObject* instance, int offset, FieldScratch& scratch)
 {
     if (instance == nullptr)
         return scratch.bytes;
-    return reinterpret_cast<uint8_t*>(instance) + mono_field_get_offset(field);
+    return FieldAddress(instance, offset);
 }
 
 template<class T, class TransferFunction>
@@ -59,7 +60,7 @@ void TransferValueAs(TransferFunction& transfer, uint8_t* storage, const char* n
 }
 
 template<class TransferFunction>
-void TransferStringField(ManagedFieldWalk& walk, MonoClassField* field, const char* name, TransferFunction& transfer)
+void TransferStringField(ManagedFieldWalk& walk, int offset, const char* name, TransferFunction& transfer)
 {
     const TransferMetaFlags flags = kManagedFieldFlag | kAlignBytesFlag;
     if constexpr (TransferFunction::IsRemapping())
@@ -68,40 +69,34 @@ void TransferStringField(ManagedFieldWalk& walk, MonoClassField* field, const ch
     {
         if (!transfer.HasActiveResourceImage())
         {
-            mono_field_set_value(walk.instance, field, ReadManagedString(transfer));
+            StoreReferenceField(walk.instance, offset, ReadManagedString(transfer));
             return;
         }
     }
     if constexpr (TransferFunction::IsWriting())
     {
-        ScriptingString* value = nullptr;
-        mono_field_get_value(walk.instance, field, &value);
-        WriteManagedString(transfer, value);
+        WriteManagedString(transfer, LoadReferenceField<ScriptingString>(walk.instance, offset));
         return;
     }
     EngineString text;
     transfer.Transfer(text, name, flags);
     if constexpr (TransferFunction::IsReading())
-        mono_field_set_value(walk.instance, field, NewManagedStringFromEngineString(text));
+        StoreReferenceField(walk.instance, offset, NewManagedStringFromEngineString(text));
 }
 
 template<class TransferFunction>
-void TransferReferenceField(ManagedFieldWalk& walk, MonoClassField* field, ScriptingClass* fieldClass, const char* name, TransferFunction& transfer)
+void TransferReferenceField(ManagedFieldWalk& walk, int offset, ScriptingClass* fieldClass, const char* name, TransferFunction& transfer)
 {
     int32_t instanceID = 0;
     if constexpr (TransferFunction::IsWriting() || TransferFunction::IsRemapping())
-    {
-        ScriptingObject* value = nullptr;
-        mono_field_get_value(walk.instance, field, &value);
-        instanceID = ScriptingObjectInstanceID(value);
-    }
+        instanceID = ScriptingObjectInstanceID(LoadReferenceField(walk.instance, offset));
     // The type name is only for type trees, which take their own path.
     TransferReferenceAs(transfer, instanceID, name, "", kManagedFieldFlag);
     bool store = TransferFunction::IsReading();
     if constexpr (TransferFunction::IsRemapping())
         store = transfer.IsWritingBack();
     if (store)
-        mono_field_set_value(walk.instance, field, ManagedObjectForStoredReference(instanceID, fieldClass, transfer.GetFlags()));
+        StoreReferenceField(walk.instance, offset, ManagedObjectForStoredReference(instanceID, fieldClass, transfer.GetFlags()));
 }
 
 template<class TransferFunction>
@@ -124,7 +119,7 @@ void TransferGUIStyle(TransferFunction& transfer, GUIStyle& style, const char* n
 // The field's record, or a default one when there is none to work on (no instance, or an object
 // whose constructor made no record), so the stream keeps its form.
 template<class TransferFunction>
-void TransferNativeRecordField(ManagedFieldWalk& walk, MonoClassField* field, NativeRecordKind kind, const char* name, TransferFunction& transfer)
+void TransferNativeRecordField(ManagedFieldWalk& walk, int offset, NativeRecordKind kind, const char* name, TransferFunction& transfer)
 {
     const CommonScriptingClasses& common = *walk.commonClasses;
     switch (kind)
@@ -132,28 +127,28 @@ void TransferNativeRecordField(ManagedFieldWalk& walk, MonoClassField* field, Na
     case NativeRecordKind::kAnimationCurve:
     {
         AnimationCurve fallback;
-        AnimationCurve* curve = GetFieldAnimationCurve(field, walk.instance, common);
+        AnimationCurve* curve = GetFieldAnimationCurve(offset, walk.instance, common);
         transfer.Transfer(curve != nullptr ? *curve : fallback, name, kManagedFieldFlag);
         break;
     }
     case NativeRecordKind::kGradient:
     {
         GradientNEW fallback;
-        GradientNEW* gradient = GetFieldGradient(field, walk.instance, common);
+        GradientNEW* gradient = GetFieldGradient(offset, walk.instance, common);
         transfer.Transfer(gradient != nullptr ? *gradient : fallback, name, kManagedFieldFlag);
         break;
     }
     case NativeRecordKind::kRectOffset:
     {
         RectOffset fallback;
-        RectOffset* offset = GetFieldRectOffset(field, walk.instance, common);
-        transfer.Transfer(offset != nullptr ? *offset : fallback, name, kManagedFieldFlag);
+        RectOffset* record = GetFieldRectOffset(offset, walk.instance, common);
+        transfer.Transfer(record != nullptr ? *record : fallback, name, kManagedFieldFlag);
         break;
     }
     case NativeRecordKind::kGUIStyle:
     {
         GUIStyle fallback;
-        GUIStyle* style = GetFieldGUIStyle(field, walk.instance, common);
+        GUIStyle* style = GetFieldGUIStyle(offset, walk.instance, common);
         TransferGUIStyle(transfer, style != nullptr ? *style : fallback, name);
         break;
     }
@@ -164,14 +159,14 @@ void TransferNativeRecordField(ManagedFieldWalk& walk, MonoClassField* field, Na
 
 // False when the depth limit ends the walk of the owner's class.
 template<class TransferFunction>
-bool TransferNestedObjectField(ManagedFieldWalk& walk, MonoClassField* field, ScriptingClass* fieldClass, const char* name, TransferFunction& transfer)
+bool TransferNestedObjectField(ManagedFieldWalk& walk, int offset, ScriptingClass* fieldClass, const char* name, TransferFunction& transfer)
 {
     if (fieldClass == walk.klass)
         return true;
     if (walk.depth > kMaxNestedObjectDepth)
         return false;
     ManagedFieldWalk nested;
-    if (!PrepareNestedObjectWalk(field, fieldClass, walk.instance, nested, walk))
+    if (!PrepareNestedObjectWalk(offset, fieldClass, walk.instance, nested, walk))
         return true;
     if constexpr (TransferFunction::IsBuildingTypeTree())
     {
@@ -193,11 +188,11 @@ bool TransferNestedObjectField(ManagedFieldWalk& walk, MonoClassField* field, Sc
 }
 
 template<class TransferFunction>
-void TransferValueTypeField(ManagedFieldWalk& walk, MonoClassField* field, ScriptingClass* klass, const char* name, TransferFunction& transfer)
+void TransferValueTypeField(ManagedFieldWalk& walk, int offset, ScriptingClass* klass, const char* name, TransferFunction& transfer)
 {
     const CommonScriptingClasses& common = *walk.commonClasses;
     FieldScratch scratch;
-    uint8_t* storage = FieldStorage(walk.instance, field, scratch);
+    uint8_t* storage = FieldStorage(walk.instance, offset, scratch);
     const TransferMetaFlags flags = kManagedFieldFlag;
     if (klass == common.vector3)
         TransferValueAs<Vector3f>(transfer, storage, name, flags | kManagedVectorFlag);
@@ -276,8 +271,6 @@ void WriteManagedString(WriteStreamTransfer& transfer, ScriptingString* value)
     transfer.TransferString(text);
 }
 
-int ManagedEngineClassID(ScriptingClass* klass) { return GetScriptClassTraits(klass).engineClassID; }
-
 const char* BuildManagedPPtrTypeName(std::string& buffer, ScriptingClass* klass)
 {
     buffer = "PPtr<$";
@@ -312,38 +305,37 @@ NativeRecordKind NativeRecordKindOfClass(ScriptingClass* klass, const CommonScri
     return NativeRecordKind::kNone;
 }
 
-ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, MonoClassField* field, ScriptingObject* instance)
+ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, int offset, ScriptingObject* instance)
 {
     if (instance == nullptr || klass == nullptr)
         return nullptr;
-    ScriptingObject* value = nullptr;
-    mono_field_get_value(instance, field, &value);
+    ScriptingObject* value = LoadReferenceField(instance, offset);
     if (value == nullptr)
     {
         value = NewConstructedManagedObject(klass);
-        mono_field_set_value(instance, field, value);
+        StoreReferenceField(instance, offset, value);
     }
     return value;
 }
 
-AnimationCurve* GetFieldAnimationCurve(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common)
+AnimationCurve* GetFieldAnimationCurve(int offset, ScriptingObject* instance, const CommonScriptingClasses& common)
 {
-    return static_cast<AnimationCurve*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.animationCurve, field, instance)));
+    return static_cast<AnimationCurve*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.animationCurve, offset, instance)));
 }
 
-GradientNEW* GetFieldGradient(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common)
+GradientNEW* GetFieldGradient(int offset, ScriptingObject* instance, const CommonScriptingClasses& common)
 {
-    return static_cast<GradientNEW*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.gradient, field, instance)));
+    return static_cast<GradientNEW*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.gradient, offset, instance)));
 }
 
-RectOffset* GetFieldRectOffset(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common)
+RectOffset* GetFieldRectOffset(int offset, ScriptingObject* instance, const CommonScriptingClasses& common)
 {
-    return static_cast<RectOffset*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.rectOffset, field, instance)));
+    return static_cast<RectOffset*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.rectOffset, offset, instance)));
 }
 
-GUIStyle* GetFieldGUIStyle(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common)
+GUIStyle* GetFieldGUIStyle(int offset, ScriptingObject* instance, const CommonScriptingClasses& common)
 {
-    return static_cast<GUIStyle*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.guiStyle, field, instance)));
+    return static_cast<GUIStyle*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.guiStyle, offset, instance)));
 }
 
 void ReportUnsupportedEnum(const char* fieldName, int line)
@@ -360,26 +352,26 @@ int EnumUnderlyingTypeKind(ScriptingClass* enumClass)
 template<class TransferFunction>
 bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, TransferFunction& transfer)
 {
-    MonoClassField* field = entry.field;
-    const char* name = mono_field_get_name(field);
+    const int offset = entry.offset;
+    const char* name = mono_field_get_name(entry.field);
     FieldScratch scratch;
     switch (entry.typeKind)
     {
     case MONO_TYPE_BOOLEAN:
-        TransferScalarAs(transfer, *FieldStorage(walk.instance, field, scratch), name, "UInt8",
+        TransferScalarAs(transfer, *FieldStorage(walk.instance, offset, scratch), name, "UInt8",
                          kManagedFieldFlag | kBooleanByteFlag | kAlignBytesFlag);
         return true;
     case MONO_TYPE_U1:
-        TransferScalarAs(transfer, *FieldStorage(walk.instance, field, scratch), name, "UInt8", kManagedFieldFlag | kAlignBytesFlag);
+        TransferScalarAs(transfer, *FieldStorage(walk.instance, offset, scratch), name, "UInt8", kManagedFieldFlag | kAlignBytesFlag);
         return true;
     case MONO_TYPE_I4:
-        TransferScalarAs(transfer, *reinterpret_cast<int32_t*>(FieldStorage(walk.instance, field, scratch)), name, "int", kManagedFieldFlag);
+        TransferScalarAs(transfer, *reinterpret_cast<int32_t*>(FieldStorage(walk.instance, offset, scratch)), name, "int", kManagedFieldFlag);
         return true;
     case MONO_TYPE_R4:
-        TransferScalarAs(transfer, *reinterpret_cast<float*>(FieldStorage(walk.instance, field, scratch)), name, "float", kManagedFieldFlag);
+        TransferScalarAs(transfer, *reinterpret_cast<float*>(FieldStorage(walk.instance, offset, scratch)), name, "float", kManagedFieldFlag);
         return true;
     case MONO_TYPE_R8:
-        TransferScalarAs(transfer, *reinterpret_cast<double*>(FieldStorage(walk.instance, field, scratch)), name, "double", kManagedFieldFlag);
+        TransferScalarAs(transfer, *reinterpret_cast<double*>(FieldStorage(walk.instance, offset, scratch)), name, "double", kManagedFieldFlag);
         return true;
     case MONO_TYPE_STRING:
         if constexpr (TransferFunction::IsBuildingTypeTree())
@@ -388,10 +380,10 @@ bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& e
             transfer.Transfer(empty, name, kManagedFieldFlag | kAlignBytesFlag);
         }
         else
-            TransferStringField(walk, field, name, transfer);
+            TransferStringField(walk, offset, name, transfer);
         return true;
     case MONO_TYPE_VALUETYPE:
-        TransferValueTypeField(walk, field, entry.fieldClass, name, transfer);
+        TransferValueTypeField(walk, offset, entry.fieldClass, name, transfer);
         return true;
     case MONO_TYPE_CLASS:
         break;
@@ -401,7 +393,7 @@ bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& e
 
     const CommonScriptingClasses& common = *walk.commonClasses;
     ScriptingClass* fieldClass = entry.fieldClass;
-    const ScriptClassTraits& traits = GetScriptClassTraits(fieldClass);
+    const ScriptClassTraits& traits = *entry.fieldTraits;
     if (traits.isDelegate)
         return true;
     if (traits.engineClassID >= 0)
@@ -413,16 +405,16 @@ bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& e
             TransferReferenceAs(transfer, instanceID, name, BuildManagedPPtrTypeName(typeName, fieldClass), kManagedFieldFlag);
         }
         else
-            TransferReferenceField(walk, field, fieldClass, name, transfer);
+            TransferReferenceField(walk, offset, fieldClass, name, transfer);
         return true;
     }
     const NativeRecordKind kind = NativeRecordKindOfClass(fieldClass, common);
     if (kind != NativeRecordKind::kNone)
     {
-        TransferNativeRecordField(walk, field, kind, name, transfer);
+        TransferNativeRecordField(walk, offset, kind, name, transfer);
         return true;
     }
-    return TransferNestedObjectField(walk, field, fieldClass, name, transfer);
+    return TransferNestedObjectField(walk, offset, fieldClass, name, transfer);
 }
 
 template bool TransferManagedValueField(ManagedFieldWalk&, const ScriptFieldEntry&, WriteStreamTransfer&);

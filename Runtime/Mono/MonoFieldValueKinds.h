@@ -22,9 +22,6 @@ struct RectOffset;
 template<class TransferFunction>
 bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, TransferFunction& transfer);
 
-// The engine class id a managed class refers to (114 for scripts and scriptable objects), -1 when
-// it is not an engine-object class.
-int ManagedEngineClassID(ScriptingClass* klass);
 // "PPtr<$" + the class's simple name + ">" into buffer; returns the buffer's text.
 const char* BuildManagedPPtrTypeName(std::string& buffer, ScriptingClass* klass);
 // The managed object of a stored instance id for a field of fieldClass: null for 0, for a missing
@@ -43,13 +40,13 @@ enum class NativeRecordKind
 };
 NativeRecordKind NativeRecordKindOfClass(ScriptingClass* klass, const CommonScriptingClasses& common);
 
-// The field's object, created with its constructor and stored when null and there is an
-// instance; null without an instance.
-ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, MonoClassField* field, ScriptingObject* instance);
-AnimationCurve* GetFieldAnimationCurve(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
-GradientNEW* GetFieldGradient(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
-RectOffset* GetFieldRectOffset(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
-GUIStyle* GetFieldGUIStyle(MonoClassField* field, ScriptingObject* instance, const CommonScriptingClasses& common);
+// The object of the field at offset, created with its constructor and stored when null and there
+// is an instance; null without an instance.
+ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, int offset, ScriptingObject* instance);
+AnimationCurve* GetFieldAnimationCurve(int offset, ScriptingObject* instance, const CommonScriptingClasses& common);
+GradientNEW* GetFieldGradient(int offset, ScriptingObject* instance, const CommonScriptingClasses& common);
+RectOffset* GetFieldRectOffset(int offset, ScriptingObject* instance, const CommonScriptingClasses& common);
+GUIStyle* GetFieldGUIStyle(int offset, ScriptingObject* instance, const CommonScriptingClasses& common);
 
 // Strings in the engine-string form (an SInt32 count, the UTF-8 bytes, alignment), read straight
 // into a new managed string (the count checked against what remains) and written straight from

@@ -11,11 +11,11 @@ struct ScriptClassTraits
     int engineClassID;
     // Whether it derives from System.MulticastDelegate (delegate fields are not serialized).
     bool isDelegate;
-    // For the core library's List<T>: its "_items" and "_size" fields; null otherwise.
-    MonoClassField* listItems;
-    MonoClassField* listSize;
-    // The element class of a List<T> (T); null otherwise.
+    // The element class of a List<T> (T); null for every other class.
     ScriptingClass* listElement;
+    // For a List<T>: the offsets of its "_items" and "_size" fields in an instance.
+    int listItemsOffset;
+    int listSizeOffset;
 };
 
 // The kept traits of the class; safe from any attached thread.

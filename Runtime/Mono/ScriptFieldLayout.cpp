@@ -4,6 +4,7 @@
 
 #include "Runtime/Scripting/KeptClassRecords.h"
 #include "Runtime/Mono/MonoFieldSerialization.h"
+#include "Runtime/Mono/ScriptClassTraits.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
 
 namespace
@@ -35,7 +36,14 @@ ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScri
         if (!FieldQualifies(klass, layout.serializePrivate, field, mono_field_get_flags(field), common))
             continue;
         MonoType* type = mono_field_get_type(field);
-        layout.fields.push_back({ field, type, mono_type_get_type(type), mono_class_from_mono_type(type) });
+        const int typeKind = mono_type_get_type(type);
+        ScriptingClass* fieldClass = mono_class_from_mono_type(type);
+        const ScriptClassTraits& fieldTraits = GetScriptClassTraits(fieldClass);
+        ScriptingClass* elementClass = typeKind == MONO_TYPE_SZARRAY  ? mono_class_get_element_class(fieldClass)
+                                       : typeKind == MONO_TYPE_GENERICINST ? fieldTraits.listElement
+                                                                         : nullptr;
+        layout.fields.push_back({ field, static_cast<int>(mono_field_get_offset(field)), type, typeKind, fieldClass, elementClass, &fieldTraits,
+                                  elementClass != nullptr ? &GetScriptClassTraits(elementClass) : nullptr });
     }
     return layout;
 }

@@ -10,14 +10,19 @@
 #include "Runtime/Scripting/ScriptingTypes.h"
 
 struct CommonScriptingClasses;
+struct ScriptClassTraits;
 
 // One serialized field with what every visit asks of it.
 struct ScriptFieldEntry
 {
     MonoClassField* field;
+    int offset;                 // where its value lives in an instance
     MonoType* type;
     int typeKind;               // mono_type_get_type of type
     ScriptingClass* fieldClass; // the class of type
+    ScriptingClass* elementClass; // of an array or a List<T> type; null for other types
+    const ScriptClassTraits* fieldTraits;   // of fieldClass
+    const ScriptClassTraits* elementTraits; // of elementClass; null without one
 };
 
 struct ScriptFieldLayout

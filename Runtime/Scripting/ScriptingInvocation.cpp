@@ -295,8 +295,13 @@ const DefaultConstructor& CachedDefaultConstructor(ScriptingClass* klass)
 
 void InvokeDefaultConstructor(ScriptingObject* object, ScriptingException** exception)
 {
+    InvokeDefaultConstructorOfClass(object, mono_object_get_class(object), exception);
+}
+
+void InvokeDefaultConstructorOfClass(ScriptingObject* object, ScriptingClass* klass, ScriptingException** exception)
+{
     *exception = nullptr;
-    const DefaultConstructor& constructor = CachedDefaultConstructor(mono_object_get_class(object));
+    const DefaultConstructor& constructor = CachedDefaultConstructor(klass);
     if (constructor.method == nullptr)
         return;
     if (!IsCurrentThreadAttachedToScripting())

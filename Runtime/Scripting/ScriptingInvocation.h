@@ -114,5 +114,7 @@ ScriptingObject* InvokeStaticMethodReported(ScriptingMethod* method, void** argu
 // The object's own parameterless ".ctor" (base classes are not searched); the slot is null when
 // there is none. Refused (logged) on a thread not attached to the runtime.
 void InvokeDefaultConstructor(ScriptingObject* object, ScriptingException** exception);
+// The same for an object of a class the caller knows (just created from it): no class lookup.
+void InvokeDefaultConstructorOfClass(ScriptingObject* object, ScriptingClass* klass, ScriptingException** exception);
 // Nothing for null; a thrown exception is reported.
 void InvokeDefaultConstructorAndReport(ScriptingObject* object);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Runtime/Utilities/UTF8.h"
+
 namespace
 {
 const size_t kShortStringUnits = 256;
@@ -74,7 +76,7 @@ namespace
 // UTF-8 decoding and its scratch buffer; null for other text.
 ScriptingString* NewManagedStringFromASCII(const char* text, size_t byteLength)
 {
-    if (byteLength == 0 || byteLength > kShortStringUnits)
+    if (byteLength > kShortStringUnits)
         return nullptr;
     for (size_t i = 0; i < byteLength; ++i)
     {
@@ -91,14 +93,23 @@ ScriptingString* NewManagedStringFromASCII(const char* text, size_t byteLength)
 }
 }
 
+// An empty text is the runtime's one empty string, as the script's own "" is: no new object.
+// Other short text is decoded here (the runtime's decoding takes a scratch buffer from the heap).
 ScriptingString* NewManagedStringUTF8WithLength(const char* text, size_t byteLength)
 {
-    if (text == nullptr)
+    if (text == nullptr || byteLength == 0)
         return mono_string_empty(mono_domain_get());
     if (ScriptingString* ascii = NewManagedStringFromASCII(text, byteLength))
         return ascii;
     if (!IsValidUTF8(reinterpret_cast<const unsigned char*>(text), byteLength))
         return mono_string_empty(mono_domain_get());
+    if (byteLength <= kShortStringUnits)
+    {
+        uint16_t units[kShortStringUnits];
+        size_t written = 0;
+        UTF8ToUTF16(text, byteLength, units, written);
+        return EmptyWhenRefused(mono_string_new_utf16(mono_domain_get(), reinterpret_cast<const mono_unichar2*>(units), static_cast<int32_t>(written)));
+    }
     return EmptyWhenRefused(mono_string_new_len(mono_domain_get(), text, static_cast<unsigned>(byteLength)));
 }
 

@@ -11,10 +11,13 @@
 namespace serverkit
 {
 
-LoopbackListener::~LoopbackListener()
+LoopbackListener::~LoopbackListener() { Close(); }
+
+void LoopbackListener::Close()
 {
     if (m_Fd >= 0)
         close(m_Fd);
+    m_Fd = -1;
 }
 
 bool LoopbackListener::Listen(uint16_t port, int backlog, std::string& error)

@@ -21,6 +21,8 @@ public:
     // waits or none can be taken (exhausted, when given, tells whether the process or the system
     // is out of descriptors or buffers).
     int AcceptOne(bool* exhausted = nullptr) const;
+    // Stops listening (the port is kept for Port()); again, nothing.
+    void Close();
 
     int Fd() const { return m_Fd; }
     uint16_t Port() const { return m_Port; }

@@ -39,7 +39,7 @@ void ServeLoop::Wake()
     (void)ignored;
 }
 
-bool ServeLoop::Run(std::chrono::milliseconds limit, const LoopbackListener& plain, const LoopbackListener& tls, Host& host)
+bool ServeLoop::Run(std::chrono::milliseconds limit, LoopbackListener& plain, LoopbackListener& tls, Host& host)
 {
     Clock::time_point deadline = Clock::now() + limit;
     std::vector<pollfd> fds;
@@ -96,6 +96,8 @@ bool ServeLoop::Run(std::chrono::milliseconds limit, const LoopbackListener& pla
         FlushAll(now, host);
         Enforce(now, host);
     }
+    plain.Close();
+    tls.Close();
     host.ListConnections(m_Ids);
     for (int id : m_Ids)
         host.Drop(id, "closed by the server");

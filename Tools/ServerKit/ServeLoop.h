@@ -65,9 +65,10 @@ public:
     ServeLoop& operator=(const ServeLoop&) = delete;
     ~ServeLoop();
 
-    // Serves until Stop or until the limit has passed (true when stopped); then drops every
-    // connection.
-    bool Run(std::chrono::milliseconds limit, const LoopbackListener& plain, const LoopbackListener& tls, Host& host);
+    // Serves until Stop or until the limit has passed (true when stopped); then closes both
+    // listeners and drops every connection, so that a client reconnecting while the server stops
+    // finds the port closed rather than a connection the stop resets.
+    bool Run(std::chrono::milliseconds limit, LoopbackListener& plain, LoopbackListener& tls, Host& host);
     // From any thread, or a signal handler.
     void Stop();
     // From any thread: the loop makes a pass now (its host's Tick runs) instead of waiting.

@@ -1,8 +1,13 @@
 // The session's small answers: the clock sync carries the server's time with the client's own
 // stamp, and a suggested role name is drawn from the name table's family and given names.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
 
@@ -40,4 +45,33 @@ TEST(GameSession, ASuggestedNameIsAFamilyNameWithAGivenName)
         ASSERT_TRUE(player.Await(10123, &suggested));
         EXPECT_FALSE(suggested.field1().empty()) << "kind " << kind;
     }
+}
+
+// A stopped server listens no more before it closes its sessions: a client reconnecting while it
+// stops finds the port closed instead of a connection the stop resets (which had the client start
+// its game data afresh for a server that was going).
+TEST(GameSession, AStoppedServerTakesNoNewConnection)
+{
+    TempFolder folder;
+    gameserver::GameServerOptions options;
+    options.databasePath = folder.Path() + "/world.db";
+    options.dataFolder = SampleTablesFolder();
+    gameserver::GameServer server;
+    std::string error;
+    ASSERT_TRUE(server.Open(options, error)) << error;
+    std::thread serving([&server] { server.Run(std::chrono::seconds(120)); });
+    GamePlayer player(server.Port());
+    player.Send(10110, LongBody(1));
+    ASSERT_TRUE(player.Await(10111));
+    server.Stop();
+    serving.join();
+
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server.Port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_NE(connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(fd);
 }

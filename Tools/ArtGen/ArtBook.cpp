@@ -100,6 +100,19 @@ std::string AtlasComponent(const std::vector<AtlasEntry>& entries, const std::st
     return text + "    ]\n    material = asset " + Quoted(material) + " Material\n    coordinates = 0\n  }\n";
 }
 
+// False (named on stderr) for a piece that runs past the skin's sheet, which would be cut off.
+bool SkinPiecesFit(const Atlas& atlas)
+{
+    for (const AtlasEntry& entry : atlas.entries)
+        if (entry.x + entry.width > atlas.picture.Width() || entry.y + entry.height > atlas.picture.Height())
+        {
+            std::fprintf(stderr, "the skin's piece '%s' runs past its %dx%d sheet\n", entry.name.c_str(), atlas.picture.Width(),
+                         atlas.picture.Height());
+            return false;
+        }
+    return true;
+}
+
 // The screens' sprite names at the places of their skin pieces; false (named on stderr) for a
 // piece the skin lacks.
 bool ScreenSkinEntries(const Atlas& atlas, std::vector<AtlasEntry>& entries)
@@ -128,7 +141,7 @@ bool WriteInterfaceFile(const std::string& folder, ResourceList& resources)
 {
     const Atlas atlas = SkinAtlas();
     std::vector<AtlasEntry> screenEntries;
-    if (!ScreenSkinEntries(atlas, screenEntries) || !atlas.picture.WritePng(folder + "/skin.png"))
+    if (!SkinPiecesFit(atlas) || !ScreenSkinEntries(atlas, screenEntries) || !atlas.picture.WritePng(folder + "/skin.png"))
         return false;
     std::string text = "# The interface skin of the sample game and its icons, drawn by tarnu-artgen.\n"
                        "scripts \"UIKit.dll\"\n\n"

@@ -35,7 +35,9 @@ const std::string& DigitSegments(int digit);
 
 struct Layout
 {
-    Atlas atlas { Canvas(512, 512), {} };
+    // Twice as high as wide: the rows grow downwards, so that pieces added at the end keep the
+    // places of those before them.
+    Atlas atlas { Canvas(512, 1024), {} };
     int x = 0, y = 0, rowHeight = 0;
 
     // Places a cell of that size in rows, 2 pixels apart, and draws it.
@@ -170,6 +172,14 @@ Atlas SkinAtlas()
         c.FillPolygon({ { x + 11, y + 3 }, { x + 17, y + 3 }, { x + 17, y + 17 }, { x + 23, y + 17 }, { x + 14, y + 28 }, { x + 5, y + 17 }, { x + 11, y + 17 } },
                       MakeRgba(230, 60, 50));
     });
+    // After the guide's arrow: the guide screen's entry icons and the draw kinds' medals, drawn with
+    // the icons of their meaning.
+    const struct { const char* piece; const char* kind; const char* icon; } screenIcons[] = {
+        { "icon bag", "menu", "bag" }, { "icon daily rewards", "menu", "daily rewards" }, { "icon arena", "menu", "arena" },
+        { "icon map", "menu", "map" }, { "icon bronze", "title", "bronze" }, { "icon silver", "title", "silver" },
+        { "icon gold", "title", "gold" }, { "icon activities", "menu", "activities" } };
+    for (const auto& piece : screenIcons)
+        addIcon(piece.piece, piece.kind, piece.icon);
     return layout.atlas;
 }
 
@@ -210,13 +220,21 @@ std::vector<ScreenSprite> ScreenSprites()
         { "currency diamond", { "currency 1" } },
         { "currency union", { "currency other" } },
         { "face", { "currency 5", "currency 6",
-                    "growth kind 1", "growth kind 2", "growth kind 3", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4", "avatar 0",
+                    "growth kind 1", "growth kind 2", "growth kind 3", "avatar 0",
                     "avatar 1", "avatar 2" } },
         { "face confirm", { "growth level 1", "growth level 2", "growth level 3" } },
         { "upgrade forge", { "upgrade 1" } },
         { "upgrade armoury", { "upgrade 2" } },
         { "upgrade stables", { "upgrade 3" } },
-        { "upgrade library", { "upgrade 4" } } };
+        { "upgrade library", { "upgrade 4" } },
+        { "icon bag", { "guide bag" } },
+        { "icon daily rewards", { "guide daily rewards" } },
+        { "icon arena", { "guide arena" } },
+        { "icon map", { "guide tour" } },
+        { "icon bronze", { "draw kind 1" } },
+        { "icon silver", { "draw kind 2" } },
+        { "icon gold", { "draw kind 3" } },
+        { "icon activities", { "draw kind 4" } } };
     for (const auto& face : faces)
         for (const std::string& name : face.names)
             sprites.push_back({ name, face.piece });

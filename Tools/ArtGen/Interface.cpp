@@ -35,6 +35,8 @@ const std::string& DigitSegments(int digit);
 
 struct Layout
 {
+    // Twice as high as wide: the rows grow downwards, so that pieces added at the end keep the
+    // places of those before them.
     Atlas atlas { Canvas(512, 1024), {} };
     int x = 0, y = 0, rowHeight = 0;
 
@@ -173,6 +175,14 @@ Atlas SkinAtlas()
     // The growth board's kinds by what their harvest pays: gold, gems and spirit.
     addIcon("currency gold", "currency", "gold");
     addIcon("spirit orb", "item", "orb");
+    // Then the guide screen's entry icons and the draw kinds' medals, drawn with
+    // the icons of their meaning.
+    const struct { const char* piece; const char* kind; const char* icon; } screenIcons[] = {
+        { "icon bag", "menu", "bag" }, { "icon daily rewards", "menu", "daily rewards" }, { "icon arena", "menu", "arena" },
+        { "icon map", "menu", "map" }, { "icon bronze", "title", "bronze" }, { "icon silver", "title", "silver" },
+        { "icon gold", "title", "gold" }, { "icon activities", "menu", "activities" } };
+    for (const auto& piece : screenIcons)
+        addIcon(piece.piece, piece.kind, piece.icon);
     return layout.atlas;
 }
 
@@ -212,7 +222,7 @@ std::vector<ScreenSprite> ScreenSprites()
         { "portrait member", { "portrait class 0", "portrait class other" } },
         { "currency diamond", { "currency 1", "growth kind 2" } },
         { "currency union", { "currency other" } },
-        { "face", { "currency 5", "currency 6", "draw kind 1", "draw kind 2", "draw kind 3", "draw kind 4" } },
+        { "face", { "currency 5", "currency 6" } },
         { "currency gold", { "growth kind 1" } },
         { "spirit orb", { "growth kind 3" } },
         // The growth kind panel's avatar by the role's class.
@@ -223,7 +233,15 @@ std::vector<ScreenSprite> ScreenSprites()
         { "upgrade forge", { "upgrade 1" } },
         { "upgrade armoury", { "upgrade 2" } },
         { "upgrade stables", { "upgrade 3" } },
-        { "upgrade library", { "upgrade 4" } } };
+        { "upgrade library", { "upgrade 4" } },
+        { "icon bag", { "guide bag" } },
+        { "icon daily rewards", { "guide daily rewards" } },
+        { "icon arena", { "guide arena" } },
+        { "icon map", { "guide tour" } },
+        { "icon bronze", { "draw kind 1" } },
+        { "icon silver", { "draw kind 2" } },
+        { "icon gold", { "draw kind 3" } },
+        { "icon activities", { "draw kind 4" } } };
     for (const auto& face : faces)
         for (const std::string& name : face.names)
             sprites.push_back({ name, face.piece });

@@ -1,5 +1,6 @@
 // The rising text on the bench: placed, scaled and coloured as spawned, rising 100 and fading out
-// over 2 s before it goes; popups side by side; spawns that create nothing.
+// over 2 s before it goes, from where it stands under a placed parent; popups side by side; spawns
+// that create nothing.
 using GameScreenBench;
 using GameScripts.Screens.Effects;
 using NUnit.Framework;
@@ -53,13 +54,25 @@ namespace GameTests
             Assert.AreEqual(alpha / 2f, ColourOf(popup).a, 0.05f);
             var rise = popup.GetComponent<UIPositionTransition>();
             Assert.AreEqual(2f, rise.duration);
-            Assert.AreEqual(110f, rise.toValue.y, "the world position plus 100");
+            Assert.AreEqual(110f, rise.toValue.y, "its own position plus 100");
             BenchScreen.Run(0.9);
             Assert.IsTrue(popup != null, "still rising");
             Assert.AreEqual(0f, ColourOf(popup).r - 1f);
             BenchScreen.Run(0.2);
             Assert.IsTrue(popup == null, "gone after 2 s");
             Assert.AreEqual(0, parent.transform.childCount);
+        }
+
+        [Test]
+        public void UnderAPlacedParentItRisesFromWhereItStands()
+        {
+            parent.transform.LocalPositionSetter(new Vector3(300f, -200f, 0f));
+            parent.transform.LocalScaleSetter(new Vector3(0.5f, 0.5f, 1f));
+            RisingTextPopup.Spawn(Path, parent, "+5", Color.Red, new Vector3(-20f, 10f, 0f));
+            GameObject popup = Popup(0);
+            BenchScreen.Run(0.1);
+            Vector3 end = popup.GetComponent<UIPositionTransition>().toValue;
+            Assert.AreEqual(new[] { -20f, 110f, 0f }, new[] { end.x, end.y, end.z }, "100 above its own place, not the world's");
         }
 
         [Test]

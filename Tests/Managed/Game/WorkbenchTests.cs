@@ -202,7 +202,9 @@ namespace GameTests
                 GameEventHub.RaiseSignal179(other);
                 Assert.AreEqual("+2", panel.levelLabel.GetText(), "another item changes nothing");
                 GameObject button = bench.Child("button");
-                panel.buttonLabel = button.AddComponentOfType<UITextSetter>();
+                GameObject caption = bench.Child("caption");
+                caption.transform.parent = button.transform;
+                panel.buttonLabel = caption.AddComponentOfType<UITextSetter>();
                 panel.effectPrefab = bench.Child("effect");
                 panel.effectParent = bench.Child("effects").transform;
                 ItemBench.SetText(311, "enhanced", 0);
@@ -212,6 +214,7 @@ namespace GameTests
                 Assert.AreEqual(1, panel.effectParent.childCount, "the effect");
                 UITextWidget rising = button.SearchComponentInChildren<UITextWidget>();
                 Assert.AreEqual("enhanced", rising.GetText(), "the rising text 311 over the button");
+                Assert.IsTrue(rising.GameObjectGetter().transform.parent == button.transform, "under the button, not inside its scaled caption");
                 Assert.AreEqual(Color.Green, rising.GetColor());
             }
         }

@@ -41,10 +41,13 @@ namespace GameScripts.Screens.Effects
         // The fade always ends transparent: the alpha argument is not used.
         public void SetFadeColor(float r, float g, float b, float a) { fadeColor = new Color(r, g, b, 0f); }
 
+        // The rise is 100 units up from where the text stands among its parent's children (the tween
+        // moves the local position; a world position there sent the text across the screen, off it
+        // under a parent away from the screen's middle).
         void Start()
         {
             GameObject self = GameObjectGetter();
-            Vector3 end = TransformGetter().PositionGetter() + new Vector3(0f, Rise, 0f);
+            Vector3 end = TransformGetter().LocalPositionGetter() + new Vector3(0f, Rise, 0f);
             UIPositionTransition rise = UIPositionTransition.Begin(self, Duration, end);
             rise.eventReceiver = self;
             rise.finishedMessage = "OnTweenFinished";

@@ -155,8 +155,11 @@ namespace GameScripts.Screens.Workbench
             ShowItem(item);
             if (successSound != null)
                 UIKitTools.PlaySound(successSound);
-            if (buttonLabel != null)
-                RisingTextPopup.Spawn(FloatingTextPrefab, buttonLabel.GameObjectGetter(), GameEventHub.GetTextOrEmpty(SuccessTextId), Color.Green, FloatingTextOffset);
+            // Over the button, not inside its caption: the caption's own scale (its letters' size)
+            // would multiply the popup's and draw it many times the screen's width.
+            Transform button = buttonLabel != null ? buttonLabel.TransformGetter().parent : null;
+            if (button != null)
+                RisingTextPopup.Spawn(FloatingTextPrefab, button.GameObjectGetter(), GameEventHub.GetTextOrEmpty(SuccessTextId), Color.Green, FloatingTextOffset);
             WorkbenchClones.SpawnEffect(effectPrefab, effectParent, effectDepth);
         }
 

@@ -27,6 +27,11 @@ namespace GameScripts.Widgets
                 image.SetSpriteName(sprite);
         }
 
+        public const string TabSprite = "tab", SelectedTabSprite = "tab selected";
+
+        // A tab button's face: the skin's selected tab for the shown one, the plain tab otherwise.
+        public static void TabFace(UIImageWidget face, bool selected) { Sprite(face, selected ? SelectedTabSprite : TabSprite); }
+
         public static void Enabled(UIStateButton button, bool enabled)
         {
             if (button != null)

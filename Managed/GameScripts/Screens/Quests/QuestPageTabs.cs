@@ -8,9 +8,6 @@ namespace GameScripts.Screens.Quests
 {
     public class QuestPageTabs : MonoBehaviour
     {
-        public const string NormalSprite = "tab";
-        public const string SelectedSprite = "tab selected";
-
         public QuestWindowFrame frame;
         public UIImageWidget currentFace;
         public UIImageWidget offeredFace;
@@ -30,11 +27,9 @@ namespace GameScripts.Screens.Quests
             frame.ShowPage();
             if (page == QuestWindowFrame.UpcomingPage)
                 frame.FillUpcoming();
-            Face(currentFace, page == QuestWindowFrame.CurrentPage);
-            Face(offeredFace, page == QuestWindowFrame.OfferedPage);
-            Face(upcomingFace, page == QuestWindowFrame.UpcomingPage);
+            WidgetSetters.TabFace(currentFace, page == QuestWindowFrame.CurrentPage);
+            WidgetSetters.TabFace(offeredFace, page == QuestWindowFrame.OfferedPage);
+            WidgetSetters.TabFace(upcomingFace, page == QuestWindowFrame.UpcomingPage);
         }
-
-        static void Face(UIImageWidget face, bool selected) { WidgetSetters.Sprite(face, selected ? SelectedSprite : NormalSprite); }
     }
 }

@@ -14,8 +14,6 @@ namespace GameScripts.Screens.Upgrades
     {
         public const int Tab0 = 0, Tab1 = 1, Tab2 = 2;
         public const int FirstGateCount = 4;
-        public const string TabSprite = "tab";
-        public const string SelectedTabSprite = "tab selected";
 
         public GameObject tab0Page, tab1Page, tab2Page;
         // The tabs' button faces: the shown tab's wears the selected tab sprite.
@@ -30,9 +28,9 @@ namespace GameScripts.Screens.Upgrades
         {
             if (t >= Tab0 && t <= Tab2)
             {
-                WidgetSetters.Sprite(tab0Face, t == Tab0 ? SelectedTabSprite : TabSprite);
-                WidgetSetters.Sprite(tab1Face, t == Tab1 ? SelectedTabSprite : TabSprite);
-                WidgetSetters.Sprite(tab2Face, t == Tab2 ? SelectedTabSprite : TabSprite);
+                WidgetSetters.TabFace(tab0Face, t == Tab0);
+                WidgetSetters.TabFace(tab1Face, t == Tab1);
+                WidgetSetters.TabFace(tab2Face, t == Tab2);
             }
             switch (t)
             {

@@ -183,6 +183,9 @@ Atlas SkinAtlas()
         { "icon gold", "title", "gold" }, { "icon activities", "menu", "activities" } };
     for (const auto& piece : screenIcons)
         addIcon(piece.piece, piece.kind, piece.icon);
+    // Then the role training's stage seals.
+    for (const char* seal : { "seal 1", "seal 2", "seal 3" })
+        addIcon(std::string("training ") + seal, "training", seal);
     return layout.atlas;
 }
 
@@ -200,7 +203,7 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
                                           { "union tab selected", "tab selected" }, { "growth openable", "face dark" },
                                           { "slot", "slot" }, { "tab", "tab" }, { "tab selected", "tab selected" },
-                                          { "shop_coin", "bar experience" }, { "shop_gem", "bar mana" }, { "window", "window" },
+                                          { "shop_coin", "currency gold" }, { "shop_gem", "currency diamond" }, { "window", "window" },
                                           { "close", "close" }, { "badge", "badge" }, { "guide arrow", "guide arrow" },
                                           { "auto_on", "face confirm" }, { "auto_off", "face disabled" }, { "grade c", "grade c" },
                                           { "grade b", "grade b" }, { "grade a", "grade a" }, { "result panel", "result panel" },
@@ -216,7 +219,9 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "copy sweep normal", "face disabled" }, { "star on", "star lit" },
                                           { "star off", "star unlit" }, { "quest button a", "face confirm" },
                                           { "quest button b", "face" },
-                                          { "class warrior", "class warrior" }, { "class mage", "class mage" }, { "class archer", "class archer" } };
+                                          { "class warrior", "class warrior" }, { "class mage", "class mage" }, { "class archer", "class archer" },
+                                          { "training seal 1", "training seal 1" }, { "training seal 2", "training seal 2" },
+                                          { "training seal 3", "training seal 3" } };
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "portrait mage", { "portrait class 2" } },
         { "portrait member", { "portrait class 0", "portrait class other" } },
@@ -238,9 +243,9 @@ std::vector<ScreenSprite> ScreenSprites()
         { "icon daily rewards", { "guide daily rewards" } },
         { "icon arena", { "guide arena" } },
         { "icon map", { "guide tour" } },
-        { "icon bronze", { "draw kind 1" } },
-        { "icon silver", { "draw kind 2" } },
-        { "icon gold", { "draw kind 3" } },
+        { "icon bronze", { "draw kind 1", "rank medal 3" } },
+        { "icon silver", { "draw kind 2", "rank medal 2" } },
+        { "icon gold", { "draw kind 3", "rank medal 1" } },
         { "icon activities", { "draw kind 4" } } };
     for (const auto& face : faces)
         for (const std::string& name : face.names)
@@ -465,6 +470,15 @@ void Ring(Canvas& c, Rgba colour)
     c.FillPolygon({ { 32, 13 }, { 39, 20 }, { 32, 27 }, { 25, 20 } }, MakeRgba(120, 200, 255));
 }
 
+// A wax seal: its rays, its round face and a star pressed into it.
+void Seal(Canvas& c, Rgba rays, Rgba face, Rgba star)
+{
+    Burst(c, rays, 10);
+    c.FillEllipse(32, 32, 14, 14, kInk);
+    c.FillEllipse(32, 32, 12, 12, face);
+    StarShape(c, { 32, 32 }, 7, star);
+}
+
 // A padlock: its shackle and its body with the keyhole.
 void Padlock(Canvas& c, Rgba colour)
 {
@@ -564,7 +578,7 @@ std::vector<IconSpec> IconSpecs()
         { "title", "silver", [=](Canvas& c) { StarShape(c, { 32, 32 }, 21, MakeRgba(210, 215, 225)); } },
         { "title", "gold", [=](Canvas& c) { StarShape(c, { 32, 32 }, 22, gold); } },
         { "menu", "settings", [=](Canvas& c) { Burst(c, MakeRgba(170, 170, 180), 8); c.FillEllipse(32, 32, 5, 5, kInk); } },
-        { "item", "seal", [=](Canvas& c) { Burst(c, MakeRgba(190, 40, 40), 10); c.FillEllipse(32, 32, 14, 14, kInk); c.FillEllipse(32, 32, 12, 12, MakeRgba(200, 50, 45)); StarShape(c, { 32, 32 }, 7, MakeRgba(240, 170, 150)); } },
+        { "item", "seal", [=](Canvas& c) { Seal(c, MakeRgba(190, 40, 40), MakeRgba(200, 50, 45), MakeRgba(240, 170, 150)); } },
         // The icon of a name the art does not draw.
         { "", "default", [=](Canvas& c) {
               c.Stroke({ 24, 22 }, { 32, 14 }, 10, kInk); c.Stroke({ 32, 14 }, { 41, 22 }, 10, kInk); c.Stroke({ 41, 22 }, { 32, 34 }, 10, kInk); c.Stroke({ 32, 34 }, { 32, 40 }, 10, kInk);
@@ -574,6 +588,10 @@ std::vector<IconSpec> IconSpecs()
         { "socket", "locked", [=](Canvas& c) { Padlock(c, MakeRgba(170, 170, 180)); } },
         { "socket", "open", [=](Canvas& c) { c.FillEllipse(32, 34, 18, 18, kInk); c.FillEllipse(32, 34, 15, 15, MakeRgba(40, 34, 32)); } },
         { "socket", "third", [=](Canvas& c) { c.FillEllipse(32, 34, 18, 18, kInk); c.FillEllipse(32, 34, 15, 15, purple); } },
+        // The role training's three stage seals, told apart by their colours as the seal items are.
+        { "training", "seal 1", [=](Canvas& c) { Seal(c, MakeRgba(190, 40, 40), MakeRgba(200, 50, 45), MakeRgba(240, 170, 150)); } },
+        { "training", "seal 2", [=](Canvas& c) { Seal(c, MakeRgba(50, 90, 200), MakeRgba(60, 110, 220), MakeRgba(170, 200, 250)); } },
+        { "training", "seal 3", [=](Canvas& c) { Seal(c, MakeRgba(40, 150, 60), MakeRgba(50, 170, 70), MakeRgba(180, 240, 170)); } },
     };
 }
 

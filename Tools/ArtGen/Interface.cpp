@@ -31,6 +31,8 @@ void Plate(Canvas& canvas, float x0, float y0, float x1, float y1, float r, Rgba
 }
 
 void Segments(Canvas& c, float x, float y, float w, float h, float width, const std::string& segments, Rgba colour);
+void Seal(Canvas& c, Rgba rays, Rgba face, Rgba star);
+Canvas IconPicture(const std::string& kind, const std::function<void(Canvas&)>& symbol);
 const std::string& DigitSegments(int digit);
 
 struct Layout
@@ -183,9 +185,17 @@ Atlas SkinAtlas()
         { "icon gold", "title", "gold" }, { "icon activities", "menu", "activities" } };
     for (const auto& piece : screenIcons)
         addIcon(piece.piece, piece.kind, piece.icon);
-    // Then the role training's stage seals.
-    for (const char* seal : { "seal 1", "seal 2", "seal 3" })
-        addIcon(std::string("training ") + seal, "training", seal);
+    // Then the role training's three stage seals, told apart by their colours; pieces of the skin
+    // only, no icon textures, so that the objects numbered after the icons keep their numbers.
+    const struct { const char* piece; Rgba rays, face, star; } seals[] = {
+        { "training seal 1", MakeRgba(190, 40, 40), MakeRgba(200, 50, 45), MakeRgba(240, 170, 150) },
+        { "training seal 2", MakeRgba(50, 90, 200), MakeRgba(60, 110, 220), MakeRgba(170, 200, 250) },
+        { "training seal 3", MakeRgba(40, 150, 60), MakeRgba(50, 170, 70), MakeRgba(180, 240, 170) } };
+    for (const auto& seal : seals)
+    {
+        const Canvas picture = IconPicture("", [&](Canvas& c) { Seal(c, seal.rays, seal.face, seal.star); });
+        layout.Add(seal.piece, picture.Width(), picture.Height(), 0, [&](Canvas& c, float x, float y) { c.Draw(picture, int(x), int(y)); });
+    }
     return layout.atlas;
 }
 
@@ -588,10 +598,6 @@ std::vector<IconSpec> IconSpecs()
         { "socket", "locked", [=](Canvas& c) { Padlock(c, MakeRgba(170, 170, 180)); } },
         { "socket", "open", [=](Canvas& c) { c.FillEllipse(32, 34, 18, 18, kInk); c.FillEllipse(32, 34, 15, 15, MakeRgba(40, 34, 32)); } },
         { "socket", "third", [=](Canvas& c) { c.FillEllipse(32, 34, 18, 18, kInk); c.FillEllipse(32, 34, 15, 15, purple); } },
-        // The role training's three stage seals, told apart by their colours as the seal items are.
-        { "training", "seal 1", [=](Canvas& c) { Seal(c, MakeRgba(190, 40, 40), MakeRgba(200, 50, 45), MakeRgba(240, 170, 150)); } },
-        { "training", "seal 2", [=](Canvas& c) { Seal(c, MakeRgba(50, 90, 200), MakeRgba(60, 110, 220), MakeRgba(170, 200, 250)); } },
-        { "training", "seal 3", [=](Canvas& c) { Seal(c, MakeRgba(40, 150, 60), MakeRgba(50, 170, 70), MakeRgba(180, 240, 170)); } },
     };
 }
 
@@ -609,6 +615,19 @@ Rgba PlateColour(const std::string& kind)
         return MakeRgba(60, 80, 120);
     return MakeRgba(80, 72, 70);
 }
+
+// An icon's picture: the plate in its kind's colour with a lighter top, the symbol over it.
+Canvas IconPicture(const std::string& kind, const std::function<void(Canvas&)>& symbol)
+{
+    Canvas picture(64, 64);
+    RoundRect(picture, 1, 1, 63, 63, 10, kInk);
+    RoundRect(picture, 3, 3, 61, 61, 8, PlateColour(kind));
+    RoundRect(picture, 5, 5, 59, 30, 6, Shade(PlateColour(kind), 1.15f));
+    Canvas drawn(64, 64);
+    symbol(drawn);
+    picture.Draw(drawn, 0, 0);
+    return picture;
+}
 }
 
 std::string IconResourceName(const Icon& icon) { return "icon/" + (icon.kind.empty() ? "" : icon.kind + "/") + icon.name; }
@@ -617,16 +636,7 @@ std::vector<Icon> GameIcons()
 {
     std::vector<Icon> icons;
     for (const IconSpec& spec : IconSpecs())
-    {
-        Canvas picture(64, 64);
-        RoundRect(picture, 1, 1, 63, 63, 10, kInk);
-        RoundRect(picture, 3, 3, 61, 61, 8, PlateColour(spec.kind));
-        RoundRect(picture, 5, 5, 59, 30, 6, Shade(PlateColour(spec.kind), 1.15f));
-        Canvas symbol(64, 64);
-        spec.symbol(symbol);
-        picture.Draw(symbol, 0, 0);
-        icons.push_back({ spec.kind, spec.name, std::move(picture) });
-    }
+        icons.push_back({ spec.kind, spec.name, IconPicture(spec.kind, spec.symbol) });
     return icons;
 }
 

@@ -75,13 +75,11 @@ Atlas SkinAtlas()
     layout.Add("tab", 48, 28, 10, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 34, 8, Shade(wood, 0.8f)); c.FillRect(x, y + 27, x + 48, y + 28, kInk); });
     // The tab shown: amber, brighter than the wooden tabs beside it and dark enough for their light captions.
     layout.Add("tab selected", 48, 28, 10, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 34, 8, MakeRgba(196, 120, 24)); });
-    const struct { const char* name; Rgba colour; } bars[] = {
-        { "bar mana", MakeRgba(50, 110, 230) }, { "bar experience", MakeRgba(240, 200, 50) } };
-    for (const auto& bar : bars)
-        layout.Add(bar.name, 32, 12, 5, [=](Canvas& c, float x, float y) {
-            RoundRect(c, x + 2, y + 2, x + 30, y + 10, 3, bar.colour);
-            c.FillRect(x + 4, y + 3, x + 28, y + 5, Shade(bar.colour, 1.4f));
-        });
+    const Rgba experience = MakeRgba(240, 200, 50);
+    layout.Add("bar experience", 32, 12, 5, [=](Canvas& c, float x, float y) {
+        RoundRect(c, x + 2, y + 2, x + 30, y + 10, 3, experience);
+        c.FillRect(x + 4, y + 3, x + 28, y + 5, Shade(experience, 1.4f));
+    });
     layout.Add("slot", 48, 48, 8, [=](Canvas& c, float x, float y) {
         RoundRect(c, x, y, x + 48, y + 48, 6, kInk);
         RoundRect(c, x + 2, y + 2, x + 46, y + 46, 5, MakeRgba(110, 90, 70));

@@ -31,6 +31,8 @@ void Plate(Canvas& canvas, float x0, float y0, float x1, float y1, float r, Rgba
 }
 
 void Segments(Canvas& c, float x, float y, float w, float h, float width, const std::string& segments, Rgba colour);
+void Seal(Canvas& c, Rgba rays, Rgba face, Rgba star);
+Canvas IconPicture(const std::string& kind, const std::function<void(Canvas&)>& symbol);
 const std::string& DigitSegments(int digit);
 
 struct Layout
@@ -73,13 +75,11 @@ Atlas SkinAtlas()
     layout.Add("tab", 48, 28, 10, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 34, 8, Shade(wood, 0.8f)); c.FillRect(x, y + 27, x + 48, y + 28, kInk); });
     // The tab shown: amber, brighter than the wooden tabs beside it and dark enough for their light captions.
     layout.Add("tab selected", 48, 28, 10, [=](Canvas& c, float x, float y) { Plate(c, x, y, x + 48, y + 34, 8, MakeRgba(196, 120, 24)); });
-    const struct { const char* name; Rgba colour; } bars[] = {
-        { "bar mana", MakeRgba(50, 110, 230) }, { "bar experience", MakeRgba(240, 200, 50) } };
-    for (const auto& bar : bars)
-        layout.Add(bar.name, 32, 12, 5, [=](Canvas& c, float x, float y) {
-            RoundRect(c, x + 2, y + 2, x + 30, y + 10, 3, bar.colour);
-            c.FillRect(x + 4, y + 3, x + 28, y + 5, Shade(bar.colour, 1.4f));
-        });
+    const Rgba experience = MakeRgba(240, 200, 50);
+    layout.Add("bar experience", 32, 12, 5, [=](Canvas& c, float x, float y) {
+        RoundRect(c, x + 2, y + 2, x + 30, y + 10, 3, experience);
+        c.FillRect(x + 4, y + 3, x + 28, y + 5, Shade(experience, 1.4f));
+    });
     layout.Add("slot", 48, 48, 8, [=](Canvas& c, float x, float y) {
         RoundRect(c, x, y, x + 48, y + 48, 6, kInk);
         RoundRect(c, x + 2, y + 2, x + 46, y + 46, 5, MakeRgba(110, 90, 70));
@@ -183,6 +183,17 @@ Atlas SkinAtlas()
         { "icon gold", "title", "gold" }, { "icon activities", "menu", "activities" } };
     for (const auto& piece : screenIcons)
         addIcon(piece.piece, piece.kind, piece.icon);
+    // Then the role training's three stage seals, told apart by their colours; pieces of the skin
+    // only, no icon textures, so that the objects numbered after the icons keep their numbers.
+    const struct { const char* piece; Rgba rays, face, star; } seals[] = {
+        { "training seal 1", MakeRgba(190, 40, 40), MakeRgba(200, 50, 45), MakeRgba(240, 170, 150) },
+        { "training seal 2", MakeRgba(50, 90, 200), MakeRgba(60, 110, 220), MakeRgba(170, 200, 250) },
+        { "training seal 3", MakeRgba(40, 150, 60), MakeRgba(50, 170, 70), MakeRgba(180, 240, 170) } };
+    for (const auto& seal : seals)
+    {
+        const Canvas picture = IconPicture("", [&](Canvas& c) { Seal(c, seal.rays, seal.face, seal.star); });
+        layout.Add(seal.piece, picture.Width(), picture.Height(), 0, [&](Canvas& c, float x, float y) { c.Draw(picture, int(x), int(y)); });
+    }
     return layout.atlas;
 }
 
@@ -200,7 +211,7 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
                                           { "union tab selected", "tab selected" }, { "growth openable", "face dark" },
                                           { "slot", "slot" }, { "tab", "tab" }, { "tab selected", "tab selected" },
-                                          { "shop_coin", "bar experience" }, { "shop_gem", "bar mana" }, { "window", "window" },
+                                          { "shop_coin", "currency gold" }, { "shop_gem", "currency diamond" }, { "window", "window" },
                                           { "close", "close" }, { "badge", "badge" }, { "guide arrow", "guide arrow" },
                                           { "auto_on", "face confirm" }, { "auto_off", "face disabled" }, { "grade c", "grade c" },
                                           { "grade b", "grade b" }, { "grade a", "grade a" }, { "result panel", "result panel" },
@@ -216,7 +227,9 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "copy sweep normal", "face disabled" }, { "star on", "star lit" },
                                           { "star off", "star unlit" }, { "quest button a", "face confirm" },
                                           { "quest button b", "face" },
-                                          { "class warrior", "class warrior" }, { "class mage", "class mage" }, { "class archer", "class archer" } };
+                                          { "class warrior", "class warrior" }, { "class mage", "class mage" }, { "class archer", "class archer" },
+                                          { "training seal 1", "training seal 1" }, { "training seal 2", "training seal 2" },
+                                          { "training seal 3", "training seal 3" } };
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "portrait mage", { "portrait class 2" } },
         { "portrait member", { "portrait class 0", "portrait class other" } },
@@ -238,9 +251,9 @@ std::vector<ScreenSprite> ScreenSprites()
         { "icon daily rewards", { "guide daily rewards" } },
         { "icon arena", { "guide arena" } },
         { "icon map", { "guide tour" } },
-        { "icon bronze", { "draw kind 1" } },
-        { "icon silver", { "draw kind 2" } },
-        { "icon gold", { "draw kind 3" } },
+        { "icon bronze", { "draw kind 1", "rank medal 3" } },
+        { "icon silver", { "draw kind 2", "rank medal 2" } },
+        { "icon gold", { "draw kind 3", "rank medal 1" } },
         { "icon activities", { "draw kind 4" } } };
     for (const auto& face : faces)
         for (const std::string& name : face.names)
@@ -465,6 +478,15 @@ void Ring(Canvas& c, Rgba colour)
     c.FillPolygon({ { 32, 13 }, { 39, 20 }, { 32, 27 }, { 25, 20 } }, MakeRgba(120, 200, 255));
 }
 
+// A wax seal: its rays, its round face and a star pressed into it.
+void Seal(Canvas& c, Rgba rays, Rgba face, Rgba star)
+{
+    Burst(c, rays, 10);
+    c.FillEllipse(32, 32, 14, 14, kInk);
+    c.FillEllipse(32, 32, 12, 12, face);
+    StarShape(c, { 32, 32 }, 7, star);
+}
+
 // A padlock: its shackle and its body with the keyhole.
 void Padlock(Canvas& c, Rgba colour)
 {
@@ -564,7 +586,7 @@ std::vector<IconSpec> IconSpecs()
         { "title", "silver", [=](Canvas& c) { StarShape(c, { 32, 32 }, 21, MakeRgba(210, 215, 225)); } },
         { "title", "gold", [=](Canvas& c) { StarShape(c, { 32, 32 }, 22, gold); } },
         { "menu", "settings", [=](Canvas& c) { Burst(c, MakeRgba(170, 170, 180), 8); c.FillEllipse(32, 32, 5, 5, kInk); } },
-        { "item", "seal", [=](Canvas& c) { Burst(c, MakeRgba(190, 40, 40), 10); c.FillEllipse(32, 32, 14, 14, kInk); c.FillEllipse(32, 32, 12, 12, MakeRgba(200, 50, 45)); StarShape(c, { 32, 32 }, 7, MakeRgba(240, 170, 150)); } },
+        { "item", "seal", [=](Canvas& c) { Seal(c, MakeRgba(190, 40, 40), MakeRgba(200, 50, 45), MakeRgba(240, 170, 150)); } },
         // The icon of a name the art does not draw.
         { "", "default", [=](Canvas& c) {
               c.Stroke({ 24, 22 }, { 32, 14 }, 10, kInk); c.Stroke({ 32, 14 }, { 41, 22 }, 10, kInk); c.Stroke({ 41, 22 }, { 32, 34 }, 10, kInk); c.Stroke({ 32, 34 }, { 32, 40 }, 10, kInk);
@@ -591,6 +613,19 @@ Rgba PlateColour(const std::string& kind)
         return MakeRgba(60, 80, 120);
     return MakeRgba(80, 72, 70);
 }
+
+// An icon's picture: the plate in its kind's colour with a lighter top, the symbol over it.
+Canvas IconPicture(const std::string& kind, const std::function<void(Canvas&)>& symbol)
+{
+    Canvas picture(64, 64);
+    RoundRect(picture, 1, 1, 63, 63, 10, kInk);
+    RoundRect(picture, 3, 3, 61, 61, 8, PlateColour(kind));
+    RoundRect(picture, 5, 5, 59, 30, 6, Shade(PlateColour(kind), 1.15f));
+    Canvas drawn(64, 64);
+    symbol(drawn);
+    picture.Draw(drawn, 0, 0);
+    return picture;
+}
 }
 
 std::string IconResourceName(const Icon& icon) { return "icon/" + (icon.kind.empty() ? "" : icon.kind + "/") + icon.name; }
@@ -599,16 +634,7 @@ std::vector<Icon> GameIcons()
 {
     std::vector<Icon> icons;
     for (const IconSpec& spec : IconSpecs())
-    {
-        Canvas picture(64, 64);
-        RoundRect(picture, 1, 1, 63, 63, 10, kInk);
-        RoundRect(picture, 3, 3, 61, 61, 8, PlateColour(spec.kind));
-        RoundRect(picture, 5, 5, 59, 30, 6, Shade(PlateColour(spec.kind), 1.15f));
-        Canvas symbol(64, 64);
-        spec.symbol(symbol);
-        picture.Draw(symbol, 0, 0);
-        icons.push_back({ spec.kind, spec.name, std::move(picture) });
-    }
+        icons.push_back({ spec.kind, spec.name, IconPicture(spec.kind, spec.symbol) });
     return icons;
 }
 

@@ -405,6 +405,8 @@ void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     player->set_field3(role.level);
     player->set_field4(role.experience);
     player->set_field5(role.roleClass);
+    // The player number the gear window shows: the role's own number in the world.
+    player->set_field7(static_cast<int32_t>(role.id));
     player->set_field10(kOtherBagSize);
     player->set_field11(m_World.BagCells(role.id, kStorageBag));
     player->set_field12(role.gold);

@@ -97,11 +97,11 @@ namespace GameTests
                 GameObject[] rows = Children(panel.bonusList);
                 Assert.AreEqual(new[] { 0f, -109f, -218f }, rows.Select(r => At(r).y).ToArray(), "the bonus 4 item still counts");
                 GrantRow daily = rows[0].GetComponent<GrantRow>(), level = rows[1].GetComponent<GrantRow>(), unknown = rows[2].GetComponent<GrantRow>();
-                Assert.AreEqual("[" + T(9428) + "]Daily gift", daily.titleText.GetText());
+                Assert.AreEqual("[" + T(9428) + "] Daily gift", daily.titleText.GetText());
                 Assert.AreEqual(new object[] { T(9424), true }, new object[] { daily.stateText.GetText(), daily.claimButton.IsEnabled });
                 Assert.AreEqual(new object[] { "Level gift", T(3404), false }, new object[] { level.titleText.GetText(), level.stateText.GetText(), level.claimButton.IsEnabled });
-                Assert.AreEqual(T(4031) + " [30]" + T(4031) + " [15]", level.rewardText.GetText(), "the rules of levels 1-10 and 1-20");
-                Assert.AreEqual(new[] { "[" + T(9428) + "]", "" }, new[] { unknown.titleText.GetText(), unknown.descText.GetText() }, "a bonus without its row");
+                Assert.AreEqual(T(4031) + " [30], " + T(4031) + " [15]", level.rewardText.GetText(), "the rules of levels 1-10 and 1-20, apart");
+                Assert.AreEqual(new[] { "[" + T(9428) + "] ", "" }, new[] { unknown.titleText.GetText(), unknown.descText.GetText() }, "a bonus without its row");
 
                 var only = new List<BonusItem> { Bonus(1, 1) };
                 GameEventHub.RaiseBonusListReceived(0, only, null, 0);

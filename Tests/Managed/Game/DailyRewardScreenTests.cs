@@ -44,6 +44,7 @@ namespace GameTests
             {
                 Group(1, Entry(1001, 3, "sword"), Entry(99999, 1, "lost")),
                 Group(2, Entry(1002, 1, "helm")),
+                Group(4, new RewardEntry { kind = RewardIcons.GoldKind, value = 300, count = 300, name = "gold" }),
                 Group(9, Entry(1003, 1, "ring"), Entry(1004, 2, "more")),
             };
         }
@@ -118,6 +119,9 @@ namespace GameTests
             Assert.IsFalse(first[2].GameObjectGetter().activeSelf);
             Assert.AreEqual(1002, screen.rows[1].slots[0].GetItem().GetId());
             Assert.IsFalse(screen.rows[2].slots[0].GameObjectGetter().activeSelf, "day 3 has no rewards");
+            PricedItemSlot gold = screen.rows[3].slots[0];
+            Assert.AreEqual(new object[] { true, null, "300" }, new object[] { gold.GameObjectGetter().activeSelf, gold.GetItem(), gold.GetCountText().GetText() },
+                "a reward that is no item shows its amount");
         }
 
         [Test]

@@ -115,6 +115,21 @@ namespace GameTests
         }
 
         [Test]
+        public void AButtonWidensToHoldALongLabelAndTakesTouchesThere()
+        {
+            using (var bench = new ItemBench())
+            {
+                ItemTipPanel panel = NewPanel(bench);
+                TipElement shortLabel = panel.MakeButton("Go", 1), longLabel = panel.MakeButton("Compose them all", 2);
+                float face = shortLabel.target.SearchComponentInChildren<UIImageWidget>().TransformGetter().LocalScaleGetter().x;
+                Assert.AreEqual(face, shortLabel.width, "a short label keeps the face");
+                Assert.Greater(longLabel.width, face);
+                Assert.AreEqual(longLabel.width, longLabel.target.SearchComponentInChildren<UIImageWidget>().TransformGetter().LocalScaleGetter().x);
+                Assert.AreEqual(longLabel.width, longLabel.target.GetComponent<BoxCollider>().SizeGetter().x);
+            }
+        }
+
+        [Test]
         public void TheItemClassesDocumentBuildsItsLinesAndButtons()
         {
             using (var bench = new ItemBench())

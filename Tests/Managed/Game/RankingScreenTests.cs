@@ -305,7 +305,7 @@ namespace GameTests
             Assert.AreEqual(20, board.rows.Count);
             Assert.AreEqual(20, board.grid.TransformGetter().childCount);
             CollectionAssert.AreEqual(new[] { "1", "2", "3", "11" }, board.rows.Take(4).Select(r => r.rankText.GetText()).ToArray());
-            CollectionAssert.AreEqual(new[] { "red", "yellow", "blue", "green" }, board.rows.Take(4).Select(r => r.rankImage.GetSpriteName()).ToArray());
+            CollectionAssert.AreEqual(new[] { "rank medal 1", "rank medal 2", "rank medal 3", "green" }, board.rows.Take(4).Select(r => r.rankImage.GetSpriteName()).ToArray());
             Assert.IsTrue(board.rows.Skip(4).All(r => r.playerId == -1 && r.rankText.GetText() == "" && !r.rankImage.GameObjectGetter().activeSelf));
             Assert.AreEqual(RankingBoard.GridPosition, ScreenBench.LocalPosition(board.grid.GameObjectGetter()));
 

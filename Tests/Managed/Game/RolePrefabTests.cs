@@ -84,7 +84,7 @@ namespace GameTests
             Assert.AreEqual(11, Hub.selectedServerId, "the first server of the first group");
             ServerEntry[] entries = window.serverGrid.GameObjectGetter().ComponentsInChildren<ServerEntry>(true);
             Assert.AreEqual(new[] { "Amber", "Birch" }, System.Array.ConvertAll(entries, e => e.nameLabel.GetText()));
-            Assert.AreEqual("[2]", entries[1].numberLabel.GetText());
+            Assert.AreEqual("No. 2", entries[1].numberLabel.GetText());
             ScriptedInput.Tap(entries[1].GameObjectGetter());
             Assert.AreEqual(12, Hub.selectedServerId);
             Assert.AreEqual("10.0.0.2", ServerAddressConfig.SelectedHost);

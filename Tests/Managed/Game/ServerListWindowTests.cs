@@ -205,7 +205,7 @@ namespace GameTests
             entry.Setup("Amber", 2, "7", state, 0, 0, 11, "a:1", null);
             Assert.AreEqual(FixtureTexts.Format(textId), entry.stateLabel.GetText());
             Assert.AreEqual(sprite, entry.stateIcon.GetSpriteName());
-            Assert.AreEqual("(2)", entry.countLabel.GetText());
+            Assert.AreEqual("Roles: 2", entry.countLabel.GetText());
         }
     }
 }

@@ -140,6 +140,8 @@ namespace GameTests
             Assert.AreEqual(1002, panel.rewardSlots[2].GetComponent<ItemSlotEx>().GetStackItem().GetId());
             Assert.AreEqual(1, panel.rewardSlots[2].GetComponent<ItemSlotEx>().GetStackItem().hideValueLine);
             Assert.AreEqual("2", panel.rewardSlots[2].GetComponent<ItemSlotEx>().GetCountText().GetText());
+            Assert.AreEqual(new[] { "", "500", "2", "", "7" }, panel.rewardSlots.Select(s => s.GetComponent<ItemSlotEx>().GetCountText().GetText()).ToArray(),
+                "a group of kind 0 or without an item for the class shows no count; a currency its amount");
             Assert.AreEqual(new[] { true, false, false }, panel.conditionMarks.Select(m => m.activeSelf).ToArray());
             Assert.AreEqual(T(9716), panel.conditionText.GetText());
             Assert.AreEqual("go", panel.actionCaption.textWidget.GetText(), "state 0 shows the row's caption");

@@ -23,6 +23,8 @@ namespace GameScripts.Screens.Activity
         public const string KeyedGrantTitle = "Gift";
         public const string NewBonusOpen = "[";
         public const string BonusSeparator = " [";
+        public const string BonusRuleGap = ", ";
+        public const string NewBonusGap = " ";
         public const int GrantRowSpacing = 109;
         public const int GrantClaimTitle = 9167;
         public const int NewBonusText = 9428;
@@ -215,7 +217,7 @@ namespace GameScripts.Screens.Activity
                 ExlTable info = ExlTableSet.ConfigTable058;
                 ExlRow_kx infoRow = info != null ? info.GetRow(bonus.bonusId) : null;
                 string name = CellText(infoRow, Info.bonusName);
-                WidgetSetters.Text(row.titleText, bonus.state == 0 ? NewBonusOpen + ExlTableSet.GetText(NewBonusText) + ClosingLiteral + name : name);
+                WidgetSetters.Text(row.titleText, bonus.state == 0 ? NewBonusOpen + ExlTableSet.GetText(NewBonusText) + ClosingLiteral + NewBonusGap + name : name);
                 row.kind = bonus.bonusId;
                 WidgetSetters.Text(row.descText, CellText(infoRow, Info.bonusDescription));
                 if (bonus.bonusId == LevelBonus)
@@ -307,8 +309,8 @@ namespace GameScripts.Screens.Activity
             return BonusRuleText(LevelRuleType, LevelRuleText, (lower, upper) => lower <= level && level <= upper);
         }
 
-        // One line per rule row of the type that matches: the text, the separator, the value, the
-        // closing literal.
+        // One entry per rule row of the type that matches: the text, the separator, the value, the
+        // closing literal; entries apart by a gap, so that they do not run into each other.
         static string BonusRuleText(int type, int textId, System.Func<int, int, bool> matches)
         {
             ExlTable table = ExlTableSet.ConfigTable070;
@@ -324,6 +326,8 @@ namespace GameScripts.Screens.Activity
                     continue;
                 int value;
                 int.TryParse(CellText(row, Rule.bonusValue), NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out value);
+                if (text.Length > 0)
+                    text.Append(BonusRuleGap);
                 text.Append(ExlTableSet.GetText(textId)).Append(BonusSeparator).Append(value.ToString(CultureInfo.InvariantCulture)).Append(ClosingLiteral);
             }
             return text.ToString();

@@ -20,6 +20,8 @@ namespace GameScripts.Screens.Items
     {
         public static int LineSpacing = 7;
         public static int ButtonSpacing = 8;
+        // The room left and right of a button's label inside its face.
+        public const float ButtonLabelMargin = 16f;
         public const float LargeFontFrom = 24f;
         public const float ReferenceHeight = 640f;
         public const float Padding = 30f;
@@ -284,7 +286,23 @@ namespace GameScripts.Screens.Items
             button.name = string.Format(CultureInfo.InvariantCulture, ButtonNameFormat, action);
             var sizing = button.SearchComponentInChildren<UIImageWidget>();
             Vector3 size = sizing != null ? sizing.TransformGetter().LocalScaleGetter() : new Vector3(0f, 0f, 0f);
+            if (sizing != null && text != null)
+                size = FitButtonToLabel(button, sizing.TransformGetter(), text, size);
             return new TipElement(button, size.x, size.y, TipElement.Plain);
+        }
+
+        // A label longer than the button's face widens the face and its collider to hold it.
+        static Vector3 FitButtonToLabel(GameObject button, Transform face, UITextWidget label, Vector3 size)
+        {
+            float needed = MeasureLine(label.GetFont(), label.GetText(), label.TransformGetter().LocalScaleGetter().x).x + ButtonLabelMargin;
+            if (needed <= size.x)
+                return size;
+            size = new Vector3(needed, size.y, size.z);
+            face.LocalScaleSetter(size);
+            var collider = button.GetComponent<BoxCollider>();
+            if (collider != null)
+                collider.SizeSetter(new Vector3(needed, collider.SizeGetter().y, collider.SizeGetter().z));
+            return size;
         }
 
         // --- Layout ---

@@ -14,7 +14,8 @@ namespace GameScripts.Screens.Ranking
         public const string HighlightPrefix = "[ffd700]";
         public const string DefaultSprite = "framed";
         static readonly int[] SpriteRanks = { 1, 2, 3, 11 };
-        static readonly string[] RankSprites = { "red", "yellow", "blue", "green" };
+        // The first three places' medals (gold, silver, bronze); the eleventh place's mark.
+        static readonly string[] RankSprites = { "rank medal 1", "rank medal 2", "rank medal 3", "green" };
         static readonly int[][] Colours =
         {
             new[] { 255, 103, 12 }, new[] { 255, 206, 12 }, new[] { 200, 69, 255 }, new[] { 42, 204, 238 }, new[] { 102, 227, 40 },

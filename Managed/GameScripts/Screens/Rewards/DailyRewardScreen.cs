@@ -80,11 +80,18 @@ namespace GameScripts.Screens.Rewards
             {
                 PricedItemSlot slot = slots[k];
                 slot.GameObjectGetter().SetActive(true);
-                if (ItemTables.Items == null || !ItemTables.Items.HasRow(rewards[k].itemId))
+                bool item = ItemTables.Items != null && ItemTables.Items.HasRow(rewards[k].itemId);
+                // A reward that is no item (gold, diamonds) shows its currency's icon and amount.
+                if (item)
+                {
+                    var shown = new ClientItem();
+                    shown.Load(rewards[k].itemId);
+                    slot.Show(shown);
+                }
+                else if (rewards[k].kind <= 0 || rewards[k].kind == DailyRewardTable.ItemKind)
                     continue;
-                var item = new ClientItem();
-                item.Load(rewards[k].itemId);
-                slot.Show(item);
+                else
+                    slot.SetIcon(RewardIcons.CurrencyIcon(rewards[k].kind));
                 UITextWidget count = slot.GetCountText();
                 if (count != null)
                 {

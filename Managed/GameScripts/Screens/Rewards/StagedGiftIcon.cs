@@ -25,7 +25,7 @@ namespace GameScripts.Screens.Rewards
         public const int DialogDepth = -500;
         // Reward kinds 1, 2 and 4-9 and the caption text of each.
         static readonly int[] KindCaptions = { 0, 3003, 3004, 0, 3005, 3006, 7006, 6005, 43, 9169 };
-        const int ItemKind = 3;
+        public const int ItemKind = 3;
 
         public GameObject shownA;
         public GameObject shownB;

@@ -7,6 +7,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Windows;
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -63,16 +64,33 @@ namespace GameScripts.Screens.Rewards
                 ItemSlotEx slot = rewardSlots[g] != null ? rewardSlots[g].GetComponent<ItemSlotEx>() : null;
                 if (slot == null)
                     continue;
+                int chosen = Gifts.ChosenItem(giftRow, g);
                 var item = new ClientItem();
-                item.Init(Gifts.ChosenItem(giftRow, g), 0, 0, "", true);
+                item.Init(chosen, 0, 0, "", true);
                 item.hideValueLine = 1;
                 slot.Show(item);
-                slot.SetCountText(Gifts.Amount(giftRow, g));
+                ShowGroupReward(slot, Gifts.Kind(giftRow, g), chosen, Gifts.Amount(giftRow, g));
             }
             requiredLevel = Gifts.Int(giftRow, StagedGiftTable.LevelColumn);
             ShowCondition(Gifts.Int(giftRow, StagedGiftTable.ConditionColumn));
             if (actionCaption != null)
                 actionCaption.SetText(GameEventHub.giftStageState == 0 ? Gifts.Text(giftRow, StagedGiftTable.CaptionColumn) : ExlTableSet.GetText(ClaimCaptionId));
+        }
+
+        // An item keeps its own icon and shows the amount; a currency shows its icon and amount; a group
+        // that gives nothing (kind 0, or no item for the player's class) is an empty cell.
+        public static void ShowGroupReward(ItemSlotEx slot, int kind, int chosenItem, int amount)
+        {
+            bool item = kind == StagedGiftIcon.ItemKind;
+            if (item ? chosenItem == 0 : string.IsNullOrEmpty(StagedGiftIcon.DescribeReward(kind, 0, amount)))
+            {
+                slot.SetIcon("");
+                WidgetSetters.TextOrKeep(slot.GetCountText(), "");
+                return;
+            }
+            if (!item)
+                slot.SetIcon(RewardIcons.CurrencyIcon(kind));
+            slot.SetCountText(amount);
         }
 
         public void ShowCondition(int kind)

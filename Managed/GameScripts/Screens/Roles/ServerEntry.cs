@@ -10,10 +10,10 @@ namespace GameScripts.Screens.Roles
 {
     public class ServerEntry : MonoBehaviour
     {
-        public const string NumberPrefix = "[";
-        public const string NumberSuffix = "]";
-        public const string CountOpen = "(";
-        public const string CountClose = ")";
+        public const string NumberPrefix = "No. ";
+        public const string NumberSuffix = "";
+        public const string CountOpen = "Roles: ";
+        public const string CountClose = "";
         public static readonly int[] StateTextIds = { 9433, 9434, 9435 };
         public const int OtherStateTextId = 9720;
         public static readonly string[] StateSprites = { "green", "blue", "red", "framed" };

@@ -101,7 +101,14 @@ public:
     }
 };
 
-TARNU_MATH_SERIALIZE_TRAITS(Matrix4x4f)
+// Stored row by row while held column by column: no reference inside, but its stream bytes are not
+// its memory bytes, so arrays of it are walked matrix by matrix, as a single field is.
+template<> struct SerializeTraits<Matrix4x4f> : SerializeTraitsForPlainStruct<Matrix4x4f>
+{
+    static constexpr bool kAllowBulkTransfer = false;
+    static const char* GetTypeString() { return Matrix4x4f::GetTypeString(); }
+    template<class TransferFunction> static void Transfer(Matrix4x4f& data, TransferFunction& transfer) { data.Transfer(transfer); }
+};
 
 inline const Matrix4x4f Matrix4x4f::identity;
 

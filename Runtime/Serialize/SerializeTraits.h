@@ -5,7 +5,7 @@
 //     template<class TransferFunction> void Transfer(TransferFunction& transfer);
 // calling transfer.Transfer(field, "m_Name") for each field in order (base class first), and
 // names its serialized type with a static GetTypeString(). A value type whose memory bytes are
-// exactly its stream bytes (floats only, no padding: Vector3f, Quaternionf, Matrix4x4f) also
+// exactly its stream bytes (floats in stream order, no padding: Vector3f, Quaternionf) also
 // declares `static constexpr bool kSerializeAsPlainData = true;` so that arrays of it are copied
 // whole and the remap transfer skips it. Types that cannot carry members (engine containers)
 // specialise SerializeTraits instead.

@@ -6,6 +6,11 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "Runtime/Math/AABB.h"
+#include "Runtime/Math/Color.h"
+#include "Runtime/Math/Matrix4x4.h"
+#include "Runtime/Math/Rect.h"
+#include "Runtime/Math/Vector2.h"
 #include "Runtime/Serialize/BlockMemoryCacheWriter.h"
 #include "Runtime/Serialize/FileCacherRead.h"
 #include "Runtime/Serialize/MemoryCacheReader.h"
@@ -394,4 +399,67 @@ TEST(ReadStreamTransfer, PlainDataArraysMatchTheFieldWalk)
     TypeTreeBuildTransfer walkedBuild(walkedTree, 0, &walked, sizeof(walked));
     walkedBuild.TransferRoot(walked, "KitchenSink");
     EXPECT_EQ(DumpTypeTree(walkedTree), DumpTypeTree(plainTree));
+}
+
+namespace
+{
+// A value whose bytes are all different, so that any reordering of its fields shows.
+template<class T>
+T DistinctBytes()
+{
+    T value;
+    uint8_t bytes[sizeof(T)];
+    for (size_t i = 0; i < sizeof(T); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 7 + 1);
+    std::memcpy(static_cast<void*>(&value), bytes, sizeof(T));
+    return value;
+}
+
+template<class T>
+struct ListOfOne
+{
+    std::vector<T> m_Items;
+    T m_One;
+    static const char* GetTypeString() { return "ListOfOne"; }
+    template<class TransferFunction> void Transfer(TransferFunction& transfer)
+    {
+        transfer.Transfer(m_Items, "m_Items");
+        transfer.Transfer(m_One, "m_One");
+    }
+};
+
+// An array's element streams as the same value in a field of its own does (the field is walked
+// field by field); a type copied whole also streams its memory bytes.
+template<class T>
+void ExpectArrayElementStreamsAsItsField()
+{
+    ListOfOne<T> list;
+    list.m_One = DistinctBytes<T>();
+    list.m_Items.assign(1, list.m_One);
+    std::vector<uint8_t> bytes = ToVector(WriteToArray(list));
+    ASSERT_EQ(4 + 2 * sizeof(T), bytes.size()) << T::GetTypeString();
+    std::vector<uint8_t> element(bytes.begin() + 4, bytes.begin() + 4 + sizeof(T));
+    std::vector<uint8_t> field(bytes.begin() + 4 + sizeof(T), bytes.end());
+    EXPECT_EQ(field, element) << T::GetTypeString();
+    if (SerializeTraits<T>::kAllowBulkTransfer)
+    {
+        const uint8_t* memory = reinterpret_cast<const uint8_t*>(&list.m_One);
+        EXPECT_EQ(std::vector<uint8_t>(memory, memory + sizeof(T)), field) << T::GetTypeString() << " is copied whole";
+    }
+}
+}
+
+// The matrix is held column by column and stored row by row: its arrays are walked as its fields are.
+TEST(WriteStreamTransfer, MathValuesInArraysStreamAsTheirFields)
+{
+    static_assert(!SerializeTraits<Matrix4x4f>::kAllowBulkTransfer, "");
+    ExpectArrayElementStreamsAsItsField<Vector2f>();
+    ExpectArrayElementStreamsAsItsField<Vector3f>();
+    ExpectArrayElementStreamsAsItsField<Vector4f>();
+    ExpectArrayElementStreamsAsItsField<Quaternionf>();
+    ExpectArrayElementStreamsAsItsField<Rectf>();
+    ExpectArrayElementStreamsAsItsField<AABB>();
+    ExpectArrayElementStreamsAsItsField<ColorRGBAf>();
+    ExpectArrayElementStreamsAsItsField<ColorRGBA32>();
+    ExpectArrayElementStreamsAsItsField<Matrix4x4f>();
 }

@@ -257,6 +257,19 @@ Atlas SkinAtlas()
                 ring.Set(px, py, Rgba {});
         c.Draw(ring, int(x), int(y));
     });
+    // The corner badges of an upgrade slot: it can be raised now (a green arrow up) or not yet (a
+    // red bar across).
+    layout.Add("badge up", 20, 20, 0, [=](Canvas& c, float x, float y) {
+        c.FillEllipse(x + 10, y + 10, 10, 10, kInk);
+        c.FillEllipse(x + 10, y + 10, 8.5f, 8.5f, green);
+        c.FillPolygon({ { x + 10, y + 4 }, { x + 15.5f, y + 10 }, { x + 12, y + 10 }, { x + 12, y + 15.5f }, { x + 8, y + 15.5f }, { x + 8, y + 10 }, { x + 4.5f, y + 10 } },
+                      MakeRgba(255, 255, 255));
+    });
+    layout.Add("badge no", 20, 20, 0, [=](Canvas& c, float x, float y) {
+        c.FillEllipse(x + 10, y + 10, 10, 10, kInk);
+        c.FillEllipse(x + 10, y + 10, 8.5f, 8.5f, MakeRgba(200, 60, 50));
+        c.FillRect(x + 4.5f, y + 8.5f, x + 15.5f, y + 11.5f, MakeRgba(255, 255, 255));
+    });
     return layout.atlas;
 }
 
@@ -310,6 +323,8 @@ std::vector<ScreenSprite> ScreenSprites()
         { "growth clock", { "growth clock" } },
         { "card back", { "card back" } },
         { "card rim", { "card rim" } },
+        { "badge up", { "badge up" } },
+        { "badge no", { "badge no" } },
         { "upgrade forge", { "upgrade 1" } },
         { "upgrade armoury", { "upgrade 2" } },
         { "upgrade stables", { "upgrade 3" } },

@@ -194,6 +194,93 @@ Atlas SkinAtlas()
         const Canvas picture = IconPicture("", [&](Canvas& c) { Seal(c, seal.rays, seal.face, seal.star); });
         layout.Add(seal.piece, picture.Width(), picture.Height(), 0, [&](Canvas& c, float x, float y) { c.Draw(picture, int(x), int(y)); });
     }
+    // The growth board's tilled plots, a sprout for each level on the corner the slot's icon and
+    // countdown leave free; the bare soil of the next slot to open; the plus of what a tap on a slot
+    // does.
+    const Rgba soil = MakeRgba(112, 76, 46);
+    for (int level = 1; level <= 3; ++level)
+        layout.Add("growth plot " + std::to_string(level), 108, 62, 0, [=](Canvas& c, float x, float y) {
+            Plate(c, x, y, x + 108, y + 62, 5, green);
+            RoundRect(c, x + 9, y + 9, x + 99, y + 53, 4, kInk);
+            RoundRect(c, x + 10, y + 10, x + 98, y + 52, 3, soil);
+            for (int furrow = 0; furrow < 4; ++furrow)
+                c.FillRect(x + 14, y + 17 + 9.0f * furrow, x + 94, y + 19 + 9.0f * furrow, Shade(soil, 0.65f));
+            for (int sprout = 0; sprout < level; ++sprout)
+            {
+                const float sx = x + 17 + 9.0f * sprout;
+                c.Stroke({ sx, y + 24 }, { sx, y + 16 }, 2.0f, MakeRgba(40, 110, 40));
+                c.FillEllipse(sx - 3, y + 15, 3.2f, 2.0f, MakeRgba(120, 210, 90));
+                c.FillEllipse(sx + 3, y + 14, 3.2f, 2.0f, MakeRgba(120, 210, 90));
+            }
+        });
+    layout.Add("growth soil", 108, 62, 0, [=](Canvas& c, float x, float y) {
+        Plate(c, x, y, x + 108, y + 62, 5, Shade(wood, 0.8f));
+        RoundRect(c, x + 9, y + 9, x + 99, y + 53, 4, kInk);
+        RoundRect(c, x + 10, y + 10, x + 98, y + 52, 3, Shade(soil, 0.8f));
+        for (const Point pebble : { Point { 22, 20 }, Point { 80, 16 }, Point { 30, 44 }, Point { 86, 42 }, Point { 60, 47 } })
+            c.FillEllipse(x + pebble.x, y + pebble.y, 2.5f, 1.8f, Shade(soil, 1.3f));
+    });
+    layout.Add("growth plus", 40, 40, 0, [=](Canvas& c, float x, float y) {
+        c.FillEllipse(x + 20, y + 20, 19, 19, kInk);
+        c.FillEllipse(x + 20, y + 20, 17, 17, green);
+        c.FillEllipse(x + 20, y + 17, 13, 10, Shade(green, 1.15f));
+        c.Stroke({ x + 11, y + 20 }, { x + 29, y + 20 }, 5.0f, MakeRgba(255, 255, 255));
+        c.Stroke({ x + 20, y + 11 }, { x + 20, y + 29 }, 5.0f, MakeRgba(255, 255, 255));
+    });
+    // The clock beside a slot's countdown.
+    layout.Add("growth clock", 32, 32, 0, [=](Canvas& c, float x, float y) {
+        c.FillEllipse(x + 16, y + 16, 15, 15, kInk);
+        c.FillEllipse(x + 16, y + 16, 13, 13, MakeRgba(250, 244, 225));
+        for (int hour = 0; hour < 12; hour += 3)
+        {
+            const float a = kPi * hour / 6;
+            c.FillEllipse(x + 16 + 10 * std::sin(a), y + 16 - 10 * std::cos(a), 1.3f, 1.3f, kInk);
+        }
+        c.Stroke({ x + 16, y + 16 }, { x + 16, y + 8 }, 2.5f, kInk);
+        c.Stroke({ x + 16, y + 16 }, { x + 22, y + 19 }, 2.0f, MakeRgba(200, 60, 50));
+    });
+    // The back of a face-down card: a gold-framed lattice on wine red, a gold lozenge at its middle.
+    layout.Add("card back", 64, 64, 0, [=](Canvas& c, float x, float y) {
+        const Rgba wine = MakeRgba(130, 36, 62), gold = MakeRgba(232, 190, 80);
+        RoundRect(c, x, y, x + 64, y + 64, 6, kInk);
+        RoundRect(c, x + 2, y + 2, x + 62, y + 62, 5, wine);
+        RoundRect(c, x + 6, y + 6, x + 58, y + 58, 3, gold);
+        Canvas lattice(48, 48);
+        lattice.FillRect(0, 0, 48, 48, wine);
+        for (int line = -48; line <= 48; line += 12)
+        {
+            lattice.Stroke({ float(line), 0 }, { float(line) + 48, 48 }, 1.5f, Shade(wine, 1.35f));
+            lattice.Stroke({ float(line) + 48, 0 }, { float(line), 48 }, 1.5f, Shade(wine, 1.35f));
+        }
+        c.Draw(lattice, int(x) + 8, int(y) + 8);
+        c.FillPolygon({ { x + 32, y + 18 }, { x + 44, y + 32 }, { x + 32, y + 46 }, { x + 20, y + 32 } }, kInk);
+        c.FillPolygon({ { x + 32, y + 21 }, { x + 41, y + 32 }, { x + 32, y + 43 }, { x + 23, y + 32 } }, gold);
+        c.FillPolygon({ { x + 32, y + 21 }, { x + 36, y + 27 }, { x + 32, y + 32 }, { x + 28, y + 27 } }, Shade(gold, 1.25f));
+    });
+    // The gold frame around the card drawn last: a ring, clear inside, sliced to any card's size.
+    layout.Add("card rim", 32, 32, 10, [=](Canvas& c, float x, float y) {
+        Canvas ring(32, 32);
+        RoundRect(ring, 0, 0, 32, 32, 8, kInk);
+        RoundRect(ring, 1, 1, 31, 31, 7, MakeRgba(250, 210, 90));
+        RoundRect(ring, 5, 5, 27, 27, 4, kInk);
+        for (int py = 6; py < 26; ++py)
+            for (int px = 6; px < 26; ++px)
+                ring.Set(px, py, Rgba {});
+        c.Draw(ring, int(x), int(y));
+    });
+    // The corner badges of an upgrade slot: it can be raised now (a green arrow up) or not yet (a
+    // red bar across).
+    layout.Add("badge up", 20, 20, 0, [=](Canvas& c, float x, float y) {
+        c.FillEllipse(x + 10, y + 10, 10, 10, kInk);
+        c.FillEllipse(x + 10, y + 10, 8.5f, 8.5f, green);
+        c.FillPolygon({ { x + 10, y + 4 }, { x + 15.5f, y + 10 }, { x + 12, y + 10 }, { x + 12, y + 15.5f }, { x + 8, y + 15.5f }, { x + 8, y + 10 }, { x + 4.5f, y + 10 } },
+                      MakeRgba(255, 255, 255));
+    });
+    layout.Add("badge no", 20, 20, 0, [=](Canvas& c, float x, float y) {
+        c.FillEllipse(x + 10, y + 10, 10, 10, kInk);
+        c.FillEllipse(x + 10, y + 10, 8.5f, 8.5f, MakeRgba(200, 60, 50));
+        c.FillRect(x + 4.5f, y + 8.5f, x + 15.5f, y + 11.5f, MakeRgba(255, 255, 255));
+    });
     return layout.atlas;
 }
 
@@ -209,7 +296,7 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "locked", "padlock" }, { "growth locked", "growth slot locked" }, { "yellow", "bar experience" },
                                           { "button_normal", "face" }, { "button_locked", "face disabled" },
                                           { "union row", "face dark" }, { "union row selected", "face" }, { "union tab", "tab" },
-                                          { "union tab selected", "tab selected" }, { "growth openable", "face dark" },
+                                          { "union tab selected", "tab selected" }, { "growth openable", "growth soil" },
                                           { "slot", "slot" }, { "tab", "tab" }, { "tab selected", "tab selected" },
                                           { "shop_coin", "currency gold" }, { "shop_gem", "currency diamond" }, { "window", "window" },
                                           { "close", "close" }, { "badge", "badge" }, { "guide arrow", "guide arrow" },
@@ -242,7 +329,15 @@ std::vector<ScreenSprite> ScreenSprites()
         { "class warrior", { "avatar 0" } },
         { "class mage", { "avatar 1" } },
         { "class archer", { "avatar 2" } },
-        { "face confirm", { "growth level 1", "growth level 2", "growth level 3" } },
+        { "growth plot 1", { "growth level 1" } },
+        { "growth plot 2", { "growth level 2" } },
+        { "growth plot 3", { "growth level 3" } },
+        { "growth plus", { "growth plus" } },
+        { "growth clock", { "growth clock" } },
+        { "card back", { "card back" } },
+        { "card rim", { "card rim" } },
+        { "badge up", { "badge up" } },
+        { "badge no", { "badge no" } },
         { "upgrade forge", { "upgrade 1" } },
         { "upgrade armoury", { "upgrade 2" } },
         { "upgrade stables", { "upgrade 3" } },

@@ -27,7 +27,7 @@ namespace GameTests
             GameObject root = bench.Child("draw board");
             var board = root.AddComponentOfType<DrawBoardPanel>();
             board.burstObject = UIKitTools.AddChild(root);
-            board.burstEffect = UIKitTools.AddChild(root);
+            board.burstEffect = UpgradeBench.Image(root).GameObjectGetter();
             board.burstEffect.AddComponentOfType<DrawBurstEffect>().finished = true;
             board.burstEffect.SetActive(false);
             for (int n = 1; n <= slotCount; n++)
@@ -116,7 +116,17 @@ namespace GameTests
                 Assert.IsTrue(server.Pump(() => board.results != null), "the server's result for slot 2");
                 Assert.AreEqual(new Vector3(200f, 50f, 0f), ScreenBench.LocalPosition(board.slots[1].highlight), "the pick over slot 2");
                 Assert.IsTrue(board.burstEffect.activeSelf);
-                Assert.IsFalse(board.burstEffect.GetComponent<DrawBurstEffect>().finished);
+                var burst = board.burstEffect.GetComponent<DrawBurstEffect>();
+                Assert.IsFalse(burst.finished);
+                // The sparkle swells and fades for its 0.4 s, then hides itself at its rest size.
+                Vector3 rest = board.burstEffect.transform.LocalScaleGetter();
+                burst.Tick(0.2f);
+                Assert.AreEqual(rest * 2f, board.burstEffect.transform.LocalScaleGetter(), "half its swell");
+                Assert.AreEqual(0.5f, board.burstEffect.GetComponent<UIWidget>().GetColor().a, 1e-6f, "half faded");
+                burst.Tick(0.2f);
+                Assert.IsTrue(burst.finished);
+                Assert.IsFalse(board.burstEffect.activeSelf);
+                Assert.AreEqual(rest, board.burstEffect.transform.LocalScaleGetter());
                 board.Tick(0.3f);
                 board.Tick(0.2f);
                 Assert.IsFalse(board.slots[1].revealed, "0.5 s is not yet past");
@@ -134,12 +144,16 @@ namespace GameTests
                 GameEventHub.RaiseEggItemCountsReceived(new List<StructEggItemCount> { Result(1, 1001, 2, 1), Result(7, 1001, 1, 1) }, 1);
                 Assert.AreEqual(new Vector3(0f, 50f, -30f), ScreenBench.LocalPosition(board.burstObject));
                 Assert.AreEqual(new Vector3(2f, 2f, 1f), board.burstObject.transform.LocalScaleGetter());
+                Assert.AreEqual(Vector3.Zero, board.slots[1].highlight.transform.LocalScaleGetter(), "several cards drawn: none is framed as drawn last");
                 Assert.IsFalse(board.slots[0].revealed);
                 board.Tick(0.6f);
                 Assert.IsTrue(board.slots[0].revealed);
                 Assert.IsNull(board.countBadge, "a counter of 1 leaves no badge");
                 Assert.IsTrue(bench.bench.HubLogged.Exists(line => line.Contains("slot number 7 outside 1-3")), "an unknown slot is said so");
                 Assert.IsFalse(board.AllRevealed());
+                board.slots[0].PlayPickEffect();
+                board.ResetBoard();
+                Assert.AreEqual(Vector3.Zero, board.slots[0].highlight.transform.LocalScaleGetter(), "face down again, no card is framed as drawn last");
             }
         }
 

@@ -41,12 +41,28 @@ namespace GameTests
                 slot.kindIcon = UpgradeBench.Image(o);
                 slot.countdownText = UpgradeBench.Text(o);
                 slot.countdownMarker = UIKitTools.AddChild(o).transform;
+                slot.openMark = UIKitTools.AddChild(o);
+                slot.plantMark = UIKitTools.AddChild(o);
+                slot.harvestMark = UIKitTools.AddChild(o);
                 GameObject barObject = UIKitTools.AddChild(o);
                 slot.actionSlider = barObject.AddComponentOfType<UIValueSlider>();
                 barObject.AddComponentOfType<GrowthActionBar>().board = board;
                 board.slots[i] = slot;
             }
             return board;
+        }
+
+        // The names of the slot's marks that show, joined.
+        static string Mark(GrowthSlot slot)
+        {
+            var shown = new List<string>();
+            if (slot.openMark.activeSelf)
+                shown.Add("open");
+            if (slot.plantMark.activeSelf)
+                shown.Add("plant");
+            if (slot.harvestMark.activeSelf)
+                shown.Add("harvest");
+            return string.Join(" ", shown.ToArray());
         }
 
         static void FillBar(GrowthActionBar bar)
@@ -100,6 +116,7 @@ namespace GameTests
                 Assert.AreEqual(1, board.hurryPrices[4]);
                 board.Tick(200f);
                 Assert.AreEqual(2, slot.state, "idle at its level");
+                Assert.AreEqual("plant", Mark(slot), "a cool-down over, the slot offers its planting again");
                 Assert.AreEqual(GrowthBoard.TimerIdle, board.timerStates[4]);
                 Assert.AreEqual(0, board.hurryPrices[4]);
             }
@@ -125,6 +142,8 @@ namespace GameTests
                 Assert.AreEqual(UpgradeBench.T(9115) + GrowthBoard.CountSeparator + "3", board.kindCountText1.GetText());
                 GrowthSlot[] s = board.slots;
                 Assert.AreEqual(new[] { 2, 8, -1, -2, 0 }, new[] { s[0].state, s[1].state, s[2].state, s[3].state, s[4].state });
+                // The mark of what a tap does: plant (idle), harvest (holding), none (cooling), open, none (locked).
+                Assert.AreEqual(new[] { "plant", "harvest", "", "open", "" }, new[] { Mark(s[0]), Mark(s[1]), Mark(s[2]), Mark(s[3]), Mark(s[4]) });
                 Assert.AreEqual("growth level 2", s[0].stageImage.GetSpriteName());
                 Assert.AreEqual("growth kind 3", s[1].kindIcon.GetSpriteName());
                 Assert.AreEqual(7200, board.timers[2], 1e-9, "kind 2 just started");
@@ -170,6 +189,7 @@ namespace GameTests
                     Assert.AreEqual(1, Hub.growthRecord.pageOfKind2, "a place sends the kind's page back to 1");
                     Assert.IsFalse(panel.activeSelf, "the kind panel goes");
                     Assert.IsFalse(slot.Collider().enabled);
+                    Assert.AreEqual("", Mark(slot), "no mark offers a tap while the bar plays");
                     GrowthActionBar bar = slot.ActionBar();
                     // The bar fills in a third of a second and ends at the step after it is full.
                     if (serverFirst)
@@ -183,6 +203,7 @@ namespace GameTests
                         Hub.RaiseGrowthPlaced(2, 3);
                     Assert.AreEqual(7, slot.state, "serverFirst " + serverFirst);
                     Assert.AreEqual("growth kind 2", slot.kindIcon.GetSpriteName());
+                    Assert.AreEqual("harvest", Mark(slot));
                     Assert.AreEqual(1, board.stockCounts[1]);
                     Assert.IsTrue(slot.Collider().enabled);
                 }

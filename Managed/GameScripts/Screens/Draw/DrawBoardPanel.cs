@@ -221,7 +221,15 @@ namespace GameScripts.Screens.Draw
                 slot.CreateIcon();
                 slot.SetState(false, false, false);
             }
+            ClearPick();
             ClearBadges();
+        }
+
+        // No card stands marked as the one drawn last.
+        void ClearPick()
+        {
+            foreach (DrawBoardSlot slot in slots)
+                slot.ClearPick();
         }
 
         public void OnBoardReset()
@@ -317,6 +325,7 @@ namespace GameScripts.Screens.Draw
             resultTimer = 0f;
             if (list.Count > 1)
             {
+                ClearPick();
                 ShowBurst(BurstScale, BurstPosition);
                 return;
             }

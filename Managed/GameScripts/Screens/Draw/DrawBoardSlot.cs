@@ -117,6 +117,13 @@ namespace GameScripts.Screens.Draw
                 board.ShowBurst(Vector3.One, p);
         }
 
+        // The frame of the card drawn last goes (the board turned face down, or several cards drawn).
+        public void ClearPick()
+        {
+            if (highlight != null)
+                highlight.transform.LocalScaleSetter(Vector3.Zero);
+        }
+
         // Asked of a face-down slot while the board waits for no draw: the price is confirmed first.
         public void RequestDraw()
         {

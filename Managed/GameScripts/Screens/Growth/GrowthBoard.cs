@@ -165,7 +165,7 @@ namespace GameScripts.Screens.Growth
                         else
                         {
                             slot.ShowStage(GrowthSlot.LockedSprite);
-                            slot.state = GrowthSlot.Locked;
+                            slot.SetState(GrowthSlot.Locked);
                         }
                         slot.level = 0;
                         return true;
@@ -177,7 +177,7 @@ namespace GameScripts.Screens.Growth
                     if (IsKind(record.itemKind))
                     {
                         slot.ShowKindIcon(record.itemKind);
-                        slot.state = GrowthSlot.HoldingBase + record.itemKind;
+                        slot.SetState(GrowthSlot.HoldingBase + record.itemKind);
                         slot.level = record.level;
                     }
                     return slot.ShowLevel(record.level, slot.state);
@@ -215,7 +215,7 @@ namespace GameScripts.Screens.Growth
                 else
                 {
                     slot.HideCountdown();
-                    slot.state = slot.level;
+                    slot.SetState(slot.level);
                     timerStates[i] = TimerIdle;
                     hurryPrices[i] = 0;
                 }
@@ -435,7 +435,7 @@ namespace GameScripts.Screens.Growth
             HideKindPanel(lastPlaceButton);
             slot.ShowKindIcon(kind);
             slot.serverDone = slot.actionDone = 0;
-            slot.state = GrowthSlot.HoldingBase + kind;
+            slot.SetState(GrowthSlot.HoldingBase + kind);
             slot.EnableCollider(true);
         }
 

@@ -1,5 +1,6 @@
 // One of the growth board's nine slots: its stage image (level, openable or locked), countdown,
-// kind icon of a placed item, the action bar of a place or collect, and its state:
+// kind icon of a placed item, the action bar of a place or collect, the marks that say what a tap
+// does (open the slot, plant in it while it is idle, harvest what it holds), and its state:
 // -2 openable, -1 cooling down, 0 locked, 1 to 3 idle at that level, 5 as -1, 6 to 8 holding an
 // item of kind 1 to 3.
 using GameScripts.Widgets;
@@ -34,6 +35,9 @@ namespace GameScripts.Screens.Growth
         public Component countdownMarker;
         public UIImageWidget kindIcon;
         public UIValueSlider actionSlider;
+        public GameObject openMark;
+        public GameObject plantMark;
+        public GameObject harvestMark;
         public int state;
         public int index;
         public int level;
@@ -42,6 +46,8 @@ namespace GameScripts.Screens.Growth
         public int actionDone;
 
         public static bool IsLevel(int value) { return value >= 1 && value <= 3; }
+
+        public static bool IsHolding(int value) { return value > HoldingBase && value <= HoldingBase + KindIcons.Length; }
 
         public static string KindIcon(int kind) { return kind >= 1 && kind <= KindIcons.Length ? KindIcons[kind - 1] : ""; }
 
@@ -57,7 +63,7 @@ namespace GameScripts.Screens.Growth
                 return false;
             ShowStage(LevelSprites[value - 1]);
             level = value;
-            state = newState;
+            SetState(newState);
             return true;
         }
 
@@ -65,7 +71,16 @@ namespace GameScripts.Screens.Growth
         {
             ShowStage(OpenableSprite);
             PlaceStage(OpenablePosition, OpenableScale);
-            state = Openable;
+            SetState(Openable);
+        }
+
+        // The state and the mark of what a tap on the slot then does.
+        public void SetState(int value)
+        {
+            state = value;
+            WidgetSetters.Active(openMark, state == Openable);
+            WidgetSetters.Active(plantMark, IsLevel(state));
+            WidgetSetters.Active(harvestMark, IsHolding(state));
         }
 
         public void PlaceStage(Vector3 position, Vector3 scale)
@@ -96,6 +111,9 @@ namespace GameScripts.Screens.Growth
         {
             if (actionSlider == null)
                 return;
+            // The bar says the slot is busy: no mark offers a tap while it plays.
+            WidgetSetters.Active(plantMark, false);
+            WidgetSetters.Active(harvestMark, false);
             actionSlider.GameObjectGetter().SetActive(true);
             actionSlider.SetValue(0f);
         }

@@ -15,6 +15,7 @@
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/BaseClasses/EventManager.h"
+#include "Runtime/BaseClasses/ObjectMemoryBatch.h"
 #include "Runtime/BaseClasses/ScriptingObjectBridge.h"
 #include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/dynamic_array.h"
@@ -125,12 +126,12 @@ public:
     virtual bool IsInPrefabAsset() const;
 };
 
-// The factory every concrete class registers: allocates under the label and runs the constructor
-// (label, creation mode).
+// The factory every concrete class registers: allocates under the label (from the thread's
+// object memory batch when it holds the size) and runs the constructor (label, creation mode).
 template<class T>
 Object* ProduceObjectHelper(MemoryLabel label, ObjectCreationMode mode)
 {
-    void* memory = LabeledAlloc(sizeof(T), label, 0, __FILE__, __LINE__);
+    void* memory = AllocateObjectMemory(sizeof(T), label, __FILE__, __LINE__);
     if (memory == nullptr)
         return nullptr;
     return new (memory) T(label, mode);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Runtime/BaseClasses/GameObjectHierarchy.h"
+#include "Runtime/BaseClasses/InternedNameTransfer.h"
 #include "Runtime/BaseClasses/MessageHandler.h"
 #include "Runtime/BaseClasses/PPtrTransfer.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
@@ -11,7 +12,6 @@
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
-#include "Runtime/Utilities/EngineString.h"
 #include "Runtime/Utilities/Log.h"
 
 namespace Tarnu
@@ -480,10 +480,7 @@ void GameObject::Transfer(TransferFunction& transfer)
     else
     {
         transfer.TransferWithTypeString(m_Layer, "m_Layer", "UInt32");
-        EngineString name(m_Name.c_str());
-        transfer.Transfer(name, "m_Name");
-        if constexpr (TransferFunction::IsReading())
-            m_Name.Set(name.c_str(), GetMemoryLabel());
+        TransferInternedName(transfer, m_Name, "m_Name", kNoTransferFlags, GetMemoryLabel());
         transfer.Transfer(m_Tag, "m_Tag");
         transfer.TransferWithTypeString(m_IsActive, "m_IsActive", "bool");
         if constexpr (TransferFunction::IsReading())

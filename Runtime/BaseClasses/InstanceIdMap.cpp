@@ -235,17 +235,24 @@ bool InstanceIdMap::Rehash(size_t bucketCount)
     if (fresh == nullptr)
         return false;
     size_t mask = bucketCount - 1;
-    for (size_t i = 0; i < old->bucketCount; ++i)
+    // The occupancy bits lead to the live entries: a table of mostly empty buckets and tombstones
+    // is walked by its words, not bucket by bucket.
+    const size_t words = OccupancyWords(old->bucketCount);
+    for (size_t w = 0; w < words; ++w)
     {
-        int32_t key = old->buckets[i].key.load(std::memory_order_relaxed);
-        if (key == kEmptyKey || key == kDeletedKey)
-            continue;
-        size_t index = Hash(key) & mask;
-        for (size_t probes = 1; fresh->buckets[index].key.load(std::memory_order_relaxed) != kEmptyKey; ++probes)
-            index = (index + probes) & mask;
-        fresh->buckets[index].value.store(old->buckets[i].value.load(std::memory_order_relaxed), std::memory_order_relaxed);
-        fresh->buckets[index].key.store(key, std::memory_order_relaxed);
-        MarkOccupied(fresh, index, true);
+        for (uint64_t bits = old->occupied[w].load(std::memory_order_relaxed); bits != 0; bits &= bits - 1)
+        {
+            const Bucket& from = old->buckets[w * 64 + size_t(__builtin_ctzll(bits))];
+            int32_t key = from.key.load(std::memory_order_relaxed);
+            if (key == kEmptyKey || key == kDeletedKey)
+                continue;
+            size_t index = Hash(key) & mask;
+            for (size_t probes = 1; fresh->buckets[index].key.load(std::memory_order_relaxed) != kEmptyKey; ++probes)
+                index = (index + probes) & mask;
+            fresh->buckets[index].value.store(from.value.load(std::memory_order_relaxed), std::memory_order_relaxed);
+            fresh->buckets[index].key.store(key, std::memory_order_relaxed);
+            MarkOccupied(fresh, index, true);
+        }
     }
     m_Table.store(fresh, std::memory_order_release);
     m_Deleted = 0;

@@ -67,7 +67,8 @@ const char* Find(const char* text)
 {
     for (const char* candidate : CommonStrings())
     {
-        if (std::strcmp(candidate, text) == 0)
+        // The first characters tell most names apart without a call.
+        if (candidate[0] == text[0] && std::strcmp(candidate, text) == 0)
             return candidate;
     }
     return nullptr;

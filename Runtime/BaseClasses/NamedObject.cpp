@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "Runtime/BaseClasses/InternedNameTransfer.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
 #include "Runtime/Serialize/ReferenceRemapTransfer.h"
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
-#include "Runtime/Utilities/EngineString.h"
 
 NamedObject::NamedObject(MemoryLabel label, ObjectCreationMode mode)
     : EditorExtension(label, mode)
@@ -31,10 +31,7 @@ void NamedObject::Transfer(TransferFunction& transfer)
 {
     if constexpr (!TransferFunction::IsRemapping())
     {
-        EngineString name(m_Name.c_str());
-        transfer.Transfer(name, "m_Name", kReferenceWordFlag);
-        if constexpr (TransferFunction::IsReading())
-            m_Name.Set(name.c_str(), GetMemoryLabel());
+        TransferInternedName(transfer, m_Name, "m_Name", kReferenceWordFlag, GetMemoryLabel());
     }
 }
 

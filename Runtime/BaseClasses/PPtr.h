@@ -24,7 +24,8 @@ inline T* CastResolvedObject(Object* object)
 {
     if (object == nullptr)
         return nullptr;
-    if (T::kClassID != ClassID_Object && !ClassRegistry::IsDerivedFrom(object->GetClassID(), T::kClassID))
+    // The exact class, the common case, needs no look-up in the class tree.
+    if (T::kClassID != ClassID_Object && object->GetClassID() != T::kClassID && !ClassRegistry::IsDerivedFrom(object->GetClassID(), T::kClassID))
         return nullptr;
     return static_cast<T*>(object);
 }

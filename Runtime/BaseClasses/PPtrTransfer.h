@@ -34,8 +34,9 @@ int32_t TransferPPtrInstanceID(int32_t instanceID, TransferFunction& transfer)
         FileAndPathID pair = { 0, 0 };
         transfer.TransferSInt32(pair.fileID);
         transfer.TransferSInt32(pair.pathID);
+        // Path id 0 is the null reference in every file.
         if (transfer.GetFlags() & kReadWriteFromSerializedFile)
-            return FileAndPathIDToInstanceID(pair);
+            return pair.pathID != 0 ? FileAndPathIDToInstanceID(pair) : 0;
         return pair.fileID;
     }
     else if constexpr (TransferFunction::IsRemapping())

@@ -29,7 +29,8 @@ public:
     virtual void DetachObjectFromFile(int instanceID, bool markDestroyed) = 0;
     // In the frame of the file being written; (0, 0) for an id it does not know.
     virtual FileAndPathID InstanceIDToFileAndPathID(int instanceID) = 0;
-    // Relative to the file being read.
+    // Relative to the file being read; 0 for path id 0, the null reference (which the read
+    // transfer resolves without asking).
     virtual int FileAndPathIDToInstanceID(FileAndPathID id) = 0;
 };
 

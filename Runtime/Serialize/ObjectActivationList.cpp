@@ -6,23 +6,21 @@
 namespace
 {
 constexpr size_t kActivationPoolChunkSize = 16384;
-// Keys the id map keeps for its own bookkeeping; no object has these ids.
-constexpr int32_t kEmptyID = INT32_MIN, kDeletedID = INT32_MIN + 1;
+// Ids no object has, refused; the first is the id map's empty key.
+constexpr int32_t kEmptyID = Int32PointerMap<ActivationEntry>::kEmptyKey, kReservedID = INT32_MIN + 1;
 }
 
 ObjectActivationList::ObjectActivationList()
     : m_Pool(true, "Remapper pool", sizeof(ActivationEntry), kActivationPoolChunkSize, kMemPoolAlloc),
-      m_First(nullptr), m_Last(nullptr), m_Count(0), m_IntegrationAllowed(false)
+      m_First(nullptr), m_Last(nullptr), m_ByID(kMemSerialization), m_Count(0), m_IntegrationAllowed(false)
 {
-    m_ByID.set_empty_key(kEmptyID);
-    m_ByID.set_deleted_key(kDeletedID);
 }
 
 ObjectActivationList::~ObjectActivationList() { RemoveAll(); }
 
 ActivationEntry* ObjectActivationList::Append(int32_t instanceID)
 {
-    if (instanceID == kEmptyID || instanceID == kDeletedID)
+    if (instanceID == kEmptyID || instanceID == kReservedID)
         return nullptr;
     void* memory = m_Pool.AllocateBlock();
     if (memory == nullptr)
@@ -33,17 +31,16 @@ ActivationEntry* ObjectActivationList::Append(int32_t instanceID)
     else
         m_First = entry;
     m_Last = entry;
-    m_ByID[instanceID] = entry;
+    m_ByID.Set(instanceID, entry);
     ++m_Count;
     return entry;
 }
 
 ActivationEntry* ObjectActivationList::Find(int32_t instanceID) const
 {
-    if (instanceID == kEmptyID || instanceID == kDeletedID)
+    if (instanceID == kEmptyID || instanceID == kReservedID)
         return nullptr;
-    auto found = m_ByID.find(instanceID);
-    return found != m_ByID.end() ? found->second : nullptr;
+    return m_ByID.Find(instanceID);
 }
 
 void ObjectActivationList::Remove(ActivationEntry* entry)
@@ -56,9 +53,8 @@ void ObjectActivationList::Remove(ActivationEntry* entry)
         entry->next->previous = entry->previous;
     else
         m_Last = entry->previous;
-    auto found = m_ByID.find(entry->instanceID);
-    if (found != m_ByID.end() && found->second == entry)
-        m_ByID.erase(found);
+    if (m_ByID.Find(entry->instanceID) == entry)
+        m_ByID.Erase(entry->instanceID);
     --m_Count;
     m_Pool.Deallocate(entry);
 }
@@ -72,6 +68,6 @@ void ObjectActivationList::RemoveAll()
         entry = next;
     }
     m_First = m_Last = nullptr;
-    m_ByID.clear_no_resize();
+    m_ByID.Clear();
     m_Count = 0;
 }

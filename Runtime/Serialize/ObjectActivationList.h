@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <set>
 
-#include <sparsehash/dense_hash_map>
-
+#include "Runtime/Utilities/Int32PointerMap.h"
 #include "Runtime/Utilities/MemoryPool.h"
 #include "Runtime/Utilities/Mutex.h"
 
@@ -63,7 +62,7 @@ private:
     ActivationEntry* m_Last;
     // Several entries of one id are possible only through misuse; the map keeps the latest. Open
     // addressing: a level load appends and removes thousands of entries without a node each.
-    google::dense_hash_map<int32_t, ActivationEntry*> m_ByID;
+    Int32PointerMap<ActivationEntry> m_ByID;
     size_t m_Count;
     std::set<int32_t> m_BatchSet;
     bool m_IntegrationAllowed;

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/ObjectMemoryBatch.h"
 #include "Runtime/Misc/RealtimeClock.h"
 #include "Runtime/Serialize/LoadedObjectAwakeQueue.h"
 #include "Runtime/Utilities/Log.h"
@@ -305,6 +306,9 @@ bool PersistentManager::LoadFileCompletelyThreaded(const std::string& path, cons
     }
 
     PushLoadingFile(fileIndex);
+    // The objects' memory at once, by class.
+    ObjectMemoryBatch objectMemory(kMemBaseObject);
+    file->ReserveObjectMemory(localIDs, static_cast<size_t>(count), objectMemory);
     SerializedFile::ObjectReader reader(*file, CreationModeFromLoadingThread);
     // One lock an object: it publishes the object just read and appends the next one's entry.
     ActivationEntry* entry = nullptr;

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/ObjectMemoryBatch.h"
 #include "Runtime/Serialize/FileCacherRead.h"
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
@@ -146,11 +147,8 @@ bool ReadSerializedFileHeader(SerializedFile& file)
     return true;
 }
 
-const ObjectTableEntry* SerializedFile::FindEntry(int32_t localID) const
+const ObjectTableEntry* SerializedFile::SearchEntry(int32_t localID) const
 {
-    // Files mostly number their objects 1, 2, 3...: the entry at that place first.
-    if (localID > 0 && static_cast<size_t>(localID) <= m_Objects.size() && m_Objects[localID - 1].localID == localID)
-        return &m_Objects[localID - 1];
     const ObjectTableEntry* found = std::lower_bound(m_Objects.begin(), m_Objects.end(), localID,
                                                      [](const ObjectTableEntry& entry, int32_t id) { return entry.localID < id; });
     return found != m_Objects.end() && found->localID == localID ? found : nullptr;
@@ -226,6 +224,7 @@ int16_t SerializedFile::GetClassID(int32_t localID) const
 
 void SerializedFile::GetLoadableLocalIDs(dynamic_array<int32_t>& localIDs) const
 {
+    localIDs.reserve(localIDs.size() + m_Objects.size());
     for (const ObjectTableEntry& entry : m_Objects)
     {
         if (entry.isDestroyed)
@@ -234,6 +233,56 @@ void SerializedFile::GetLoadableLocalIDs(dynamic_array<int32_t>& localIDs) const
         if (info != nullptr && info->factory != nullptr)
             localIDs.push_back(entry.localID);
     }
+}
+
+void SerializedFile::ReserveObjectMemory(const int32_t* localIDs, size_t count, ObjectMemoryBatch& batch) const
+{
+    // Objects by class in a table indexed by the class id's low bits (a file holds few classes;
+    // a class whose slot is taken goes to a list), then by size.
+    struct Tally
+    {
+        int key;
+        size_t count;
+    };
+    constexpr size_t kSlots = 256;
+    Tally slots[kSlots] = {};
+    dynamic_array<Tally> others(kMemSerializationTemp);
+    auto add = [](dynamic_array<Tally>& tallies, int key, size_t added) {
+        size_t i = 0;
+        while (i < tallies.size() && tallies[i].key != key)
+            ++i;
+        if (i == tallies.size())
+            tallies.push_back(Tally{ key, 0 });
+        tallies[i].count += added;
+    };
+    for (size_t i = 0; i < count; ++i)
+    {
+        const ObjectTableEntry* entry = FindEntry(localIDs[i]);
+        if (entry == nullptr || entry->isDestroyed)
+            continue;
+        Tally& slot = slots[static_cast<uint16_t>(entry->classID) % kSlots];
+        if (slot.count == 0 || slot.key == entry->classID)
+        {
+            slot.key = entry->classID;
+            ++slot.count;
+        }
+        else
+            add(others, entry->classID, 1);
+    }
+    for (const Tally& slot : slots)
+    {
+        if (slot.count != 0)
+            others.push_back(slot);
+    }
+    dynamic_array<Tally> bySize(kMemSerializationTemp);
+    for (const Tally& tally : others)
+    {
+        const ClassInfo* info = ClassRegistry::Find(tally.key);
+        if (info != nullptr && info->factory != nullptr && !info->isAbstract)
+            add(bySize, static_cast<int>(info->objectSize), tally.count);
+    }
+    for (const Tally& tally : bySize)
+        batch.Reserve(static_cast<size_t>(tally.key), tally.count);
 }
 
 bool SerializedFile::MarkObjectDestroyed(int32_t localID)

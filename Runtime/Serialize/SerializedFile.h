@@ -20,6 +20,7 @@
 
 class CacheReaderBase;
 class Object;
+class ObjectMemoryBatch;
 
 // The engine version a file must name (or "<anything>\n1"), and the only build target read.
 extern const char* const kExpectedSerializedEngineVersion;
@@ -101,6 +102,9 @@ public:
     int16_t GetClassID(int32_t localID) const;
     // Appends, in table order, every undestroyed id whose class has a factory.
     void GetLoadableLocalIDs(dynamic_array<int32_t>& localIDs) const;
+    // Reserves in the batch the memory of the listed objects that are to be produced (undestroyed,
+    // of a concrete class), by their classes' sizes.
+    void ReserveObjectMemory(const int32_t* localIDs, size_t count, ObjectMemoryBatch& batch) const;
     // True for a listed id; an unlisted id gets a destroyed zero entry and false.
     bool MarkObjectDestroyed(int32_t localID);
 
@@ -120,7 +124,14 @@ private:
     friend bool ReadSerializedFileHeader(SerializedFile& file);
     template<bool Swapped> friend class SerializedFileMetadataParser;
 
-    const ObjectTableEntry* FindEntry(int32_t localID) const;
+    const ObjectTableEntry* FindEntry(int32_t localID) const
+    {
+        // Files mostly number their objects 1, 2, 3...: the entry at that place first.
+        if (localID > 0 && static_cast<size_t>(localID) <= m_Objects.size() && m_Objects[localID - 1].localID == localID)
+            return &m_Objects[localID - 1];
+        return SearchEntry(localID);
+    }
+    const ObjectTableEntry* SearchEntry(int32_t localID) const;
 
     uint32_t m_BasePosition;
     dynamic_array<ObjectTableEntry> m_Objects;

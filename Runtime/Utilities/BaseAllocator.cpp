@@ -34,3 +34,11 @@ void* BaseAllocator::Reallocate(void*, size_t, size_t)
 {
     return nullptr;
 }
+
+size_t BaseAllocator::AllocateBatch(size_t size, size_t alignment, size_t count, void** blocks)
+{
+    size_t made = 0;
+    while (made < count && (blocks[made] = Allocate(size, alignment)) != nullptr)
+        ++made;
+    return made;
+}

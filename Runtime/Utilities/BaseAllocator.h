@@ -16,6 +16,8 @@ public:
     // large blocks are not written out at once.
     virtual void* AllocateZeroed(size_t size, size_t alignment);
     virtual void* Reallocate(void* ptr, size_t size, size_t alignment);
+    // Up to count blocks of one size into blocks; the number made (fewer when memory ran out).
+    virtual size_t AllocateBatch(size_t size, size_t alignment, size_t count, void** blocks);
     virtual void Deallocate(void* ptr) = 0;
     // True when ptr is a live block of this allocator.
     virtual bool Contains(const void* ptr) = 0;

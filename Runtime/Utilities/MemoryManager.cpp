@@ -26,6 +26,11 @@ void* LabeledRealloc(void* ptr, size_t size, size_t alignment, MemoryLabel label
     return GetMemorySystem().Reallocate(ptr, size, alignment, label, options, file, line);
 }
 
+size_t LabeledAllocBatch(size_t size, MemoryLabel label, size_t count, void** blocks)
+{
+    return GetMemorySystem().AllocateBatch(size, 16, label, count, blocks);
+}
+
 void LabeledFree(void* ptr, MemoryLabel label)
 {
     GetMemorySystem().Deallocate(ptr, label);

@@ -23,6 +23,9 @@ void* LabeledAllocAligned(size_t size, size_t alignment, MemoryLabel label, int 
 void* LabeledCalloc(size_t count, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
 // A null pointer allocates; a block owned by another allocator is moved under this label.
 void* LabeledRealloc(void* ptr, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
+// Up to count blocks of size bytes at alignment 16 into blocks, made at once; the number made,
+// fewer (unreported) when memory runs short or the label is a temporary one.
+size_t LabeledAllocBatch(size_t size, MemoryLabel label, size_t count, void** blocks);
 // A null pointer is ignored.
 void LabeledFree(void* ptr, MemoryLabel label);
 

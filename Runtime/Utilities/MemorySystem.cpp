@@ -268,6 +268,17 @@ void* MemorySystem::AllocateBlock(bool zeroed, size_t size, size_t alignment, Me
     return ptr;
 }
 
+size_t MemorySystem::AllocateBatch(size_t size, size_t alignment, MemoryLabel label, size_t count, void** blocks)
+{
+    if (IsTemporaryLabel(label))
+        return 0;
+    BaseAllocator* a = GetAllocatorForLabel(label);
+    if (a == nullptr)
+        return 0;
+    FlushDeferredFreesIfDue(a);
+    return a->AllocateBatch(size, RoundAlignment(alignment), count, blocks);
+}
+
 void* MemorySystem::Reallocate(void* ptr, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
 {
     if (ptr == nullptr)

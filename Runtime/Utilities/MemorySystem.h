@@ -34,6 +34,10 @@ public:
     void ThreadCleanup();
 
     void* Allocate(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
+    // Up to count blocks of one size under the label, the label's allocator found once; the number
+    // made, without a report when it falls short (the caller allocates the rest one by one).
+    // Temporary labels are not batched: 0.
+    size_t AllocateBatch(size_t size, size_t alignment, MemoryLabel label, size_t count, void** blocks);
     // The same for a block of zero bytes.
     void* AllocateZeroed(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
     void* Reallocate(void* ptr, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);

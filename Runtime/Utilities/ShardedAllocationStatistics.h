@@ -20,6 +20,8 @@ public:
     ShardedAllocationStatistics();
 
     void RegisterAllocation(size_t size, size_t overhead) { Update(int64_t(size), int64_t(overhead), 1); }
+    // count blocks of one size at once.
+    void RegisterAllocations(size_t count, size_t size, size_t overhead) { Update(int64_t(count * size), int64_t(count * overhead), int64_t(count)); }
     void RegisterDeallocation(size_t size, size_t overhead) { Update(-int64_t(size), -int64_t(overhead), -1); }
 
     size_t UsedBytes() const;

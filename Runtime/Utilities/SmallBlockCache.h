@@ -53,20 +53,27 @@ public:
         ThreadLists* lists = ListsOfThisThread();
         if (lists == nullptr)
             return nullptr;
+        char* slot = TakeSlot(lists->lists[sizeClass], sizeClass);
+        return slot != nullptr ? HandOut(slot, size) : nullptr;
+    }
+
+    // Allocate for count blocks of one size, the class and the thread's lists found once; the
+    // number made (fewer when no slab could be had).
+    size_t AllocateBatch(size_t size, size_t count, void** blocks)
+    {
+        const int sizeClass = ClassOf(size);
+        ThreadLists* lists = ListsOfThisThread();
+        if (lists == nullptr)
+            return 0;
         FreeList& list = lists->lists[sizeClass];
-        char* slot = list.head;
-        if (slot != nullptr)
+        for (size_t i = 0; i < count; ++i)
         {
-            list.head = NextOf(slot);
-            --list.length;
-            // Freed blocks come back in whatever order they were freed, so the next head is
-            // usually out of cache: fetch it now, while the caller fills this block.
-            __builtin_prefetch(list.head, 1);
+            char* slot = TakeSlot(list, sizeClass);
+            if (slot == nullptr)
+                return i;
+            blocks[i] = HandOut(slot, size);
         }
-        else if ((slot = Refill(list, sizeClass)) == nullptr)
-            return nullptr;
-        __atomic_store_n(reinterpret_cast<uint32_t*>(slot), kLiveMark, __ATOMIC_RELEASE);
-        return AllocationHeader::WriteAligned16(slot, size, m_AllocatorIdentifier);
+        return count;
     }
 
     // ptr must be a live block of the cache.
@@ -172,6 +179,26 @@ private:
     static Slab* SlabOf(const void* ptr) { return SlabAt(reinterpret_cast<uintptr_t>(ptr) & ~(kSlabSize - 1)); }
     // The next free slot of a list, kept in the free slot's block.
     static char*& NextOf(char* slot) { return *reinterpret_cast<char**>(slot + 16); }
+
+    // The list's next free slot (refilled when empty); null when no slab could be had.
+    char* TakeSlot(FreeList& list, int sizeClass)
+    {
+        char* slot = list.head;
+        if (slot == nullptr)
+            return Refill(list, sizeClass);
+        list.head = NextOf(slot);
+        --list.length;
+        // Freed blocks come back in whatever order they were freed, so the next head is usually
+        // out of cache: fetch it now, while the caller fills this block.
+        __builtin_prefetch(list.head, 1);
+        return slot;
+    }
+    // Marks the slot live and writes its block's header and guard.
+    void* HandOut(char* slot, size_t size)
+    {
+        __atomic_store_n(reinterpret_cast<uint32_t*>(slot), kLiveMark, __ATOMIC_RELEASE);
+        return AllocationHeader::WriteAligned16(slot, size, m_AllocatorIdentifier);
+    }
 
     ThreadLists* ListsOfThisThread()
     {

@@ -75,6 +75,16 @@ void* TarnuDefaultAllocator<LLAlloc>::AllocateZeroed(size_t size, size_t alignme
 }
 
 template<class LLAlloc>
+size_t TarnuDefaultAllocator<LLAlloc>::AllocateBatch(size_t size, size_t alignment, size_t count, void** blocks)
+{
+    if (!m_Small.Serves(size, alignment))
+        return BaseAllocator::AllocateBatch(size, alignment, count, blocks);
+    const size_t made = m_Small.AllocateBatch(size, count, blocks);
+    m_Statistics.RegisterAllocations(made, size, kSmallBlockOverhead);
+    return made;
+}
+
+template<class LLAlloc>
 void* TarnuDefaultAllocator<LLAlloc>::AllocateFrom(void* raw, size_t size, size_t alignment)
 {
     if (raw == nullptr)

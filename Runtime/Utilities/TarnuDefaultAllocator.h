@@ -27,6 +27,8 @@ public:
     void* AllocateZeroed(size_t size, size_t alignment) override;
     // On failure the old block stays valid and owned.
     void* Reallocate(void* ptr, size_t size, size_t alignment) override;
+    // Small blocks straight from the calling thread's list, counted once.
+    size_t AllocateBatch(size_t size, size_t alignment, size_t count, void** blocks) override;
     void Deallocate(void* ptr) override;
     bool Contains(const void* ptr) override;
     bool DeallocateIfOwned(void* ptr) override;

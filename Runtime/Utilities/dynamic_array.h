@@ -245,7 +245,9 @@ private:
             m_Capacity = 0;
             return;
         }
-        T* fresh = static_cast<T*>(LabeledRealloc(m_Data, count * sizeof(T), Alignment, m_Label, 0, __FILE__, __LINE__));
+        // A first block is a plain allocation: no old block to look up.
+        T* fresh = static_cast<T*>(m_Data == nullptr ? LabeledAllocAligned(count * sizeof(T), Alignment, m_Label, 0, __FILE__, __LINE__)
+                                                     : LabeledRealloc(m_Data, count * sizeof(T), Alignment, m_Label, 0, __FILE__, __LINE__));
         if (fresh == nullptr)
             return; // out of memory was reported by the memory manager; keep the old block
         m_Data = fresh;

@@ -299,6 +299,33 @@ TEST_F(GameObjectTest, SerializedFormRoundTrip)
         DeleteObject(object);
 }
 
+// The name is read straight into the object for names up to 255 characters and through a
+// string beyond: both give the name written, the fields after it read from the aligned place, and
+// a table name shares the table's string.
+TEST_F(GameObjectTest, NamesOfEveryLengthReadBack)
+{
+    for (size_t length : { 0, 1, 5, 8, 254, 255, 256, 257, 1000 })
+    {
+        const std::string name = length == 8 ? "TextMesh" : std::string(length, 'a');
+        GameObject* source = NewBareGameObject(name.c_str());
+        source->SetTag(11);
+        dynamic_array<uint8_t> data(kMemTempOverflow);
+        WriteObjectToMemory(*source, data, 0);
+
+        GameObject* copy = NewBareGameObject("previous", false);
+        ReadObjectFromMemory(*copy, data, 0);
+        EXPECT_EQ(name, copy->GetName()) << length;
+        EXPECT_EQ(11, copy->GetTag()) << length;
+        EXPECT_TRUE(copy->IsSelfActive()) << length;
+        if (length == 8)
+        {
+            EXPECT_EQ(CommonStringTable::Find("TextMesh"), copy->GetName());
+        }
+        DeleteObject(source);
+        DeleteObject(copy);
+    }
+}
+
 // Truncated and corrupted streams: reading yields what it can, the repairs after loading leave a
 // consistent component list, and sending a message afterwards is safe.
 TEST_F(GameObjectTest, CorruptStreamsAreReadAndRepairedSafely)

@@ -3,7 +3,10 @@
 #include "ObjectModelTestSupport.h"
 #include "Runtime/BaseClasses/InternedName.h"
 #include "Runtime/BaseClasses/NamedObject.h"
+#include "Runtime/BaseClasses/ObjectMemoryBatch.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Utilities/BaseAllocator.h"
+#include "Runtime/Utilities/MemorySystem.h"
 
 namespace
 {
@@ -143,5 +146,54 @@ TEST_F(ObjectTest, ReadNameIsAFreshBlockPerObject)
     EXPECT_STREQ("Rock", first.GetName());
     EXPECT_STREQ("Rock", second.GetName());
     EXPECT_NE(first.GetName(), second.GetName());
+}
+
+// A batch serves the factories of its thread for its label and sizes only, one block each, the
+// newest batch first; what it still holds at its end is freed.
+TEST_F(ObjectTest, ObjectMemoryBatchServesItsLabelAndSizesThenFreesTheRest)
+{
+    EXPECT_EQ(nullptr, ObjectMemoryBatch::Take(64, kMemBaseObject));
+    {
+        ObjectMemoryBatch batch(kMemBaseObject);
+        batch.Reserve(64, 2);
+        batch.Reserve(64, 5); // a size once only
+        batch.Reserve(sizeof(Tarnu::GameObject), 1);
+        EXPECT_EQ(nullptr, ObjectMemoryBatch::Take(64, kMemTexture));
+        EXPECT_EQ(nullptr, ObjectMemoryBatch::Take(80, kMemBaseObject));
+        void* first = ObjectMemoryBatch::Take(64, kMemBaseObject);
+        void* second = ObjectMemoryBatch::Take(64, kMemBaseObject);
+        ASSERT_NE(nullptr, first);
+        ASSERT_NE(nullptr, second);
+        EXPECT_NE(first, second);
+        EXPECT_EQ(nullptr, ObjectMemoryBatch::Take(64, kMemBaseObject));
+        {
+            ObjectMemoryBatch inner(kMemBaseObject);
+            inner.Reserve(64, 1);
+            void* nested = ObjectMemoryBatch::Take(64, kMemBaseObject);
+            EXPECT_NE(nullptr, nested);
+            LabeledFree(nested, kMemBaseObject);
+        }
+        LabeledFree(first, kMemBaseObject);
+        LabeledFree(second, kMemBaseObject);
+
+        // The factory takes the game object's block; the next one is allocated on its own.
+        Object* taken = ProduceObjectOfClass(ClassID_GameObject, 0, kMemBaseObject, CreationModeDefault);
+        ASSERT_NE(nullptr, taken);
+        EXPECT_EQ(nullptr, ObjectMemoryBatch::Take(sizeof(Tarnu::GameObject), kMemBaseObject));
+        Object* allocated = ProduceObjectOfClass(ClassID_GameObject, 0, kMemBaseObject, CreationModeDefault);
+        ASSERT_NE(nullptr, allocated);
+        DeleteObject(taken);
+        DeleteObject(allocated);
+    }
+    EXPECT_EQ(nullptr, ObjectMemoryBatch::Take(64, kMemBaseObject));
+
+    BaseAllocator& allocator = *GetMemorySystem().GetAllocatorForLabel(kMemBaseObject);
+    const size_t usedBefore = allocator.UsedBytes();
+    {
+        ObjectMemoryBatch untaken(kMemBaseObject);
+        untaken.Reserve(32, 3);
+        EXPECT_LE(usedBefore + 3 * 32, allocator.UsedBytes());
+    }
+    EXPECT_EQ(usedBefore, allocator.UsedBytes());
 }
 }

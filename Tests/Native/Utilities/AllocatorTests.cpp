@@ -166,6 +166,36 @@ TEST(AllocatorTests, DefaultAllocatorSmallBlocksAtClassEdgesKeepHeadersOwnership
     EXPECT_EQ(0u, allocator.ReservedBytes());
 }
 
+// A batch hands out ordinary blocks: each with its header and guard, owned, counted and freed one
+// by one; sizes beyond the small blocks take the one-by-one path.
+TEST(AllocatorTests, DefaultAllocatorBatchesAreOrdinaryBlocks)
+{
+    DefaultAllocator allocator("batch");
+    for (size_t size : { size_t(0), size_t(200), size_t(8172), size_t(20000) })
+    {
+        SCOPED_TRACE(size);
+        void* blocks[300] = {};
+        ASSERT_EQ(300u, allocator.AllocateBatch(size, 16, 300, blocks));
+        std::set<void*> distinct(blocks, blocks + 300);
+        EXPECT_EQ(300u, distinct.size());
+        EXPECT_EQ(300 * size, allocator.UsedBytes());
+        EXPECT_EQ(300u, allocator.GetAllocationCount());
+        for (void* block : blocks)
+        {
+            char* p = static_cast<char*>(block);
+            EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(p) % 16);
+            EXPECT_EQ(size, allocator.RequestedSize(p));
+            EXPECT_EQ(0xFDFDFDFDu, Read<uint32_t>(p + size));
+            EXPECT_TRUE(allocator.Contains(p));
+            memset(p, 'b', size);
+        }
+        for (void* block : blocks)
+            EXPECT_TRUE(allocator.DeallocateIfOwned(block));
+        EXPECT_EQ(0u, allocator.UsedBytes());
+        EXPECT_EQ(0u, allocator.GetAllocationCount());
+    }
+}
+
 TEST(AllocatorTests, DefaultAllocatorsMadeAfterOthersEndedOrBeyondTheCacheSlotsStayExact)
 {
     // This thread's free lists still name the first allocator's slabs when it ends; a later

@@ -1,0 +1,52 @@
+#pragma once
+// Memory for the objects of one load, allocated at once for each object size, so that producing
+// thousands of objects does not go through the memory manager one object at a time. While a batch
+// lives it is the calling thread's: the class factories of that thread take their memory from it
+// (objects of the batch's label and of a size it holds) and fall back to a single allocation.
+// Every block is an ordinary block of the label, freed with the object; the blocks not taken are
+// freed with the batch. Batches nest: the newest serves.
+
+#include <cstddef>
+
+#include "Runtime/Utilities/MemoryManager.h"
+#include "Runtime/Utilities/dynamic_array.h"
+
+class ObjectMemoryBatch
+{
+public:
+    explicit ObjectMemoryBatch(MemoryLabel label);
+    ~ObjectMemoryBatch();
+    ObjectMemoryBatch(const ObjectMemoryBatch&) = delete;
+    ObjectMemoryBatch& operator=(const ObjectMemoryBatch&) = delete;
+
+    // Allocates count more blocks of objectSize bytes (fewer when memory runs short).
+    void Reserve(size_t objectSize, size_t count);
+
+    // A block of the calling thread's batch for an object of that size and label, or null.
+    static void* Take(size_t objectSize, MemoryLabel label);
+
+private:
+    // The blocks of one size: [next, end) of m_Blocks are still free.
+    struct Run
+    {
+        size_t objectSize;
+        size_t next;
+        size_t end;
+    };
+    static constexpr int kMaximumRuns = 16;
+
+    Run* FindRun(size_t objectSize);
+
+    MemoryLabel m_Label;
+    dynamic_array<void*> m_Blocks;
+    Run m_Runs[kMaximumRuns];
+    int m_RunCount;
+    ObjectMemoryBatch* m_Outer;
+};
+
+// The memory a class factory constructs its object in: from the thread's batch, else allocated.
+inline void* AllocateObjectMemory(size_t objectSize, MemoryLabel label, const char* file, int line)
+{
+    void* memory = ObjectMemoryBatch::Take(objectSize, label);
+    return memory != nullptr ? memory : LabeledAlloc(objectSize, label, false, file, line);
+}

@@ -12,9 +12,9 @@ namespace GameScripts.Screens.Rooms
     {
         public const string LevelPrefix = "";
         public const int NeedsLevelText = 5416;
-        public const int RemainingText = 4021;
+        public const int RemainingCountText = 4021;
         public const int LevelTooLowMessage = 2018;
-        public const int UnlimitedText = 20045;
+        public const int NoLimitText = 4022;
 
         public UITextWidget nameLabel;
         public UITextureWidget icon;
@@ -39,15 +39,15 @@ namespace GameScripts.Screens.Rooms
             bool locked = RoomScreens.OwnLevel() < shown.level;
             WidgetSetters.Enabled(enterButton, !locked);
             WidgetSetters.Text(statusLabel, locked ? LevelPrefix + RoomScreens.Text(NeedsLevelText) + RoomScreens.Decimal(shown.level)
-                                                    : RoomScreens.Text(RemainingText, RemainingCountText(shown.id)));
+                                                    : RemainingText(shown.id));
             record = shown;
             WidgetSetters.Active(statusLabel, true);
         }
 
-        public static string RemainingCountText(int id)
+        public static string RemainingText(int id)
         {
             int count;
-            return RoomScreens.Hub.dungeonCounts.TryGetValue(id, out count) ? RoomScreens.Decimal(count) : RoomScreens.Text(UnlimitedText);
+            return RoomScreens.Hub.dungeonCounts.TryGetValue(id, out count) ? RoomScreens.Text(RemainingCountText, count) : RoomScreens.Text(NoLimitText);
         }
 
         public void OnEnter()

@@ -401,6 +401,8 @@ public:
     // The role's attribute record, and the message (10225) that tells it.
     void FillAttributes(const RoleRecord& role, socket_struct::SocketStruct088& out);
     void SendAttributes(Session& to, const RoleRecord& role);
+    // A room member's record gets the role's attribute record (the power its room card shows).
+    void FillMemberAttributes(int64_t roleId, socket_struct::SocketStruct093& member);
 
     // Items.
     // The requesting role's attributes after a change of what it wears.

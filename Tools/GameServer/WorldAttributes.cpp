@@ -3,6 +3,8 @@
 // wears changes it (wearing, taking off, enhancing).
 #include "Tools/GameServer/World.h"
 
+#include "Runtime/Utilities/Log.h"
+
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/RoleStrength.h"
 #include "Tools/GameServer/Session.h"
@@ -24,6 +26,14 @@ void World::FillAttributes(const RoleRecord& role, SocketStruct088& out)
             power += rule->worth;
     }
     out.set_field17(power);
+}
+
+void World::FillMemberAttributes(int64_t roleId, SocketStruct093& member)
+{
+    RoleRecord role;
+    if (!m_Store.LoadRole(roleId, role))
+        return LogWarningString("game server: the role " + std::to_string(roleId) + " of a room cannot be read for its power");
+    FillAttributes(role, *member.mutable_field8());
 }
 
 void World::SendAttributes(Session& to, const RoleRecord& role)

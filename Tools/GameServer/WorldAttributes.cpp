@@ -28,12 +28,16 @@ void World::FillAttributes(const RoleRecord& role, SocketStruct088& out)
     out.set_field17(power);
 }
 
-void World::FillMemberAttributes(int64_t roleId, SocketStruct093& member)
+bool World::FillStoredAttributes(int64_t roleId, SocketStruct088& out)
 {
     RoleRecord role;
     if (!m_Store.LoadRole(roleId, role))
-        return LogWarningString("game server: the role " + std::to_string(roleId) + " of a room cannot be read for its power");
-    FillAttributes(role, *member.mutable_field8());
+    {
+        LogWarningString("game server: the role " + std::to_string(roleId) + " cannot be read for its power");
+        return false;
+    }
+    FillAttributes(role, out);
+    return true;
 }
 
 void World::SendAttributes(Session& to, const RoleRecord& role)

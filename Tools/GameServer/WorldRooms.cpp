@@ -56,7 +56,7 @@ void FillPlace(World& world, const DungeonRoom& room, int position, const Sessio
         who->set_field2(member->roleName);
         who->set_field3(member->roleLevel);
         who->set_field4(member->roleClass);
-        world.FillMemberAttributes(member->roleId, *who);
+        world.FillStoredAttributes(member->roleId, *who->mutable_field8());
     }
     out.set_field2(position);
     out.set_field3(place.state);

@@ -401,6 +401,9 @@ public:
     // The role's attribute record, and the message (10225) that tells it.
     void FillAttributes(const RoleRecord& role, socket_struct::SocketStruct088& out);
     void SendAttributes(Session& to, const RoleRecord& role);
+    // Another role's attribute record from the store (the power that room cards and friend lists
+    // show); false, logged, when the role cannot be read.
+    bool FillStoredAttributes(int64_t roleId, socket_struct::SocketStruct088& out);
 
     // Items.
     // The requesting role's attributes after a change of what it wears.

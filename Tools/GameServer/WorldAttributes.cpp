@@ -3,6 +3,8 @@
 // wears changes it (wearing, taking off, enhancing).
 #include "Tools/GameServer/World.h"
 
+#include "Runtime/Utilities/Log.h"
+
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/RoleStrength.h"
 #include "Tools/GameServer/Session.h"
@@ -24,6 +26,18 @@ void World::FillAttributes(const RoleRecord& role, SocketStruct088& out)
             power += rule->worth;
     }
     out.set_field17(power);
+}
+
+bool World::FillStoredAttributes(int64_t roleId, SocketStruct088& out)
+{
+    RoleRecord role;
+    if (!m_Store.LoadRole(roleId, role))
+    {
+        LogWarningString("game server: the role " + std::to_string(roleId) + " cannot be read for its power");
+        return false;
+    }
+    FillAttributes(role, out);
+    return true;
 }
 
 void World::SendAttributes(Session& to, const RoleRecord& role)

@@ -46,7 +46,7 @@ void World::SendToRoom(const DungeonRoom& room, int32_t id, const google::protob
 namespace
 {
 
-void FillPlace(const DungeonRoom& room, int position, const Session* member, SocketStruct136& out)
+void FillPlace(World& world, const DungeonRoom& room, int position, const Session* member, SocketStruct136& out)
 {
     const RoomPlace& place = room.places[position];
     if (member)
@@ -56,6 +56,7 @@ void FillPlace(const DungeonRoom& room, int position, const Session* member, Soc
         who->set_field2(member->roleName);
         who->set_field3(member->roleLevel);
         who->set_field4(member->roleClass);
+        world.FillStoredAttributes(member->roleId, *who->mutable_field8());
     }
     out.set_field2(position);
     out.set_field3(place.state);
@@ -125,11 +126,11 @@ void WorldRooms::JoinRoom(Session& session, DungeonRoom& room)
     entered.set_field1(room.id);
     entered.set_field3(room.dungeon);
     for (int i = 0; i < kRoomPlaces; ++i)
-        FillPlace(room, i, room.places[i].role ? m_Sessions.OfRole(room.places[i].role) : nullptr, *entered.add_field2());
+        FillPlace(m_World, room, i, room.places[i].role ? m_Sessions.OfRole(room.places[i].role) : nullptr, *entered.add_field2());
     Send(session, 11302, entered);
     S2CStructPveEnterRoomPlace arrived;
     arrived.set_field1(room.id);
-    FillPlace(room, position, &session, *arrived.mutable_field2());
+    FillPlace(m_World, room, position, &session, *arrived.mutable_field2());
     for (int64_t role : room.MemberRoles())
         if (role != session.roleId)
             if (Session* member = m_Sessions.OfRole(role))
@@ -225,7 +226,7 @@ void World::LeaveRoom(Session& session)
             room->places[i].state = kPlaceReady;
             S2CStructPveEnterRoomPlace leads;
             leads.set_field1(room->id);
-            FillPlace(*room, i, m_Sessions.OfRole(room->leader), *leads.mutable_field2());
+            FillPlace(*this, *room, i, m_Sessions.OfRole(room->leader), *leads.mutable_field2());
             SendToRoom(*room, 11303, leads);
             break;
         }

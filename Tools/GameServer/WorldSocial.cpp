@@ -315,6 +315,9 @@ void World::SendFriendList(Session& to)
         entry->set_field2(f.name);
         entry->set_field3(f.level);
         entry->set_field4(m_Sessions.Where([&](const Session& s) { return s.roleId == f.id; }).empty() ? 0 : 1);
+        SocketStruct088 attributes;
+        if (FillStoredAttributes(f.id, attributes))
+            entry->set_field7(attributes.field17());
         entry->set_field9(f.state == kFriendsState ? kListedFriend : kListedRequest);
         if (f.state == kFriendsState)
             FillFriendGifts(to.roleId, f.id, *entry);

@@ -181,6 +181,7 @@ void WorldTeamHall::FillTeamMembers(const DungeonRoom& room, google::protobuf::R
             record->set_field3(member->roleLevel);
             record->set_field4(member->roleClass);
         }
+        m_World.FillStoredAttributes(place.role, *record->mutable_field8());
         entry->set_field2(i);
         entry->set_field3(place.role == room.leader ? 1 : 0);
         entry->set_field4(place.state == kPlaceReady ? 1 : 0);

@@ -7,6 +7,7 @@ using GameScripts.Screens.Chat;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
+using UIKitTestSupport;
 
 namespace GameTests
 {
@@ -90,6 +91,27 @@ namespace GameTests
             Assert.AreEqual("hello" + input.caretText, window.inputText.GetText(), "the label shows the caret");
             Assert.AreEqual("hello", TypedText.Get(window.inputText));
             input.selected = false;
+        }
+
+        [Test]
+        public void AFieldsHintShowsOnlyWhileItIsEmptyAndNotSelected()
+        {
+            ChatWindow window = chat.Window();
+            UITextInput input = window.inputText.GetComponent<UITextInput>();
+            GameObject hint = window.inputText.GetComponent<GameScripts.Widgets.InputHint>().hint;
+            ScriptedInput.Frame();
+            Assert.IsTrue(hint.activeSelf, "empty: the hint says what the field takes");
+            Assert.AreEqual("", TypedText.Get(window.inputText), "the hint is not the field's text");
+            input.selected = true;
+            ScriptedInput.Frame();
+            Assert.IsFalse(hint.activeSelf, "selected for typing: the caret shows, not the hint");
+            input.selected = false;
+            TypedText.Set(window.inputText, "hello");
+            ScriptedInput.Frame();
+            Assert.IsFalse(hint.activeSelf, "holding text");
+            TypedText.Set(window.inputText, "");
+            ScriptedInput.Frame();
+            Assert.IsTrue(hint.activeSelf, "emptied again");
         }
 
         [TestCase(1, ScreenSide.BottomLeft, 310f, 20f + 20f, TestName = "mode 1: side 0, the button right and lifted by the offset")]

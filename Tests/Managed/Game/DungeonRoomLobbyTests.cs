@@ -42,6 +42,18 @@ namespace GameTests
                 Assert.IsFalse(keep.enterButton.IsEnabled, "a locked dungeon cannot be entered");
                 Assert.AreEqual(FixtureTexts.Format(5416) + "10", keep.statusLabel.GetText());
                 Assert.AreEqual(lobby.dungeonGrid.TransformGetter(), keep.GetComponent<UIDragObject>().target);
+                PveDungeonRow cave = lobby.dungeonGrid.ComponentsInChildren<PveDungeonRow>(false).First(r => r.dungeonId == 501);
+                Assert.AreEqual(FixtureTexts.Format(4022), cave.statusLabel.GetText(), "no count from the server: no limit, not 0 left");
+                Singleton<GameEventHub>.instance.dungeonCounts[501] = 2;
+                try
+                {
+                    cave.Set(cave.record, "", lobby);
+                    Assert.AreEqual(FixtureTexts.Text(4021, "2"), cave.statusLabel.GetText(), "the count the server keeps");
+                }
+                finally
+                {
+                    Singleton<GameEventHub>.instance.dungeonCounts.Remove(501);
+                }
 
                 foreach (int group in new[] { 0, -3 })
                 {

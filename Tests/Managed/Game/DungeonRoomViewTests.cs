@@ -194,10 +194,11 @@ namespace GameTests
                 Assert.AreSame(first, list.items[0]);
                 Assert.IsTrue(first.GameObjectGetter().activeSelf);
 
+                RoomBench.MessageRows(4044, 4023);
+                CollectionAssert.AreEqual(new[] { 4023 }, RoomBench.TextMessages(list.OnJoin), "no room chosen: the player is told to choose one");
                 list.Select(32);
                 Assert.IsTrue(list.items[1].selectionMark.activeSelf);
                 Assert.IsFalse(list.items[0].selectionMark.activeSelf);
-                RoomBench.MessageRows(4044);
                 lobby.SetMode(PveRoomLobby.RoomMode);
                 CollectionAssert.AreEqual(new[] { 4044 }, RoomBench.TextMessages(list.OnJoin), "refused in a room");
 

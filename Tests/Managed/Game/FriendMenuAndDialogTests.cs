@@ -23,8 +23,12 @@ namespace GameTests
         const string Grey = FriendActionMenu.GreyPrefix;
         const string Close = FriendActionMenu.GreySuffix;
 
+        // Each button's caption and whether it takes taps; its face says the same.
         static string State(FriendActionMenu menu)
         {
+            foreach (Collider button in new[] { menu.actionACollider, menu.actionBCollider })
+                Assert.AreEqual(button.enabled ? FriendActionMenu.EnabledFace : FriendActionMenu.DisabledFace,
+                                button.GameObjectGetter().SearchComponentInChildren<UIImageWidget>().GetSpriteName());
             return menu.actionAText.GetText() + " " + menu.actionACollider.enabled + " | " + menu.actionBText.GetText() + " " + menu.actionBCollider.enabled;
         }
 

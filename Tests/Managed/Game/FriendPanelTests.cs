@@ -97,10 +97,11 @@ namespace GameTests
             }
         }
 
-        [TestCase(19, 20, "row 20's number", TestName = "TheCapacityIsRowLevelPlusOne")]
-        [TestCase(40, 7, "no row 41: the previous capacity", TestName = "AMissingLevelRowKeepsTheCapacity")]
-        [TestCase(18, 7, "a text cell: the previous capacity", TestName = "ACapacityCellOfAnotherTypeKeepsTheCapacity")]
-        public void TheCapacityComesFromTheLevelTable(int level, int capacity, string why)
+        [TestCase(19, 7, "1/20", "row 20's number", TestName = "TheCapacityIsRowLevelPlusOne")]
+        [TestCase(40, 7, "1/7", "no row 41: the previous capacity", TestName = "AMissingLevelRowKeepsTheCapacity")]
+        [TestCase(18, 7, "1/7", "a text cell: the previous capacity", TestName = "ACapacityCellOfAnotherTypeKeepsTheCapacity")]
+        [TestCase(40, 0, "1", "no row 41 and no capacity yet: the count alone, not 1/0", TestName = "AnUnknownCapacityIsLeftOut")]
+        public void TheCapacityComesFromTheLevelTable(int level, int previous, string shown, string why)
         {
             using (var friends = new FriendBench())
             {
@@ -108,9 +109,9 @@ namespace GameTests
                 Hub.selfInfo = new SocketStruct102 { Field3 = level };
                 FriendBench.SetList(FriendBench.Entry(42, "Mira", 30, 1, 1), FriendBench.Entry(45, "Ilse", 12, 1, 2));
                 FriendPanel panel = friends.Panel();
-                panel.capacity = 7;
+                panel.capacity = previous;
                 panel.RefreshList();
-                Assert.AreEqual("1/" + capacity, panel.capacityText.GetText(), why);
+                Assert.AreEqual(shown, panel.capacityText.GetText(), why);
                 Hub.rosterHolder = null;
                 panel.RefreshList();
                 Assert.AreEqual(FriendTexts.PadDigit, panel.capacityText.GetText(), "no list: the pad digit alone");
@@ -127,7 +128,8 @@ namespace GameTests
                 Assert.AreEqual(4, FriendRewardTable.Instance.RowCount);
                 Assert.AreEqual(100, FriendRewardTable.Instance.Int(FriendRewardTable.Instance.Row(2), FriendRewardTable.AmountColumn));
                 Assert.AreEqual(20, FriendCapacity.Read(2, -1), "level 2 reads row 3");
-                Assert.AreEqual(-1, FriendCapacity.Read(7, -1), "no row 8");
+                Assert.AreEqual(33, FriendCapacity.Read(7, -1), "level 7 reads row 8: the levels between 5 and 10 have their rows");
+                Assert.AreEqual(-1, FriendCapacity.Read(60, -1), "no row above the top level 60");
             }
         }
 

@@ -123,6 +123,34 @@ namespace GameTests
             }
         }
 
+        // The bench's stages 71 (levels 1-9) and 72; the player is at level 5.
+        [Test]
+        public void TheCreateDialogMarksTheChosenStageAndMode()
+        {
+            using (var rooms = new RoomBench())
+            {
+                TeamRoomCreateDialog dialog = Open<TeamRoomCreateDialog>(rooms, "create dialog");
+                ScriptedInput.Frame();
+                System.Func<string> marks = () =>
+                {
+                    var shown = new List<string>();
+                    foreach (Transform row in dialog.grid.TransformGetter())
+                        shown.Add(row.GetComponent<UITextWidget>().GetColor() == Color.Yellow ? "chosen" : "plain");
+                    foreach (GameObject mode in new[] { dialog.modeButtonA, dialog.modeButtonB })
+                        shown.Add(mode.SearchComponentInChildren<UIImageWidget>().GetSpriteName());
+                    return string.Join(" ", shown.ToArray());
+                };
+                Assert.AreEqual("chosen plain green blue", marks(), "before a pick: the stage of the player's level, which the server takes, and the first mode");
+                dialog.OnArrow(null);
+                dialog.OnModeB(null);
+                Assert.AreEqual("plain chosen blue green", marks());
+                dialog.OnArrow(null);
+                Assert.AreEqual(1, dialog.index, "the up arrow stops at the last stage");
+                dialog.OnArrow(new GameObject(TeamRoomCreateDialog.DownArrowName));
+                Assert.AreEqual("chosen plain blue green", marks(), "one step down from the last: the first again");
+            }
+        }
+
         [Test]
         public void AFreeSlotAsksToMoveThereUnlessItIsLocked()
         {

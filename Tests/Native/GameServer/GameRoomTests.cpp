@@ -87,17 +87,17 @@ protected:
         world.Stop();
         ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET level = 10"));
         ASSERT_TRUE(world.Start());
-        alice = Enter("alice", a);
-        bob = Enter("bob", b);
+        alice = Enter("alice", a, &aliceSnapshot);
+        bob = Enter("bob", b, &bobSnapshot);
         ASSERT_TRUE(alice && bob);
     }
 
     virtual int32_t TeamMinSeconds() const { return 1; }
 
-    std::unique_ptr<GamePlayer> Enter(const std::string& account, int64_t role)
+    std::unique_ptr<GamePlayer> Enter(const std::string& account, int64_t role, SocketStruct204* snapshot = nullptr)
     {
         auto player = std::make_unique<GamePlayer>(world.Port());
-        if (!player->SignIn(account, account + "-password") || !player->Enter(role))
+        if (!player->SignIn(account, account + "-password") || !player->Enter(role, snapshot))
             return nullptr;
         player->roleId = role;
         return player;
@@ -120,6 +120,10 @@ protected:
         EXPECT_EQ(entered.field2(0).field4(), 1);  // the leader
         EXPECT_EQ(arrived.field2().field1().field1(), bob->roleId);
         EXPECT_EQ(arrived.field2().field2(), 1);
+        // Each member's record carries the role's attribute record, whose power the room cards show.
+        EXPECT_GT(aliceSnapshot.field1().field17(), 0);
+        EXPECT_EQ(entered.field2(0).field1().field8().field17(), aliceSnapshot.field1().field17());
+        EXPECT_EQ(arrived.field2().field1().field8().field17(), bobSnapshot.field1().field17());
         bob->Send(11307, Place(created.field1(), 1, 1));
         S2CStructPveOperateRoomPlace ready;
         if (!alice->Await(11309, &ready) || !bob->Await(11309, &ready))
@@ -145,6 +149,7 @@ protected:
     TempFolder folder;
     ServedWorld world{folder.Path() + "/world.db"};
     std::unique_ptr<GamePlayer> alice, bob;
+    SocketStruct204 aliceSnapshot, bobSnapshot;
 };
 
 } // namespace

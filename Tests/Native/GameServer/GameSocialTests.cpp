@@ -17,7 +17,7 @@ protected:
         alice = std::make_unique<GamePlayer>(world.Port());
         bob = std::make_unique<GamePlayer>(world.Port());
         ASSERT_NE(alice->Join("alice", "Alice"), 0);
-        ASSERT_NE(bob->Join("bob", "Bob"), 0);
+        ASSERT_NE(bob->Join("bob", "Bob", &bobSnapshot), 0);
     }
 
     // Alice asks Bob, who accepts; both hear of it with their lists.
@@ -38,6 +38,7 @@ protected:
     TempFolder folder;
     ServedWorld world{folder.Path() + "/world.db"};
     std::unique_ptr<GamePlayer> alice, bob;
+    SocketStruct204 bobSnapshot;
 };
 
 } // namespace
@@ -157,6 +158,8 @@ TEST_F(TwoPlayers, FriendsAskAcceptListAndRemove)
     EXPECT_EQ(list.field1(0).field1(), bob->roleId);
     EXPECT_EQ(list.field1(0).field2(), "Bob");
     EXPECT_EQ(list.field1(0).field4(), 1);
+    EXPECT_GT(bobSnapshot.field1().field17(), 0);
+    EXPECT_EQ(list.field1(0).field7(), bobSnapshot.field1().field17()) << "the friend's power, as his attribute record tells it";
     EXPECT_EQ(list.field1(0).field9(), 1) << "a friend now";
     ASSERT_TRUE(bob->Await(11003, &list));
     ASSERT_EQ(list.field1_size(), 1);

@@ -96,10 +96,13 @@ protected:
         EXPECT_EQ(shown.field3(), room);
         EXPECT_EQ(shown.field2(), 4);
         EXPECT_EQ(shown.field1_size(), 2);
-        // Each member with its record: the role's id, name, level and class.
+        // Each member with its record: the role's id, name, level, class and attribute record (its
+        // power on the room cards).
         EXPECT_EQ(shown.field1(0).field1().field1(), alice->roleId);
         EXPECT_EQ(shown.field1(0).field1().field2(), "Alice");
         EXPECT_GT(shown.field1(0).field1().field3(), 0);
+        EXPECT_GT(shown.field1(0).field1().field8().field17(), 0);
+        EXPECT_GT(shown.field1(1).field1().field8().field17(), 0);
         EXPECT_EQ(shown.field1(0).field3(), 1);  // the leader
         EXPECT_EQ(shown.field1(1).field1().field1(), bob->roleId);
         EXPECT_EQ(shown.field1(1).field1().field2(), "Bob");

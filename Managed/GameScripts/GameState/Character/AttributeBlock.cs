@@ -7,6 +7,8 @@ namespace GameScripts.GameState
     public static class AttributeBlock
     {
         public const int Count = 19;
+        // The role's battle power.
+        public const int PowerNumber = 17;
 
         // 0 for a number outside 1 to 19.
         public static long Get(SocketStruct088 record, int number)

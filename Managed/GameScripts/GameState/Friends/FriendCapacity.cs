@@ -1,6 +1,6 @@
 // How many friends the player's level allows, from the player level table's row level + 1, and how
-// many friends the hub's list holds. A missing row keeps the capacity passed in; a capacity cell of
-// another type is reported and keeps it too.
+// many friends the hub's list holds. A missing row or a capacity cell of another type is reported and
+// keeps the capacity passed in (0, not known, until a row gave one).
 using System.Collections.Generic;
 using GameScripts.GameData;
 using socket_struct;
@@ -18,7 +18,10 @@ namespace GameScripts.GameState
             ExlTable table = PlayerTables.Instance.Levels;
             ExlRow_kx row = table != null ? table.GetRow(level + 1) : null;
             if (row == null)
+            {
+                Debug.LogWarningMessage("Player level table: no row " + (level + 1) + " for level " + level + "; the friend capacity stays " + previous + ".");
                 return previous;
+            }
             object cell = PlayerTables.Cell(table, row, CapacityColumn);
             if (cell is int)
                 return (int)cell;

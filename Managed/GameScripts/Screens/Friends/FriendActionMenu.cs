@@ -24,6 +24,8 @@ namespace GameScripts.Screens.Friends
         public const int RemoveNoticeDepth = -50;
         public const string GreyPrefix = FriendTexts.OfflineMarkup;
         public const string GreySuffix = "[-]";
+        public const string EnabledFace = "blue";
+        public const string DisabledFace = "blue disabled";
 
         public UITextWidget actionAText;
         public UITextWidget actionBText;
@@ -69,11 +71,16 @@ namespace GameScripts.Screens.Friends
             return parent != null ? parent.GameObjectGetter().GetComponent<Collider>() : null;
         }
 
+        // A button that takes no tap shows the disabled face, so that it does not look like one to tap.
         static void Show(UITextWidget label, Collider button, string text, bool enabled)
         {
             WidgetSetters.TextOrKeep(label, text);
-            if (button != null)
-                button.enabled = enabled;
+            if (button == null)
+                return;
+            button.enabled = enabled;
+            UIImageWidget face = button.GameObjectGetter().SearchComponentInChildren<UIImageWidget>();
+            if (face != null)
+                face.SetSpriteName(enabled ? EnabledFace : DisabledFace);
         }
 
         public void SetTarget(long id) { targetId = id; }

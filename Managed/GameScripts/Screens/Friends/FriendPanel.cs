@@ -223,7 +223,9 @@ namespace GameScripts.Screens.Friends
                 WidgetSetters.TextOrKeep(capacityText, FriendTexts.PadDigit);
                 return;
             }
-            WidgetSetters.TextOrKeep(capacityText, FriendTexts.Count(FriendCapacity.CountFriends(entries), capacity));
+            // A capacity the level table did not give (reported there) is left out, not shown as 0.
+            int friends = FriendCapacity.CountFriends(entries);
+            WidgetSetters.TextOrKeep(capacityText, capacity > 0 ? FriendTexts.Count(friends, capacity) : FriendTexts.Number(friends));
             // The requests come with the list (often after the panel opened): their cards follow it.
             if (requestGrid != null)
                 UIKitTools.DestroyChildrenImmediate(requestGrid.transform);

@@ -1,5 +1,6 @@
 // One dungeon of the lobby's list: name, picture and the entries left, or the level it needs; its
-// enter button asks the server for the dungeon's rooms.
+// enter button asks the server for the dungeon's rooms. A dungeon whose entries the server counts
+// none of (it has sent no count for it) is entered without limit, and the row says so.
 using GameScripts.Net;
 using GameScripts.Widgets;
 using TarnuEngine;
@@ -11,8 +12,9 @@ namespace GameScripts.Screens.Rooms
     {
         public const string LevelPrefix = "";
         public const int NeedsLevelText = 5416;
-        public const int RemainingText = 4021;
+        public const int RemainingCountText = 4021;
         public const int LevelTooLowMessage = 2018;
+        public const int NoLimitText = 4022;
 
         public UITextWidget nameLabel;
         public UITextureWidget icon;
@@ -37,15 +39,15 @@ namespace GameScripts.Screens.Rooms
             bool locked = RoomScreens.OwnLevel() < shown.level;
             WidgetSetters.Enabled(enterButton, !locked);
             WidgetSetters.Text(statusLabel, locked ? LevelPrefix + RoomScreens.Text(NeedsLevelText) + RoomScreens.Decimal(shown.level)
-                                                    : RoomScreens.Text(RemainingText, RemainingCount(shown.id)));
+                                                    : RemainingText(shown.id));
             record = shown;
             WidgetSetters.Active(statusLabel, true);
         }
 
-        public static int RemainingCount(int id)
+        public static string RemainingText(int id)
         {
             int count;
-            return RoomScreens.Hub.dungeonCounts.TryGetValue(id, out count) ? count : 0;
+            return RoomScreens.Hub.dungeonCounts.TryGetValue(id, out count) ? RoomScreens.Text(RemainingCountText, count) : RoomScreens.Text(NoLimitText);
         }
 
         public void OnEnter()

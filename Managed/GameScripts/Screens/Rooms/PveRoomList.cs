@@ -14,6 +14,7 @@ namespace GameScripts.Screens.Rooms
     {
         public const int TitleText = 4045;
         public const int InRoomText = 4044;
+        public const int NoRoomChosenText = 4023;
 
         public UIGridLayout itemParent;
         public GameObject itemPrefab;
@@ -128,10 +129,13 @@ namespace GameScripts.Screens.Rooms
 
         public void OnQuickJoin() { MsgSender.Send48(); }
 
+        // Without a chosen room the player is told to choose one, not left with a tap that does nothing.
         public void OnJoin()
         {
             if (selected != null)
                 Join(lobby, selected.roomId);
+            else
+                RoomScreens.TextMessage(NoRoomChosenText);
         }
 
         // Refused while the player is in a room.

@@ -1,6 +1,7 @@
 // The dialog that opens a team room: the stages of team battles as rows (their level bounds, or
 // the locked text), a stage picked with the arrows, one of two modes, and the create request, sent
-// once until the server answers.
+// once until the server answers. The chosen stage's row (until one is picked, the stage of the
+// player's level, which the server takes then) and the chosen mode's button are marked.
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
@@ -23,6 +24,7 @@ namespace GameScripts.Screens.Rooms
         public const string RowSeparator = "-";
         public const string RoomNameFormat = "Room{0}";
         public const int RowDepth = 9;
+        public const string ChosenFace = "green", PlainFace = "blue";
 
         public TeamHallController controller;
         public System.Collections.Generic.List<TeamStageRecord> stages;
@@ -66,6 +68,30 @@ namespace GameScripts.Screens.Rooms
             if (tabs != null)
                 tabs.Select(0);
             extraValue = 2;
+            ShowChoice();
+        }
+
+        public void ShowChoice()
+        {
+            int chosen = selectedStageId != 0 ? selectedStageId : ownStage != null ? ownStage.stageId : -1;
+            if (grid != null && stages != null)
+                for (int i = 0; i < stages.Count && i < grid.TransformGetter().childCount; i++)
+                {
+                    UITextWidget row = grid.TransformGetter().GetChild(i).GetComponent<UITextWidget>();
+                    if (row != null)
+                        row.SetColor(stages[i].stageId == chosen ? Color.Yellow : Color.White);
+                }
+            ShowChosen(modeButtonA, mode == 1);
+            ShowChosen(modeButtonB, mode == 2);
+        }
+
+        static void ShowChosen(GameObject button, bool chosen)
+        {
+            UIStateButton face = button != null ? button.GetComponent<UIStateButton>() : null;
+            if (face == null)
+                return;
+            face.normalSprite = face.hoverSprite = chosen ? ChosenFace : PlainFace;
+            face.SetEnabled(true);
         }
 
         void AddRow(TeamStageRecord record)
@@ -85,15 +111,16 @@ namespace GameScripts.Screens.Rooms
             if (clicked != null && clicked.name == DownArrowName)
                 index = System.Math.Max(0, index - 1);
             else
-                index++;
+                index = System.Math.Min(index + 1, System.Math.Max(0, TeamStageTable.Count - 1));
             TeamStageRecord record = TeamStageTable.GetAt(index);
             if (record != null)
                 selectedStageId = record.stageId;
+            ShowChoice();
         }
 
-        public void OnModeA(GameObject clicked) { LogChoice(clicked); mode = 1; }
+        public void OnModeA(GameObject clicked) { LogChoice(clicked); mode = 1; ShowChoice(); }
 
-        public void OnModeB(GameObject clicked) { LogChoice(clicked); mode = 2; }
+        public void OnModeB(GameObject clicked) { LogChoice(clicked); mode = 2; ShowChoice(); }
 
         static void LogChoice(GameObject clicked) { Debug.LogMessage("Team room mode: " + (clicked != null ? clicked.name : "")); }
 

@@ -75,8 +75,8 @@ namespace GameScreenBench
 
         GameObject Template(string path) { return UIKitTools.AddChild(templates, ScreenResources.LoadPrefab(path)); }
 
-        // The action menu: an object whose first child carries the menu, with a collider on each of
-        // the two state buttons.
+        // The action menu: an object whose first child carries the menu, with a collider and a face
+        // on each of the two state buttons.
         public GameObject ActionMenu()
         {
             GameObject holder = bench.Child("card menu");
@@ -84,9 +84,11 @@ namespace GameScreenBench
             var menu = menuObject.AddComponentOfType<FriendActionMenu>();
             GameObject a = Under(menuObject, "action a");
             a.AddComponentOfType<BoxCollider>();
+            Widget<UIImageWidget>(a, "face");
             menu.actionAText = Text(a, "label");
             GameObject b = Under(menuObject, "action b");
             b.AddComponentOfType<BoxCollider>();
+            Widget<UIImageWidget>(b, "face");
             menu.actionBText = Text(b, "label");
             return holder;
         }

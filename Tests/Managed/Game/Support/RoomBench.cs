@@ -136,7 +136,7 @@ namespace GameScreenBench
 
         public static SocketStruct093 Member(long id, string name, int level = 9)
         {
-            return new SocketStruct093 { Field1 = id, Field2 = name, Field3 = level, Field4 = 2, Field5 = 3, Field8 = new SocketStruct088 { Field1 = 1000 + id } };
+            return new SocketStruct093 { Field1 = id, Field2 = name, Field3 = level, Field4 = 2, Field5 = 3, Field8 = new SocketStruct088 { Field17 = 1000 + id } };
         }
 
         public static SocketStruct136 PlaceRecord(SocketStruct093 member, int position, int state, int leader = 0)

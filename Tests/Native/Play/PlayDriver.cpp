@@ -200,6 +200,8 @@ bool PlayDriver::WaitHolds(const PlayStep& step, std::string& reason)
         return !m_Options.markFolder.empty() && FileExists(JoinPath(m_Options.markFolder, step.subject));
     case kPlayWaitFrames:
         return m_FramesWaited >= step.count;
+    case kPlayWaitSeconds:
+        return std::chrono::duration<double>(Clock::now() - m_StepStart).count() >= step.seconds;
     default:
         return true;
     }

@@ -221,6 +221,15 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
         step.within = 1e9;
         return "";
     }
+    if (what == "seconds")
+    {
+        if (!ParseNumber(step.subject, step.seconds) || !(step.seconds > 0) || step.seconds > 3600)
+            return "\"wait seconds\" wants more than 0 and at most 3600 seconds";
+        step.kind = kPlayWaitSeconds;
+        step.subject.clear();
+        step.within = 1e9;
+        return "";
+    }
     if (what == "object" || what == "gone" || what == "filled" || what == "shown" || what == "message" || what == "mark")
     {
         step.kind = what == "object" ? kPlayWaitObject : what == "gone" ? kPlayWaitGone : what == "filled" ? kPlayWaitFilled

@@ -21,6 +21,9 @@
 //   wait message "<text>"         a line of the game server's transcript holds that text
 //   wait mark "<name>"            another player has set the mark
 //   wait frames <n>               n frames run
+//   wait seconds <s>              s seconds pass on the wall clock, however many frames that takes (a
+//                                 fighter's rhythm: the battle's monsters decide on the server's clock,
+//                                 which a loaded machine does not slow as it slows the frames)
 //   mark "<name>"                 sets a mark other players wait for
 //   capture "<name>" [tolerance <pixels per thousand>]
 //                                 the frame to <name>.png, compared with the reference of that name;
@@ -73,6 +76,7 @@ enum PlayStepKind
     kPlayWaitMessage,
     kPlayWaitMark,
     kPlayWaitFrames,
+    kPlayWaitSeconds,
     kPlayMark,
     kPlayCapture,
     kPlayNoErrors,
@@ -99,6 +103,7 @@ struct PlayStep
     float x = 0, y = 0;       // the point of "tap at" and "hold at"
     int count = 0;            // frames of "wait frames", "hold at", "hold key" and "measure", particles of "particles"; pixels per thousand of "capture"
     double within = 10;
+    double seconds = 0;       // the time of "wait seconds"
     size_t jump = 0;          // a block's first step ("repeat until", "expect"): the index of its end; its end: the index of that step
     size_t block = kNoBlock;  // the first step of the innermost such block around this step
     static constexpr size_t kNoBlock = static_cast<size_t>(-1);

@@ -30,9 +30,10 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
                                 "particles 500 at \"BattleActors/boss\"\n"
                                 "wait filled \"UI Root/role creation(Clone)/name\" within 10\n"
                                 "drag \"UI Root/a\" \"UI Root/b\" within 4\n"
-                                "hold at 0.2 0.8 for 90\n",
+                                "hold at 0.2 0.8 for 90\n"
+                                "wait seconds 0.25\n",
                                 "t.play", steps));
-    ASSERT_EQ(13u, steps.size());
+    ASSERT_EQ(14u, steps.size());
     EXPECT_EQ(kPlayTap, steps[0].kind);
     EXPECT_EQ("UI Root/a \"b\"/c", steps[0].subject);
     EXPECT_EQ(3, steps[0].within);
@@ -67,6 +68,8 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
     EXPECT_FLOAT_EQ(0.2f, steps[12].x);
     EXPECT_FLOAT_EQ(0.8f, steps[12].y);
     EXPECT_EQ(90, steps[12].count);
+    EXPECT_EQ(kPlayWaitSeconds, steps[13].kind);
+    EXPECT_EQ(0.25, steps[13].seconds);
 
     ASSERT_TRUE(ParsePlayScript("check layout\n"
                                 "allow layout \"UI Root/chat\" \"the dock folds later\"\n",
@@ -118,6 +121,8 @@ TEST(PlayScript, RefusesBadLinesNamingTheLine)
         {"capture \"../up\"", "a capture or mark name is a plain file name"},
         {"wait object \"a\" within soon", "\"within\" wants seconds"},
         {"wait frames 0", "\"wait frames\" wants 1 to 100000 frames"},
+        {"wait seconds 0", "\"wait seconds\" wants more than 0 and at most 3600 seconds"},
+        {"wait seconds soon", "\"wait seconds\" wants more than 0 and at most 3600 seconds"},
         {"measure many \"a\"", "\"measure\" wants 1 to 100000 frames"},
         {"particles 0 at \"a\"", "\"particles\" wants 1 to 100000 particles"},
         {"wait text \"a\"", "not a step"},

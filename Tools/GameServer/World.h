@@ -76,6 +76,7 @@ struct WorldSettings
     int32_t teamMinSeconds = 20;   // the least a room's or a challenge's battle takes
     int32_t energySeconds = 360;   // the time one point of energy takes to refill
     int32_t timedTaskSeconds = 600; // the time a timed task runs; 0: no timed tasks
+    bool timedRewardNotices = true; // the online roles are told of their timed rewards as they come due (11808)
     // The union wars' preparation and fight seconds for every land; -1: each land's own.
     int32_t warPreparationSeconds = -1;
     int32_t warFightSeconds = -1;

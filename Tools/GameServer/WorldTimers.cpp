@@ -22,7 +22,9 @@ constexpr int32_t kSystemChannel = 0;
 
 void World::Tick(int64_t now)
 {
-    for (Session* session : m_Sessions.Where([now](const Session& s) { return s.Playing() && s.rewardCheckAt <= now; }))
+    for (Session* session : m_Sessions.Where([this, now](const Session& s) {
+             return m_Settings.timedRewardNotices && s.Playing() && s.rewardCheckAt <= now;
+         }))
     {
         session->rewardCheckAt = now + kRewardCheckSeconds;
         if (session->rewardsToldDay != now / kDaySeconds)

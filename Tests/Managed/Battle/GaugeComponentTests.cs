@@ -144,6 +144,23 @@ namespace BattleTests
         }
 
         [Test]
+        public void EachHitOnTheLocalPlayersActorCountsOneHitTakenWhetherComputedHereOrReported()
+        {
+            using (var field = new CombatField())
+            {
+                field.Fighter(1, 9001, 300f, 300f);
+                ActorGaugeComponent own = field.Fighter(2, 5000, 320f, 300f).gauge;
+                ActorGaugeComponent other = field.Fighter(2, 5001, 340f, 300f).gauge;
+                own.ApplyLocalHit(9001, 0, 100f, 1f, 0f, 1, 0, 10f, 0, false, null, false);
+                Assert.AreEqual(1, field.registry.hitChain.hitsTaken, "a hit computed here");
+                own.OnBeAttacked(9001, 50f, 1, 0, 0f, Vector3.Zero, false);
+                Assert.AreEqual(2, field.registry.hitChain.hitsTaken, "a hit the server reported");
+                other.ApplyLocalHit(9001, 0, 100f, 1f, 0f, 1, 0, 10f, 0, false, null, false);
+                Assert.AreEqual(2, field.registry.hitChain.hitsTaken, "another player's actor is not counted");
+            }
+        }
+
+        [Test]
         public void AHitToZeroInAFlingDoesNotKillButTheFurtherPushHandsTheDeathCallback()
         {
             using (var field = new CombatField())

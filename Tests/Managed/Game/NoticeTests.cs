@@ -1,12 +1,15 @@
 // Notices on the bench: each form's placement (x, depth), buttons and callbacks, the waiting mask
-// hidden only by the centred form, a press that runs its callback once and closes the popup.
+// hidden only by the centred form, a press that runs its callback once and closes the popup, and the
+// due rewards' notice drawn on the interface root.
 using System;
 using GameScreenBench;
 using GameScripts.Assets;
+using GameScripts.GameData;
 using GameScripts.Screens;
 using GameScripts.Screens.Notices;
 using NUnit.Framework;
 using TarnuEngine;
+using UIKit;
 using UIKitTestSupport;
 
 namespace GameTests
@@ -179,6 +182,21 @@ namespace GameTests
             int body = popup.panel.GetComponent<UIKit.UIImageWidget>().GetDepth();
             Assert.AreEqual(lowestNoticeDepth, body, "the body, the prefab's lowest widget");
             Assert.AreEqual(body + 1, popup.text.GetDepth(), "the text one above the body, as in the prefab");
+        }
+
+        // The server's list of timed rewards come due (11808) may come in any level: its notice stands
+        // on the level's interface root, in that root's draw panel, and so is drawn.
+        [Test]
+        public void TheDueRewardsNoticeStandsOnTheInterfaceRootAndIsDrawnByItsPanel()
+        {
+            UIDrawPanel rootPanel = bench.root.AddComponentOfType<UIDrawPanel>();
+            CallbackRecord.ShowNotice(new[] { 3L });
+            ToastPopup popup = bench.root.SearchComponentInChildren<ToastPopup>();
+            Assert.IsNotNull(popup, "the notice is under the interface root");
+            UIWidget[] shown = popup.GameObjectGetter().ComponentsInChildren<UIWidget>(false);
+            CollectionAssert.IsNotEmpty(shown);
+            foreach (UIWidget widget in shown)
+                Assert.AreSame(rootPanel, widget.GetPanel(), widget.GameObjectGetter().name);
         }
     }
 }

@@ -168,7 +168,7 @@ namespace GameDataEngineTests
             record.entries.Add(3);
             record.ShowEntriesNotice();
             record.ShowEntriesNotice();
-            Assert.AreEqual(new[] { "Potion, 3 UIRoot -99999" }, shown.ToArray());
+            Assert.AreEqual(new[] { "Potion, 3 " + CallbackRecord.NoticeParentName + " -99999" }, shown.ToArray());
         }
 
         [Test]

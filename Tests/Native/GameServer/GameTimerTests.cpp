@@ -1,5 +1,5 @@
-// The server's timers: timed rewards told to the online role as they come due, once each, and the
-// server notices announced on the system channel at their intervals.
+// The server's timers: timed rewards told to the online role as they come due, once each (unless the
+// notices are off), and the server notices announced on the system channel at their intervals.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -49,6 +49,24 @@ TEST(GameTimers, TimedRewardsAreToldOnceAsTheyComeDue)
     ASSERT_TRUE(world.Store().AddOnlineSeconds(role, day, 1200));
     world.World().Tick(now + 60);
     EXPECT_EQ(ToldDue(world.Replies()), (std::vector<int64_t>{4})) << "an hour online";
+}
+
+TEST(GameTimers, NoTimedRewardIsToldWhenTheNoticesAreOff)
+{
+    TempFolder folder;
+    gameserver::WorldSettings settings;
+    settings.timedRewardNotices = false;
+    WorldAtHand world(folder.Path() + "/world.db", settings);
+    ASSERT_TRUE(world.Ready());
+    int64_t role = world.Play("Tam");
+    ASSERT_NE(role, 0);
+    int64_t now = gameserver::World::NowSeconds();
+    if (86400 - now % 86400 < 120)
+        now += 86400 - now % 86400;
+    ASSERT_TRUE(world.Store().AddOnlineSeconds(role, now / 86400, 2400));
+    world.World().Tick(now);
+    world.World().Tick(now + 20);
+    EXPECT_TRUE(ToldDue(world.Replies()).empty());
 }
 
 TEST(GameTimers, ServerNoticesComeAtTheirIntervals)

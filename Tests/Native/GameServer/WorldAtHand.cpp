@@ -8,7 +8,7 @@
 #include "Tests/Native/GameServer/GamePlayer.h"
 #include "Tools/GameServer/WorldSchema.h"
 
-WorldAtHand::WorldAtHand(const std::string& databasePath)
+WorldAtHand::WorldAtHand(const std::string& databasePath, const gameserver::WorldSettings& settings)
 {
     std::string error;
     if (!m_Db.Open(databasePath, error) || !gameserver::MigrateWorld(m_Db, error) || !m_Tables.Load(SampleTablesFolder(), error))
@@ -16,7 +16,7 @@ WorldAtHand::WorldAtHand(const std::string& databasePath)
         ADD_FAILURE() << error;
         return;
     }
-    m_World = std::make_unique<gameserver::World>(m_Db, m_Tables, gameserver::WorldSettings{});
+    m_World = std::make_unique<gameserver::World>(m_Db, m_Tables, settings);
     m_World->SetSessions(&m_Sessions);
 }
 

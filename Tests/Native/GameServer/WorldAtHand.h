@@ -18,7 +18,7 @@ class WorldAtHand
 {
 public:
     // Opens (and migrates) the world file; the tables are the sample's.
-    explicit WorldAtHand(const std::string& databasePath);
+    explicit WorldAtHand(const std::string& databasePath, const gameserver::WorldSettings& settings = {});
     ~WorldAtHand();
 
     bool Ready() const { return m_World != nullptr; }

@@ -33,6 +33,8 @@ constexpr float kPlayMaximumTimestep = 1.0f / 60.0f;
 // The guide manager's notice of a server message (a reached achievement), which a capture leaves out.
 constexpr const char* kServerMessageNotice = "UI Root/message notice";
 constexpr int kCapturesAgain = 5;
+// The frames a drag moves over between its down and its up.
+constexpr int kDragMoves = 8;
 
 std::string gFirstErrorLine;
 // The first warning or error line.
@@ -198,6 +200,8 @@ bool PlayDriver::WaitHolds(const PlayStep& step, std::string& reason)
         return !m_Options.markFolder.empty() && FileExists(JoinPath(m_Options.markFolder, step.subject));
     case kPlayWaitFrames:
         return m_FramesWaited >= step.count;
+    case kPlayWaitSeconds:
+        return std::chrono::duration<double>(Clock::now() - m_StepStart).count() >= step.seconds;
     default:
         return true;
     }
@@ -298,7 +302,6 @@ std::string PlayDriver::CheckLayout()
 // there: the interface kit sees a drag leave the first widget and a drop on the second.
 bool PlayDriver::RunDrag(const PlayStep& step)
 {
-    constexpr int kDragMoves = 8;
     if (m_DragMoves == 0)
     {
         bool failed = false;
@@ -313,8 +316,7 @@ bool PlayDriver::RunDrag(const PlayStep& step)
     }
     if (m_DragMoves <= kDragMoves)
     {
-        float t = static_cast<float>(m_DragMoves++) / kDragMoves;
-        Vector2f at = m_TapPoint + (m_DragEnd - m_TapPoint) * t;
+        Vector2f at = DragPoint(m_DragMoves++);
         Push(MakeFingerEvent(SDL_FINGERMOTION, kPlayFinger, at.x, at.y));
         return true;
     }
@@ -324,10 +326,66 @@ bool PlayDriver::RunDrag(const PlayStep& step)
     return true;
 }
 
+Vector2f PlayDriver::DragPoint(int moves) const
+{
+    return m_TapPoint + (m_DragEnd - m_TapPoint) * (static_cast<float>(moves) / kDragMoves);
+}
+
+size_t PlayDriver::CheckBlocks(std::string& broken) const
+{
+    size_t leave = PlayStep::kNoBlock;
+    for (size_t first = m_Steps[m_Current].block; first != PlayStep::kNoBlock; first = m_Steps[first].block)
+    {
+        const PlayStep& block = m_Steps[first];
+        const bool present = FindActiveObject(block.subject) != nullptr;
+        if (block.kind == kPlayRepeatUntil)
+        {
+            if (present)
+                leave = first;
+            continue;
+        }
+        if (present != (block.kind == kPlayExpectObject))
+        {
+            broken = "line " + std::to_string(block.line) + " (" + block.source + ") no longer holds: " +
+                     (present ? "an active object is at " : "no active object is at ") + Quoted(block.subject);
+            return PlayStep::kNoBlock;
+        }
+    }
+    return leave;
+}
+
+void PlayDriver::LeaveBlock(size_t first)
+{
+    const PlayStep& step = m_Steps[m_Current];
+    if (m_DragMoves > 0)
+    {
+        Vector2f at = DragPoint(m_DragMoves - 1);
+        Push(MakeFingerEvent(SDL_FINGERUP, kPlayFinger, at.x, at.y));
+    }
+    else if (m_FingerDown)
+        Push(MakeFingerEvent(SDL_FINGERUP, kPlayFinger, m_TapPoint.x, m_TapPoint.y));
+    if (m_KeyDown)
+        Push(MakeKeyEvent(KeyNamed(step.subject), SDL_KEYUP));
+    m_DragMoves = 0;
+    m_Measured = FrameSums();
+    const size_t end = m_Steps[first].jump;
+    m_RoundsRun.erase(m_RoundsRun.lower_bound(first), m_RoundsRun.upper_bound(end));
+    JumpTo(end + 1);
+}
+
 bool PlayDriver::RunStepBeforeFrame()
 {
     while (m_Current < m_Steps.size())
     {
+        std::string broken;
+        const size_t leave = CheckBlocks(broken);
+        if (!broken.empty())
+            return Fail(broken);
+        if (leave != PlayStep::kNoBlock)
+        {
+            LeaveBlock(leave);
+            continue;
+        }
         const PlayStep& step = m_Steps[m_Current];
         if (!m_StepStarted)
         {
@@ -410,8 +468,15 @@ bool PlayDriver::RunStepBeforeFrame()
             JumpTo(step.jump + 1);
             continue;
         }
-        case kPlayRepeatEnd:
-            JumpTo(step.jump);
+        case kPlayExpectObject:
+        case kPlayExpectGone:
+            NextStep();
+            continue;
+        case kPlayBlockEnd:
+            if (m_Steps[step.jump].kind == kPlayRepeatUntil)
+                JumpTo(step.jump);
+            else
+                NextStep();
             continue;
         case kPlayCheckLayout:
         {

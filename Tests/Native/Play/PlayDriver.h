@@ -61,6 +61,14 @@ private:
     void PaceFrame();
     bool RunMeasure(const PlayStep& step);
     void FinishMeasuredFrame();
+    // The blocks around the current step: the failure of an "expect" that no longer holds in
+    // `broken`, else the first step of the outermost "repeat until" whose object has shown (none when
+    // there is none).
+    size_t CheckBlocks(std::string& broken) const;
+    // Ends the step midway (letting go of a finger or key it holds) and goes on after the block.
+    void LeaveBlock(size_t first);
+    // Where a drag is after that many of its moves.
+    Vector2f DragPoint(int moves) const;
     void NextStep();
     void JumpTo(size_t step);
     bool Fail(const std::string& reason);

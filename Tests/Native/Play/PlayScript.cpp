@@ -13,14 +13,30 @@ constexpr int kDefaultCaptureTolerance = 5;
 constexpr int kMostRepeats = 10000;
 constexpr size_t kMostSteps = 1000000;
 
-// An open "repeat": the index of its first step and how many times its steps run; a block that
-// runs until an object shows is a step of its own (first is that step), ended by an end step.
-struct RepeatBlock
+// An open block: the index of its first step and how many times its steps run. A block that runs
+// until an object shows, or that expects an object or its absence, is a step of its own (first is
+// that step), ended by an end step; a plain "repeat" is copied out.
+struct OpenBlock
 {
     size_t first;
     int times;
-    bool until;
+    bool stepped;
+    bool expect;
 };
+
+// The first step of the innermost open block that is a step of its own.
+size_t InnermostBlock(const std::vector<OpenBlock>& open)
+{
+    for (auto block = open.rbegin(); block != open.rend(); ++block)
+        if (block->stepped)
+            return block->first;
+    return PlayStep::kNoBlock;
+}
+
+bool OpensOrEndsBlock(PlayStepKind kind)
+{
+    return kind == kPlayRepeatUntil || kind == kPlayExpectObject || kind == kPlayExpectGone || kind == kPlayBlockEnd;
+}
 
 // Words and quoted texts; false for an unclosed quote or a bad escape.
 bool SplitWords(const std::string& line, std::vector<std::string>& words)
@@ -205,6 +221,15 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
         step.within = 1e9;
         return "";
     }
+    if (what == "seconds")
+    {
+        if (!ParseNumber(step.subject, step.seconds) || !(step.seconds > 0) || step.seconds > 3600)
+            return "\"wait seconds\" wants more than 0 and at most 3600 seconds";
+        step.kind = kPlayWaitSeconds;
+        step.subject.clear();
+        step.within = 1e9;
+        return "";
+    }
     if (what == "object" || what == "gone" || what == "filled" || what == "shown" || what == "message" || what == "mark")
     {
         step.kind = what == "object" ? kPlayWaitObject : what == "gone" ? kPlayWaitGone : what == "filled" ? kPlayWaitFilled
@@ -214,12 +239,24 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
     return "not a step";
 }
 
-// Opens a block ("repeat <n>") or closes the innermost one ("end"), copying its steps; false when the
-// words are neither (an empty reason) or when they are bad (the reason).
+// Opens a block ("repeat <n>", "repeat <n> until", "expect") or closes the innermost one ("end"),
+// copying a plain repeat's steps; false when the words are neither (an empty reason) or when they are
+// bad (the reason).
 bool ParseBlock(const std::vector<std::string>& words, const PlayStep& origin, std::vector<PlayStep>& steps,
-                std::vector<RepeatBlock>& open, std::string& reason)
+                std::vector<OpenBlock>& open, std::string& reason)
 {
     const bool until = words.size() == 4 && words[0] == "repeat" && words[2] == "until";
+    const bool expect = words.size() == 3 && words[0] == "expect" && (words[1] == "object" || words[1] == "gone");
+    if (expect)
+    {
+        PlayStep step = origin;
+        step.kind = words[1] == "object" ? kPlayExpectObject : kPlayExpectGone;
+        step.subject = words[2];
+        step.block = InnermostBlock(open);
+        open.push_back({steps.size(), 1, true, true});
+        steps.push_back(step);
+        return true;
+    }
     if ((words.size() == 2 && words[0] == "repeat") || until)
     {
         double times = 0;
@@ -228,31 +265,33 @@ bool ParseBlock(const std::vector<std::string>& words, const PlayStep& origin, s
             reason = "\"repeat\" wants 1 to " + std::to_string(kMostRepeats) + " times";
             return true;
         }
-        open.push_back({steps.size(), static_cast<int>(times), until});
         if (until)
         {
             PlayStep step = origin;
             step.kind = kPlayRepeatUntil;
             step.subject = words[3];
             step.count = static_cast<int>(times);
+            step.block = InnermostBlock(open);
             steps.push_back(step);
         }
+        open.push_back({until ? steps.size() - 1 : steps.size(), static_cast<int>(times), until, false});
         return true;
     }
     if (words.size() != 1 || words[0] != "end")
         return false;
     if (open.empty())
     {
-        reason = "an \"end\" without its \"repeat\"";
+        reason = "an \"end\" without its \"repeat\" or \"expect\"";
         return true;
     }
-    RepeatBlock block = open.back();
+    OpenBlock block = open.back();
     open.pop_back();
-    if (block.until)
+    if (block.stepped)
     {
         PlayStep step = origin;
-        step.kind = kPlayRepeatEnd;
+        step.kind = kPlayBlockEnd;
         step.jump = block.first;
+        step.block = InnermostBlock(open);
         steps[block.first].jump = steps.size();
         steps.push_back(step);
         return true;
@@ -266,9 +305,13 @@ bool ParseBlock(const std::vector<std::string>& words, const PlayStep& origin, s
     for (int i = 1; i < block.times; ++i)
         for (PlayStep step : body)
         {
-            // A copied block that runs until an object shows jumps within its own copy.
-            if (step.kind == kPlayRepeatUntil || step.kind == kPlayRepeatEnd)
-                step.jump += body.size() * i;
+            // A copied block that is a step of its own jumps within its own copy, and the steps in
+            // it belong to that copy.
+            const size_t shift = body.size() * i;
+            if (OpensOrEndsBlock(step.kind))
+                step.jump += shift;
+            if (step.block != PlayStep::kNoBlock && step.block >= block.first)
+                step.block += shift;
             steps.push_back(step);
         }
     return true;
@@ -281,7 +324,7 @@ bool ParsePlayScript(const std::string& text, const std::string& name, std::vect
     std::istringstream lines(text);
     std::string line;
     int number = 0;
-    std::vector<RepeatBlock> open;
+    std::vector<OpenBlock> open;
     while (std::getline(lines, line))
     {
         ++number;
@@ -295,6 +338,7 @@ bool ParsePlayScript(const std::string& text, const std::string& name, std::vect
         PlayStep step;
         step.line = number;
         step.source = line.substr(start, end + 1 - start);
+        step.block = InnermostBlock(open);
         std::string reason;
         if (ParseBlock(words, step, steps, open, reason))
         {
@@ -305,7 +349,7 @@ bool ParsePlayScript(const std::string& text, const std::string& name, std::vect
         ERROR_RETURN_IF(!reason.empty(), where + reason + ": " + step.source.substr(0, 80), false);
         steps.push_back(step);
     }
-    ERROR_RETURN_IF(!open.empty(), name + ": a \"repeat\" without its \"end\"", false);
+    ERROR_RETURN_IF(!open.empty(), name + (open.back().expect ? ": an \"expect\"" : ": a \"repeat\"") + " without its \"end\"", false);
     ERROR_RETURN_IF(steps.empty(), name + ": no steps", false);
     return true;
 }

@@ -21,6 +21,9 @@
 //   wait message "<text>"         a line of the game server's transcript holds that text
 //   wait mark "<name>"            another player has set the mark
 //   wait frames <n>               n frames run
+//   wait seconds <s>              s seconds pass on the wall clock, however many frames that takes (a
+//                                 fighter's rhythm: the battle's monsters decide on the server's clock,
+//                                 which a loaded machine does not slow as it slows the frames)
 //   mark "<name>"                 sets a mark other players wait for
 //   capture "<name>" [tolerance <pixels per thousand>]
 //                                 the frame to <name>.png, compared with the reference of that name;
@@ -42,7 +45,13 @@
 //   repeat <n> ... end            the steps between, n times over (blocks nest)
 //   repeat <n> until "<path>" ... end
 //                                 the steps between, at most n times, until an active object is at that
-//                                 path when a round begins (a fight's taps until its result shows)
+//                                 path: no round begins then, and a round ends before its next frame once
+//                                 the object shows (a held finger or key let go), so that a fight's taps
+//                                 stop when its result shows
+//   expect object "<path>" ... end
+//   expect gone "<path>" ... end  the steps between, failing at once (before any frame of theirs) when no
+//                                 active object is at that path, or when one is: a battle's steps end the
+//                                 run as soon as the battle is over or lost, rather than going on in the town
 //   particles <n> at "<path>"     a particle system of about n live particles under that object
 //                                 (steady emission, one-second lives; simulated, not drawn): a load
 //                                 for a measure where the scene has none
@@ -67,6 +76,7 @@ enum PlayStepKind
     kPlayWaitMessage,
     kPlayWaitMark,
     kPlayWaitFrames,
+    kPlayWaitSeconds,
     kPlayMark,
     kPlayCapture,
     kPlayNoErrors,
@@ -76,7 +86,9 @@ enum PlayStepKind
     kPlayMeasure,
     kPlayParticles,
     kPlayRepeatUntil,
-    kPlayRepeatEnd,
+    kPlayExpectObject,
+    kPlayExpectGone,
+    kPlayBlockEnd,
     kPlayCheckLayout,
     kPlayAllowLayout
 };
@@ -91,7 +103,10 @@ struct PlayStep
     float x = 0, y = 0;       // the point of "tap at" and "hold at"
     int count = 0;            // frames of "wait frames", "hold at", "hold key" and "measure", particles of "particles"; pixels per thousand of "capture"
     double within = 10;
-    size_t jump = 0;          // "repeat until": the index of its end; its end: the index of the repeat
+    double seconds = 0;       // the time of "wait seconds"
+    size_t jump = 0;          // a block's first step ("repeat until", "expect"): the index of its end; its end: the index of that step
+    size_t block = kNoBlock;  // the first step of the innermost such block around this step
+    static constexpr size_t kNoBlock = static_cast<size_t>(-1);
 };
 
 // Logs the first bad line ("<name>:<line>: ...") and returns false.

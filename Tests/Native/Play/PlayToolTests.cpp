@@ -30,9 +30,10 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
                                 "particles 500 at \"BattleActors/boss\"\n"
                                 "wait filled \"UI Root/role creation(Clone)/name\" within 10\n"
                                 "drag \"UI Root/a\" \"UI Root/b\" within 4\n"
-                                "hold at 0.2 0.8 for 90\n",
+                                "hold at 0.2 0.8 for 90\n"
+                                "wait seconds 0.25\n",
                                 "t.play", steps));
-    ASSERT_EQ(13u, steps.size());
+    ASSERT_EQ(14u, steps.size());
     EXPECT_EQ(kPlayTap, steps[0].kind);
     EXPECT_EQ("UI Root/a \"b\"/c", steps[0].subject);
     EXPECT_EQ(3, steps[0].within);
@@ -67,6 +68,8 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
     EXPECT_FLOAT_EQ(0.2f, steps[12].x);
     EXPECT_FLOAT_EQ(0.8f, steps[12].y);
     EXPECT_EQ(90, steps[12].count);
+    EXPECT_EQ(kPlayWaitSeconds, steps[13].kind);
+    EXPECT_EQ(0.25, steps[13].seconds);
 
     ASSERT_TRUE(ParsePlayScript("check layout\n"
                                 "allow layout \"UI Root/chat\" \"the dock folds later\"\n",
@@ -118,6 +121,8 @@ TEST(PlayScript, RefusesBadLinesNamingTheLine)
         {"capture \"../up\"", "a capture or mark name is a plain file name"},
         {"wait object \"a\" within soon", "\"within\" wants seconds"},
         {"wait frames 0", "\"wait frames\" wants 1 to 100000 frames"},
+        {"wait seconds 0", "\"wait seconds\" wants more than 0 and at most 3600 seconds"},
+        {"wait seconds soon", "\"wait seconds\" wants more than 0 and at most 3600 seconds"},
         {"measure many \"a\"", "\"measure\" wants 1 to 100000 frames"},
         {"particles 0 at \"a\"", "\"particles\" wants 1 to 100000 particles"},
         {"wait text \"a\"", "not a step"},
@@ -139,7 +144,7 @@ TEST(PlayScript, RefusesBadLinesNamingTheLine)
     EXPECT_TRUE(log.Contains("t.play: no steps"));
 }
 
-TEST(PlayScript, RepeatsABlockItsTimesOverOrUntilAnObjectShows)
+TEST(PlayScript, ReadsBlocksThatRepeatOrExpectAnObject)
 {
     std::vector<PlayStep> steps;
     ASSERT_TRUE(ParsePlayScript("wait frames 1\n"
@@ -169,9 +174,40 @@ TEST(PlayScript, RepeatsABlockItsTimesOverOrUntilAnObjectShows)
     EXPECT_EQ(40, steps[3].count);
     EXPECT_EQ(2, steps[3].line);
     EXPECT_EQ(5u, steps[3].jump);
-    EXPECT_EQ(kPlayRepeatEnd, steps[5].kind);
+    EXPECT_EQ(kPlayBlockEnd, steps[5].kind);
     EXPECT_EQ(3u, steps[5].jump);
     EXPECT_EQ(4, steps[5].line);
+    EXPECT_EQ(3u, steps[4].block);
+    // An "expect" block is a pair of steps too; each step knows the innermost such block around
+    // it, and a copied step the block of its own copy.
+    ASSERT_TRUE(ParsePlayScript("expect object \"BattleRegistry\"\n"
+                                "repeat 2\n"
+                                "expect gone \"UI Root/lost\"\n"
+                                "tap at 0.5 0.5\n"
+                                "end\n"
+                                "end\n"
+                                "wait frames 1\n"
+                                "end\n",
+                                "t.play", steps));
+    ASSERT_EQ(9u, steps.size());
+    EXPECT_EQ(kPlayExpectObject, steps[0].kind);
+    EXPECT_EQ("BattleRegistry", steps[0].subject);
+    EXPECT_EQ(8u, steps[0].jump);
+    EXPECT_EQ(PlayStep::kNoBlock, steps[0].block);
+    for (size_t copy : {1u, 4u})
+    {
+        EXPECT_EQ(kPlayExpectGone, steps[copy].kind);
+        EXPECT_EQ("UI Root/lost", steps[copy].subject);
+        EXPECT_EQ(copy + 2, steps[copy].jump);
+        EXPECT_EQ(0u, steps[copy].block);
+        EXPECT_EQ(copy, steps[copy + 1].block) << "the tap of the copy at " << copy;
+        EXPECT_EQ(kPlayBlockEnd, steps[copy + 2].kind);
+        EXPECT_EQ(copy, steps[copy + 2].jump);
+        EXPECT_EQ(0u, steps[copy + 2].block);
+    }
+    EXPECT_EQ(0u, steps[7].block);
+    EXPECT_EQ(kPlayBlockEnd, steps[8].kind);
+    EXPECT_EQ(PlayStep::kNoBlock, steps[8].block);
     struct Case
     {
         const char* text;
@@ -179,7 +215,9 @@ TEST(PlayScript, RepeatsABlockItsTimesOverOrUntilAnObjectShows)
     };
     const Case cases[] = {
         {"repeat 0\nwait frames 1\nend\n", "t.play:1: \"repeat\" wants 1 to 10000 times"},
-        {"wait frames 1\nend\n", "t.play:2: an \"end\" without its \"repeat\""},
+        {"expect gone \"a\"\nwait frames 1\n", "t.play: an \"expect\" without its \"end\""},
+        {"expect \"a\"\nwait frames 1\nend\n", "t.play:1: not a step: expect \"a\""},
+        {"wait frames 1\nend\n", "t.play:2: an \"end\" without its \"repeat\" or \"expect\""},
         {"repeat 2\nwait frames 1\n", "t.play: a \"repeat\" without its \"end\""},
         {"repeat 2 until \"a\"\nwait frames 1\n", "t.play: a \"repeat\" without its \"end\""},
         {"repeat 10000\nrepeat 10000\nwait frames 1\nend\nend\n", "t.play:5: more than 1000000 steps"},

@@ -14,7 +14,7 @@ namespace GameScripts.GameData
 {
     public class CallbackRecord
     {
-        public const string NoticeParentName = "UIRoot";
+        public const string NoticeParentName = OverlayRequests.InterfaceRoot;
         public const string ItemNoticeOpening = " [";
         public const string ItemNoticeClosing = "]";
         public const string EntrySeparator = ", ";

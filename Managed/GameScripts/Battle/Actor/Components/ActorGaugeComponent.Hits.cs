@@ -247,10 +247,7 @@ namespace GameScripts.Battle
                     killedByLocalPlayer = true;
                 }
                 if (IsLocalPlayer())
-                {
                     actorRegistry.AddHitTaken();
-                    actorRegistry.hitChain.hitsTaken++;
-                }
                 ShowDamageNumber(flag);
             }
             RefreshBar(false);

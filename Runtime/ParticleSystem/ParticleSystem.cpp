@@ -30,12 +30,12 @@ int gOtherGroup = -1;
 JobScheduler* gJobScheduler = nullptr;
 
 // Systems go to the workers in runs of about an equal share of their group's particles (each
-// system counting a fixed share besides), a few runs for each thread that takes jobs (the workers
+// system counting a fixed share besides), many runs for each thread that takes jobs (the workers
 // and the waiting main thread), so that the threads end together even when one of them starts
-// late. A run holds at least kMinParticlesPerJob: a system of a few hundred particles takes a few
-// microseconds, not much more than handing a job to a worker.
-constexpr size_t kJobsPerThread = 4;
-constexpr size_t kMinParticlesPerJob = 1024;
+// late or is held up: the last run taken is short. A run is claimed with one atomic operation; it
+// holds at least kMinParticlesPerJob, a system of a few hundred particles (some microseconds).
+constexpr size_t kJobsPerThread = 16;
+constexpr size_t kMinParticlesPerJob = 256;
 constexpr size_t kSystemWeight = 64;
 
 // A run of systems of one group, updated in order by the job that claims it.
@@ -351,6 +351,11 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
         return;
     // A frame started twice finishes the first one, so that its job group is not lost.
     WaitForUpdateJobs();
+    // As many workers as the last frame's runs could keep busy wake while the systems are prepared.
+    const size_t threads = static_cast<size_t>(scheduler.GetWorkerCount()) + 1;
+    const size_t expectedJobs = std::min(gBatchRanges[0].count, threads) + std::min(gBatchRanges[1].count, threads);
+    if (expectedJobs > 1)
+        scheduler.ExpectJobs(static_cast<int>(expectedJobs) - 1);
     for (size_t i = 0; i < gUpdateList.size();)
     {
         ParticleSystem& system = *gUpdateList[i];
@@ -377,7 +382,6 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
     // The runs of both groups, raycasting ones first; the array is sized before any job reads it.
     gBatches.clear();
     gBatches.reserve(gUpdateList.size());
-    const size_t threads = static_cast<size_t>(scheduler.GetWorkerCount()) + 1;
     const size_t raycastBatches = AppendUpdateBatches(gRaycastSystems, threads);
     const size_t otherBatches = AppendUpdateBatches(gOtherSystems, threads);
     if (gBatchClaimCapacity < gBatches.size())
@@ -438,7 +442,8 @@ int ParticleSystem::UpdateBatchesJob(void* batches)
 {
     const UpdateBatchRange& range = *static_cast<const UpdateBatchRange*>(batches);
     auto runUnclaimed = [&range](size_t k) {
-        if (gBatchClaims[range.first + k].exchange(true, std::memory_order_relaxed))
+        std::atomic<bool>& claim = gBatchClaims[range.first + k];
+        if (claim.load(std::memory_order_relaxed) || claim.exchange(true, std::memory_order_relaxed))
             return;
         const UpdateBatch& run = gBatches[range.first + k];
         for (size_t i = 0; i < run.count; ++i)

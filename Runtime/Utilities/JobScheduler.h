@@ -58,6 +58,10 @@ public:
     // pending count afterwards (-1), or 0 (logged) for a bad group.
     int WaitForGroup(int group);
 
+    // Jobs are about to be submitted: wakes up to count sleeping workers, which watch for them a
+    // short while, so that the wake-up's latency passes while the caller prepares the jobs.
+    void ExpectJobs(int count);
+
     int GetWorkerCount() const { return m_WorkerCount; }
     // The calling thread's place among the threads that take a scheduler's jobs: 1 to the worker
     // count on a worker (its start order), 0 on any other thread. Stable for the thread's life, so
@@ -77,6 +81,10 @@ private:
     static constexpr int kJobCostSlots = 32;
 
     static int WorkerLoop(void* scheduler);
+    // Whether any group holds a submitted job no thread has taken yet (a racy look).
+    bool HasUntakenJob() const;
+    // Watches for an untaken job (or the end of the scheduler) a short while: true when one came.
+    bool SpinForJob() const;
     // The function's slot (claimed on first use); null when every slot is taken.
     JobCost* CostOf(JobFunction function);
     // Runs the job, timing it when asked, and stores its result.
@@ -86,6 +94,8 @@ private:
     void ExecuteJob(const Job& job, int group);
     const Job* FindJob(int& currentGroup);
     void WakeIdleWorkers(int count);
+    // Wakes the sleeping workers another one claimed for waking.
+    void PassWakes();
     bool IsValidGroup(int group) const { return group >= 0 && group < m_GroupCount; }
 
     JobGroup* m_Groups;
@@ -97,6 +107,7 @@ private:
     Semaphore m_IdleSemaphore;
     Semaphore m_StartedSemaphore;
     std::atomic<int32_t> m_IdleWorkers;
+    std::atomic<int32_t> m_WakesToPass;
     std::atomic<int32_t> m_FocusGroup;
     std::atomic<int32_t> m_StartedWorkers;
     JobCost m_Costs[kJobCostSlots];

@@ -314,8 +314,13 @@ bool JobScheduler::SpinForJob() const
     {
         if (HasUntakenJob())
             return true;
-        if ((i & 63) == 0 && std::chrono::steady_clock::now() >= spinEnd)
-            return false;
+        if ((i & 63) == 0)
+        {
+            if (std::chrono::steady_clock::now() >= spinEnd)
+                return false;
+            // On a loaded machine another thread may want this core more than the watch does.
+            sched_yield();
+        }
         CpuRelax();
     }
     return true;

@@ -364,7 +364,7 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
             system.RemoveFromUpdateList();
             continue;
         }
-        system.m_State->inFrameJob = true;
+        StoreIfChanged(system.m_State->inFrameJob, true);
         system.PrepareForUpdate(delta, false);
         ++i;
     }
@@ -376,7 +376,7 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
     gOtherSystems.clear();
     for (ParticleSystem* system : gUpdateList)
     {
-        system->m_JobDeltaTime = delta;
+        StoreIfChanged(system->m_JobDeltaTime, delta);
         (system->m_RaycastBudget > 0 ? gRaycastSystems : gOtherSystems).push_back(system);
     }
     // The runs of both groups, raycasting ones first; the array is sized before any job reads it.
@@ -504,7 +504,7 @@ void ParticleSystem::DistributeRaycastBudget(int particleRaycastBudget)
             system->m_CollisionFrameSkip = system->m_CollisionFrameCountdown = quality == 2 ? 4 : 0;
             system->m_LastCollisionQuality = quality;
         }
-        system->m_RaycastBudget = 0;
+        StoreIfChanged(system->m_RaycastBudget, 0);
         if (!system->WantsRaycasts())
             continue;
         if (quality <= 0)
@@ -534,7 +534,8 @@ void ParticleSystem::DistributeRaycastBudget(int particleRaycastBudget)
         }
     }
     for (ParticleSystem* system : gUpdateList)
-        system->m_CollisionFrameCountdown = system->m_CollisionFrameCountdown > 0 ? system->m_CollisionFrameCountdown - 1 : system->m_CollisionFrameSkip;
+        StoreIfChanged(system->m_CollisionFrameCountdown,
+                       system->m_CollisionFrameCountdown > 0 ? system->m_CollisionFrameCountdown - 1 : system->m_CollisionFrameSkip);
 }
 
 void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
@@ -545,12 +546,13 @@ void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
     Tarnu::Transform* transform = gameObject != nullptr ? static_cast<Tarnu::Transform*>(gameObject->FindComponentDerived(ClassID_Transform)) : nullptr;
     if (transform != nullptr)
     {
-        state.localToWorld = transform->GetLocalToWorldMatrixNoScale();
-        state.worldToLocal = transform->GetWorldToLocalMatrixNoScale();
-        state.emitterScale = transform->GetLossyScale();
+        StoreIfChanged(state.localToWorld, transform->GetLocalToWorldMatrixNoScale());
+        StoreIfChanged(state.worldToLocal, transform->GetWorldToLocalMatrixNoScale());
+        StoreIfChanged(state.emitterScale, transform->GetLossyScale());
     }
     if (state.playing && delta > kMinimumFrameDelta)
-        state.emitterVelocity = m_Settings->moveWithTransform ? Vector3f(0.0f, 0.0f, 0.0f) : (state.localToWorld.GetPosition() - previousPosition) / delta;
+        StoreIfChanged(state.emitterVelocity, m_Settings->moveWithTransform ? Vector3f(0.0f, 0.0f, 0.0f)
+                                                                            : (state.localToWorld.GetPosition() - previousPosition) / delta);
     MergeStaging();
     const ParticleSystemRenderer* renderer = FindParticleSystemRenderer(gameObject);
     if (renderer != nullptr && renderer->GetRenderMode() == kParticleRenderMesh)
@@ -578,10 +580,11 @@ void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
     {
         // Without sub-emitters the buffer holds nothing, whatever the estimate.
         const int estimate = subEmitterCount > 0 ? EstimateSubEmitterCommands(delta, fixedStep) : 0;
-        state.commandCapacity = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(subEmitterCount) * estimate, 1024));
+        StoreIfChanged(state.commandCapacity, static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(subEmitterCount) * estimate, 1024)));
         state.commands.reserve(state.commandCapacity);
-        state.commands.clear();
-        state.droppedCommands = 0;
+        if (!state.commands.empty())
+            state.commands.clear();
+        StoreIfChanged(state.droppedCommands, 0);
     }
 }
 
@@ -602,10 +605,13 @@ void ParticleSystem::FreeFrameBuffers()
 {
     ParticleSystemRuntimeState& state = *m_State;
     for (dynamic_array<SubEmitterData>& records : state.subEmitters)
-        records = dynamic_array<SubEmitterData>(kMemParticlesTemp);
-    state.commands = dynamic_array<SubEmitterCommand>(kMemParticlesTemp);
-    state.commandCapacity = 0;
-    state.droppedCommands = 0;
+        ReleaseFrameBuffer(records);
+    ReleaseFrameBuffer(state.commands);
+    if (state.commandCapacity != 0 || state.droppedCommands != 0)
+    {
+        state.commandCapacity = 0;
+        state.droppedCommands = 0;
+    }
     ExternalForcesModule::ReleaseSources(state);
     CollisionModule::ReleasePlanes(state);
 }

@@ -33,7 +33,6 @@ namespace ProtoWire
         int bufferIndex;
         int position;
         int packedField;
-        int[] packedScratch;
 
         public WireWriter(Stream destination, ContractModel model, CallerContext context)
         {
@@ -787,27 +786,24 @@ namespace ProtoWire
         const int PackedChunk = 256;
 
         /// <summary>
-        /// Writes items as the varints of the open packed block: copied out a chunk at a time, with
-        /// the space for a whole chunk made once.
+        /// Writes items as the varints of the open packed block, a chunk at a time with the space for
+        /// the whole chunk made once, into the pinned buffer.
         /// </summary>
         internal static unsafe void EncodePackedInt32(List<int> items, WireWriter writer)
         {
-            int[] chunk = writer.packedScratch ?? (writer.packedScratch = new int[PackedChunk]);
             int count = items.Count;
             for (int from = 0; from < count; from += PackedChunk)
             {
                 int n = Math.Min(PackedChunk, count - from);
-                items.CopyTo(from, chunk, 0, n);
                 EnsureSpace(10 * n, writer);
                 int written;
-                fixed (int* values = chunk)
                 fixed (byte* buffer = writer.buffer)
                 {
                     byte* start = buffer + writer.bufferIndex, to = start;
-                    for (int i = 0; i < n; i++)
+                    for (int i = from, end = from + n; i < end; i++)
                     {
                         // Values of one and two bytes (the usual ones) are stored straight.
-                        uint value = (uint)values[i];
+                        uint value = (uint)items[i];
                         if (value < 0x80)
                         {
                             *to++ = (byte)value;

@@ -3,7 +3,8 @@
 // jobs, submit them, then wait for the group; the waiting thread runs untaken jobs of its group
 // itself, so a group always completes. Jobs must not wait for other groups. The scheduler times
 // each job function's runs: a function whose recent jobs all took less than handing one to a
-// worker costs runs inside SubmitJob, as without workers.
+// worker costs runs inside SubmitJob, as without workers. A worker out of jobs watches for new
+// ones a short while before it sleeps; the first sleeping worker woken for a group wakes the others.
 
 #include <atomic>
 #include <cstdint>

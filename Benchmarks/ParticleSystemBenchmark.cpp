@@ -68,7 +68,7 @@ void BM_ParticleFrame(benchmark::State& state)
         particles += system->GetParticles().Size();
     state.counters["particles"] = static_cast<double>(particles);
 }
-BENCHMARK(BM_ParticleFrame)->ArgName("workers")->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ParticleFrame)->ArgName("workers")->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond)->UseRealTime();
 } // namespace
 
 BENCHMARK_MAIN();

@@ -233,7 +233,7 @@ namespace ProtoWire
             if (length == 0)
                 return "";
             int at = Take(length);
-            return IsAscii(buffer, at, length) ? WidenAscii(buffer, at, length) : encoding.GetString(buffer, at, length);
+            return AsciiText.IsAscii(buffer, at, length) ? AsciiText.Widen(buffer, at, length) : encoding.GetString(buffer, at, length);
         }
 
         public byte[] ReadBytes()
@@ -248,38 +248,6 @@ namespace ProtoWire
         }
 
         // ---- nested items and packed blocks ----
-
-        static unsafe bool IsAscii(byte[] bytes, int at, int length)
-        {
-            fixed (byte* start = &bytes[at])
-            {
-                byte* p = start, end = start + length;
-                for (; end - p >= 8; p += 8)
-                {
-                    if ((*(ulong*)p & 0x8080808080808080UL) != 0)
-                        return false;
-                }
-                for (; p < end; p++)
-                {
-                    if (*p >= 0x80)
-                        return false;
-                }
-            }
-            return true;
-        }
-
-        // A new text widened straight from ASCII bytes, without the decoder.
-        static unsafe string WidenAscii(byte[] bytes, int at, int length)
-        {
-            string text = new string('\0', length);
-            fixed (char* to = text)
-            fixed (byte* from = &bytes[at])
-            {
-                for (int i = 0; i < length; i++)
-                    to[i] = (char)from[i];
-            }
-            return text;
-        }
 
         /// <summary>Enters a nested item; the answer goes to EndNested when its fields are read.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]

@@ -14,12 +14,12 @@ namespace ProtoWire
         const int InitialSize = 64;
         // A table grown past this for one large message is not kept for the next.
         const int KeptSize = 512;
+        // Longer texts take the UTF-8 decoder whole.
         const int MaxWidenedText = 256;
 
         readonly UTF8Encoding encoding;
         string[] texts = new string[InitialSize];
         int[] hashes = new int[InitialSize];
-        char[] chars;
         int count;
 
         public InternedTextTable(UTF8Encoding encoding)
@@ -43,22 +43,24 @@ namespace ProtoWire
         }
 
         /// <summary>The text of length (at least one) UTF-8 bytes at start, interned.</summary>
-        public string Decode(byte[] bytes, int start, int length)
+        public unsafe string Decode(byte[] bytes, int start, int length)
         {
             if (length > MaxWidenedText)
                 return Intern(encoding.GetString(bytes, start, length));
-            if (chars == null)
-                chars = new char[MaxWidenedText];
-            char[] widened = chars;
+            // The hash of the bytes, which is the hash of the text's characters when all are ASCII.
             uint hash = 2166136261;
-            for (int i = 0; i < length; i++)
+            uint high = 0;
+            fixed (byte* text = &bytes[start])
             {
-                uint b = bytes[start + i];
-                if (b >= 0x80)
-                    return Intern(encoding.GetString(bytes, start, length));
-                widened[i] = (char)b;
-                hash = (hash ^ b) * 16777619;
+                for (byte* p = text, end = text + length; p < end; p++)
+                {
+                    uint b = *p;
+                    high |= b;
+                    hash = (hash ^ b) * 16777619;
+                }
             }
+            if (high >= 0x80)
+                return Intern(encoding.GetString(bytes, start, length));
             int mask = texts.Length - 1;
             int slot = (int)hash & mask;
             string stored;
@@ -68,9 +70,9 @@ namespace ProtoWire
                     return stored;
                 slot = (slot + 1) & mask;
             }
-            string text = new string(widened, 0, length);
-            Store(slot, text, (int)hash);
-            return text;
+            string made = AsciiText.Widen(bytes, start, length);
+            Store(slot, made, (int)hash);
+            return made;
         }
 
         /// <summary>The stored instance of an equal text, or the text itself, stored; "" for the empty text.</summary>

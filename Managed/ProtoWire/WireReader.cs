@@ -214,62 +214,86 @@ namespace ProtoWire
             return true;
         }
 
+        // Packed 32-bit integers are decoded in chunks of this many and added to their list a chunk at a time.
+        const int PackedChunk = 256;
+        int[] packedValues;
+        ValueBlock<int> packedBlock;
+
         /// <summary>
-        /// Adds the varints of the open packed block to items as 32-bit integers: items is sized once
-        /// for a block held whole in the buffer, and values of up to four bytes are taken in place.
+        /// Adds the varints of the open packed block to items as 32-bit integers, a chunk at a time
+        /// (one copy into the list's storage, no call per value); values of up to four bytes that lie
+        /// whole in the buffer are taken in place, others by the checked decoder.
         /// </summary>
         internal void DecodePackedInt32(List<int> items)
         {
-            int length = blockEnd - position;
-            if (length > 0 && length <= available)
-            {
-                int ends = 0;
-                byte[] bytes = buffer;
-                for (int i = bufferIndex, end = bufferIndex + length; i < end; i++)
-                {
-                    if (bytes[i] < 0x80)
-                        ends++;
-                }
-                if (items.Capacity < items.Count + ends)
-                    items.Capacity = items.Count + ends;
-            }
+            int[] values = packedValues ?? (packedValues = new int[PackedChunk]);
+            ValueBlock<int> block = packedBlock ?? (packedBlock = new ValueBlock<int>());
             while (HasNestedValue(WireType.Varint, this))
             {
-                TakeShortVarints(items);
-                if (HasNestedValue(WireType.Varint, this))
-                    items.Add(DecodeInt32());
+                int n = 0;
+                while (n < values.Length && HasNestedValue(WireType.Varint, this))
+                {
+                    n = TakeShortVarints(values, n);
+                    if (n < values.Length && HasNestedValue(WireType.Varint, this))
+                        values[n++] = DecodeInt32();
+                }
+                block.Fill(values, n);
+                items.AddRange(block);
             }
         }
 
-        // Varints of up to four bytes that lie whole in the buffer and the block; stops before any other.
-        void TakeShortVarints(List<int> items)
+        // Varints of up to four bytes that lie whole in the buffer and the block, stored from values[n]
+        // on while there is room; stops before any other. Answers the count of values stored.
+        unsafe int TakeShortVarints(int[] values, int n)
         {
-            byte[] bytes = buffer;
-            int start = bufferIndex, index = start, end = start + Math.Min(blockEnd - position, available);
-            while (index < end)
+            int length = Math.Min(blockEnd - position, available);
+            if (length <= 0)
+                return n;
+            int taken;
+            fixed (byte* bytes = &buffer[bufferIndex])
+            fixed (int* stored = values)
             {
-                uint value = bytes[index];
-                if (value < 0x80)
+                byte* p = bytes, end = bytes + length;
+                int* to = stored + n, last = stored + values.Length;
+                while (p < end && to < last)
                 {
-                    items.Add((int)value);
-                    index++;
-                    continue;
-                }
-                value &= 0x7F;
-                int n = 1;
-                for (; n < 4 && index + n < end; n++)
-                {
-                    uint b = bytes[index + n];
-                    value |= (b & 0x7F) << (7 * n);
-                    if (b < 0x80)
+                    uint value = p[0];
+                    if (value < 0x80)
+                    {
+                        *to++ = (int)value;
+                        p++;
+                        continue;
+                    }
+                    if (end - p < 2)
                         break;
+                    uint b = p[1];
+                    value = value & 0x7F | (b & 0x7F) << 7;
+                    if (b < 0x80)
+                    {
+                        *to++ = (int)value;
+                        p += 2;
+                        continue;
+                    }
+                    if (end - p < 3)
+                        break;
+                    b = p[2];
+                    value |= (b & 0x7F) << 14;
+                    if (b < 0x80)
+                    {
+                        *to++ = (int)value;
+                        p += 3;
+                        continue;
+                    }
+                    if (end - p < 4 || p[3] >= 0x80)
+                        break;
+                    *to++ = (int)(value | (uint)p[3] << 21);
+                    p += 4;
                 }
-                if (n == 4 || index + n >= end)
-                    break;
-                items.Add((int)value);
-                index += n + 1;
+                taken = (int)(p - bytes);
+                n = (int)(to - stored);
             }
-            Consume(index - start);
+            Consume(taken);
+            return n;
         }
 
         public void SkipFieldValue()

@@ -33,7 +33,6 @@ namespace ProtoWire
         int bufferIndex;
         int position;
         int packedField;
-        int[] packedScratch;
 
         public WireWriter(Stream destination, ContractModel model, CallerContext context)
         {
@@ -52,14 +51,18 @@ namespace ProtoWire
             return writer;
         }
 
+        // A buffer grown for a message up to this size stays with the recycled writer: a message a
+        // little larger than the pool's buffers (items held open cannot flush) would otherwise grow a
+        // new one every call. One grown further goes.
+        const int KeptBufferSize = 8 * ScratchBufferPool.BufferSize;
+
         /// <summary>Disposes the writer and keeps it, with its buffer, for this thread's next Take.</summary>
         public void Recycle()
         {
             if (spare == this)
                 return;
             EndCall();
-            // Only a buffer of the pool's size is kept: one grown for a large message goes.
-            if (buffer != null && buffer.Length != ScratchBufferPool.BufferSize)
+            if (buffer != null && buffer.Length > KeptBufferSize)
                 buffer = null;
             spare = this;
         }
@@ -90,12 +93,15 @@ namespace ProtoWire
             this.context = context;
         }
 
-        /// <summary>Finishes the call: every item must be closed; all bytes go to the stream.</summary>
+        /// <summary>
+        /// Finishes the call: every item must be closed; all bytes go to the stream. The buffer stays
+        /// until Dispose (back to the pool) or Recycle (kept for the next call).
+        /// </summary>
         public void Close()
         {
             if (depth != 0 || flushLock != 0)
                 throw new InvalidOperationException("The writer cannot be closed while a nested item is open");
-            Dispose();
+            EndCall();
         }
 
         public void Dispose()
@@ -445,7 +451,35 @@ namespace ProtoWire
             }
         }
 
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public static void EncodeInt64(long value, WireWriter writer)
+        {
+            // A non-negative varint and a fixed 64-bit value (the usual cases) are stored in place
+            // when their bytes fit.
+            int index = writer.bufferIndex;
+            byte[] buffer = writer.buffer;
+            if (buffer.Length - index >= 10)
+            {
+                if (writer.wireType == WireType.Varint && value >= 0)
+                {
+                    int end = StoreVarint64((ulong)value, buffer, index);
+                    writer.bufferIndex = end;
+                    writer.position += end - index;
+                    writer.wireType = WireType.None;
+                    return;
+                }
+                if (writer.wireType == WireType.Fixed64)
+                {
+                    StoreInt32LittleEndian((int)value, buffer, index);
+                    StoreInt32LittleEndian((int)(value >> 32), buffer, index + 4);
+                    Advance(8, writer);
+                    return;
+                }
+            }
+            EncodeInt64Other(value, writer);
+        }
+
+        static void EncodeInt64Other(long value, WireWriter writer)
         {
             switch (writer.wireType)
             {
@@ -557,20 +591,35 @@ namespace ProtoWire
         // Text of ASCII characters only (the usual case) has as many UTF-8 bytes as characters: its
         // length is written without a counting pass and the characters are copied byte for byte.
         // On the first other character nothing has been committed and the caller encodes in full.
-        static bool TryEncodeAscii(string value, WireWriter writer)
+        static unsafe bool TryEncodeAscii(string value, WireWriter writer)
         {
             int length = value.Length;
             int lengthSize = VarintSize((uint)length);
             // Room for the longest length prefix too, so that writing the prefix cannot flush.
             EnsureSpace(5 + length, writer);
-            byte[] buffer = writer.buffer;
-            int text = writer.bufferIndex + lengthSize;
-            for (int i = 0; i < length; i++)
+            fixed (char* text = value)
+            fixed (byte* buffer = writer.buffer)
             {
-                char c = value[i];
-                if (c >= 0x80)
-                    return false;
-                buffer[text + i] = (byte)c;
+                // Four characters at a time: any of them above 0x7F fails the mask.
+                char* from = text;
+                char* end = text + length;
+                byte* to = buffer + writer.bufferIndex + lengthSize;
+                for (; end - from >= 4; from += 4, to += 4)
+                {
+                    ulong four = *(ulong*)from;
+                    if ((four & 0xFF80FF80FF80FF80UL) != 0)
+                        return false;
+                    to[0] = (byte)four;
+                    to[1] = (byte)(four >> 16);
+                    to[2] = (byte)(four >> 32);
+                    to[3] = (byte)(four >> 48);
+                }
+                for (; from < end; from++, to++)
+                {
+                    if (*from >= 0x80)
+                        return false;
+                    *to = (byte)*from;
+                }
             }
             WriteVarint32((uint)length, writer);
             Advance(length, writer);
@@ -715,42 +764,67 @@ namespace ProtoWire
         {
             if (writer.buffer.Length - writer.bufferIndex < 10)
                 EnsureSpace(10, writer);
-            byte[] buffer = writer.buffer;
-            int start = writer.bufferIndex, i = start;
+            int start = writer.bufferIndex;
+            int end = StoreVarint64(value, writer.buffer, start);
+            writer.position += end - start;
+            writer.bufferIndex = end;
+        }
+
+        /// <summary>Stores value as a varint at index (room known to be there); the index after it.</summary>
+        [MethodImpl(MethodImplOptions.AggressiveInlining)]
+        static int StoreVarint64(ulong value, byte[] buffer, int index)
+        {
             while (value > 0x7F)
             {
-                buffer[i++] = (byte)(value | 0x80);
+                buffer[index++] = (byte)(value | 0x80);
                 value >>= 7;
             }
-            buffer[i++] = (byte)value;
-            writer.position += i - start;
-            writer.bufferIndex = i;
+            buffer[index++] = (byte)value;
+            return index;
         }
 
         const int PackedChunk = 256;
 
         /// <summary>
-        /// Writes items as the varints of the open packed block: copied out a chunk at a time, with
-        /// the space for a whole chunk made once.
+        /// Writes items as the varints of the open packed block, a chunk at a time with the space for
+        /// the whole chunk made once, into the pinned buffer.
         /// </summary>
-        internal static void EncodePackedInt32(List<int> items, WireWriter writer)
+        internal static unsafe void EncodePackedInt32(List<int> items, WireWriter writer)
         {
-            int[] chunk = writer.packedScratch ?? (writer.packedScratch = new int[PackedChunk]);
             int count = items.Count;
             for (int from = 0; from < count; from += PackedChunk)
             {
                 int n = Math.Min(PackedChunk, count - from);
-                items.CopyTo(from, chunk, 0, n);
                 EnsureSpace(10 * n, writer);
-                byte[] buffer = writer.buffer;
-                int index = writer.bufferIndex, start = index;
-                for (int i = 0; i < n; i++)
+                int written;
+                fixed (byte* buffer = writer.buffer)
                 {
-                    int value = chunk[i];
-                    index = value < 0 ? StoreNegativeVarint(value, buffer, index) : StoreVarint((uint)value, buffer, index);
+                    byte* start = buffer + writer.bufferIndex, to = start;
+                    for (int i = from, end = from + n; i < end; i++)
+                    {
+                        // Values of one and two bytes (the usual ones) are stored straight.
+                        uint value = (uint)items[i];
+                        if (value < 0x80)
+                        {
+                            *to++ = (byte)value;
+                        }
+                        else if (value < 0x4000)
+                        {
+                            to[0] = (byte)(value | 0x80);
+                            to[1] = (byte)(value >> 7);
+                            to += 2;
+                        }
+                        else
+                        {
+                            int at = (int)(to - buffer);
+                            int next = (int)value < 0 ? StoreNegativeVarint((int)value, writer.buffer, at) : StoreVarint(value, writer.buffer, at);
+                            to += next - at;
+                        }
+                    }
+                    written = (int)(to - start);
                 }
-                writer.bufferIndex = index;
-                writer.position += index - start;
+                writer.bufferIndex += written;
+                writer.position += written;
             }
             writer.wireType = WireType.None;
         }
@@ -776,17 +850,24 @@ namespace ProtoWire
             return index;
         }
 
-        [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        static int StoreNegativeVarint(long value, byte[] buffer, int index)
+        // A negative value's ten bytes: nine of seven bits each with the continuation bit, then the sign.
+        static unsafe int StoreNegativeVarint(long value, byte[] buffer, int index)
         {
             ulong bits = (ulong)value;
-            for (int n = 0; n < 9; n++)
+            fixed (byte* to = &buffer[index + 9])
             {
-                buffer[index++] = (byte)(bits | 0x80);
-                bits >>= 7;
+                to[-9] = (byte)(bits | 0x80);
+                to[-8] = (byte)(bits >> 7 | 0x80);
+                to[-7] = (byte)(bits >> 14 | 0x80);
+                to[-6] = (byte)(bits >> 21 | 0x80);
+                to[-5] = (byte)(bits >> 28 | 0x80);
+                to[-4] = (byte)(bits >> 35 | 0x80);
+                to[-3] = (byte)(bits >> 42 | 0x80);
+                to[-2] = (byte)(bits >> 49 | 0x80);
+                to[-1] = (byte)(bits >> 56 | 0x80);
+                to[0] = 0x01;
             }
-            buffer[index] = 0x01;
-            return index + 1;
+            return index + 10;
         }
 
         internal static uint ZigZagEncode32(int value) { return (uint)((value << 1) ^ (value >> 31)); }

@@ -30,12 +30,12 @@ int gOtherGroup = -1;
 JobScheduler* gJobScheduler = nullptr;
 
 // Systems go to the workers in runs of about an equal share of their group's particles (each
-// system counting a fixed share besides), a few runs for each thread that takes jobs (the workers
+// system counting a fixed share besides), many runs for each thread that takes jobs (the workers
 // and the waiting main thread), so that the threads end together even when one of them starts
-// late. A run holds at least kMinParticlesPerJob: a system of a few hundred particles takes a few
-// microseconds, not much more than handing a job to a worker.
-constexpr size_t kJobsPerThread = 4;
-constexpr size_t kMinParticlesPerJob = 1024;
+// late or is held up: the last run taken is short. A run is claimed with one atomic operation; it
+// holds at least kMinParticlesPerJob, a system of a few hundred particles (some microseconds).
+constexpr size_t kJobsPerThread = 16;
+constexpr size_t kMinParticlesPerJob = 256;
 constexpr size_t kSystemWeight = 64;
 
 // A run of systems of one group, updated in order by the job that claims it.
@@ -351,6 +351,11 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
         return;
     // A frame started twice finishes the first one, so that its job group is not lost.
     WaitForUpdateJobs();
+    // As many workers as the last frame's runs could keep busy wake while the systems are prepared.
+    const size_t threads = static_cast<size_t>(scheduler.GetWorkerCount()) + 1;
+    const size_t expectedJobs = std::min(gBatchRanges[0].count, threads) + std::min(gBatchRanges[1].count, threads);
+    if (expectedJobs > 1)
+        scheduler.ExpectJobs(static_cast<int>(expectedJobs) - 1);
     for (size_t i = 0; i < gUpdateList.size();)
     {
         ParticleSystem& system = *gUpdateList[i];
@@ -359,7 +364,7 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
             system.RemoveFromUpdateList();
             continue;
         }
-        system.m_State->inFrameJob = true;
+        StoreIfChanged(system.m_State->inFrameJob, true);
         system.PrepareForUpdate(delta, false);
         ++i;
     }
@@ -371,13 +376,12 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
     gOtherSystems.clear();
     for (ParticleSystem* system : gUpdateList)
     {
-        system->m_JobDeltaTime = delta;
+        StoreIfChanged(system->m_JobDeltaTime, delta);
         (system->m_RaycastBudget > 0 ? gRaycastSystems : gOtherSystems).push_back(system);
     }
     // The runs of both groups, raycasting ones first; the array is sized before any job reads it.
     gBatches.clear();
     gBatches.reserve(gUpdateList.size());
-    const size_t threads = static_cast<size_t>(scheduler.GetWorkerCount()) + 1;
     const size_t raycastBatches = AppendUpdateBatches(gRaycastSystems, threads);
     const size_t otherBatches = AppendUpdateBatches(gOtherSystems, threads);
     if (gBatchClaimCapacity < gBatches.size())
@@ -438,7 +442,8 @@ int ParticleSystem::UpdateBatchesJob(void* batches)
 {
     const UpdateBatchRange& range = *static_cast<const UpdateBatchRange*>(batches);
     auto runUnclaimed = [&range](size_t k) {
-        if (gBatchClaims[range.first + k].exchange(true, std::memory_order_relaxed))
+        std::atomic<bool>& claim = gBatchClaims[range.first + k];
+        if (claim.load(std::memory_order_relaxed) || claim.exchange(true, std::memory_order_relaxed))
             return;
         const UpdateBatch& run = gBatches[range.first + k];
         for (size_t i = 0; i < run.count; ++i)
@@ -499,7 +504,7 @@ void ParticleSystem::DistributeRaycastBudget(int particleRaycastBudget)
             system->m_CollisionFrameSkip = system->m_CollisionFrameCountdown = quality == 2 ? 4 : 0;
             system->m_LastCollisionQuality = quality;
         }
-        system->m_RaycastBudget = 0;
+        StoreIfChanged(system->m_RaycastBudget, 0);
         if (!system->WantsRaycasts())
             continue;
         if (quality <= 0)
@@ -529,7 +534,8 @@ void ParticleSystem::DistributeRaycastBudget(int particleRaycastBudget)
         }
     }
     for (ParticleSystem* system : gUpdateList)
-        system->m_CollisionFrameCountdown = system->m_CollisionFrameCountdown > 0 ? system->m_CollisionFrameCountdown - 1 : system->m_CollisionFrameSkip;
+        StoreIfChanged(system->m_CollisionFrameCountdown,
+                       system->m_CollisionFrameCountdown > 0 ? system->m_CollisionFrameCountdown - 1 : system->m_CollisionFrameSkip);
 }
 
 void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
@@ -540,12 +546,13 @@ void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
     Tarnu::Transform* transform = gameObject != nullptr ? static_cast<Tarnu::Transform*>(gameObject->FindComponentDerived(ClassID_Transform)) : nullptr;
     if (transform != nullptr)
     {
-        state.localToWorld = transform->GetLocalToWorldMatrixNoScale();
-        state.worldToLocal = transform->GetWorldToLocalMatrixNoScale();
-        state.emitterScale = transform->GetLossyScale();
+        StoreIfChanged(state.localToWorld, transform->GetLocalToWorldMatrixNoScale());
+        StoreIfChanged(state.worldToLocal, transform->GetWorldToLocalMatrixNoScale());
+        StoreIfChanged(state.emitterScale, transform->GetLossyScale());
     }
     if (state.playing && delta > kMinimumFrameDelta)
-        state.emitterVelocity = m_Settings->moveWithTransform ? Vector3f(0.0f, 0.0f, 0.0f) : (state.localToWorld.GetPosition() - previousPosition) / delta;
+        StoreIfChanged(state.emitterVelocity, m_Settings->moveWithTransform ? Vector3f(0.0f, 0.0f, 0.0f)
+                                                                            : (state.localToWorld.GetPosition() - previousPosition) / delta);
     MergeStaging();
     const ParticleSystemRenderer* renderer = FindParticleSystemRenderer(gameObject);
     if (renderer != nullptr && renderer->GetRenderMode() == kParticleRenderMesh)
@@ -573,10 +580,11 @@ void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
     {
         // Without sub-emitters the buffer holds nothing, whatever the estimate.
         const int estimate = subEmitterCount > 0 ? EstimateSubEmitterCommands(delta, fixedStep) : 0;
-        state.commandCapacity = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(subEmitterCount) * estimate, 1024));
+        StoreIfChanged(state.commandCapacity, static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(subEmitterCount) * estimate, 1024)));
         state.commands.reserve(state.commandCapacity);
-        state.commands.clear();
-        state.droppedCommands = 0;
+        if (!state.commands.empty())
+            state.commands.clear();
+        StoreIfChanged(state.droppedCommands, 0);
     }
 }
 
@@ -597,10 +605,13 @@ void ParticleSystem::FreeFrameBuffers()
 {
     ParticleSystemRuntimeState& state = *m_State;
     for (dynamic_array<SubEmitterData>& records : state.subEmitters)
-        records = dynamic_array<SubEmitterData>(kMemParticlesTemp);
-    state.commands = dynamic_array<SubEmitterCommand>(kMemParticlesTemp);
-    state.commandCapacity = 0;
-    state.droppedCommands = 0;
+        ReleaseFrameBuffer(records);
+    ReleaseFrameBuffer(state.commands);
+    if (state.commandCapacity != 0 || state.droppedCommands != 0)
+    {
+        state.commandCapacity = 0;
+        state.droppedCommands = 0;
+    }
     ExternalForcesModule::ReleaseSources(state);
     CollisionModule::ReleasePlanes(state);
 }

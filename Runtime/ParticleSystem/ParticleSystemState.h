@@ -3,6 +3,7 @@
 // and the records of emission and sub-emission.
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "Runtime/Math/Matrix4x4.h"
@@ -103,6 +104,23 @@ struct ExternalForceEntry
     float radius;
     float strength;
 };
+
+// Stores value unless the field holds the same bits already: the main thread prepares every
+// system each frame, and a field it writes unchanged would still take the cache line from the
+// core that simulated the system.
+template<class T> inline void StoreIfChanged(T& field, const T& value)
+{
+    if (std::memcmp(&field, &value, sizeof(T)) != 0)
+        field = value;
+}
+
+// Gives a per-frame buffer's memory back. One that holds none is not written, so that its cache
+// line is not taken from the core that simulated the system.
+template<class T> inline void ReleaseFrameBuffer(dynamic_array<T>& buffer)
+{
+    if (buffer.capacity() != 0 || !buffer.owns_data())
+        buffer = dynamic_array<T>(kMemParticlesTemp);
+}
 
 struct ParticleSystemRuntimeState
 {

@@ -15,6 +15,10 @@ const int kJobArrayGranularity = 256;
 const int kGlobalGroupCount = 4;
 const int kMaximumGlobalWorkers = 128;
 const int kWaitSpinMicroseconds = 50;
+// A worker out of jobs watches for new ones this long before it sleeps: the next group of a frame
+// usually comes within it, and a sleeping worker costs the submitter a wake-up call and the job a
+// wake-up latency (tens of microseconds on a loaded machine), more than such a group's jobs take.
+const int kIdleSpinMicroseconds = 50;
 // Below this run time a job runs inside SubmitJob: handing a job to a worker and waiting for it
 // costs about a microsecond (JobSchedulerBenchmark's group of tiny jobs against the same jobs in a
 // loop), more than running it.
@@ -42,6 +46,7 @@ JobScheduler::JobScheduler(int workerCount, int groupCount, int firstProcessor)
     , m_Workers(nullptr)
     , m_Quit(false)
     , m_IdleWorkers(0)
+    , m_WakesToPass(0)
     , m_FocusGroup(0)
     , m_StartedWorkers(0)
 {
@@ -154,18 +159,35 @@ bool JobScheduler::SubmitJob(int groupIndex, JobFunction function, void* userDat
     return true;
 }
 
+void JobScheduler::ExpectJobs(int count)
+{
+    if (m_WorkerCount > 0)
+        WakeIdleWorkers(std::min(count, m_WorkerCount));
+}
+
+// Claims up to count sleeping workers and wakes the first; that one wakes the others (each wake-up
+// a system call of some microseconds), so the submitter goes on with its work at once.
 void JobScheduler::WakeIdleWorkers(int count)
 {
-    while (count > 0)
+    int32_t idle = m_IdleWorkers.load();
+    int32_t claimed = 0;
+    while (count > 0 && idle > 0)
     {
-        int32_t idle = m_IdleWorkers.load();
-        if (idle <= 0)
-            return;
-        if (!m_IdleWorkers.compare_exchange_weak(idle, idle - 1))
-            continue;
-        m_IdleSemaphore.Post();
-        --count;
+        claimed = std::min<int32_t>(count, idle);
+        if (m_IdleWorkers.compare_exchange_weak(idle, idle - claimed))
+            break;
+        claimed = 0;
     }
+    if (claimed == 0)
+        return;
+    m_WakesToPass.fetch_add(claimed - 1);
+    m_IdleSemaphore.Post();
+}
+
+void JobScheduler::PassWakes()
+{
+    for (int32_t n = m_WakesToPass.exchange(0); n > 0; --n)
+        m_IdleSemaphore.Post();
 }
 
 const Job* JobScheduler::TakeJob(int groupIndex)
@@ -268,10 +290,40 @@ int JobScheduler::WorkerLoop(void* argument)
             scheduler.ExecuteJob(*job, currentGroup);
             continue;
         }
+        if (scheduler.SpinForJob())
+            continue;
         scheduler.m_IdleWorkers.fetch_add(1);
         scheduler.m_IdleSemaphore.Wait();
+        scheduler.PassWakes();
     }
     return 0;
+}
+
+bool JobScheduler::HasUntakenJob() const
+{
+    for (int i = 0; i < m_GroupCount; ++i)
+        if (m_Groups[i].takenCount.load(std::memory_order_relaxed) < m_Groups[i].submittedCount.load(std::memory_order_relaxed))
+            return true;
+    return false;
+}
+
+bool JobScheduler::SpinForJob() const
+{
+    const auto spinEnd = std::chrono::steady_clock::now() + std::chrono::microseconds(kIdleSpinMicroseconds);
+    for (int i = 1; !m_Quit.load(std::memory_order_relaxed); ++i)
+    {
+        if (HasUntakenJob())
+            return true;
+        if ((i & 63) == 0)
+        {
+            if (std::chrono::steady_clock::now() >= spinEnd)
+                return false;
+            // On a loaded machine another thread may want this core more than the watch does.
+            sched_yield();
+        }
+        CpuRelax();
+    }
+    return true;
 }
 
 int JobScheduler::CurrentThreadIndex() { return t_ThreadIndex; }

@@ -3,7 +3,8 @@
 // jobs, submit them, then wait for the group; the waiting thread runs untaken jobs of its group
 // itself, so a group always completes. Jobs must not wait for other groups. The scheduler times
 // each job function's runs: a function whose recent jobs all took less than handing one to a
-// worker costs runs inside SubmitJob, as without workers.
+// worker costs runs inside SubmitJob, as without workers. A worker out of jobs watches for new
+// ones a short while before it sleeps; the first sleeping worker woken for a group wakes the others.
 
 #include <atomic>
 #include <cstdint>
@@ -58,6 +59,10 @@ public:
     // pending count afterwards (-1), or 0 (logged) for a bad group.
     int WaitForGroup(int group);
 
+    // Jobs are about to be submitted: wakes up to count sleeping workers, which watch for them a
+    // short while, so that the wake-up's latency passes while the caller prepares the jobs.
+    void ExpectJobs(int count);
+
     int GetWorkerCount() const { return m_WorkerCount; }
     // The calling thread's place among the threads that take a scheduler's jobs: 1 to the worker
     // count on a worker (its start order), 0 on any other thread. Stable for the thread's life, so
@@ -77,6 +82,10 @@ private:
     static constexpr int kJobCostSlots = 32;
 
     static int WorkerLoop(void* scheduler);
+    // Whether any group holds a submitted job no thread has taken yet (a racy look).
+    bool HasUntakenJob() const;
+    // Watches for an untaken job (or the end of the scheduler) a short while: true when one came.
+    bool SpinForJob() const;
     // The function's slot (claimed on first use); null when every slot is taken.
     JobCost* CostOf(JobFunction function);
     // Runs the job, timing it when asked, and stores its result.
@@ -86,6 +95,8 @@ private:
     void ExecuteJob(const Job& job, int group);
     const Job* FindJob(int& currentGroup);
     void WakeIdleWorkers(int count);
+    // Wakes the sleeping workers another one claimed for waking.
+    void PassWakes();
     bool IsValidGroup(int group) const { return group >= 0 && group < m_GroupCount; }
 
     JobGroup* m_Groups;
@@ -97,6 +108,7 @@ private:
     Semaphore m_IdleSemaphore;
     Semaphore m_StartedSemaphore;
     std::atomic<int32_t> m_IdleWorkers;
+    std::atomic<int32_t> m_WakesToPass;
     std::atomic<int32_t> m_FocusGroup;
     std::atomic<int32_t> m_StartedWorkers;
     JobCost m_Costs[kJobCostSlots];

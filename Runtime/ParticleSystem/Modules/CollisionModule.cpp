@@ -68,7 +68,7 @@ void CollisionModule::PreparePlanes(const ParticleSystemSettings& settings, Part
 
 void CollisionModule::ReleasePlanes(ParticleSystemRuntimeState& state)
 {
-    state.collisionPlanes = dynamic_array<Plane>(kMemParticlesTemp);
+    ReleaseFrameBuffer(state.collisionPlanes);
 }
 
 void CollisionModule::DetectPlanes(const ParticleSystemRuntimeState& state, const ParticleStorage& particles, size_t first,

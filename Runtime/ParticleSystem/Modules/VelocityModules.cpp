@@ -169,7 +169,7 @@ void ExternalForcesModule::PrepareSources(const ParticleSystemSettings&, Particl
 
 void ExternalForcesModule::ReleaseSources(ParticleSystemRuntimeState& state)
 {
-    state.externalForces = dynamic_array<ExternalForceEntry>(kMemParticlesTemp);
+    ReleaseFrameBuffer(state.externalForces);
 }
 
 void ExternalForcesModule::Update(const ParticleSystemSettings& settings, const ParticleSystemRuntimeState& state, ParticleStorage& particles,

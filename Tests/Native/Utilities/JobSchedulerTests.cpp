@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "Runtime/Utilities/JobScheduler.h"
@@ -213,6 +215,49 @@ TEST(JobSchedulerTest, WorkersKnowTheirPlaceAndOtherThreadsAreZero)
     for (IndexedBlockingJob& job : jobs)
         job.blocking.release.Post();
     EXPECT_EQ(-1, scheduler.WaitForGroup(group));
+}
+
+namespace
+{
+// Jobs that hold their threads until every one of them has started (or a deadline has passed).
+struct Rendezvous
+{
+    std::atomic<int> started{0};
+    std::atomic<bool> release{false};
+};
+
+int JoinRendezvous(void* data)
+{
+    Rendezvous* rendezvous = static_cast<Rendezvous*>(data);
+    rendezvous->started.fetch_add(1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!rendezvous->release.load() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    return 0;
+}
+}
+
+// Workers that have gone to sleep all wake for a group that needs every one of them at once: the
+// first woken wakes the others, whether the jobs were announced (ExpectJobs) or not.
+TEST(JobSchedulerTest, SleepingWorkersWakeOneAnotherForAGroup)
+{
+    for (bool announced : {false, true})
+    {
+        JobScheduler scheduler(3, 4);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (announced)
+            scheduler.ExpectJobs(3);
+        Rendezvous rendezvous;
+        const int group = scheduler.BeginGroup(3);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(scheduler.SubmitJob(group, JoinRendezvous, &rendezvous, nullptr));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (rendezvous.started.load() < 3 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(3, rendezvous.started.load()) << (announced ? "announced" : "unannounced");
+        rendezvous.release.store(true);
+        EXPECT_EQ(-1, scheduler.WaitForGroup(group));
+    }
 }
 
 TEST(JobSchedulerTest, GlobalSchedulerLeavesOneProcessorToTheMainThread)

@@ -11,7 +11,8 @@ namespace SpriteAnim
     {
         public const int AdditiveBlend = 1;
 
-        // Shared by all players: one link is sampled at a time.
+        // Shared by all players: one link is sampled at a time. Its thirteen values are reset by
+        // plain loops: Array.Copy and Array.Clear check the arrays' types on every call.
         static readonly float[] sample = new float[SpriteAnimationCurve.NeutralValues.Length];
         static readonly SpriteTransform identity = new SpriteTransform();
 
@@ -45,12 +46,15 @@ namespace SpriteAnim
                 SpriteAnimationKeyFrame key;
                 if (state.blendMode == AdditiveBlend)
                 {
-                    Array.Clear(sample, 0, sample.Length);
+                    for (int v = 0; v < sample.Length; ++v)
+                        sample[v] = 0.0f;
                     key = link.component.SampleAdditive(state.sampleTime, target, sample, state.additiveSprite);
                 }
                 else
                 {
-                    Array.Copy(SpriteAnimationCurve.NeutralValues, sample, sample.Length);
+                    float[] neutral = SpriteAnimationCurve.NeutralValues;
+                    for (int v = 0; v < sample.Length; ++v)
+                        sample[v] = neutral[v];
                     key = link.component.SampleAbsolute(state.sampleTime, target, sample);
                 }
                 UpdateSubClip(link, key);

@@ -80,22 +80,23 @@ namespace SpriteAnim
                 spriteRenderer.Clear();
         }
 
+        // The mode is tested before asking the engine whether it plays: only one pass applies.
         void FixedUpdate()
         {
             Advance(Time.fixedDeltaTime);
-            if (Application.isPlaying && updateMode == SpriteUpdateMode.FixedUpdate)
+            if (updateMode == SpriteUpdateMode.FixedUpdate && Application.isPlaying)
                 Apply();
         }
 
         void Update()
         {
-            if (Application.isPlaying && updateMode == SpriteUpdateMode.Update)
+            if (updateMode == SpriteUpdateMode.Update && Application.isPlaying)
                 Apply();
         }
 
         void LateUpdate()
         {
-            if (Application.isPlaying && updateMode == SpriteUpdateMode.LateUpdate)
+            if (updateMode == SpriteUpdateMode.LateUpdate && Application.isPlaying)
                 Apply();
         }
 

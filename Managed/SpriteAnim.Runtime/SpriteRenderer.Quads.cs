@@ -22,17 +22,14 @@ namespace SpriteAnim
             if (automaticDepth)
                 TakeDepthFromPosition();
             depthOrder = Math.Max(0, Math.Min(511, depthOrder));
-            layer = GameObjectGetter().layer;
+            TransformPlacement placement;
+            cachedTransform.GetPlacement(out placement);
+            layer = placement.layer;
 
-            Vector3 position = cachedTransform.PositionGetter();
+            Vector3 position = placement.position;
             ComputeRendererKey();
 
-            Vector3 s = cachedTransform.LocalScaleGetter();
-            for (Transform above = cachedTransform.parent; above != null; above = above.parent)
-            {
-                Vector3 ancestor = above.LocalScaleGetter();
-                s = new Vector3(s.x * ancestor.x, s.y * ancestor.y, s.z * ancestor.z);
-            }
+            Vector3 s = placement.scaleProduct;
             float scaleX = worldSpace ? PlaneScaleU(s) : 1.0f, scaleY = worldSpace ? PlaneScaleV(s) : 1.0f;
             scaleX *= uniformScale * scale.x;
             scaleY *= uniformScale * scale.y;
@@ -40,7 +37,7 @@ namespace SpriteAnim
             float u = 0.0f, v = 0.0f, angle = 0.0f;
             if (worldSpace)
             {
-                Vector3 euler = cachedTransform.EulerAnglesGetter();
+                Vector3 euler = placement.rotation.EulerAnglesGetter();
                 u = PlaneU(position);
                 v = PlaneV(position);
                 angle = plane == SpriteRenderPlane.XZ ? euler.y : plane == SpriteRenderPlane.ZY ? euler.x : euler.z;

@@ -92,6 +92,36 @@ MonoBoolean Transform_GetWatchState(MonoObject* self, MonoObject* behaviour, Man
     return 1;
 }
 
+// TarnuEngine.TransformPlacement as the runtime lays it out.
+struct ManagedTransformPlacement
+{
+    Vector3f position;
+    Quaternionf rotation;
+    Vector3f scaleProduct;
+    int32_t layer;
+};
+static_assert(sizeof(ManagedTransformPlacement) == 44, "TransformPlacement is 44 bytes in managed memory");
+
+// The local scales are multiplied from the transform up, each ancestor's in turn, as the managed
+// walk up the parents multiplies them.
+void Transform_GetPlacement(MonoObject* self, ManagedTransformPlacement* placement)
+{
+    Transform* transform = TransformOf(self);
+    if (transform == nullptr)
+        return;
+    placement->position = transform->GetWorldPosition();
+    placement->rotation = transform->GetWorldRotation();
+    Vector3f scale = transform->GetLocalScale();
+    for (Transform* above = transform->GetParent(); above != nullptr; above = above->GetParent())
+    {
+        const Vector3f& ancestor = above->GetLocalScale();
+        scale = Vector3f(scale.x * ancestor.x, scale.y * ancestor.y, scale.z * ancestor.z);
+    }
+    placement->scaleProduct = scale;
+    GameObject* gameObject = transform->GetGameObject();
+    placement->layer = gameObject != nullptr ? static_cast<int32_t>(gameObject->GetLayer()) : 0;
+}
+
 // The entry (row, column) of lhs * rhs, summed term by term in the managed Matrix4x4 product's
 // order, so that the bits equal those of the managed arithmetic.
 float ProductEntry(const Matrix4x4f& lhs, const Matrix4x4f& rhs, int row, int column)
@@ -291,6 +321,7 @@ void RegisterTarnuEngineTransformBindings()
         { "TarnuEngine.Transform::set_parent", reinterpret_cast<const void*>(Transform_set_parent) },
         { "TarnuEngine.Transform::INTERNAL_CALL_GetWatchState", reinterpret_cast<const void*>(Transform_GetWatchState) },
         { "TarnuEngine.Transform::INTERNAL_CALL_PlacePoints", reinterpret_cast<const void*>(Transform_PlacePoints) },
+        { "TarnuEngine.Transform::INTERNAL_CALL_GetPlacement", reinterpret_cast<const void*>(Transform_GetPlacement) },
         { "TarnuEngine.Transform::INTERNAL_get_worldToLocalMatrix", reinterpret_cast<const void*>(Transform_get_worldToLocalMatrix) },
         { "TarnuEngine.Transform::INTERNAL_get_localToWorldMatrix", reinterpret_cast<const void*>(Transform_get_localToWorldMatrix) },
         { "TarnuEngine.Transform::INTERNAL_CALL_LookAt", reinterpret_cast<const void*>(Transform_LookAt) },

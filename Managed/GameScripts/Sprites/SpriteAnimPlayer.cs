@@ -94,8 +94,11 @@ namespace GameScripts.Sprites
         }
 
         // The frame's update by the smoothed frame time: the current node's step, then the player's own
-        // freeze and its effects' time. An unfrozen frame whose node only moves its time on calls
-        // nothing but the effects' expiry (the node's quiet step is inlined, like this).
+        // freeze and its effects' time. An unfrozen frame whose node only moves its time on (before
+        // the time the node keeps for that, and past the state's end only with no finish callback
+        // waiting) calls nothing but the effects' expiry: the full step would change no more. Written
+        // out on the fields, since the JIT copies an inlined call's arguments and result through the
+        // stack.
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
         public void Update()
         {
@@ -103,8 +106,10 @@ namespace GameScripts.Sprites
             if (node == null)
                 return;
             float dt = SpriteAnimClock.SmoothDeltaTime;
-            if (freezeTime <= 0.0f && node.StepQuietly(dt, onFinished))
+            float t = node.timeInState + dt;
+            if (freezeTime <= 0.0f && t < node.quietUntil && (onFinished == null || t < node.stateDuration))
             {
+                node.timeInState = t;
                 node.freezeTime = freezeTime;
                 if (pool.effects != null)
                     pool.Expire(dt);
@@ -113,8 +118,7 @@ namespace GameScripts.Sprites
                 UpdateFully(node, dt);
         }
 
-        // Reached when the player is frozen or the node's quiet step refused (changing nothing): the
-        // node's full step, without asking the quiet one again.
+        // The node's full step, then the player's freeze and effects.
         void UpdateFully(SpriteClipNodeRuntime node, float dt)
         {
             node.StepFully(freezeTime, dt, onFinished);

@@ -30,8 +30,14 @@ namespace GameScripts.Sprites
         public float stateDuration;
         public float freezeTime;
         public float timeInState;
+        // The state's time before which a step only moves the time on (see SetQuietUntil).
+        internal float quietUntil;
 
-        public SpriteClipNodeRuntime(AnimGraphNode definition) : base(definition) { tint = Color.White; }
+        public SpriteClipNodeRuntime(AnimGraphNode definition) : base(definition)
+        {
+            tint = Color.White;
+            SetQuietUntil();
+        }
 
         SpriteClipNode Clip { get { return definition as SpriteClipNode; } }
 
@@ -53,6 +59,7 @@ namespace GameScripts.Sprites
             {
                 tint = new Color(clip.tintRed, clip.tintGreen, clip.tintBlue, clip.tintAlpha);
                 tintMode = clip.tintMode;
+                SetQuietUntil();
             }
             if (effectDefs == null)
                 effectDefs = new List<NodeEffectDef>();
@@ -181,6 +188,7 @@ namespace GameScripts.Sprites
                 state = animation.GetState(clipName);
                 stateDuration = Math.Max(minDuration, state.Length);
             }
+            SetQuietUntil();
             for (int i = 0; i < effectDefs.Count; i++)
             {
                 NodeEffectDef effect = effectDefs[i];
@@ -198,44 +206,23 @@ namespace GameScripts.Sprites
 
         public override void Update(float ownerFreezeTime)
         {
-            Step(ownerFreezeTime, SpriteAnimClock.SmoothDeltaTime, owner != null ? owner.OnFinished : null);
+            StepFully(ownerFreezeTime, SpriteAnimClock.SmoothDeltaTime, owner != null ? owner.OnFinished : null);
         }
 
-        // The frame's update with the frame time that the owner read for the frame and the owner's
-        // finish callback as it stands (the owner hands over its own field).
-        [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public void Step(float ownerFreezeTime, float dt, Action finished)
+        // The time before which a step only moves the state's time on, its owner's finish callback
+        // aside (SpriteAnimPlayer.Update): never for a tinted state (its tint moves inside it, and the
+        // rare frames past its end step fully all the same), to the state's end for an untinted one
+        // with an event queued or a repeat, else for all time. Only Bind, Play and FollowLink change
+        // what this reads: the definition's repeat is taken as the state starts.
+        void SetQuietUntil()
         {
-            if (ownerFreezeTime > 0.0f || !StepQuietly(dt, finished))
-                StepFully(ownerFreezeTime, dt, finished);
+            SpriteClipNode settings = Clip;
+            if ((uint)(tintMode - 1) <= 2u)
+                quietUntil = float.NegativeInfinity;
+            else if (!ReferenceEquals(pendingEvent, AnimGraphConstants.NoEvent) || (settings != null && settings.repeat))
+                quietUntil = stateDuration;
             else
-                freezeTime = ownerFreezeTime;
-        }
-
-        // An unfrozen frame that only moves the state's time on (inside the state and untinted, or
-        // past its end with nothing queued, no callback waiting and no repeat): the time moves and the
-        // answer is true; otherwise nothing changes. Inlined into the owners' updates, so that such a
-        // frame costs no call; written as plain branches on fields, since the JIT keeps a float that
-        // lives across branches in memory.
-        [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public bool StepQuietly(float dt, Action finished)
-        {
-            if (timeInState + dt < stateDuration)
-            {
-                if ((uint)(tintMode - 1) <= 2u)
-                    return false;
-            }
-            else
-            {
-                if (finished != null || (object)pendingEvent != (object)AnimGraphConstants.NoEvent)
-                    return false;
-                // The definition's test by hand: an inlined cast and property leave the JIT temporaries.
-                var settings = definition as SpriteClipNode;
-                if (settings != null && settings.repeat)
-                    return false;
-            }
-            timeInState += dt;
-            return true;
+                quietUntil = float.PositiveInfinity;
         }
 
         // The frame's update whatever the quiet step would answer.
@@ -377,6 +364,7 @@ namespace GameScripts.Sprites
                 {
                     pendingEvent = eventName;
                     pendingStart = onStarted;
+                    SetQuietUntil();
                 }
                 return;
             }

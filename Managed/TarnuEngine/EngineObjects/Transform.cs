@@ -100,6 +100,11 @@ namespace TarnuEngine
         public bool GetWatchState(Behaviour behaviour, out TransformWatchState state) { return INTERNAL_CALL_GetWatchState(this, behaviour, out state); }
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool INTERNAL_CALL_GetWatchState(Transform self, Behaviour behaviour, out TransformWatchState state);
 
+        // The world position and rotation, the local scales multiplied up through the ancestors and
+        // the game object's layer in one engine call: what a sprite renderer reads every frame.
+        public void GetPlacement(out TransformPlacement placement) { INTERNAL_CALL_GetPlacement(this, out placement); }
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_GetPlacement(Transform self, out TransformPlacement placement);
+
         // Places count points of the transform's local space into the space worldToSpace maps the
         // world into (placed[i] = localToSpace.TransformPointAffine(points[i]), localToSpace being
         // worldToSpace * LocalToWorldMatrixGetter()) and gives that product: one engine call for the

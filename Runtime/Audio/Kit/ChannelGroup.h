@@ -35,5 +35,7 @@ private:
     std::vector<ChannelGroup*> m_Children;
     std::vector<DSP*> m_DSPs;
     std::vector<float> m_Buffer;
+    // Whether the buffer holds only zeros: a block leaves a group that nothing wrote into alone.
+    bool m_Silent = true;
 };
 }

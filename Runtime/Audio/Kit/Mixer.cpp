@@ -147,8 +147,14 @@ void System::MixBlocksLocked(int count)
     std::vector<float> silence(static_cast<size_t>(block) * 2);
     for (int b = 0; b < count; ++b)
     {
+        // Most groups (two of every audio source) hear nothing in a block: only those written in
+        // the last one are cleared, and a silent one without units adds nothing to its parent.
         for (ChannelGroup* group : m_Groups)
-            std::fill(group->m_Buffer.begin(), group->m_Buffer.end(), 0.0f);
+        {
+            if (!group->m_Silent)
+                std::fill(group->m_Buffer.begin(), group->m_Buffer.end(), 0.0f);
+            group->m_Silent = true;
+        }
         const uint64_t clock = m_DSPClock;
         for (ChannelSlot& slot : m_Slots)
         {
@@ -169,6 +175,8 @@ void System::MixBlocksLocked(int count)
             }
             float* out = slot.group->m_Buffer.data();
             bool alive = true;
+            if (begin < end && (slot.sound != nullptr || slot.dsp != nullptr))
+                slot.group->m_Silent = false;
             if (slot.sound != nullptr && begin < end)
             {
                 Sound& sound = *slot.sound;
@@ -217,11 +225,17 @@ void System::MixBlocksLocked(int count)
                     continue;
                 dsp->m_Description.read(&dsp->m_State, buffer, scratch.data(), m_BlockLength, 2, 2);
                 std::memcpy(buffer, scratch.data(), scratch.size() * sizeof(float));
+                group->m_Silent = false;
             }
-            float* target = group->m_Parent != nullptr ? group->m_Parent->m_Buffer.data() : output.data();
+            ChannelGroup* parent = group->m_Parent;
+            if (parent != nullptr && group->m_Silent)
+                continue;
+            float* target = parent != nullptr ? parent->m_Buffer.data() : output.data();
             const float volume = group->m_Volume;
-            if (group->m_Parent == nullptr)
+            if (parent == nullptr)
                 std::fill(output.begin(), output.end(), 0.0f);
+            else
+                parent->m_Silent = false;
             for (int i = 0; i < block * 2; ++i)
                 target[i] += buffer[i] * volume;
         }

@@ -182,6 +182,36 @@ namespace EngineApiTests
             Assert.IsTrue(state.localScale.Equals(new Vector3(4f, 5f, 6f)));
         }
 
+        // The placement read gives the bits of the separate reads: the world pose, the local scales
+        // multiplied up the parents in turn and the game object's layer.
+        [Test]
+        public void PlacementReadsTheWorldPoseTheScaleProductAndTheLayer()
+        {
+            Transform top = Make("placement top");
+            Transform middle = Make("placement middle");
+            Transform t = Make("placement");
+            middle.parent = top;
+            t.parent = middle;
+            top.LocalScaleSetter(new Vector3(1.3f, 0.7f, 2.1f));
+            middle.LocalScaleSetter(new Vector3(0.9f, 1.7f, -0.3f));
+            middle.LocalRotationSetter(Quaternion.AngleAxis(23f, new Vector3(0.2f, 0.4f, 1f)));
+            t.LocalScaleSetter(new Vector3(1.1f, -2.3f, 0.6f));
+            t.LocalPositionSetter(new Vector3(0.5f, -4.25f, 3f));
+            t.GameObjectGetter().layer = 9;
+            TransformPlacement placement;
+            t.GetPlacement(out placement);
+            Vector3 product = t.LocalScaleGetter();
+            for (Transform above = t.parent; above != null; above = above.parent)
+            {
+                Vector3 ancestor = above.LocalScaleGetter();
+                product = new Vector3(product.x * ancestor.x, product.y * ancestor.y, product.z * ancestor.z);
+            }
+            Assert.IsTrue(placement.position.Equals(t.PositionGetter()));
+            Assert.IsTrue(placement.rotation.Equals(t.RotationGetter()));
+            Assert.IsTrue(placement.scaleProduct.Equals(product), "the product up the parents");
+            Assert.AreEqual(9, placement.layer);
+        }
+
         // Placing points gives the bits of the managed product and TransformPointAffine; arrays too
         // short for the count are refused before anything is written.
         [Test]

@@ -267,6 +267,37 @@ TEST_F(AudioKitTest, DSPUnitsProcessGroupsAndPlayAsChannels)
     EXPECT_EQ(kErrInvalidHandle, channel.isPlaying(&playing));
 }
 
+// Groups that nothing wrote into are skipped: a group is heard in the blocks a channel or a unit
+// writes into it, through its parent, and is silent after them.
+TEST_F(AudioKitTest, AGroupIsHeardWhileAChannelOrAUnitWritesIntoItAndSilentAfter)
+{
+    ChannelGroup* outer = nullptr;
+    ChannelGroup* inner = nullptr;
+    system->createChannelGroup("outer", &outer);
+    system->createChannelGroup("inner", &inner);
+    ASSERT_EQ(kOK, outer->addGroup(inner));
+    Channel channel;
+    ASSERT_EQ(kOK, system->playSound(-1, MakeSound(ConstantWave(kBlock)), true, &channel));
+    channel.setChannelGroup(inner);
+    channel.setPaused(false);
+    const std::vector<float> played = Render(2);
+    EXPECT_NEAR(0.5f, played[2 * 10], 1e-4f);
+    EXPECT_EQ(0.0, Rms(std::vector<float>(played.begin() + 2 * kBlock, played.end()))) << "the block after the sound";
+
+    DSPDescription tone = {};
+    tone.read = [](DSPState*, float*, float* out, unsigned length, int, int outChannels) {
+        for (unsigned i = 0; i < length * outChannels; ++i)
+            out[i] = 0.25f;
+        return 0;
+    };
+    DSP* unit = nullptr;
+    system->createDSP(&tone, &unit);
+    inner->addDSP(unit);
+    EXPECT_NEAR(0.25f, Render(1)[10], 1e-6f) << "a unit rings with no channel playing into its group";
+    unit->setBypass(true);
+    EXPECT_EQ(0.0, Rms(Render(1)));
+}
+
 // A sound device stand-in fed by the kit's mixer thread: it takes a block whenever asked.
 class ThreadedSink : public OutputDriver
 {

@@ -23,7 +23,7 @@ namespace GameScripts.Battle
 
         readonly Dictionary<ActorObjectPojo_kx, SpriteAnimation> marks = new Dictionary<ActorObjectPojo_kx, SpriteAnimation>();
         readonly Dictionary<ActorObjectPojo_kx, bool> lit = new Dictionary<ActorObjectPojo_kx, bool>();
-        readonly List<ActorObjectPojo_kx> seen = new List<ActorObjectPojo_kx>();
+        readonly HashSet<ActorObjectPojo_kx> seen = new HashSet<ActorObjectPojo_kx>();
         readonly List<ActorObjectPojo_kx> gone = new List<ActorObjectPojo_kx>();
         SpriteAnimationClip shadowClip, markClip;
 
@@ -42,13 +42,14 @@ namespace GameScripts.Battle
             if (registry != null && prefab != null && shadowClip != null && markClip != null)
             {
                 ActorObjectPojo_kx hero = registry.scene.localActor;
-                Mark(registry.scene.playerActors, hero, false);
-                Mark(registry.scene.monsterActors, hero, true);
+                var row = new HeroRow(hero);
+                Mark(registry.scene.playerActors, hero, row, false);
+                Mark(registry.scene.monsterActors, hero, row, true);
             }
             HideUnseen();
         }
 
-        void Mark(Dictionary<long, ActorObjectPojo_kx> actors, ActorObjectPojo_kx hero, bool enemies)
+        void Mark(Dictionary<long, ActorObjectPojo_kx> actors, ActorObjectPojo_kx hero, HeroRow row, bool enemies)
         {
             if (actors == null)
                 return;
@@ -57,7 +58,7 @@ namespace GameScripts.Battle
                 if (!OnField(actor))
                     continue;
                 seen.Add(actor);
-                Place(actor, actor == hero || (enemies && OnHeroRow(hero, actor)));
+                Place(actor, actor == hero || (enemies && row.Holds(actor)));
             }
         }
 
@@ -66,20 +67,38 @@ namespace GameScripts.Battle
             return actor != null && actor.alive && actor.rootObject != null && actor.rootObject.activeInHierarchy;
         }
 
+        public static bool OnHeroRow(ActorObjectPojo_kx hero, ActorObjectPojo_kx actor) { return OnField(actor) && new HeroRow(hero).Holds(actor); }
+
         // As a blow's box tests a body: the box reaches half the first combo step's hit height
         // about the hero's feet, and the target's body rises from its own feet by its height, so
-        // a fighter a little in front of the hero is on his row too.
-        public static bool OnHeroRow(ActorObjectPojo_kx hero, ActorObjectPojo_kx actor)
+        // a fighter a little in front of the hero is on his row too. Taken once a frame for every
+        // fighter: none while the hero is off the field or has no first step.
+        struct HeroRow
         {
-            if (!OnField(hero) || !OnField(actor))
-                return false;
-            ComboAttackComponent combo = hero.rootObject.GetComponent<ComboAttackComponent>();
-            AttackPojo_kx step = combo != null ? combo.GetStep(0) : null;
-            if (step == null)
-                return false;
-            float dy = actor.rootObject.transform.PositionGetter().y - hero.rootObject.transform.PositionGetter().y;
-            float body = actor.ownerRecord != null ? actor.ownerRecord.bodyHeight : 0f;
-            return dy <= step.hitHeight / 2f && dy >= -step.hitHeight / 2f - body;
+            readonly AttackPojo_kx step;
+            readonly float feet;
+
+            public HeroRow(ActorObjectPojo_kx hero)
+            {
+                step = null;
+                feet = 0f;
+                if (!OnField(hero))
+                    return;
+                ComboAttackComponent combo = hero.rootObject.GetComponent<ComboAttackComponent>();
+                step = combo != null ? combo.GetStep(0) : null;
+                if (step != null)
+                    feet = hero.rootObject.transform.PositionGetter().y;
+            }
+
+            // For a fighter on the field.
+            public bool Holds(ActorObjectPojo_kx actor)
+            {
+                if (step == null)
+                    return false;
+                float dy = actor.rootObject.transform.PositionGetter().y - feet;
+                float body = actor.ownerRecord != null ? actor.ownerRecord.bodyHeight : 0f;
+                return dy <= step.hitHeight / 2f && dy >= -step.hitHeight / 2f - body;
+            }
         }
 
         void Place(ActorObjectPojo_kx actor, bool onRow)

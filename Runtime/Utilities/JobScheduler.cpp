@@ -15,8 +15,8 @@ const int kJobArrayGranularity = 256;
 const int kGlobalGroupCount = 4;
 const int kMaximumGlobalWorkers = 128;
 const int kWaitSpinMicroseconds = 50;
-// A worker out of jobs watches for new ones this long before it sleeps: the next group of a frame
-// usually comes within it, and a sleeping worker costs the submitter a wake-up call and the job a
+// A worker out of jobs, while jobs are announced, watches for them this long before it sleeps: they
+// usually come within it, and a sleeping worker costs the submitter a wake-up call and the job a
 // wake-up latency (tens of microseconds on a loaded machine), more than such a group's jobs take.
 const int kIdleSpinMicroseconds = 50;
 // Below this run time a job runs inside SubmitJob: handing a job to a worker and waiting for it
@@ -47,6 +47,7 @@ JobScheduler::JobScheduler(int workerCount, int groupCount, int firstProcessor)
     , m_Quit(false)
     , m_IdleWorkers(0)
     , m_WakesToPass(0)
+    , m_ExpectedJobs(0)
     , m_FocusGroup(0)
     , m_StartedWorkers(0)
 {
@@ -152,6 +153,10 @@ bool JobScheduler::SubmitJob(int groupIndex, JobFunction function, void* userDat
         return true;
     }
 
+    int32_t expected = m_ExpectedJobs.load(std::memory_order_relaxed);
+    while (expected > 0 && !m_ExpectedJobs.compare_exchange_weak(expected, expected - 1, std::memory_order_relaxed))
+    {
+    }
     group.pendingCount.fetch_add(1);
     group.jobs[index] = Job{function, userData, result};
     group.submittedCount.fetch_add(1);
@@ -161,8 +166,11 @@ bool JobScheduler::SubmitJob(int groupIndex, JobFunction function, void* userDat
 
 void JobScheduler::ExpectJobs(int count)
 {
-    if (m_WorkerCount > 0)
+    if (m_WorkerCount > 0 && count > 0)
+    {
+        m_ExpectedJobs.store(count, std::memory_order_relaxed);
         WakeIdleWorkers(std::min(count, m_WorkerCount));
+    }
 }
 
 // Claims up to count sleeping workers and wakes the first; that one wakes the others (each wake-up
@@ -314,6 +322,8 @@ bool JobScheduler::SpinForJob() const
     {
         if (HasUntakenJob())
             return true;
+        if (m_ExpectedJobs.load(std::memory_order_relaxed) <= 0)
+            return false;
         if ((i & 63) == 0)
         {
             if (std::chrono::steady_clock::now() >= spinEnd)
@@ -332,6 +342,8 @@ int JobScheduler::WaitForGroup(int groupIndex)
 {
     ERROR_RETURN_IF_LINE(!IsValidGroup(groupIndex), "Invalid job group ID", 0, 285);
     JobGroup& group = m_Groups[groupIndex];
+    // Whatever was announced has been submitted (or run inline) by now.
+    m_ExpectedJobs.store(0, std::memory_order_relaxed);
     if (group.pendingCount.fetch_sub(1) - 1 > 0)
     {
         m_FocusGroup.store(groupIndex);

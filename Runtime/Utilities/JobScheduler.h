@@ -59,8 +59,10 @@ public:
     // pending count afterwards (-1), or 0 (logged) for a bad group.
     int WaitForGroup(int group);
 
-    // Jobs are about to be submitted: wakes up to count sleeping workers, which watch for them a
-    // short while, so that the wake-up's latency passes while the caller prepares the jobs.
+    // count jobs are about to be submitted: wakes up to count sleeping workers, which watch for them
+    // a short while, so that the wake-up's latency passes while the caller prepares the jobs. Without
+    // such an announcement a worker out of jobs sleeps at once (watching after every group cost the
+    // process's other work more than the wake-ups it spared).
     void ExpectJobs(int count);
 
     int GetWorkerCount() const { return m_WorkerCount; }
@@ -84,7 +86,8 @@ private:
     static int WorkerLoop(void* scheduler);
     // Whether any group holds a submitted job no thread has taken yet (a racy look).
     bool HasUntakenJob() const;
-    // Watches for an untaken job (or the end of the scheduler) a short while: true when one came.
+    // While jobs are expected, watches for an untaken job (or the end of the scheduler) a short
+    // while: true when one came.
     bool SpinForJob() const;
     // The function's slot (claimed on first use); null when every slot is taken.
     JobCost* CostOf(JobFunction function);
@@ -109,6 +112,9 @@ private:
     Semaphore m_StartedSemaphore;
     std::atomic<int32_t> m_IdleWorkers;
     std::atomic<int32_t> m_WakesToPass;
+    // Jobs announced by ExpectJobs and not submitted yet: only while some are, an idle worker
+    // watches for them instead of sleeping at once.
+    std::atomic<int32_t> m_ExpectedJobs;
     std::atomic<int32_t> m_FocusGroup;
     std::atomic<int32_t> m_StartedWorkers;
     JobCost m_Costs[kJobCostSlots];

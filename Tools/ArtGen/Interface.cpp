@@ -32,6 +32,7 @@ void Plate(Canvas& canvas, float x0, float y0, float x1, float y1, float r, Rgba
 
 void Segments(Canvas& c, float x, float y, float w, float h, float width, const std::string& segments, Rgba colour);
 void Seal(Canvas& c, Rgba rays, Rgba face, Rgba star);
+void Padlock(Canvas& c, Rgba colour, bool open = false);
 Canvas IconPicture(const std::string& kind, const std::function<void(Canvas&)>& symbol);
 const std::string& DigitSegments(int digit);
 
@@ -281,6 +282,13 @@ Atlas SkinAtlas()
         c.FillEllipse(x + 10, y + 10, 8.5f, 8.5f, MakeRgba(200, 60, 50));
         c.FillRect(x + 4.5f, y + 8.5f, x + 15.5f, y + 11.5f, MakeRgba(255, 255, 255));
     });
+    // A refine line's lock toggle: an open padlock while the line rerolls, a shut golden one once
+    // it is kept; each on its own plate, so that the shut one covers the open one.
+    for (const bool open : { true, false })
+    {
+        const Canvas lock = IconPicture("socket", [&](Canvas& c) { Padlock(c, open ? MakeRgba(170, 170, 180) : MakeRgba(240, 200, 80), open); }).Resized(32, 32);
+        layout.Add(open ? "lock open" : "lock shut", 32, 32, 0, [&](Canvas& c, float x, float y) { c.Draw(lock, int(x), int(y)); });
+    }
     return layout.atlas;
 }
 
@@ -316,7 +324,8 @@ std::vector<ScreenSprite> ScreenSprites()
                                           { "quest button b", "face" },
                                           { "class warrior", "class warrior" }, { "class mage", "class mage" }, { "class archer", "class archer" },
                                           { "training seal 1", "training seal 1" }, { "training seal 2", "training seal 2" },
-                                          { "training seal 3", "training seal 3" } };
+                                          { "training seal 3", "training seal 3" }, { "line open", "lock open" },
+                                          { "line kept", "lock shut" } };
     const struct { const char* piece; std::vector<std::string> names; } faces[] = {
         { "portrait mage", { "portrait class 2" } },
         { "portrait member", { "portrait class 0", "portrait class other" } },
@@ -583,16 +592,17 @@ void Seal(Canvas& c, Rgba rays, Rgba face, Rgba star)
 }
 
 // A padlock: its shackle and its body with the keyhole.
-void Padlock(Canvas& c, Rgba colour)
+// An open padlock's shackle stands raised, its right leg out of the body.
+void Padlock(Canvas& c, Rgba colour, bool open)
 {
-    c.Stroke({ 22, 30 }, { 22, 20 }, 8, kInk);
-    c.Stroke({ 42, 30 }, { 42, 20 }, 8, kInk);
-    c.Stroke({ 22, 20 }, { 32, 12 }, 8, kInk);
-    c.Stroke({ 32, 12 }, { 42, 20 }, 8, kInk);
-    c.Stroke({ 22, 30 }, { 22, 20 }, 4, colour);
-    c.Stroke({ 42, 30 }, { 42, 20 }, 4, colour);
-    c.Stroke({ 22, 20 }, { 32, 12 }, 4, colour);
-    c.Stroke({ 32, 12 }, { 42, 20 }, 4, colour);
+    const float lift = open ? 8.0f : 0.0f, rightFoot = open ? 20.0f : 30.0f;
+    for (const auto& [width, paint] : { std::pair<float, Rgba> { 8.0f, kInk }, std::pair<float, Rgba> { 4.0f, colour } })
+    {
+        c.Stroke({ 22, 30 }, { 22, 20 - lift }, width, paint);
+        c.Stroke({ 42, rightFoot - lift }, { 42, 20 - lift }, width, paint);
+        c.Stroke({ 22, 20 - lift }, { 32, 12 - lift }, width, paint);
+        c.Stroke({ 32, 12 - lift }, { 42, 20 - lift }, width, paint);
+    }
     RoundRect(c, 14, 28, 50, 54, 4, kInk);
     RoundRect(c, 16, 30, 48, 52, 3, colour);
     c.FillEllipse(32, 38, 4, 4, kInk);

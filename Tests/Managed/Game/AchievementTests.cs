@@ -9,6 +9,8 @@ using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Achievements;
 using GameScripts.Screens.Notices;
+using GameScripts.Screens.Rewards;
+using GameScripts.Widgets;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
@@ -153,6 +155,24 @@ namespace GameTests
                 Assert.IsTrue(WaitMask.maskObject.activeSelf);
                 Assert.AreEqual(10f, WaitMask.remaining, 1e-6);
             }
+        }
+
+        [Test]
+        public void TheRewardsIconSaysWhatItIsAfterItsTextUntilItIsClaimed()
+        {
+            GameObject holder = bench.Child("item");
+            AchievementItem item = Item(holder);
+            item.rewardIcon = UIKitTools.AddWidget<UITextureWidget>(UIKitTools.AddChild(holder));
+            item.rewardLabel.TransformGetter().LocalScaleSetter(new Vector3(20f, 20f, 1f));
+            item.SetModel(new AchvDetailDataModuel { Id = 2, RewardValue = 20, RewardKind = RewardIcons.DiamondKind });
+            Assert.AreSame(ItemIcon.Materials.GetMaterial("currency/diamond", null, false), item.rewardIcon.GetMaterial());
+            Transform label = item.rewardLabel.TransformGetter();
+            float textEnd = label.LocalPositionGetter().x + item.rewardLabel.GetUnitSize().x * 20f;
+            float iconStart = item.rewardIcon.TransformGetter().LocalPositionGetter().x - AchievementItem.RewardIconSize / 2f;
+            Assert.AreEqual(textEnd + AchievementItem.RewardIconGap, iconStart, 1e-3, "right after the text");
+            Assert.IsTrue(item.rewardIcon.GameObjectGetter().activeSelf);
+            item.SetModel(new AchvDetailDataModuel { Id = 2, Finished = true, RewardKind = RewardIcons.GoldKind });
+            Assert.IsFalse(item.rewardIcon.GameObjectGetter().activeSelf, "put away with the reward's line once claimed");
         }
 
         [Test]

@@ -134,17 +134,21 @@ namespace GameTests
             using (var bench = new ItemBench())
             {
                 ItemSlotEx slot = NewSlot<ItemSlotEx>(bench);
+                slot.emptyHint = bench.Child("empty hint");
                 Assert.IsTrue(slot.locked, "new");
                 slot.Show(null);
                 Assert.IsFalse(slot.locked, "shown with nothing");
                 Assert.AreEqual(ItemIcon.EmptyIconName, slot.GetIcon().iconName);
+                Assert.IsTrue(slot.emptyHint.activeSelf, "an empty cell says what it takes");
                 slot.Clear();
                 Assert.IsTrue(slot.locked);
                 Assert.AreEqual(ItemIcon.DefaultIconName, slot.GetIcon().iconName);
                 slot.SetDataById(2001);
                 Assert.IsFalse(slot.locked);
                 Assert.AreEqual("item/ruby", slot.GetIcon().iconName);
+                Assert.IsFalse(slot.emptyHint.activeSelf, "the item covers the hint");
                 slot.Clear();
+                Assert.IsTrue(slot.emptyHint.activeSelf, "a cleared cell is empty again");
                 slot.SetDataById(999999);
                 Assert.IsFalse(slot.locked, "a missing row still unlocks");
                 Assert.AreEqual(ItemIcon.EmptyIconName, slot.GetIcon().iconName, "and shows the empty icon");

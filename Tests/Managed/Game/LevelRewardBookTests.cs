@@ -234,6 +234,8 @@ namespace GameTests
             Assert.AreEqual(1004, cells[3].item.GetId(), "a single value serves every class");
             Assert.IsNull(cells[5].item, "no item row, nothing shown");
             Assert.IsNull(cells[6].iconPath);
+            Assert.AreEqual(new[] { true, true, true, true, true, false, false }, System.Array.ConvertAll(cells, c => c.GameObjectGetter().activeSelf),
+                            "the cells with nothing to show are put away");
 
             page.iconPath = "kept";
             page.SelectIcon(10);

@@ -505,6 +505,10 @@ namespace GameTests
                 Assert.IsTrue(server.Pump(() => entry.GetItem().uniqueId == 88), "the evolved sword replaces the picked one");
                 Assert.AreEqual("equipment 1001", entry.GameObjectGetter().name);
                 Assert.IsFalse(list.markerObject.activeSelf, "hidden after the evolve");
+                ItemBench.SetText(2109, "top grade", GameEventHub.GeneralBit);
+                action.Evolve();
+                CollectionAssert.AreEqual(new[] { 2105, 2109 }, texts, "the steel sword evolves no further, and says so");
+                Assert.IsNull(panel.requiredItem, "the spent scroll is no longer offered");
             }
         }
 

@@ -122,6 +122,8 @@ namespace GameScripts.GameData.Achievements
                 Target = cells.Int(AchievementTables.TargetColumn),
                 Points = cells.Int(AchievementTables.PointsColumn),
                 Condition = cells.Int(AchievementTables.ConditionColumn),
+                RewardKind = cells.OptionalInt(AchievementTables.RewardKindColumn),
+                RewardItem = cells.OptionalInt(AchievementTables.RewardItemColumn),
             };
             string rewardText = cells.Text(AchievementTables.RewardColumn);
             if (!cells.Ok)

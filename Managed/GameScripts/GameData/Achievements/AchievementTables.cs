@@ -20,6 +20,8 @@ namespace GameScripts.GameData.Achievements
         public const string PointsColumn = "points";
         public const string ConditionColumn = "condition";
         public const string RewardColumn = "rewardtext";
+        public const string RewardKindColumn = "rewardkind";
+        public const string RewardItemColumn = "rewarditem";
 
         public ExlTable achievementTable;
         // Null: the table set's category slot.

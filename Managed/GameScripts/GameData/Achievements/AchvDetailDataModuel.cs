@@ -17,5 +17,8 @@ namespace GameScripts.GameData.Achievements
         // Finished and the reward not claimed yet.
         public bool RewardAvailable;
         public int RewardValue;
+        // What the reward is: its kind (gold, diamonds, an item...) and, for an item, the item's id.
+        public int RewardKind;
+        public int RewardItem;
     }
 }

@@ -31,6 +31,13 @@ namespace GameScripts.GameData.Achievements
             return 0;
         }
 
+        // A table without the column gives 0; a cell of another kind fails as above.
+        public int OptionalInt(string column)
+        {
+            int position;
+            return table.TryGetColumnIndex(column, out position) ? Int(column) : 0;
+        }
+
         public string Text(string column)
         {
             object cell = Cell(column);

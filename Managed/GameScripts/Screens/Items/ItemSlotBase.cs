@@ -1,6 +1,7 @@
 // One cell of an item grid: the item it shows (null for nothing), its icon and count text (found
 // once among the cell's objects), and whether the cell is locked (not bought yet). A new cell is
-// locked; showing anything, null included, unlocks it; clearing locks it again.
+// locked; showing anything, null included, unlocks it; clearing locks it again. An empty cell shows
+// its hint (what a cell of its kind holds), if it has one.
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
@@ -16,6 +17,7 @@ namespace GameScripts.Screens.Items
         public ItemIcon icon;
         public UITextWidget countText;
         public bool locked = true;
+        public GameObject emptyHint;
 
         public void SetData(ClientItemSeed value)
         {
@@ -23,6 +25,7 @@ namespace GameScripts.Screens.Items
             locked = false;
             // A record without its table row has no icon: the empty one.
             SetIcon(value != null && value.IsBound ? value.GetIconName() : null);
+            WidgetSetters.ActiveTree(emptyHint, value == null);
         }
 
         // A record of the item table's row (unbound when the row is missing).
@@ -69,6 +72,7 @@ namespace GameScripts.Screens.Items
                 icon.ShowDefault();
             data = null;
             locked = true;
+            WidgetSetters.ActiveTree(emptyHint, true);
         }
 
         // The hub's item tip beside the cell, sized by the icon's widget; false for an empty cell.

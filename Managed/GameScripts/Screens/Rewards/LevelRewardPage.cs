@@ -77,12 +77,15 @@ namespace GameScripts.Screens.Rewards
         public void ShowSlotValue(int slot, int type, int count, int value)
         {
             ItemCell cell = slots != null && slot >= 0 && slot < slots.Length ? slots[slot] : null;
-            if (type == EmptyType || cell == null)
+            if (cell == null)
+                return;
+            // A cell with nothing to show is put away rather than left a bare plate.
+            bool filled = type != EmptyType && (type != ItemType || (ItemTables.Items != null && ItemTables.Items.HasRow(value)));
+            cell.GameObjectGetter().SetActive(filled);
+            if (!filled)
                 return;
             if (type == ItemType)
             {
-                if (ItemTables.Items == null || !ItemTables.Items.HasRow(value))
-                    return;
                 var item = new ClientItem();
                 item.Init(value, 0, 0, "", true);
                 item.sourceMode = ItemSourceMode;

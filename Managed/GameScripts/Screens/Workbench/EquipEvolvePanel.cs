@@ -24,6 +24,9 @@ namespace GameScripts.Screens.Workbench
         public const string CountColumnPrefix = "amount";
         // The level piece's key has this many characters; the pieces after it begin at the first '#'.
         public const int LevelKeyLength = 3;
+        // The evolve button's face: green while the picked equipment can evolve, grey once it is
+        // at its top grade (a tap then says why).
+        public const string EvolvableFace = "green", TopGradeFace = "blue disabled";
 
         [System.NonSerialized] public ExlRow_kx recipeRow;
         public ClientItem requiredItem;
@@ -41,6 +44,7 @@ namespace GameScripts.Screens.Workbench
         public UITextWidget resultTextLabel;
         public UITextWidget resultNameLabel;
         public EnhancePanel enhancePanel;
+        public UIImageWidget evolveButtonFace;
         public int pickedConfigId;
         public int resultDepth;
         public bool listBuilt;
@@ -77,6 +81,9 @@ namespace GameScripts.Screens.Workbench
         }
 
         public bool IsShown() { return GameObjectGetter().activeSelf; }
+
+        // Whether the picked equipment has an evolution to offer.
+        public bool CanEvolve { get { return recipeRow != null; } }
 
         public void SetParentShown(bool shown)
         {
@@ -124,6 +131,7 @@ namespace GameScripts.Screens.Workbench
         public void PickEntry(GameObject entry)
         {
             WidgetSetters.ActiveTree(requiredItemView, false);
+            requiredItem = null;
             if (entry != null)
                 selectedEntry = entry;
             if (blockingPanel != null && blockingPanel.GameObjectGetter().activeSelf)
@@ -158,6 +166,7 @@ namespace GameScripts.Screens.Workbench
             foreach (GameObject view in materialViews)
                 WidgetSetters.ActiveTree(view, shown);
             WidgetSetters.Active(resultIcon, shown);
+            WidgetSetters.Sprite(evolveButtonFace, shown ? EvolvableFace : TopGradeFace);
             if (shown)
                 return;
             WidgetSetters.Text(resultNameLabel, "");

@@ -1,4 +1,5 @@
-// The evolve button: with a free cell in the main bag it asks the server to evolve the picked
+// The evolve button: an equipment at its top grade, or one whose required item is not held, gets
+// the notice of why it cannot evolve; otherwise with a free cell in the main bag it asks the server to evolve the picked
 // equipment with the required item (request 10208); the evolved equipment (message 10215, kind 20
 // only) replaces the picked one on the evolve page, with an effect.
 using GameScripts.GameData.Items;
@@ -13,6 +14,8 @@ namespace GameScripts.Screens.Workbench
     public class EvolveAction : MonoBehaviour
     {
         public const int BagFullTextId = 2105;
+        public const int TopGradeTextId = 2109;
+        public const int NoRequiredItemTextId = 2110;
         public const int EvolvedItemType = 20;
 
         public GameObject effectPrefab;
@@ -26,6 +29,16 @@ namespace GameScripts.Screens.Workbench
 
         public void Evolve()
         {
+            if (evolvePanel != null && evolvePanel.selectedEntry != null && !evolvePanel.CanEvolve)
+            {
+                GameEventHub.RaiseTextMessage(TopGradeTextId, null);
+                return;
+            }
+            if (evolvePanel != null && evolvePanel.CanEvolve && evolvePanel.requiredItem == null)
+            {
+                GameEventHub.RaiseTextMessage(NoRequiredItemTextId, null);
+                return;
+            }
             if (Singleton<GameEventHub>.instance.inventory.GetFreeSlotCount(0) == 0)
             {
                 GameEventHub.RaiseTextMessage(BagFullTextId, null);

@@ -1,10 +1,11 @@
 // Notices on the bench: each form's placement (x, depth), buttons and callbacks, the waiting mask
-// hidden only by the centred form, a press that runs its callback once and closes the popup, and the
-// due rewards' notice drawn on the interface root.
+// hidden only by the centred form, a press that runs its callback once and closes the popup, the
+// due rewards' notice drawn on the interface root and the hub finding that root's panel.
 using System;
 using GameScreenBench;
 using GameScripts.Assets;
 using GameScripts.GameData;
+using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Notices;
 using NUnit.Framework;
@@ -197,6 +198,18 @@ namespace GameTests
             CollectionAssert.IsNotEmpty(shown);
             foreach (UIWidget widget in shown)
                 Assert.AreSame(rootPanel, widget.GetPanel(), widget.GameObjectGetter().name);
+        }
+
+        // The hub's scene component is the interface root's draw panel, searched again once the one
+        // it held is destroyed (a level change brings a new root).
+        [Test]
+        public void TheHubsSceneComponentIsTheInterfaceRootsPanelFoundAgainAfterItIsDestroyed()
+        {
+            UIDrawPanel first = bench.root.AddComponentOfType<UIDrawPanel>();
+            Assert.AreSame(first, GameEventHub.GetSceneComponent());
+            TarnuEngine.Object.DestroyImmediate(first, false);
+            UIDrawPanel second = bench.root.AddComponentOfType<UIDrawPanel>();
+            Assert.AreSame(second, GameEventHub.GetSceneComponent());
         }
     }
 }

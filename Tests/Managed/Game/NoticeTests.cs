@@ -51,6 +51,12 @@ namespace GameTests
             bench.Dispose();
         }
 
+        // The item notice's text with the listed rewards in its brackets.
+        static string Received(string listed)
+        {
+            return FixtureTexts.Format(GameDataTextIds.ItemNotice) + CallbackRecord.ItemNoticeOpening + listed + CallbackRecord.ItemNoticeClosing;
+        }
+
         static ToastPopup Popup(GameObject notice) { return notice.GetComponent<ToastPopup>(); }
 
         static float[] Position(GameObject notice)
@@ -186,18 +192,43 @@ namespace GameTests
         }
 
         // The server's list of timed rewards come due (11808) may come in any level: its notice stands
-        // on the level's interface root, in that root's draw panel, and so is drawn.
+        // on the level's interface root, in that root's draw panel, and so is drawn; it names each
+        // reward from the sample's timed reward table (3: 500 gold, 1: 200 gold), not by its id.
         [Test]
-        public void TheDueRewardsNoticeStandsOnTheInterfaceRootAndIsDrawnByItsPanel()
+        public void TheDueRewardsNoticeNamesTheRewardsOnTheInterfaceRootDrawnByItsPanel()
         {
             UIDrawPanel rootPanel = bench.root.AddComponentOfType<UIDrawPanel>();
-            CallbackRecord.ShowNotice(new[] { 3L });
+            CallbackRecord.ShowNotice(new[] { 3L, 1L });
             ToastPopup popup = bench.root.SearchComponentInChildren<ToastPopup>();
             Assert.IsNotNull(popup, "the notice is under the interface root");
+            string gold = FixtureTexts.Format(3004) + RewardTexts.Separator;
+            Assert.AreEqual(Received(gold + "500, " + gold + "200"), popup.text.GetText());
             UIWidget[] shown = popup.GameObjectGetter().ComponentsInChildren<UIWidget>(false);
             CollectionAssert.IsNotEmpty(shown);
             foreach (UIWidget widget in shown)
                 Assert.AreSame(rootPanel, widget.GetPanel(), widget.GameObjectGetter().name);
+        }
+
+        // A reward the table lacks keeps its id, logged; an empty list shows no notice.
+        [Test]
+        public void ADueRewardOutsideTheTableKeepsItsIdAndAnEmptyListShowsNothing()
+        {
+            bench.root.AddComponentOfType<UIDrawPanel>();
+            var warned = new System.Collections.Generic.List<string>();
+            Action<string> saved = ExlTableLog.sink;
+            ExlTableLog.sink = warned.Add;
+            try
+            {
+                CallbackRecord.ShowNotice(new long[0]);
+                Assert.IsNull(bench.root.SearchComponentInChildren<ToastPopup>(), "no notice of nothing");
+                CallbackRecord.ShowNotice(new[] { 99L });
+            }
+            finally
+            {
+                ExlTableLog.sink = saved;
+            }
+            Assert.AreEqual(Received("99"), bench.root.SearchComponentInChildren<ToastPopup>().text.GetText());
+            CollectionAssert.AreEqual(new[] { "Timed reward 99 is not in the timed reward table" }, warned);
         }
 
         // The hub's scene component is the interface root's draw panel, searched again once the one

@@ -1,6 +1,6 @@
 // Notices on the bench: each form's placement (x, depth), buttons and callbacks, the waiting mask
 // hidden only by the centred form, a press that runs its callback once and closes the popup, the
-// due rewards' notice drawn on the interface root, the notices kept through a level change and
+// due rewards' notice drawn on the interface root, the notices kept through the loading level and
 // the hub finding the root's panel.
 using System;
 using GameScreenBench;
@@ -232,38 +232,38 @@ namespace GameTests
             CollectionAssert.AreEqual(new[] { "Timed reward 99 is not in the timed reward table" }, warned);
         }
 
-        // While a level is on its way out (its change asked for, or the loading level shown) a notice
-        // is kept, and comes up under the object of its parent's name once a level other than the
-        // loading one has loaded; one whose parent that level lacks is dropped, logged.
+        // While the loading level is shown a notice is kept, and comes up under the object of its
+        // parent's name once the next level has loaded; one whose parent that level lacks is dropped,
+        // logged.
         [Test]
-        public void ANoticeAskedForAsTheLevelGoesComesUpInTheNextLevel()
+        public void ANoticeAskedForDuringTheLoadingLevelComesUpInTheNextLevel()
         {
             bench.root.AddComponentOfType<UIDrawPanel>();
             var warned = new System.Collections.Generic.List<string>();
-            Func<bool> savedLeaving = KeptNotices.levelLeaving;
-            bool leaving = true;
-            KeptNotices.levelLeaving = () => leaving;
+            Func<bool> savedLoading = KeptNotices.loadingShown;
+            bool loading = true;
+            KeptNotices.loadingShown = () => loading;
             Application.SetLogHandler((message, trace, type) => { if (type == LogType.Warning) warned.Add(message); });
             try
             {
-                Assert.IsNull(OverlayRequests.ShowMessage("came as the level went", "", bench.root, DialogOptions.MessageDialog));
-                Assert.IsNull(OverlayRequests.ShowToast("nowhere to stand", bench.Child("old level only"), null, OverlayRequests.NoDepth));
-                TarnuEngine.Object.DestroyImmediate(bench.root.transform.Find("old level only").GameObjectGetter(), false);
-                KeptNotices.ShowKept(GameEventHub.LoadingSceneName);
-                Assert.IsNull(bench.root.SearchComponentInChildren<ToastPopup>(), "nothing while the loading level is shown");
-                leaving = false;
-                KeptNotices.ShowKept("MainCity");
+                Assert.IsNull(OverlayRequests.ShowMessage("came while loading", "", bench.root, DialogOptions.MessageDialog));
+                Assert.IsNull(OverlayRequests.ShowToast("nowhere to stand", bench.Child("loading only"), null, OverlayRequests.NoDepth));
+                TarnuEngine.Object.DestroyImmediate(bench.root.transform.Find("loading only").GameObjectGetter(), false);
+                KeptNotices.ShowKept();
+                Assert.IsNull(bench.root.SearchComponentInChildren<ToastPopup>(), "nothing while the loading level is still shown");
+                loading = false;
+                KeptNotices.ShowKept();
             }
             finally
             {
-                KeptNotices.levelLeaving = savedLeaving;
+                KeptNotices.loadingShown = savedLoading;
                 Application.SetLogHandler(null);
             }
             ToastPopup popup = bench.root.SearchComponentInChildren<ToastPopup>();
             Assert.IsNotNull(popup, "the kept notice stands on the new level's root");
-            Assert.AreEqual("came as the level went", popup.text.GetText());
+            Assert.AreEqual("came while loading", popup.text.GetText());
             Assert.AreEqual(0, KeptNotices.Count);
-            CollectionAssert.AreEqual(new[] { "A notice kept through a level change is dropped: this level has no \"old level only\"" }, warned);
+            CollectionAssert.AreEqual(new[] { "A notice kept through the loading level is dropped: this level has no \"loading only\"" }, warned);
         }
 
         // The hub's scene component is the interface root's draw panel, searched again once the one

@@ -26,22 +26,7 @@ namespace GameScripts.GameState
         public static void LoadLevel(string sceneName)
         {
             DepthRegistry.Reset();
-            levelChangeAsked = true;
             levelLoader(sceneName);
-        }
-
-        static bool levelChangeAsked;
-
-        // From a scene load's request until the engine has loaded it: whatever the old level holds
-        // then goes with it.
-        public static bool LevelChangePending
-        {
-            get
-            {
-                if (levelChangeAsked && !Application.isLoadingLevel)
-                    levelChangeAsked = false;
-                return levelChangeAsked;
-            }
         }
 
         public void EnterScene(string sceneName, int sceneId)

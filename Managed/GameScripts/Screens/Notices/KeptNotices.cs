@@ -1,7 +1,6 @@
-// Notices asked for while a level is on its way out (its change asked for, or the loading level
-// shown, whose interface root draws nothing but the loading screen): the level would take them with
-// it, so each is kept by its parent's name and shown under the object of that name once a level
-// other than the loading one has loaded.
+// Notices asked for while the loading level is shown: its interface root draws nothing but the
+// loading screen, and the level goes with everything under it, so each notice is kept by its
+// parent's name and shown under the object of that name once the next level has loaded.
 using System;
 using System.Collections.Generic;
 using GameScripts.GameState;
@@ -19,27 +18,26 @@ namespace GameScripts.Screens.Notices
 
         static readonly List<Kept> kept = new List<Kept>();
 
-        // Whether the shown level is on its way out; tests put theirs in.
-        public static Func<bool> levelLeaving =
-            () => GameEventHub.LevelChangePending || Application.loadedLevelName == GameEventHub.LoadingSceneName;
+        // Whether the loading level is the one shown; tests put theirs in.
+        public static Func<bool> loadingShown = () => Application.loadedLevelName == GameEventHub.LoadingSceneName;
 
         public static int Count { get { return kept.Count; } }
 
-        // The notice shown under its parent, or, while the level is on its way out, kept (none
+        // The notice shown under its parent, or, while the loading level is shown, kept (none
         // returned).
         public static GameObject ShowOrKeep(GameObject parent, Func<GameObject, GameObject> show)
         {
-            if (parent == null || !levelLeaving())
+            if (parent == null || !loadingShown())
                 return show(parent);
             kept.Add(new Kept { parentName = parent.name, show = show });
             return null;
         }
 
-        // Once a level has loaded, unless it is the loading level: the kept notices in their order,
-        // each under the object of its parent's name, or dropped, logged, when the level has none.
-        public static void ShowKept(string loadedLevel)
+        // After a level other than the loading one has loaded: the kept notices in their order, each
+        // under the object of its parent's name, or dropped, logged, when the level has none.
+        public static void ShowKept()
         {
-            if (loadedLevel == GameEventHub.LoadingSceneName)
+            if (loadingShown())
                 return;
             Kept[] due = kept.ToArray();
             kept.Clear();
@@ -49,7 +47,7 @@ namespace GameScripts.Screens.Notices
                 if (parent != null)
                     notice.show(parent);
                 else
-                    Debug.LogWarningMessage("A notice kept through a level change is dropped: this level has no \"" + notice.parentName + "\"");
+                    Debug.LogWarningMessage("A notice kept through the loading level is dropped: this level has no \"" + notice.parentName + "\"");
             }
         }
     }

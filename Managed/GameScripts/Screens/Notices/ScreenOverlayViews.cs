@@ -1,5 +1,5 @@
 // The screens' overlays behind the lower layers' requests: the one waiting mask, the notice
-// prefab's toasts and message boxes (kept for the next level while a level change is on its way), the
+// prefab's toasts and message boxes (kept for the next level while their root is not drawn), the
 // rising texts, the guide's dialog and the popups that wait for a free screen.
 using System;
 using GameScripts.GameState;

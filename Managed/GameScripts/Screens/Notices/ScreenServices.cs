@@ -16,8 +16,8 @@ namespace GameScripts.Screens.Notices
     {
         void Awake() { Install(); }
 
-        // The notices kept while the last level was on its way out come up in this one.
-        void OnLevelWasLoaded(int level) { KeptNotices.ShowKept(Application.loadedLevelName); }
+        // The notices kept while the last level's interface root was not drawn come up in this one.
+        void OnLevelWasLoaded(int level) { KeptNotices.ShowKept(); }
 
         public static void Install()
         {

@@ -4,6 +4,7 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Screens.Copies;
@@ -61,7 +62,7 @@ namespace GameTests
             Assert.AreEqual(new Vector3(width / 2, height / 2, 0f), popup.background.TransformGetter().LocalPositionGetter());
             UITextWidget[] shown = popup.ComponentsInChildren<UITextWidget>(true).Where(t => t != popup.background).ToArray();
             Assert.AreEqual(lines, string.Join(",", shown.Select(t => { Vector3 p = t.TransformGetter().LocalPositionGetter(); return p.x + ":" + p.y; }).ToArray()));
-            Assert.AreEqual(T(3003) + RewardListPopup.Separator + "100", shown[0].GetText());
+            Assert.AreEqual(T(3003) + RewardTexts.Separator + "100", shown[0].GetText());
         }
 
         [TestCase(1, 5L, 3003, "5")]
@@ -76,22 +77,22 @@ namespace GameTests
         [TestCase(11, 12L, 9605, "12")]
         public void EachKindIsDescribedByItsText(int kind, long value, int text, string amount)
         {
-            Assert.AreEqual(T(text) + RewardListPopup.Separator + amount, RewardListPopup.Describe(Reward(kind, value)));
+            Assert.AreEqual(T(text) + RewardTexts.Separator + amount, RewardTexts.Describe(Reward(kind, value)));
         }
 
         [Test]
         public void ItemsOtherKindsAndTheLevelBonus()
         {
-            Assert.AreEqual("Iron Sword" + RewardListPopup.CountSeparator + "3", RewardListPopup.Describe(Reward(3, 1001, 3)));
-            Assert.AreEqual("", RewardListPopup.Describe(Reward(0, 5)));
-            Assert.AreEqual("", RewardListPopup.Describe(Reward(12, 5)));
+            Assert.AreEqual("Iron Sword" + RewardTexts.CountSeparator + "3", RewardTexts.Describe(Reward(3, 1001, 3)));
+            Assert.AreEqual("", RewardTexts.Describe(Reward(0, 5)));
+            Assert.AreEqual("", RewardTexts.Describe(Reward(12, 5)));
             Singleton<ExlTableSet>.instance.configTable072 = RewardWidgets.Table(new[] { "id", "bonus" }, new object[] { 10, 40 });
             ExlColumnIndex072.Resolve();
-            Assert.AreEqual(T(3004) + RewardListPopup.Separator + "5", RewardListPopup.Describe(Reward(2, 5)), "no bonus while the flag is clear");
+            Assert.AreEqual(T(3004) + RewardTexts.Separator + "5", RewardTexts.Describe(Reward(2, 5)), "no bonus while the flag is clear");
             Hub.levelBonusOn = true;
-            Assert.AreEqual(T(3004) + RewardListPopup.Separator + "45", RewardListPopup.Describe(Reward(2, 5)));
+            Assert.AreEqual(T(3004) + RewardTexts.Separator + "45", RewardTexts.Describe(Reward(2, 5)));
             Hub.selfInfo = new SocketStruct102 { Field3 = 11 };
-            Assert.AreEqual(T(3004) + RewardListPopup.Separator + "5", RewardListPopup.Describe(Reward(2, 5)), "a level without a row adds 0");
+            Assert.AreEqual(T(3004) + RewardTexts.Separator + "5", RewardTexts.Describe(Reward(2, 5)), "a level without a row adds 0");
         }
 
         [Test]
@@ -303,7 +304,7 @@ namespace GameTests
             GameEventHub.RaiseDropsReported(new List<StructAfkReward> { batch });
             GameObject above = map.nodeContainer.transform.parent.GameObjectGetter();
             TimedTipPopup tip = above.ComponentsInChildren<TimedTipPopup>(true).Single();
-            string expected = T(CopyChapterMap.DropsTitleText) + "\n" + T(3003) + RewardListPopup.Separator + "50, Iron Sword x2\n";
+            string expected = T(CopyChapterMap.DropsTitleText) + "\n" + T(3003) + RewardTexts.Separator + "50, Iron Sword x2\n";
             Assert.AreEqual(expected, tip.secondLabel.GetText());
             Assert.AreEqual(T(CopyChapterMap.DropsSecondText), tip.firstLabel.GetText());
         }

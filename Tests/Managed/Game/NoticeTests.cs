@@ -1,10 +1,12 @@
 // Notices on the bench: each form's placement (x, depth), buttons and callbacks, the waiting mask
-// hidden only by the centred form, a press that runs its callback once and closes the popup, and the
-// due rewards' notice drawn on the interface root.
+// hidden only by the centred form, a press that runs its callback once and closes the popup, the
+// due rewards' notice drawn on the interface root, the notices kept through the loading level and
+// the hub finding the root's panel.
 using System;
 using GameScreenBench;
 using GameScripts.Assets;
 using GameScripts.GameData;
+using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Notices;
 using NUnit.Framework;
@@ -48,6 +50,12 @@ namespace GameTests
         {
             Prefab.LocalPositionSetter(prefabPlace);
             bench.Dispose();
+        }
+
+        // The item notice's text with the listed rewards in its brackets.
+        static string Received(string listed)
+        {
+            return FixtureTexts.Format(GameDataTextIds.ItemNotice) + CallbackRecord.ItemNoticeOpening + listed + CallbackRecord.ItemNoticeClosing;
         }
 
         static ToastPopup Popup(GameObject notice) { return notice.GetComponent<ToastPopup>(); }
@@ -185,18 +193,89 @@ namespace GameTests
         }
 
         // The server's list of timed rewards come due (11808) may come in any level: its notice stands
-        // on the level's interface root, in that root's draw panel, and so is drawn.
+        // on the level's interface root, in that root's draw panel, and so is drawn; it names each
+        // reward from the sample's timed reward table (3: 500 gold, 1: 200 gold), not by its id.
         [Test]
-        public void TheDueRewardsNoticeStandsOnTheInterfaceRootAndIsDrawnByItsPanel()
+        public void TheDueRewardsNoticeNamesTheRewardsOnTheInterfaceRootDrawnByItsPanel()
         {
             UIDrawPanel rootPanel = bench.root.AddComponentOfType<UIDrawPanel>();
-            CallbackRecord.ShowNotice(new[] { 3L });
+            CallbackRecord.ShowNotice(new[] { 3L, 1L });
             ToastPopup popup = bench.root.SearchComponentInChildren<ToastPopup>();
             Assert.IsNotNull(popup, "the notice is under the interface root");
+            string gold = FixtureTexts.Format(3004) + RewardTexts.Separator;
+            Assert.AreEqual(Received(gold + "500, " + gold + "200"), popup.text.GetText());
             UIWidget[] shown = popup.GameObjectGetter().ComponentsInChildren<UIWidget>(false);
             CollectionAssert.IsNotEmpty(shown);
             foreach (UIWidget widget in shown)
                 Assert.AreSame(rootPanel, widget.GetPanel(), widget.GameObjectGetter().name);
+        }
+
+        // A reward the table lacks keeps its id, logged; an empty list shows no notice.
+        [Test]
+        public void ADueRewardOutsideTheTableKeepsItsIdAndAnEmptyListShowsNothing()
+        {
+            bench.root.AddComponentOfType<UIDrawPanel>();
+            var warned = new System.Collections.Generic.List<string>();
+            Action<string> saved = ExlTableLog.sink;
+            ExlTableLog.sink = warned.Add;
+            try
+            {
+                CallbackRecord.ShowNotice(new long[0]);
+                Assert.IsNull(bench.root.SearchComponentInChildren<ToastPopup>(), "no notice of nothing");
+                CallbackRecord.ShowNotice(new[] { 99L });
+            }
+            finally
+            {
+                ExlTableLog.sink = saved;
+            }
+            Assert.AreEqual(Received("99"), bench.root.SearchComponentInChildren<ToastPopup>().text.GetText());
+            CollectionAssert.AreEqual(new[] { "Timed reward 99 is not in the timed reward table" }, warned);
+        }
+
+        // While the loading level is shown a notice is kept, and comes up under the object of its
+        // parent's name once the next level has loaded; one whose parent that level lacks is dropped,
+        // logged.
+        [Test]
+        public void ANoticeAskedForDuringTheLoadingLevelComesUpInTheNextLevel()
+        {
+            bench.root.AddComponentOfType<UIDrawPanel>();
+            var warned = new System.Collections.Generic.List<string>();
+            Func<bool> savedLoading = KeptNotices.loadingShown;
+            bool loading = true;
+            KeptNotices.loadingShown = () => loading;
+            Application.SetLogHandler((message, trace, type) => { if (type == LogType.Warning) warned.Add(message); });
+            try
+            {
+                Assert.IsNull(OverlayRequests.ShowMessage("came while loading", "", bench.root, DialogOptions.MessageDialog));
+                Assert.IsNull(OverlayRequests.ShowToast("nowhere to stand", bench.Child("loading only"), null, OverlayRequests.NoDepth));
+                TarnuEngine.Object.DestroyImmediate(bench.root.transform.Find("loading only").GameObjectGetter(), false);
+                KeptNotices.ShowKept();
+                Assert.IsNull(bench.root.SearchComponentInChildren<ToastPopup>(), "nothing while the loading level is still shown");
+                loading = false;
+                KeptNotices.ShowKept();
+            }
+            finally
+            {
+                KeptNotices.loadingShown = savedLoading;
+                Application.SetLogHandler(null);
+            }
+            ToastPopup popup = bench.root.SearchComponentInChildren<ToastPopup>();
+            Assert.IsNotNull(popup, "the kept notice stands on the new level's root");
+            Assert.AreEqual("came while loading", popup.text.GetText());
+            Assert.AreEqual(0, KeptNotices.Count);
+            CollectionAssert.AreEqual(new[] { "A notice kept through the loading level is dropped: this level has no \"loading only\"" }, warned);
+        }
+
+        // The hub's scene component is the interface root's draw panel, searched again once the one
+        // it held is destroyed (a level change brings a new root).
+        [Test]
+        public void TheHubsSceneComponentIsTheInterfaceRootsPanelFoundAgainAfterItIsDestroyed()
+        {
+            UIDrawPanel first = bench.root.AddComponentOfType<UIDrawPanel>();
+            Assert.AreSame(first, GameEventHub.GetSceneComponent());
+            TarnuEngine.Object.DestroyImmediate(first, false);
+            UIDrawPanel second = bench.root.AddComponentOfType<UIDrawPanel>();
+            Assert.AreSame(second, GameEventHub.GetSceneComponent());
         }
     }
 }

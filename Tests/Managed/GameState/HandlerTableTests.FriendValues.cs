@@ -107,10 +107,10 @@ namespace GameStateEngineTests
             try
             {
                 var ids = new SocketStruct081();
-                ids.Field1.AddRange(new[] { 5L, 1L << 33 });
+                ids.Field1.AddRange(new[] { 2L, 1L << 33 });
                 Dispatch(Frame(11803, ids));
                 Dispatch(Frame(11808, new SocketStruct081()));
-                CollectionAssert.AreEqual(new[] { "listed [5, 8589934592]|-200", "listed []|-200" }, shown);
+                CollectionAssert.AreEqual(new[] { "listed [Health Potion x2, 8589934592]|-200" }, shown, "the timed reward table names 2; an empty list tells nothing");
             }
             finally
             {

@@ -1,7 +1,6 @@
 // A few values that interface scripts follow, each with its change event, the items a
-// confirmation notice offers, and the notices of an item and of a list the server sends.
+// confirmation notice offers, and the notices of an item and of the due timed rewards the server sends.
 using System;
-using System.Collections;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Items;
@@ -92,8 +91,17 @@ namespace GameScripts.GameData
             ShowBracketedNotice(item != null && item.IsBound ? item.GetName() : string.Empty);
         }
 
-        // The server's list (11803, 11808) written out in the item notice's brackets.
-        public static void ShowNotice(IEnumerable list) { ShowBracketedNotice(ListNotice.FormatList(list)); }
+        // The server's list of due timed rewards (11803, 11808), each named by the timed reward table,
+        // written out in the item notice's brackets; an empty list tells nothing.
+        public static void ShowNotice(IEnumerable<long> dueRewards)
+        {
+            var names = new List<string>();
+            if (dueRewards != null)
+                foreach (long id in dueRewards)
+                    names.Add(TimedRewardTable.Instance.Describe(id));
+            if (names.Count > 0)
+                ShowBracketedNotice(ListNotice.FormatList(names));
+        }
 
         static void ShowBracketedNotice(string inner)
         {

@@ -1,5 +1,6 @@
 // Lookups for the rest of the game: the copy map's target entry, the player's counter against its
-// setting, a list entry by id, the lazily found scene component and the guide record forwarder.
+// setting, a list entry by id, the lazily found scene component (the interface root's draw panel)
+// and the guide record forwarder.
 using System.Text;
 using GameScripts.Net;
 using socket_struct;
@@ -12,7 +13,8 @@ namespace GameScripts.GameState
     {
         public const string CopyTargetKey = "target";
         public const string SelfCounterLimitKey = "selfCounterLimit";
-        public const string SceneComponentObjectName = "UIRoot";
+        // The level's interface root, whose draw panel is the scene component.
+        public const string SceneComponentObjectName = OverlayRequests.InterfaceRoot;
 
         // True when the current copy's map names a target entry that the player holds and the target
         // table lists; false when anything on the way is missing.

@@ -1,6 +1,7 @@
 // The chapter reward preview: a first label (nothing left to earn), a second label (the next
 // tier) and the reward lines of that tier, one description each.
 using System.Collections.Generic;
+using GameScripts.GameData;
 using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
@@ -21,7 +22,7 @@ namespace GameScripts.Screens.Copies
                 return;
             var lines = new List<string>();
             foreach (RewardEntry entry in items)
-                lines.Add(RewardListPopup.Describe(entry));
+                lines.Add(RewardTexts.Describe(entry));
             itemsLabel.SetText(string.Join("\n", lines.ToArray()));
         }
     }

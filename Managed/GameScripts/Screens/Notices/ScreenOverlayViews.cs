@@ -1,6 +1,6 @@
 // The screens' overlays behind the lower layers' requests: the one waiting mask, the notice
-// prefab's toasts and message boxes, the rising texts, the guide's dialog and the popups that wait
-// for a free screen.
+// prefab's toasts and message boxes (kept for the next level while their root is not drawn), the
+// rising texts, the guide's dialog and the popups that wait for a free screen.
 using System;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -21,17 +21,17 @@ namespace GameScripts.Screens.Notices
 
         public GameObject ShowToast(string text, GameObject parent, Action callback, int depth)
         {
-            return new Toast().ShowAt(text, parent, callback, depth);
+            return KeptNotices.ShowOrKeep(parent, root => new Toast().ShowAt(text, root, callback, depth));
         }
 
         public GameObject ShowChoice(string text, GameObject parent, Action primary, Action secondary, int depth)
         {
-            return new Toast().ShowWithOptions(text, parent, primary, secondary, depth);
+            return KeptNotices.ShowOrKeep(parent, root => new Toast().ShowWithOptions(text, root, primary, secondary, depth));
         }
 
         public GameObject ShowMessage(string text, string title, GameObject parent, int depth)
         {
-            return MessageBox.Show(text, title, parent, depth);
+            return KeptNotices.ShowOrKeep(parent, root => MessageBox.Show(text, title, root, depth));
         }
 
         public void SpawnRisingText(string prefabPath, GameObject parent, string text, Color color, Vector3 offset)

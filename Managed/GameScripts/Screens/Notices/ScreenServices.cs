@@ -16,6 +16,9 @@ namespace GameScripts.Screens.Notices
     {
         void Awake() { Install(); }
 
+        // The notices kept while the last level's interface root was not drawn come up in this one.
+        void OnLevelWasLoaded(int level) { KeptNotices.ShowKept(); }
+
         public static void Install()
         {
             OverlayRequests.Install(new ScreenOverlayViews());

@@ -2,10 +2,9 @@
 // item, amount). It fills the reward dictionary of the hub's daily-reward record, one group per day,
 // the entries named as the reward lists name them.
 using System.Collections.Generic;
+using GameScripts.GameData;
 using GameScripts.GameState;
-using GameScripts.Screens.Copies;
 using UIKit;
-using socket_struct;
 using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Rewards
@@ -16,7 +15,7 @@ namespace GameScripts.Screens.Rewards
         public const string KindColumn = "rewardkind";
         public const string ItemColumn = "rewarditem";
         public const string AmountColumn = "rewardamount";
-        public const int ItemKind = 3;
+        public const int ItemKind = RewardTexts.ItemKind;
         // The dictionary key of the table's groups.
         public const int GroupKey = 0;
 
@@ -38,14 +37,11 @@ namespace GameScripts.Screens.Rewards
             record.rewards[GroupKey] = groups;
         }
 
-        // An item reward carries the item and its count, any other its amount as the value.
+        // The day's group of its one reward.
         static RewardGroup GroupOf(ExlTable days, ExlRow_kx row, int day)
         {
-            int kind = T.Int(days, row, KindColumn);
-            int amount = T.Int(days, row, AmountColumn);
-            var reward = new StructReward { Field1 = kind, Field2 = kind == ItemKind ? T.Int(days, row, ItemColumn) : amount, Field3 = amount };
             var group = new RewardGroup { id = day };
-            group.entries.Add(RewardListPopup.FromReward(reward));
+            group.entries.Add(RewardTexts.FromTriple(T.Int(days, row, KindColumn), T.Int(days, row, ItemColumn), T.Int(days, row, AmountColumn)));
             return group;
         }
     }

@@ -15,6 +15,8 @@ namespace GameScripts.Screens.Items
         public ClientItemSeed data;
         public ItemIcon icon;
         public UITextWidget countText;
+        // Written before the count ("x" makes "x5" where a bare number would not read as a count).
+        public string countPrefix = "";
         public bool locked = true;
 
         public void SetData(ClientItemSeed value)
@@ -44,7 +46,7 @@ namespace GameScripts.Screens.Items
         {
             UITextWidget text = GetCountText();
             if (text != null)
-                text.SetText(count.ToString(CultureInfo.InvariantCulture));
+                text.SetText(countPrefix + count.ToString(CultureInfo.InvariantCulture));
         }
 
         public ClientItemSeed GetData() { return data; }

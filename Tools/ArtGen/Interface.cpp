@@ -358,7 +358,11 @@ std::vector<ScreenSprite> ScreenSprites()
         { "icon bronze", { "draw kind 1", "rank medal 3" } },
         { "icon silver", { "draw kind 2", "rank medal 2" } },
         { "icon gold", { "draw kind 3", "rank medal 1" } },
-        { "icon activities", { "draw kind 4" } } };
+        { "icon activities", { "draw kind 4" } },
+        // The staged gift's condition by its tier: a new hero's, then the higher levels'.
+        { "icon bronze", { "gift mark 1" } },
+        { "icon silver", { "gift mark 2" } },
+        { "icon gold", { "gift mark 3" } } };
     for (const auto& face : faces)
         for (const std::string& name : face.names)
             sprites.push_back({ name, face.piece });

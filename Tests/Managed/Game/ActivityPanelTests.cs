@@ -13,6 +13,7 @@ using GameScripts.Screens.Activity;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Windows;
+using GameScripts.Widgets;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
@@ -330,8 +331,12 @@ namespace GameTests
                 Assert.IsTrue(panel.pages[0].activeSelf, "switched without a panel");
                 Assert.AreEqual(new Vector3(9, 9, 9), At(panel.rows[0]), "no layout without a panel");
 
-                activities.pageName = "no such page";
+                // The button of the page shown reads selected, every other plain.
                 buttons.Single(b => b.pageName == PageTabButton.Page3Name).ShowPage();
+                Assert.AreEqual(buttons.Select(b => b.pageName == PageTabButton.Page3Name ? WidgetSetters.SelectedTabSprite : WidgetSetters.TabSprite).ToArray(),
+                                buttons.Select(b => b.face.GetSpriteName()).ToArray());
+
+                activities.pageName = "no such page";
                 activities.ShowPage();
                 Assert.IsTrue(panel.pages[1].activeSelf, "an unknown name changes nothing");
             }

@@ -3,6 +3,7 @@
 // due rewards' notice drawn on the interface root, the notices kept through the loading level and
 // the hub finding the root's panel.
 using System;
+using System.Linq;
 using GameScreenBench;
 using GameScripts.Assets;
 using GameScripts.GameData;
@@ -153,6 +154,30 @@ namespace GameTests
             Assert.IsTrue(popup.panel.activeSelf, "the start step shows the body");
             popup.Hide();
             Assert.IsFalse(popup.panel.activeSelf);
+        }
+
+        // The prefab's buttons stand at y -30 (24 high) and its background is 110 high at y 0: a text
+        // of one or two lines leaves them there; a longer one moves both buttons below its last line
+        // by the popup's gap, and the background grows downward by as much.
+        [TestCase("one line", false)]
+        [TestCase("first line\nsecond line", false)]
+        [TestCase("first line\nsecond line\nthird line", true)]
+        [TestCase("1\n2\n3\n4\n5\n6", true)]
+        public void ALongTextPushesTheButtonsBelowItAndTheBackgroundGrows(string text, bool moved)
+        {
+            ToastPopup popup = Popup(new Toast().ShowWithOptions(text, parent, null, null, 0));
+            Transform label = popup.text.TransformGetter();
+            float textBottom = label.LocalPositionGetter().y - popup.text.GetUnitSize().y * label.LocalScaleGetter().y / 2f;
+            float[] buttonYs = new[] { popup.firstButton, popup.secondButton }.Select(b => b.TransformGetter().LocalPositionGetter().y).ToArray();
+            Assert.AreEqual(buttonYs[0], buttonYs[1], "both buttons on one line");
+            float drop = -30f - buttonYs[0];
+            Assert.AreEqual(moved, drop > 0f, "moved");
+            Assert.That(buttonYs[0] + 12f + popup.buttonGap, Is.LessThanOrEqualTo(textBottom + 0.01f), "the gap below the text");
+            Transform background = popup.panel.transform;
+            Assert.AreEqual(110f + drop, background.LocalScaleGetter().y, 0.01f, "the background's height");
+            Assert.AreEqual(55f, background.LocalPositionGetter().y + background.LocalScaleGetter().y / 2f, 0.01f, "its top stays");
+            Assert.AreEqual(buttonYs[0] - 25f, background.LocalPositionGetter().y - background.LocalScaleGetter().y / 2f, 0.01f,
+                            "its margin below the buttons stays");
         }
 
         [Test]

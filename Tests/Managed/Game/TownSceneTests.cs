@@ -3,10 +3,12 @@
 // lines, the depth sorter, and the message relay and offset follower.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts.Assets;
 using GameScripts.Battle;
 using GameScripts.GameData.Quests;
 using GameScripts.GameData.Town;
 using GameScripts.SceneKit;
+using GameScripts.Screens;
 using GameScripts.Screens.SceneScripts;
 using GameScripts.Screens.Small;
 using GameScripts.Screens.Town;
@@ -235,6 +237,23 @@ namespace GameTests
             PlayerRoster.current = null;
             npc.OnTap();
             Assert.AreEqual(2, log.received.Count, "no roster, no tap");
+        }
+
+        // A caption wider than the line's room is drawn smaller to fit it; a short one keeps its size.
+        [Test]
+        public void ALongOptionCaptionShrinksToTheLinesWidth()
+        {
+            GameObject dialog = SceneObject("dialog");
+            DialogOptionLine line = TownBench.OptionLine(dialog, dialog.AddComponentOfType<TownMessageLog>());
+            var notice = ScreenResources.LoadPrefab(ScreenNames.NoticePrefab).GetComponent<GameScripts.Screens.Notices.ToastPopup>();
+            line.label.SetFont(notice.text.GetFont());
+            Transform placed = line.label.TransformGetter();
+            placed.LocalScaleSetter(new Vector3(12f, 12f, 1f));
+            line.captionWidth = 100f;
+            line.SetText("I am ready. Rewards: EXP +100 Gold +50");
+            Assert.AreEqual(100f, line.label.GetUnitSize().x * placed.LocalScaleGetter().x, 0.01f, "the long caption fills the room");
+            line.SetText("Go");
+            Assert.AreEqual(12f, placed.LocalScaleGetter().x, "the short one at its own size");
         }
 
         [Test]

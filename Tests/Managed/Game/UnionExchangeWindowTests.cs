@@ -76,6 +76,9 @@ namespace GameTests
                 seed.Load(1001);
                 Assert.AreEqual(seed.GetColoredName(), cells[0].nameLabel.GetText());
                 Assert.AreEqual("3", cells[0].itemSlot.GetCountText().GetText());
+                cells[0].itemSlot.countPrefix = "x";
+                cells[0].Setup(1001, 3, 0);
+                Assert.AreEqual("x3", cells[0].itemSlot.GetCountText().GetText(), "the count after its prefix");
 
                 cells[0].OnTap();
                 Assert.AreEqual(new[] { "1001,3,,," }, UnionBench.SentBeforeFence(server, 11411).Select(UnionBench.Fields).ToArray());

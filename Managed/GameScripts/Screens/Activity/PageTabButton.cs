@@ -1,5 +1,7 @@
 // A page button of the activity panel: shows its own page of the six and hides the others; the
 // activity page lays its rows out again, the bonus page refreshes the badge, the extra page is made.
+// Each page button of the row reads selected while its page is the one shown.
+using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
 
@@ -20,35 +22,51 @@ namespace GameScripts.Screens.Activity
         public GameObject page1, page2, page3, page4, page5, page6;
         public string pageName;
         public ActivityPanel panel;
+        public UIImageWidget face;
+
+        void Start() { ShowSelected(); }
 
         public void ShowPage()
         {
-            if (pageName == Page1Name)
-                Show(page1);
-            if (pageName == Page2Name)
+            GameObject shown = OwnPage();
+            if (shown == null)
             {
-                if (page2 != null)
-                    page2.transform.LocalPositionSetter(Page2Position);
-                Show(page2);
-                if (panel != null)
-                    panel.LayoutRows();
+                Debug.LogErrorMessage("The activity page button \"" + pageName + "\" names no page");
+                return;
             }
-            if (pageName == Page3Name)
-                Show(page3);
-            if (pageName == Page4Name)
+            if (shown == page2)
+                page2.transform.LocalPositionSetter(Page2Position);
+            Show(shown);
+            if (panel != null && shown == page2)
+                panel.LayoutRows();
+            if (panel != null && shown == page4)
+                panel.SendMessage(Page4Message, null, UIMessages.DontRequireReceiver);
+            if (panel != null && shown == page5)
+                panel.SendMessage(Page5Message, null, UIMessages.DontRequireReceiver);
+            Transform row = TransformGetter().parent;
+            if (row != null)
+                foreach (PageTabButton button in row.GameObjectGetter().ComponentsInChildren<PageTabButton>(true))
+                    button.ShowSelected();
+        }
+
+        void ShowSelected()
+        {
+            GameObject page = OwnPage();
+            WidgetSetters.TabFace(face, page != null && page.activeSelf);
+        }
+
+        GameObject OwnPage()
+        {
+            switch (pageName)
             {
-                Show(page4);
-                if (panel != null)
-                    panel.SendMessage(Page4Message, null, UIMessages.DontRequireReceiver);
+                case Page1Name: return page1;
+                case Page2Name: return page2;
+                case Page3Name: return page3;
+                case Page4Name: return page4;
+                case Page5Name: return page5;
+                case Page6Name: return page6;
+                default: return null;
             }
-            if (pageName == Page5Name)
-            {
-                Show(page5);
-                if (panel != null)
-                    panel.SendMessage(Page5Message, null, UIMessages.DontRequireReceiver);
-            }
-            if (pageName == Page6Name)
-                Show(page6);
         }
 
         // The page active, the other five inactive.

@@ -16,6 +16,8 @@ namespace GameScripts.Screens.Items
         public ClientItemSeed data;
         public ItemIcon icon;
         public UITextWidget countText;
+        // Written before the count ("x" makes "x5" where a bare number would not read as a count).
+        public string countPrefix = "";
         public bool locked = true;
         public GameObject emptyHint;
 
@@ -47,7 +49,7 @@ namespace GameScripts.Screens.Items
         {
             UITextWidget text = GetCountText();
             if (text != null)
-                text.SetText(count.ToString(CultureInfo.InvariantCulture));
+                text.SetText(countPrefix + count.ToString(CultureInfo.InvariantCulture));
         }
 
         public ClientItemSeed GetData() { return data; }

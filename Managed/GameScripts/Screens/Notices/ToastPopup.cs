@@ -21,10 +21,43 @@ namespace GameScripts.Screens.Notices
         public UITextWidget titleLabel;
         bool closed;
 
+        // The least room between the text's last line and the buttons' top, in the notice's units.
+        public float buttonGap = 12f;
+
         // A missing text keeps the prefab's own.
         public void SetText(string value)
         {
             WidgetSetters.TextOrKeep(text, value);
+            KeepButtonsBelowText();
+        }
+
+        // A text of more lines than the prefab has room for moves the buttons down, and the background
+        // grows downward with them, so that the text never crowds the buttons.
+        void KeepButtonsBelowText()
+        {
+            if (text == null || secondButton == null || panel == null)
+                return;
+            Transform label = text.TransformGetter();
+            float textBottom = label.LocalPositionGetter().y - text.GetUnitSize().y * label.LocalScaleGetter().y / 2f;
+            var face = secondButton.SearchComponentInChildren<UIImageWidget>();
+            float buttonHalfHeight = face != null ? face.TransformGetter().LocalScaleGetter().y / 2f : 0f;
+            float buttonTop = secondButton.TransformGetter().LocalPositionGetter().y + buttonHalfHeight;
+            float drop = buttonTop + buttonGap - textBottom;
+            if (drop <= 0f)
+                return;
+            foreach (Component button in new[] { firstButton, secondButton })
+                if (button != null)
+                    MoveDown(button.TransformGetter(), drop);
+            Transform background = panel.transform;
+            Vector3 size = background.LocalScaleGetter();
+            background.LocalScaleSetter(new Vector3(size.x, size.y + drop, size.z));
+            MoveDown(background, drop / 2f);
+        }
+
+        static void MoveDown(Transform placed, float distance)
+        {
+            Vector3 local = placed.LocalPositionGetter();
+            placed.LocalPositionSetter(new Vector3(local.x, local.y - distance, local.z));
         }
 
         public string GetText() { return text != null ? text.GetText() : null; }

@@ -35,6 +35,9 @@ namespace GameScripts.Screens.Town
         public Component owner;
         public UITextWidget label;
         public int optionType;
+        // The widest the caption stands (0: any width); a longer one is drawn smaller to fit.
+        public float captionWidth;
+        float captionScale;
 
         static string Text(int id) { return ExlTableSet.GetTextOr(id, ""); }
 
@@ -102,6 +105,19 @@ namespace GameScripts.Screens.Town
         void SetLabel(string text)
         {
             WidgetSetters.TextOrKeep(label, text);
+            FitLabel();
+        }
+
+        void FitLabel()
+        {
+            if (label == null || captionWidth <= 0f)
+                return;
+            Transform placed = label.TransformGetter();
+            if (captionScale <= 0f)
+                captionScale = placed.LocalScaleGetter().y;
+            float width = label.GetUnitSize().x * captionScale;
+            float scale = width > captionWidth ? captionScale * captionWidth / width : captionScale;
+            placed.LocalScaleSetter(new Vector3(scale, scale, 1f));
         }
 
         void EnableCollider(bool on)

@@ -406,18 +406,14 @@ namespace GameScripts.Screens.Draw
             return badge;
         }
 
-        public GameObject CreateMultiplierBadge(int n)
-        {
-            GameObject badge = LoadBadge(multiplierBadgePrefabPath, -30f);
-            var image = badge != null ? badge.GetComponent<UIImageWidget>() : null;
-            if (image != null)
-                image.SetSpriteName(DigitSpritePrefix + ScreenText.Decimal(n));
-            return badge;
-        }
+        // Both badges spell their number with a digit child: a widget on a badge's own object would
+        // take the badge's scale as its size, which the multiplier's tween shrinks to half a unit.
+        public GameObject CreateMultiplierBadge(int n) { return ShowDigit(LoadBadge(multiplierBadgePrefabPath, -30f), n); }
 
-        public GameObject CreateCountBadge(int n)
+        public GameObject CreateCountBadge(int n) { return ShowDigit(LoadBadge(countBadgePrefabPath, -35f), n); }
+
+        static GameObject ShowDigit(GameObject badge, int n)
         {
-            GameObject badge = LoadBadge(countBadgePrefabPath, -35f);
             if (badge == null)
                 return null;
             foreach (UIImageWidget image in badge.ComponentsInChildren<UIImageWidget>())

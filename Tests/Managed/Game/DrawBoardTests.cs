@@ -139,6 +139,14 @@ namespace GameTests
                 Assert.AreEqual(1, board.badges.Count, "multiplier 3");
                 Assert.IsNotNull(board.countBadge, "counter 2");
                 Assert.AreEqual(2, Hub.drawBoardManager.GetKindCounter());
+                // At the end of its tween, the badge still spells its multiplier at a size a player sees.
+                GameObject badge = board.badges[0];
+                var shrink = badge.GetComponent<UIScaleTransition>();
+                shrink.SetValue(shrink.toValue);
+                UIImageWidget digit = System.Array.Find(badge.ComponentsInChildren<UIImageWidget>(), w => w.GameObjectGetter().name == DrawBoardPanel.DigitChildName);
+                Assert.IsNotNull(digit, "the badge's digit");
+                Assert.AreEqual("digit 3", digit.GetSpriteName());
+                Assert.That(digit.TransformGetter().LossyScaleGetter().x / board.TransformGetter().LossyScaleGetter().x, Is.AtLeast(8f), "the digit's width on the board");
 
                 board.burstObject.transform.LocalPositionSetter(Vector3.Zero);
                 GameEventHub.RaiseEggItemCountsReceived(new List<StructEggItemCount> { Result(1, 1001, 2, 1), Result(7, 1001, 1, 1) }, 1);

@@ -177,6 +177,24 @@ namespace GameTests
             }
         }
 
+        // The sample's draw table: the copper cards are paid in gold, the gold cards in diamonds.
+        [TestCase(1, "100", DrawBoardPanel.GoldTextId)]
+        [TestCase(3, "10", DrawBoardPanel.DiamondsTextId)]
+        public void ThePricesNameTheKindsCurrency(int kind, string single, int currencyTextId)
+        {
+            using (var bench = new UpgradeBench())
+            {
+                DrawBoardPanel board = Board(bench, 1);
+                board.singlePriceText = UpgradeBench.Text(board.GameObjectGetter());
+                board.priceUnitText = UpgradeBench.Text(board.GameObjectGetter());
+                Hub.drawBoardManager.SetCurrentKind(kind);
+                Hub.drawBoardManager.StoreDrawInfoOfCurrentKind();
+                board.RefreshKind();
+                Assert.AreEqual(new[] { single, string.Format(DrawBoardPanel.PriceUnitFormat, UpgradeBench.T(currencyTextId)) },
+                                new[] { board.singlePriceText.GetText(), board.priceUnitText.GetText() });
+            }
+        }
+
         [TestCase(7, 3, "007")]
         [TestCase(1234, 3, "1234")]
         [TestCase(12, 2, "12")]

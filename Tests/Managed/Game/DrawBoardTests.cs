@@ -139,6 +139,14 @@ namespace GameTests
                 Assert.AreEqual(1, board.badges.Count, "multiplier 3");
                 Assert.IsNotNull(board.countBadge, "counter 2");
                 Assert.AreEqual(2, Hub.drawBoardManager.GetKindCounter());
+                // At the end of its tween, the badge still spells its multiplier at a size a player sees.
+                GameObject badge = board.badges[0];
+                var shrink = badge.GetComponent<UIScaleTransition>();
+                shrink.SetValue(shrink.toValue);
+                UIImageWidget digit = System.Array.Find(badge.ComponentsInChildren<UIImageWidget>(), w => w.GameObjectGetter().name == DrawBoardPanel.DigitChildName);
+                Assert.IsNotNull(digit, "the badge's digit");
+                Assert.AreEqual("digit 3", digit.GetSpriteName());
+                Assert.That(digit.TransformGetter().LossyScaleGetter().x / board.TransformGetter().LossyScaleGetter().x, Is.AtLeast(8f), "the digit's width on the board");
 
                 board.burstObject.transform.LocalPositionSetter(Vector3.Zero);
                 GameEventHub.RaiseEggItemCountsReceived(new List<StructEggItemCount> { Result(1, 1001, 2, 1), Result(7, 1001, 1, 1) }, 1);
@@ -166,6 +174,24 @@ namespace GameTests
                 Assert.AreEqual(UpgradeBench.T(43) + " x5" + DrawBoardPanel.LineEnd, DrawBoardPanel.FormatRewardLine(1509, 5, 1));
                 foreach (int type in new[] { 1504, 1505, 1506, 1507, 1510 })
                     Assert.AreEqual(DrawBoardPanel.LineEnd, DrawBoardPanel.FormatRewardLine(type, 5, 3), "type " + type);
+            }
+        }
+
+        // The sample's draw table: the copper cards are paid in gold, the gold cards in diamonds.
+        [TestCase(1, "100", DrawBoardPanel.GoldTextId)]
+        [TestCase(3, "10", DrawBoardPanel.DiamondsTextId)]
+        public void ThePricesNameTheKindsCurrency(int kind, string single, int currencyTextId)
+        {
+            using (var bench = new UpgradeBench())
+            {
+                DrawBoardPanel board = Board(bench, 1);
+                board.singlePriceText = UpgradeBench.Text(board.GameObjectGetter());
+                board.priceUnitText = UpgradeBench.Text(board.GameObjectGetter());
+                Hub.drawBoardManager.SetCurrentKind(kind);
+                Hub.drawBoardManager.StoreDrawInfoOfCurrentKind();
+                board.RefreshKind();
+                Assert.AreEqual(new[] { single, string.Format(DrawBoardPanel.PriceUnitFormat, UpgradeBench.T(currencyTextId)) },
+                                new[] { board.singlePriceText.GetText(), board.priceUnitText.GetText() });
             }
         }
 

@@ -143,6 +143,7 @@ namespace GameTests
                 Assert.AreEqual(UpgradeSlot.LockedSprite, slots[2].icon.GetSpriteName(), "no entry of key 3");
                 Assert.AreEqual("mine", untouched.icon.GetSpriteName(), "key -1 is never touched");
                 Assert.AreEqual(UpgradeSlot.LockedSprite, q0.icon.GetSpriteName(), "an empty queue place");
+                Assert.IsFalse(q0.readyHint.activeSelf, "an empty queue place is not offered as ready");
                 Assert.AreSame(queued, q1.GetEntry());
                 Assert.AreEqual(1, list.IndexOf(12));
                 Assert.AreEqual(-1, list.IndexOf(99));

@@ -1,5 +1,5 @@
 // The draw boards of the four draw kinds: the current kind (shared with the draw requests), each
-// kind's two prices (one draw, all remaining draws), reward pool and counter as the draw
+// kind's two prices (one draw, all remaining draws) and their currency, reward pool and counter as the draw
 // information gave them, the kind-4 icon name, and the revealed slots of each kind, kept in the
 // hub's category index lists (0-based slot indexes). A draw result entry is the server's
 // StructEggItemCount: slot number (from 1), item type, count and multiplier.
@@ -12,6 +12,7 @@ namespace GameScripts.GameData.Upgrades
     {
         public int singlePrice;
         public int allPrice;
+        public bool paidInDiamonds;
         public List<int> poolItems = new List<int>();
         public int counter;
     }
@@ -49,6 +50,8 @@ namespace GameScripts.GameData.Upgrades
             DrawKindInfo info = Info(CurrentKind);
             return which == SinglePrice ? info.singlePrice : which == AllPrice ? info.allPrice : 0;
         }
+
+        public bool IsPaidInDiamonds() { return Info(CurrentKind).paidInDiamonds; }
 
         public List<int> GetPoolItems() { return Info(CurrentKind).poolItems; }
 

@@ -1,5 +1,6 @@
 // The draw kinds' table, which the server reads too, loaded by asset name on first use: per kind
-// its single and all-cards prices, the icon name of its currency and up to six pool items.
+// its single and all-cards prices, whether they are paid in diamonds (else in gold), the icon name of
+// its currency and up to six pool items.
 using GameScripts.GameState;
 using UIKit;
 
@@ -10,6 +11,7 @@ namespace GameScripts.GameData.Upgrades
         public const string KindAsset = "tables/draw_kind";
         public const string SingleColumn = "single";
         public const string AllColumn = "all";
+        public const string DiamondsColumn = "diamonds";
         public const string IconColumn = "icon";
         public static readonly string[] PoolColumns = { "item1", "item2", "item3", "item4", "item5", "item6" };
 
@@ -32,6 +34,7 @@ namespace GameScripts.GameData.Upgrades
             var info = new DrawKindInfo
             {
                 singlePrice = UpgradeTables.Int(table, row, SingleColumn), allPrice = UpgradeTables.Int(table, row, AllColumn),
+                paidInDiamonds = UpgradeTables.Int(table, row, DiamondsColumn) == 1,
             };
             foreach (string column in PoolColumns)
             {

@@ -1,8 +1,8 @@
 // The draw board of one draw kind: face-down slots drawn one by one or all at once (each draw
 // confirmed with its price, one request at a time), the kind's reward pool as a grid of item slots,
-// the two prices, four balances and a count badge. A result reveals the drawn slots half a second
-// later with their items, multiplier badges and a summary, and records them so that the board looks
-// the same when opened again.
+// the two prices with their currency, four balances and a count badge. A result reveals the drawn
+// slots half a second later with their items, multiplier badges and a summary, and records them so
+// that the board looks the same when opened again.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Assets;
@@ -40,6 +40,9 @@ namespace GameScripts.Screens.Draw
         public const int SpecialKind = 4;
         public const int SummaryTextId = 9549;
         public const int AllDrawnTextId = 9108;
+        // The prices' currency under their heading: "Paid in Gold", "Paid in Diamonds".
+        public const string PriceUnitFormat = "Paid in {0}";
+        public const int GoldTextId = 3004, DiamondsTextId = 3005;
         public static readonly Vector3 BurstScale = new Vector3(2f, 2f, 1f);
         public static readonly Vector3 BurstPosition = new Vector3(0f, 50f, -30f);
         static readonly Dictionary<int, int> RewardTextIds = new Dictionary<int, int>
@@ -61,7 +64,7 @@ namespace GameScripts.Screens.Draw
         public List<StructEggItemCount> results;
         public UIImageWidget normalIconA, specialIconA, normalIconB, specialIconB;
         public string kind1Sprite, kind3Sprite, kind2Sprite, kind4Sprite;
-        public UITextWidget allPriceText, singlePriceText;
+        public UITextWidget allPriceText, singlePriceText, priceUnitText;
         public GameObject[] decorations;
         public float resultTimer;
         public int counter;
@@ -158,6 +161,8 @@ namespace GameScripts.Screens.Draw
             }
             WidgetSetters.Text(singlePriceText, ScreenText.Decimal(Manager.GetPrice(DrawBoardManager.SinglePrice)));
             WidgetSetters.Text(allPriceText, ScreenText.Decimal(Manager.GetPrice(DrawBoardManager.AllPrice)));
+            string currency = ScreenText.Get(Manager.IsPaidInDiamonds() ? DiamondsTextId : GoldTextId);
+            WidgetSetters.Text(priceUnitText, string.Format(CultureInfo.InvariantCulture, PriceUnitFormat, currency));
         }
 
         void ShowSpecialKind()
@@ -406,18 +411,14 @@ namespace GameScripts.Screens.Draw
             return badge;
         }
 
-        public GameObject CreateMultiplierBadge(int n)
-        {
-            GameObject badge = LoadBadge(multiplierBadgePrefabPath, -30f);
-            var image = badge != null ? badge.GetComponent<UIImageWidget>() : null;
-            if (image != null)
-                image.SetSpriteName(DigitSpritePrefix + ScreenText.Decimal(n));
-            return badge;
-        }
+        // Both badges spell their number with a digit child: a widget on a badge's own object would
+        // take the badge's scale as its size, which the multiplier's tween shrinks to half a unit.
+        public GameObject CreateMultiplierBadge(int n) { return ShowDigit(LoadBadge(multiplierBadgePrefabPath, -30f), n); }
 
-        public GameObject CreateCountBadge(int n)
+        public GameObject CreateCountBadge(int n) { return ShowDigit(LoadBadge(countBadgePrefabPath, -35f), n); }
+
+        static GameObject ShowDigit(GameObject badge, int n)
         {
-            GameObject badge = LoadBadge(countBadgePrefabPath, -35f);
             if (badge == null)
                 return null;
             foreach (UIImageWidget image in badge.ComponentsInChildren<UIImageWidget>())

@@ -43,6 +43,8 @@ namespace GameScripts.Screens.Storage
         public GameObject levelButton;
         public readonly List<GameObject> createdObjects = new List<GameObject>();
         public GameObject activeMarker;
+        // Shown while no reward waits in the cells, so that an emptied chest says so.
+        public GameObject emptyNotice;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
@@ -114,9 +116,15 @@ namespace GameScripts.Screens.Storage
                 return;
             ShowCurrencies();
             SpawnEffects(list, mode);
+            bool empty = true;
             if (itemCells != null)
                 for (int i = 0; i < itemCells.Length; i++)
-                    ShowItemCell(itemCells[i], i, storage.GetRewardItem(i));
+                {
+                    ClientItemInfo item = storage.GetRewardItem(i);
+                    ShowItemCell(itemCells[i], i, item);
+                    empty &= item == null;
+                }
+            WidgetSetters.ActiveTree(emptyNotice, empty);
             if (optionCells != null)
                 for (int j = 0; j < optionCells.Length; j++)
                 {

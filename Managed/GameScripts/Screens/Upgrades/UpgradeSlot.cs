@@ -36,12 +36,15 @@ namespace GameScripts.Screens.Upgrades
                 readyHint.SetActiveRecursively(ready && GameEventHub.GetPlayerLevel() >= e.RequiredLevel());
         }
 
+        // Locked, the slot cannot be raised now either: its ready hint (which a page shown again
+        // with all its children may have brought up) goes.
         public void ShowLocked()
         {
             WidgetSetters.Sprite(icon, LockedSprite);
             if (icon != null)
                 icon.SetColor(DimTint);
             WidgetSetters.ActiveTree(lockMarker, true);
+            WidgetSetters.ActiveTree(readyHint, false);
         }
 
         public void Clear()

@@ -45,6 +45,8 @@ namespace GameScripts.Screens.Workbench
         public UITextWidget resultNameLabel;
         public EnhancePanel enhancePanel;
         public UIImageWidget evolveButtonFace;
+        // Says, in the materials' and the result's place, that the picked equipment evolves no further.
+        public GameObject topGradeNotice;
         public int pickedConfigId;
         public int resultDepth;
         public bool listBuilt;
@@ -159,14 +161,15 @@ namespace GameScripts.Screens.Workbench
             }
         }
 
-        // An equipment with nothing left to evolve into shows no materials and no result: those of
-        // the item picked before would promise an evolution there is not.
+        // An equipment with nothing left to evolve into shows no materials and no result (those of
+        // the item picked before would promise an evolution there is not), but its top grade.
         void ShowRecipeViews(bool shown)
         {
             foreach (GameObject view in materialViews)
                 WidgetSetters.ActiveTree(view, shown);
             WidgetSetters.Active(resultIcon, shown);
             WidgetSetters.Sprite(evolveButtonFace, shown ? EvolvableFace : TopGradeFace);
+            WidgetSetters.ActiveTree(topGradeNotice, !shown);
             if (shown)
                 return;
             WidgetSetters.Text(resultNameLabel, "");

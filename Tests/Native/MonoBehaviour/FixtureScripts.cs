@@ -356,3 +356,30 @@ namespace MonoBehaviourFixtures
         public static int CountAll() { return Resources.FindObjectsOfTypeAll(typeof(Settings)).Length; }
     }
 }
+
+namespace MonoBehaviourFixtures
+{
+    // Update does its work in mode 1, LateUpdate in mode 2; both trace every call they get, so
+    // the trace shows which passes left the behaviour out.
+    [UpdatePassModes("mode", 1, 2, -1)]
+    public class ModedPasses : MonoBehaviour
+    {
+        public int mode;
+        void Update() { Trace.Add(GameObjectGetter().name + ".Update"); }
+        void LateUpdate() { Trace.Add(GameObjectGetter().name + ".LateUpdate"); }
+    }
+
+    // Its pass mode field is no int: reported, and every pass calls it.
+    [UpdatePassModes("label", 1, 2, -1)]
+    public class PassModesOnAString : MonoBehaviour
+    {
+        public string label;
+        void Update() { Trace.Add("Update"); }
+        void LateUpdate() { Trace.Add("LateUpdate"); }
+    }
+
+    public static class PassModes
+    {
+        public static void Set(ModedPasses behaviour, int mode) { behaviour.mode = mode; }
+    }
+}

@@ -275,6 +275,16 @@ namespace MonoBehaviourFixtures
         public int ticks;
         void Update() { ticks++; }
     }
+
+    // The same in a mode whose pass is LateUpdate: the Update pass leaves it out.
+    [UpdatePassModes("mode", 1, 2, -1)]
+    public class LateModeSpinner : MonoBehaviour
+    {
+        public int mode = 2;
+        public int ticks;
+        void Update() { if (mode == 1) ticks++; }
+        void LateUpdate() { if (mode == 2) ticks++; }
+    }
 }
 
 namespace MonoBehaviourFixtures

@@ -1,5 +1,6 @@
 // Script behaviours per frame: the Update pass over a thousand script components against calling
-// the same Update methods through the runtime's invoke, a whole batch-mode player-loop frame with
+// the same Update methods through the runtime's invoke and against a pass that leaves them all out
+// by their mode, a whole batch-mode player-loop frame with
 // them, and the engine-object equality scripts use most; and the engine calls scripts make most
 // (GetComponent, SendMessage, coroutine steps), each beside the direct call doing the same work.
 
@@ -84,7 +85,17 @@ void BM_UpdatePassOverScripts(benchmark::State& state)
         GetBehaviourManager().Update();
     state.SetItemsProcessed(state.iterations() * kBehaviourCount);
 }
-BENCHMARK(BM_UpdatePassOverScripts);
+BENCHMARK(BM_UpdatePassOverScripts)->Apply(IterationsFromEnvironment);
+
+// The same pass over scripts whose mode names another pass: each is left out, not called.
+void BM_UpdatePassLeavingOutScripts(benchmark::State& state)
+{
+    SpinnerScene scene(FixtureClass("LateModeSpinner"));
+    for (auto _ : state)
+        GetBehaviourManager().Update();
+    state.SetItemsProcessed(state.iterations() * kBehaviourCount);
+}
+BENCHMARK(BM_UpdatePassLeavingOutScripts)->Apply(IterationsFromEnvironment);
 
 void BM_UpdateThroughRuntimeInvoke(benchmark::State& state)
 {

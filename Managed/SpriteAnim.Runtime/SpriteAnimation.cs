@@ -20,6 +20,8 @@ namespace SpriteAnim
         public float fadeLength;
     }
 
+    // The passes other than the one the update mode names leave it out (the fixed step advances in every mode).
+    [UpdatePassModes("updateMode", SpriteUpdateMode.Update, SpriteUpdateMode.LateUpdate, -1)]
     public partial class SpriteAnimation : MonoBehaviour, ISpriteAnimationOwner
     {
         public const int PlayStopSameLayer = 0, PlayStopAll = 4;

@@ -5,6 +5,8 @@ using Object = TarnuEngine.Object;
 
 namespace SpriteAnim
 {
+    // The passes other than the one the update mode names leave it out.
+    [UpdatePassModes("updateMode", SpriteUpdateMode.Update, SpriteUpdateMode.LateUpdate, SpriteUpdateMode.FixedUpdate)]
     public class SpriteLayerBatchRenderer : SpriteMeshBuilder
     {
         // Serialized for the game's use; a rebuild is the same whether it is set or not.

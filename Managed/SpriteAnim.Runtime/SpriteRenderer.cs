@@ -10,6 +10,8 @@ using Object = TarnuEngine.Object;
 
 namespace SpriteAnim
 {
+    // The passes other than the one the update mode names leave it out.
+    [UpdatePassModes("updateMode", SpriteUpdateMode.Update, SpriteUpdateMode.LateUpdate, SpriteUpdateMode.FixedUpdate)]
     public partial class SpriteRenderer : MonoBehaviour, ISpriteCullable
     {
         public const string DefaultSpriteName = "Default Sprite";

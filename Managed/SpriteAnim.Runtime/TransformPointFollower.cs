@@ -4,6 +4,8 @@ using TarnuEngine;
 
 namespace SpriteAnim
 {
+    // The passes other than the one the update mode names leave it out.
+    [UpdatePassModes("updateMode", SpriteUpdateMode.Update, SpriteUpdateMode.LateUpdate, SpriteUpdateMode.FixedUpdate)]
     public class TransformPointFollower : MonoBehaviour
     {
         public Component source;

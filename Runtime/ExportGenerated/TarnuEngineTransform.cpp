@@ -29,19 +29,35 @@ Transform* TransformOf(MonoObject* self)
     return ScriptingObjectToObjectChecked<Transform>(self);
 }
 
-// Getters and setters of the poses: `this`, then the value by address. A failed conversion has
-// already raised; the binding only returns.
-#define TRANSFORM_VALUE_GETTER(name, Type, expression) \
-    void name(MonoObject* self, Type* value)            \
-    {                                                   \
-        if (Transform* transform = TransformOf(self))          \
-            *value = transform->expression;             \
+// The full conversion, out of line and cold so that the bound case of the pose accessors saves
+// no registers.
+__attribute__((noinline, cold)) Transform* UnboundTransformOf(MonoObject* self)
+{
+    return TransformOf(self);
+}
+
+// The pose accessors' `this`: the wrapper's cached pointer as the managed side read it, set only
+// while the wrapper is bound to a live engine Transform (a Transform wrapper is only ever bound to
+// one), so it needs no look-up and no class test; an unbound or destroyed wrapper takes the full
+// conversion, which binds it or raises.
+Transform* PosedTransformOf(MonoObject* self, Object* cached)
+{
+    return cached != nullptr ? static_cast<Transform*>(cached) : UnboundTransformOf(self);
+}
+
+// Getters and setters of the poses: `this`, its cached pointer, then the value by address. A
+// failed conversion has already raised; the binding only returns.
+#define TRANSFORM_VALUE_GETTER(name, Type, expression)              \
+    void name(MonoObject* self, Object* cached, Type* value)         \
+    {                                                                \
+        if (Transform* transform = PosedTransformOf(self, cached))   \
+            *value = transform->expression;                          \
     }
-#define TRANSFORM_VALUE_SETTER(name, Type, operation) \
-    void name(MonoObject* self, const Type* value)     \
-    {                                                  \
-        if (Transform* transform = TransformOf(self))         \
-            transform->operation(*value);              \
+#define TRANSFORM_VALUE_SETTER(name, Type, operation)                \
+    void name(MonoObject* self, Object* cached, const Type* value)   \
+    {                                                                \
+        if (Transform* transform = PosedTransformOf(self, cached))   \
+            transform->operation(*value);                            \
     }
 
 TRANSFORM_VALUE_GETTER(Transform_get_position, Vector3f, GetWorldPosition())

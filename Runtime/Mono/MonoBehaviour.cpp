@@ -359,6 +359,17 @@ void MonoBehaviour::CallMessageByIndex(int slot)
         CallScriptMethod(method, instance);
 }
 
+void MonoBehaviour::CallPassMessage(int slot)
+{
+    ScriptingObject* instance = GetInstance();
+    if (instance != nullptr && m_ScriptCache != nullptr && IsLeftOutOfPass(m_ScriptCache->passModes, instance, slot))
+    {
+        DelayedStart();
+        return;
+    }
+    CallMessageByIndex(slot);
+}
+
 void MonoBehaviour::CallOnRenderObject() { CallMessageByIndex(kRenderObjectSlot); }
 
 void MonoBehaviour::HandleDeactivation(int mode)

@@ -54,9 +54,9 @@ public:
     uint32_t SupportedMessages() override;
     void WillDestroyComponent() override;
     void HandleDeactivation(int mode) override;
-    void Update() override { CallMessageByIndex(kUpdateSlot); }
-    void FixedUpdate() override { CallMessageByIndex(kFixedUpdateSlot); }
-    void LateUpdate() override { CallMessageByIndex(kLateUpdateSlot); }
+    void Update() override { CallPassMessage(kUpdateSlot); }
+    void FixedUpdate() override { CallPassMessage(kFixedUpdateSlot); }
+    void LateUpdate() override { CallPassMessage(kLateUpdateSlot); }
     void AttachToManager() override;
     void DetachFromManager() override;
     // Runs OnGUI for the GUI manager; true when the event was used.
@@ -82,6 +82,9 @@ public:
 
     // Script calls.
     void CallMessageByIndex(int slot);
+    // A pass's message (Update, LateUpdate or FixedUpdate slot), unless the script's pass mode
+    // leaves it out of that pass; Start runs first either way.
+    void CallPassMessage(int slot);
     void CallOnRenderObject();
     void RenderImageFilter(Object* source, Object* destination);
     void* GetAudioFilterDSP();

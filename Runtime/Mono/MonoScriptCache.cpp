@@ -13,6 +13,7 @@
 #include "Runtime/Scripting/ManagedClassID.h"
 #include "Runtime/Scripting/ScriptingLog.h"
 #include "Runtime/Scripting/ScriptingMethodCache.h"
+#include "Runtime/Scripting/ScriptingStrings.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Runtime/Utilities/FormatString.h"
 
@@ -54,6 +55,70 @@ bool IsUnusableClass(ScriptingClass* klass)
     if (mono_type_get_type(mono_class_get_type(klass)) == MONO_TYPE_CLASS && std::strchr(mono_class_get_name(klass), '`') != nullptr)
         return true;
     return mono_class_vtable(mono_domain_get(), klass) == nullptr;
+}
+
+// The attribute instance on the class or on its nearest base class that has one; null when none does.
+MonoObject* FindClassAttribute(ScriptingClass* klass, ScriptingClass* attributeClass)
+{
+    for (ScriptingClass* current = klass; current != nullptr; current = mono_class_get_parent(current))
+    {
+        MonoCustomAttrInfo* attributes = mono_custom_attrs_from_class(current);
+        if (attributes == nullptr)
+            continue;
+        MonoObject* attribute = mono_custom_attrs_has_attr(attributes, attributeClass) ? mono_custom_attrs_get_attr(attributes, attributeClass) : nullptr;
+        mono_custom_attrs_free(attributes);
+        if (attribute != nullptr)
+            return attribute;
+    }
+    return nullptr;
+}
+
+template<class T>
+T AttributeField(MonoObject* attribute, const char* name)
+{
+    T value{};
+    if (MonoClassField* field = mono_class_get_field_from_name(mono_object_get_class(attribute), name))
+        mono_field_get_value(attribute, field, &value);
+    return value;
+}
+
+// The named Int32 instance field of the class or of a base class; null when there is none.
+MonoClassField* FindIntInstanceField(ScriptingClass* klass, const char* name)
+{
+    for (ScriptingClass* current = klass; current != nullptr; current = mono_class_get_parent(current))
+    {
+        if (MonoClassField* field = mono_class_get_field_from_name(current, name))
+        {
+            const bool isInstanceInt = !(mono_field_get_flags(field) & MONO_FIELD_ATTR_STATIC) && mono_type_get_type(mono_field_get_type(field)) == MONO_TYPE_I4;
+            return isInstanceInt ? field : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// The class's pass modes (UpdatePassModesAttribute, on it or on a base class). A field that is
+// not an Int32 instance field is reported and the attribute ignored: every pass calls the script.
+ScriptPassModes FindPassModes(ScriptingClass* klass, ScriptingClass* engineClass, Object* script)
+{
+    ScriptPassModes passModes;
+    ScriptingClass* attributeClass = mono_class_from_name(mono_class_get_image(engineClass), "TarnuEngine", "UpdatePassModesAttribute");
+    MonoObject* attribute = attributeClass != nullptr ? FindClassAttribute(klass, attributeClass) : nullptr;
+    if (attribute == nullptr)
+        return passModes;
+    const EngineString fieldName = ScriptingStringToEngineString(AttributeField<MonoString*>(attribute, "field"));
+    MonoClassField* field = FindIntInstanceField(klass, fieldName.c_str());
+    if (field == nullptr)
+    {
+        LogScriptError(std::string("Script error (") + mono_class_get_name(klass) + "): the pass mode field '" + fieldName.c_str() +
+                           "' is not an int instance field.\nEvery pass will call the script.",
+                       script);
+        return passModes;
+    }
+    passModes.fieldOffset = static_cast<int>(mono_field_get_offset(field));
+    passModes.modes[kUpdateSlot] = AttributeField<int32_t>(attribute, "updateMode");
+    passModes.modes[kLateUpdateSlot] = AttributeField<int32_t>(attribute, "lateUpdateMode");
+    passModes.modes[kFixedUpdateSlot] = AttributeField<int32_t>(attribute, "fixedUpdateMode");
+    return passModes;
 }
 
 bool ReturnsEnumerator(ScriptMethodHandle* method, ScriptingClass* enumeratorClass)
@@ -289,5 +354,7 @@ MonoScriptCache* BuildMonoScriptCache(ScriptingClass* klass, bool, Object* scrip
         if (ScriptMethodHandle* method = FindInMap(*cache, message.name))
             cache->methods[kScriptMessageCount + i] = AcceptComponentMessage(message, method, common, script);
     }
+    if (cache->scriptType == MonoScriptType::MonoBehaviourDerived)
+        cache->passModes = FindPassModes(klass, common.monoBehaviour, script);
     return cache;
 }

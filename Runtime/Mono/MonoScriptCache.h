@@ -8,6 +8,7 @@
 #include <atomic>
 #include <map>
 
+#include "Runtime/Mono/ScriptPassModes.h"
 #include "Runtime/Scripting/ScriptingTypes.h"
 #include "Runtime/Utilities/EngineString.h"
 #include "Runtime/Utilities/dynamic_array.h"
@@ -54,6 +55,7 @@ enum ScriptMessageSlot
     kAudioFilterReadSlot = 19,
     kScriptMessageCount = 20,
 };
+static_assert(kUpdateSlot < 3 && kLateUpdateSlot < 3 && kFixedUpdateSlot < 3, "the pass slots index ScriptPassModes::modes");
 
 // The slot names in slot order, one empty entry, then the namespaces "TarnuEngine" and
 // "TarnuEditor".
@@ -68,6 +70,8 @@ struct MonoScriptCache
     dynamic_array<ScriptMethodHandle*> methods;
     MethodMap methodMap;
     int scriptType;
+    // Which per-frame passes leave an instance out, by its mode field (TarnuEngine.UpdatePassModesAttribute).
+    ScriptPassModes passModes;
 
     static void Retain(MonoScriptCache* cache);
     // Frees the record at the last reference.

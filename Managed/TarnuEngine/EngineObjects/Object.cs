@@ -9,9 +9,10 @@ namespace TarnuEngine
     public class Object
     {
         // Written by the engine only, which finds them by position: they must stay the first two.
+        // The cached pointer is read by the accessors that hand it to their internal calls.
 #pragma warning disable 169, 649
         int m_InstanceID;
-        IntPtr m_CachedPtr;
+        internal IntPtr m_CachedPtr;
 #pragma warning restore 169, 649
 
         public Object() {}

@@ -3,6 +3,7 @@
 // angles, translation, rotation by angles and look-at are computed here from them. Angles given
 // to the managed rotations are degrees; the native rotations take radians. Enumerating a transform
 // visits its children in index order, reading the count anew at every step.
+using System;
 using System.Collections;
 using System.Runtime.CompilerServices;
 
@@ -21,24 +22,25 @@ namespace TarnuEngine
         protected Transform() {}
 
         // The pose accessors are inlined into their callers: a script's move costs its two internal calls
-        // and no managed calls around them.
+        // and no managed calls around them. Each hands over the wrapper's cached pointer with `this`,
+        // so that the engine finds a bound transform without a look-up.
         /// <summary>The position in world space.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public Vector3 PositionGetter() { Vector3 value; INTERNAL_get_position(out value); return value; }
+        public Vector3 PositionGetter() { Vector3 value; INTERNAL_get_position(this, m_CachedPtr, out value); return value; }
         /// <summary>Moves the transform to a position in world space.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public void PositionSetter(Vector3 value) { INTERNAL_set_position(ref value); }
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_position(out Vector3 value);
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_position(ref Vector3 value);
+        public void PositionSetter(Vector3 value) { INTERNAL_set_position(this, m_CachedPtr, ref value); }
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_get_position(Transform self, IntPtr cached, out Vector3 value);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_set_position(Transform self, IntPtr cached, ref Vector3 value);
 
         /// <summary>The position relative to the parent.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public Vector3 LocalPositionGetter() { Vector3 value; INTERNAL_get_localPosition(out value); return value; }
+        public Vector3 LocalPositionGetter() { Vector3 value; INTERNAL_get_localPosition(this, m_CachedPtr, out value); return value; }
         /// <summary>Sets the position relative to the parent.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public void LocalPositionSetter(Vector3 value) { INTERNAL_set_localPosition(ref value); }
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localPosition(out Vector3 value);
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localPosition(ref Vector3 value);
+        public void LocalPositionSetter(Vector3 value) { INTERNAL_set_localPosition(this, m_CachedPtr, ref value); }
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_get_localPosition(Transform self, IntPtr cached, out Vector3 value);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_set_localPosition(Transform self, IntPtr cached, ref Vector3 value);
 
         /// <summary>The world rotation as Euler angles in degrees.</summary>
         public Vector3 EulerAnglesGetter() { return RotationGetter().EulerAnglesGetter(); }
@@ -47,12 +49,12 @@ namespace TarnuEngine
 
         /// <summary>The rotation relative to the parent as Euler angles in degrees.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public Vector3 LocalEulerAnglesGetter() { Vector3 value; INTERNAL_get_localEulerAngles(out value); return value; }
+        public Vector3 LocalEulerAnglesGetter() { Vector3 value; INTERNAL_get_localEulerAngles(this, m_CachedPtr, out value); return value; }
         /// <summary>Sets the rotation relative to the parent from Euler angles in degrees.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public void LocalEulerAnglesSetter(Vector3 value) { INTERNAL_set_localEulerAngles(ref value); }
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localEulerAngles(out Vector3 value);
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localEulerAngles(ref Vector3 value);
+        public void LocalEulerAnglesSetter(Vector3 value) { INTERNAL_set_localEulerAngles(this, m_CachedPtr, ref value); }
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_get_localEulerAngles(Transform self, IntPtr cached, out Vector3 value);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_set_localEulerAngles(Transform self, IntPtr cached, ref Vector3 value);
 
         /// <summary>The transform's red axis (x) in world space.</summary>
         public Vector3 RightGetter() { return RotationGetter() * Vector3.AxisX; }
@@ -69,30 +71,30 @@ namespace TarnuEngine
 
         /// <summary>The rotation in world space.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public Quaternion RotationGetter() { Quaternion value; INTERNAL_get_rotation(out value); return value; }
+        public Quaternion RotationGetter() { Quaternion value; INTERNAL_get_rotation(this, m_CachedPtr, out value); return value; }
         /// <summary>Sets the rotation in world space.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public void RotationSetter(Quaternion value) { INTERNAL_set_rotation(ref value); }
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_rotation(out Quaternion value);
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_rotation(ref Quaternion value);
+        public void RotationSetter(Quaternion value) { INTERNAL_set_rotation(this, m_CachedPtr, ref value); }
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_get_rotation(Transform self, IntPtr cached, out Quaternion value);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_set_rotation(Transform self, IntPtr cached, ref Quaternion value);
 
         /// <summary>The rotation relative to the parent.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public Quaternion LocalRotationGetter() { Quaternion value; INTERNAL_get_localRotation(out value); return value; }
+        public Quaternion LocalRotationGetter() { Quaternion value; INTERNAL_get_localRotation(this, m_CachedPtr, out value); return value; }
         /// <summary>Sets the rotation relative to the parent.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public void LocalRotationSetter(Quaternion value) { INTERNAL_set_localRotation(ref value); }
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localRotation(out Quaternion value);
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localRotation(ref Quaternion value);
+        public void LocalRotationSetter(Quaternion value) { INTERNAL_set_localRotation(this, m_CachedPtr, ref value); }
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_get_localRotation(Transform self, IntPtr cached, out Quaternion value);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_set_localRotation(Transform self, IntPtr cached, ref Quaternion value);
 
         /// <summary>The scale relative to the parent.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public Vector3 LocalScaleGetter() { Vector3 value; INTERNAL_get_localScale(out value); return value; }
+        public Vector3 LocalScaleGetter() { Vector3 value; INTERNAL_get_localScale(this, m_CachedPtr, out value); return value; }
         /// <summary>Sets the scale relative to the parent.</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public void LocalScaleSetter(Vector3 value) { INTERNAL_set_localScale(ref value); }
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localScale(out Vector3 value);
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_set_localScale(ref Vector3 value);
+        public void LocalScaleSetter(Vector3 value) { INTERNAL_set_localScale(this, m_CachedPtr, ref value); }
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_get_localScale(Transform self, IntPtr cached, out Vector3 value);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_set_localScale(Transform self, IntPtr cached, ref Vector3 value);
 
         // The local pose and activity in one engine call, with whether `behaviour` (null: none) is
         // live and enabled: the reads a change watcher makes per transform and frame. False, with the
@@ -123,11 +125,11 @@ namespace TarnuEngine
         }
 
         /// <summary>The matrix that takes a point from world space into this transform's space.</summary>
-        public Matrix4x4 WorldToLocalMatrixGetter() { Matrix4x4 value = new Matrix4x4(); INTERNAL_get_worldToLocalMatrix(out value); return value; }
+        public Matrix4x4 WorldToLocalMatrixGetter() { Matrix4x4 value = new Matrix4x4(); INTERNAL_get_worldToLocalMatrix(this, m_CachedPtr, out value); return value; }
         /// <summary>The matrix that takes a point from this transform's space into world space.</summary>
-        public Matrix4x4 LocalToWorldMatrixGetter() { Matrix4x4 value = new Matrix4x4(); INTERNAL_get_localToWorldMatrix(out value); return value; }
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_worldToLocalMatrix(out Matrix4x4 value);
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_localToWorldMatrix(out Matrix4x4 value);
+        public Matrix4x4 LocalToWorldMatrixGetter() { Matrix4x4 value = new Matrix4x4(); INTERNAL_get_localToWorldMatrix(this, m_CachedPtr, out value); return value; }
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_get_worldToLocalMatrix(Transform self, IntPtr cached, out Matrix4x4 value);
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_get_localToWorldMatrix(Transform self, IntPtr cached, out Matrix4x4 value);
 
         // Along the transform's own axes (rotated, not scaled) unless space is WorldSpace.
         /// <summary>Moves the transform by the translation, along its own axes (SelfSpace, the default) or the world's (WorldSpace).</summary>
@@ -267,8 +269,8 @@ namespace TarnuEngine
 
         /// <summary>The approximate scale in world space (exact unless a parent is both scaled and rotated).</summary>
         [MethodImpl(MethodImplOptions.AggressiveInlining)]
-        public Vector3 LossyScaleGetter() { Vector3 value; INTERNAL_get_lossyScale(out value); return value; }
-        [MethodImpl(MethodImplOptions.InternalCall)] extern void INTERNAL_get_lossyScale(out Vector3 value);
+        public Vector3 LossyScaleGetter() { Vector3 value; INTERNAL_get_lossyScale(this, m_CachedPtr, out value); return value; }
+        [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_get_lossyScale(Transform self, IntPtr cached, out Vector3 value);
 
         // True also for the transform itself.
         /// <summary>Whether this transform is the given one or lies below it.</summary>

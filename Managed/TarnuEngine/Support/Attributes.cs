@@ -10,6 +10,26 @@ namespace TarnuEngine
         public EditModeAttribute() {}
     }
 
+    // Marks a script class whose Update, LateUpdate and FixedUpdate messages do their work only in
+    // the pass an Int32 field of it selects: each pass leaves out the instances whose field does not
+    // hold that pass's mode (-1: the pass always calls the message). The field is read at each pass.
+    [AttributeUsage(AttributeTargets.Class)]
+    public sealed class UpdatePassModesAttribute : Attribute
+    {
+        public readonly string field;
+        public readonly int updateMode;
+        public readonly int lateUpdateMode;
+        public readonly int fixedUpdateMode;
+
+        public UpdatePassModesAttribute(string field, int updateMode, int lateUpdateMode, int fixedUpdateMode)
+        {
+            this.field = field;
+            this.updateMode = updateMode;
+            this.lateUpdateMode = lateUpdateMode;
+            this.fixedUpdateMode = fixedUpdateMode;
+        }
+    }
+
     // Marks internal calls that need no managed wrapper.
     public sealed class WrapperlessIcall : Attribute
     {

@@ -26,6 +26,7 @@ namespace TarnuEngineTests
         {
             var gameObject = new GameObject("doomed");
             var other = new GameObject("other");
+            Transform transform = gameObject.transform;
             int id = gameObject.GetHashCode();
             Assert.IsTrue(gameObject);
             Assert.IsFalse(gameObject.Equals("text"));
@@ -42,6 +43,11 @@ namespace TarnuEngineTests
             Assert.AreEqual("null", gameObject.ToString());
             Assert.Throws<NullReferenceException>(() => { string name = gameObject.name; });
             Assert.Throws<NullReferenceException>(() => gameObject.SetActive(true));
+            // The pose accessors hand the wrapper's cached pointer to the engine: a cleared one raises.
+            Assert.Throws<NullReferenceException>(() => transform.PositionGetter());
+            Assert.Throws<NullReferenceException>(() => transform.LocalRotationSetter(Quaternion.IdentityGetter()));
+            Transform none = null;
+            Assert.Throws<NullReferenceException>(() => none.LocalScaleGetter());
         }
 
         [Test]

@@ -275,6 +275,16 @@ namespace MonoBehaviourFixtures
         public int ticks;
         void Update() { ticks++; }
     }
+
+    // The same in a mode whose pass is LateUpdate: the Update pass leaves it out.
+    [UpdatePassModes("mode", 1, 2, -1)]
+    public class LateModeSpinner : MonoBehaviour
+    {
+        public int mode = 2;
+        public int ticks;
+        void Update() { if (mode == 1) ticks++; }
+        void LateUpdate() { if (mode == 2) ticks++; }
+    }
 }
 
 namespace MonoBehaviourFixtures
@@ -354,5 +364,32 @@ namespace MonoBehaviourFixtures
         public static Settings MakeWithNew() { return new Settings(); }
         public static ScriptableObject MakeOf(string className) { return ScriptableObject.CreateInstanceOfType(Type.GetType("MonoBehaviourFixtures." + className)); }
         public static int CountAll() { return Resources.FindObjectsOfTypeAll(typeof(Settings)).Length; }
+    }
+}
+
+namespace MonoBehaviourFixtures
+{
+    // Update does its work in mode 1, LateUpdate in mode 2; both trace every call they get, so
+    // the trace shows which passes left the behaviour out.
+    [UpdatePassModes("mode", 1, 2, -1)]
+    public class ModedPasses : MonoBehaviour
+    {
+        public int mode;
+        void Update() { Trace.Add(GameObjectGetter().name + ".Update"); }
+        void LateUpdate() { Trace.Add(GameObjectGetter().name + ".LateUpdate"); }
+    }
+
+    // Its pass mode field is no int: reported, and every pass calls it.
+    [UpdatePassModes("label", 1, 2, -1)]
+    public class PassModesOnAString : MonoBehaviour
+    {
+        public string label;
+        void Update() { Trace.Add("Update"); }
+        void LateUpdate() { Trace.Add("LateUpdate"); }
+    }
+
+    public static class PassModes
+    {
+        public static void Set(ModedPasses behaviour, int mode) { behaviour.mode = mode; }
     }
 }

@@ -57,18 +57,34 @@ bool IsUnusableClass(ScriptingClass* klass)
     return mono_class_vtable(mono_domain_get(), klass) == nullptr;
 }
 
-// The attribute instance on the class or on its nearest base class that has one; null when none does.
-MonoObject* FindClassAttribute(ScriptingClass* klass, ScriptingClass* attributeClass)
+// Whether the class itself (not a base) declares an Update, LateUpdate or FixedUpdate message.
+bool DeclaresPassMessage(ScriptingClass* klass)
+{
+    for (const char* name : { "Update", "LateUpdate", "FixedUpdate" })
+        if (mono_class_get_method_from_name(klass, name, 0) != nullptr)
+            return true;
+    return false;
+}
+
+// The pass modes attribute on the class or on its nearest base class that has one; null when none
+// does, or when a class below that base declares pass messages of its own: the base's modes say
+// nothing of when those do their work.
+MonoObject* FindPassModesAttribute(ScriptingClass* klass, ScriptingClass* attributeClass)
 {
     for (ScriptingClass* current = klass; current != nullptr; current = mono_class_get_parent(current))
     {
         MonoCustomAttrInfo* attributes = mono_custom_attrs_from_class(current);
-        if (attributes == nullptr)
-            continue;
-        MonoObject* attribute = mono_custom_attrs_has_attr(attributes, attributeClass) ? mono_custom_attrs_get_attr(attributes, attributeClass) : nullptr;
-        mono_custom_attrs_free(attributes);
+        MonoObject* attribute = nullptr;
+        if (attributes != nullptr)
+        {
+            if (mono_custom_attrs_has_attr(attributes, attributeClass))
+                attribute = mono_custom_attrs_get_attr(attributes, attributeClass);
+            mono_custom_attrs_free(attributes);
+        }
         if (attribute != nullptr)
             return attribute;
+        if (DeclaresPassMessage(current))
+            return nullptr;
     }
     return nullptr;
 }
@@ -96,13 +112,14 @@ MonoClassField* FindIntInstanceField(ScriptingClass* klass, const char* name)
     return nullptr;
 }
 
-// The class's pass modes (UpdatePassModesAttribute, on it or on a base class). A field that is
+// The class's pass modes (UpdatePassModesAttribute, on it or on a base class whose pass messages it
+// keeps). A field that is
 // not an Int32 instance field is reported and the attribute ignored: every pass calls the script.
 ScriptPassModes FindPassModes(ScriptingClass* klass, ScriptingClass* engineClass, Object* script)
 {
     ScriptPassModes passModes;
     ScriptingClass* attributeClass = mono_class_from_name(mono_class_get_image(engineClass), "TarnuEngine", "UpdatePassModesAttribute");
-    MonoObject* attribute = attributeClass != nullptr ? FindClassAttribute(klass, attributeClass) : nullptr;
+    MonoObject* attribute = attributeClass != nullptr ? FindPassModesAttribute(klass, attributeClass) : nullptr;
     if (attribute == nullptr)
         return passModes;
     const EngineString fieldName = ScriptingStringToEngineString(AttributeField<MonoString*>(attribute, "field"));

@@ -379,6 +379,15 @@ namespace MonoBehaviourFixtures
         void LateUpdate() { Trace.Add(GameObjectGetter().name + ".LateUpdate"); }
     }
 
+    // Takes its base's pass modes: it keeps the base's messages.
+    public class InheritedModedPasses : ModedPasses {}
+
+    // Declares an Update of its own, of which the base's modes say nothing: every pass calls it.
+    public class OwnUpdateOverModedPasses : ModedPasses
+    {
+        void Update() { Trace.Add(GameObjectGetter().name + ".OwnUpdate"); }
+    }
+
     // Its pass mode field is no int: reported, and every pass calls it.
     [UpdatePassModes("label", 1, 2, -1)]
     public class PassModesOnAString : MonoBehaviour

@@ -62,4 +62,16 @@ TEST_F(PassModeTest, AFieldThatIsNoIntIsReportedAndEveryPassCalls)
     EXPECT_EQ(TakeTrace(), "Update,LateUpdate");
     DestroyObjectWithChecks(gameObject, false);
 }
+
+TEST_F(PassModeTest, ASubclassTakesItsBasesModesUnlessItDeclaresPassMessagesOfItsOwn)
+{
+    GameObject* inherited = NewGameObject("inherited");
+    SetMode(*AddScript(*inherited, "InheritedModedPasses"), 2);
+    GameObject* own = NewGameObject("own");
+    SetMode(*AddScript(*own, "OwnUpdateOverModedPasses"), 2);
+    StepFrame();
+    EXPECT_EQ(TakeTrace(), "own.OwnUpdate,inherited.LateUpdate,own.LateUpdate");
+    DestroyObjectWithChecks(inherited, false);
+    DestroyObjectWithChecks(own, false);
+}
 }

@@ -1,6 +1,6 @@
 // The room screens' sample prefabs: each loads with its script wired to its widgets, the room list
-// fills from the item prefab, and a member slot made from its prefab asks to move there only when
-// free and unlocked.
+// fills from the item prefab, and a member slot made from its prefab shows its free card and asks to
+// move there only when free and unlocked.
 using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts.Assets;
@@ -152,7 +152,7 @@ namespace GameTests
         }
 
         [Test]
-        public void AFreeSlotAsksToMoveThereUnlessItIsLocked()
+        public void AFreeSlotShowsItselfAndAsksToMoveThereUnlessItIsLocked()
         {
             using (var rooms = new RoomBench())
             using (BenchServer server = rooms.bench.StartServer())
@@ -162,11 +162,16 @@ namespace GameTests
                 ScriptedInput.Frame();
                 slot.position = 2;
                 Assert.IsTrue(slot.isEmpty);
+                Assert.IsTrue(slot.freeMark.activeInHierarchy, "a free slot shows its card");
+                Assert.AreEqual(FixtureTexts.Format(4052), slot.freeMark.transform.Find("caption").GetComponent<UITextWidget>().GetText());
                 slot.SetLocked(true);
+                Assert.IsFalse(slot.freeMark.activeInHierarchy, "a locked slot shows its padlock instead");
                 slot.OnClick();
                 slot.SetLocked(false);
+                Assert.IsTrue(slot.freeMark.activeInHierarchy);
                 slot.OnClick();
                 slot.Show(RoomBench.Member(42, "Mira"), false, false);
+                Assert.IsFalse(slot.freeMark.activeInHierarchy, "a taken slot shows its member");
                 slot.OnClick();
                 List<BenchRequest> moves = UnionBench.SentBeforeFence(server, 11108);
                 Assert.AreEqual(1, moves.Count, "only the free, unlocked slot asks");
@@ -179,6 +184,7 @@ namespace GameTests
                 Assert.IsTrue(slot.leaderMark.activeSelf, "SetReady on the leader's slot leaves the marks");
                 slot.Clear();
                 Assert.IsTrue(slot.isEmpty);
+                Assert.IsTrue(slot.freeMark.activeInHierarchy, "cleared, the slot is free again");
                 Assert.IsNull(slot.member);
                 Assert.AreEqual(0, slot.bonusPercent);
             }

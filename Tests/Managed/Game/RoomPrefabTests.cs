@@ -2,6 +2,7 @@
 // fills from the item prefab, and a member slot made from its prefab shows its free card and asks to
 // move there only when free and unlocked.
 using System.Collections.Generic;
+using System.Linq;
 using GameScreenBench;
 using GameScripts.Assets;
 using GameScripts.Screens.BattleViews;
@@ -120,6 +121,32 @@ namespace GameTests
                 Assert.IsTrue(lobby.roomView.GameObjectGetter().activeSelf);
                 Assert.AreEqual(RoomBench.OwnName, lobby.roomView.places[0].nameLabel.GetText());
                 Assert.IsTrue(lobby.roomView.places[0].leaderLabel.TransformGetter().parent.GameObjectGetter().activeSelf, "the leader's line");
+                CollectionAssert.AreEqual(new[] { false, true, true, true }, lobby.roomView.places.Select(p => p.freeMark.activeInHierarchy).ToArray(), "the open places' cards");
+                Assert.AreEqual(FixtureTexts.Format(4052), lobby.roomView.places[3].freeMark.transform.Find("caption").GetComponent<UITextWidget>().GetText());
+            }
+        }
+
+        // The hall's and the lobby's room lists say so when the server lists no room.
+        [Test]
+        public void AListWithoutRoomsSaysSo()
+        {
+            using (var rooms = new RoomBench())
+            {
+                TeamRoomList teamRooms = Open<TeamHallPanel>(rooms, "hall page").roomList;
+                PveRoomLobby lobby = Open<PveRoomLobby>(rooms, "lobby");
+                ScriptedInput.Frame();
+                var lines = new[] { teamRooms.emptyLine, lobby.roomList.emptyLine };
+                CollectionAssert.AreEqual(new[] { false, false }, lines.Select(l => l.activeSelf).ToArray(), "nothing is said before the server answers");
+                teamRooms.Fill(new List<StructPvpBattleRoom>());
+                lobby.OnRoomList(new S2CStructPveRoomList());
+                foreach (GameObject line in lines)
+                {
+                    Assert.IsTrue(line.activeSelf, line.transform.parent.name);
+                    Assert.AreEqual(FixtureTexts.Format(4053), line.GetComponent<UITextWidget>().GetText());
+                }
+                teamRooms.Fill(new List<StructPvpBattleRoom> { new StructPvpBattleRoom { Field1 = 7, Field2 = "Mira", Field5 = 1 } });
+                lobby.OnRoomList(new S2CStructPveRoomList { Field1 = { RoomBench.Entry(31, 502, 2, 4) } });
+                Assert.IsFalse(lines.Any(l => l.activeSelf), "a listed room takes the line's place");
             }
         }
 

@@ -16,8 +16,9 @@ namespace GameScripts.Overlays
 
         // The interface object the timer and counter display is placed under.
         public const string AnchorObjectName = "BattleTopBar";
-        // The interface camera and the parent of the speech bubbles.
-        public const string InterfaceCameraName = "UICamera";
+        // The interface camera (the interface kit's one name for it) and the parent of the speech
+        // bubbles.
+        public const string InterfaceCameraName = UIKit.UIScreenAnchor.InterfaceCameraName;
         public const string BubbleContainerName = "SpeechBubbles";
         // A text holding either marker (lower case) needs the taller one-line bubble.
         public const string TallMarkerA = "[sup]";

@@ -20,7 +20,7 @@ namespace GameScripts.Screens
 
         // The popup host: the interface camera's object, the notice layer, its four popups and the
         // two windows the guide prompts open, and the suffix of the prompt's preference key.
-        public const string CameraObject = "UI Camera";
+        public const string CameraObject = UIKit.UIScreenAnchor.InterfaceCameraName;
         public const string NoticeLayer = "notice layer";
         public const string TextPopupPrefab = "ui/screens/text popup";
         public const string ConfirmPopupPrefab = "ui/screens/confirm popup";

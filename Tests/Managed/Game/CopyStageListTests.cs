@@ -1,5 +1,5 @@
-// The copy stage list: its pages of three cards and arrows, the attempt price, the purchases the
-// limits refuse, the stage entries bought and entering a stage.
+// The copy stage list: its pages of three cards and arrows, the stage entries' purchase the limit
+// refuses, the stage entries bought and entering a stage.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -29,9 +29,7 @@ namespace GameTests
                 Enumerable.Range(1, 7).Select(id => new object[] { id, "stage " + id, "info " + id, "extra " + id, "picture " + id, 10, id % 4 + 1 }).ToArray());
             CopyScreenTables.Instance.stageKindTable = RewardWidgets.Table(new[] { "id", "category", "key", "label" },
                 new object[] { 1, 2, "k3", "wrong category" }, new object[] { 2, CopyStageCard.StageKindCategory, "k3", "third kind" });
-            Hub.copyLimits.attemptPurchases = 2;
             Hub.copyLimits.stagePurchases = 3;
-            Hub.copyLimits.attemptCap = 5;
         }
 
         [TearDown] public void Close() { copies.Dispose(); }
@@ -116,53 +114,21 @@ namespace GameTests
             Assert.IsFalse(panel.nextButton.IsEnabled);
         }
 
-        [TestCase(4, 20)]
-        [TestCase(5, 40)]
-        [TestCase(19, 40)]
-        [TestCase(20, 80)]
-        [TestCase(44, 80)]
-        [TestCase(45, 200)]
-        [TestCase(79, 200)]
-        [TestCase(80, 200)]
-        [TestCase(100, 200)]
-        public void TheAttemptPriceStepsWithThePurchasesMade(int bought, int price)
-        {
-            CopyBench.SetPurchases(bought);
-            Assert.AreEqual(price, CopyStageListPanel.AttemptPrice());
-        }
-
         [Test]
-        public void PurchasesPastTheLimitsAreRefusedAndNothingIsSent()
+        public void StageEntriesPastTheLimitAreRefusedAndNothingIsSent()
         {
-            CopyBench.AddText(CopyStageListPanel.CapText, "T-25202");
             FixtureTexts.SetRow(CopyStageCard.LimitText, "T9231", 2);
-            FixtureTexts.SetRow(CopyStageListPanel.PriceText, "T313|{0}", 0);
             Stages(1);
-            CopyStageListPanel panel = Panel();
-            var player = (SocketStruct102)Hub.selfInfo;
             using (BenchServer server = copies.bench.StartServer())
             {
                 server.Connect();
-                CopyPlayerFields.SetCopyAttempts(player, 5);
-                panel.BuyAttempts();
-                CopyPlayerFields.SetCopyAttempts(player, 4);
-                CopyBench.SetPurchases(2);
-                panel.BuyAttempts();
                 Hub.stageCounts.Add(new StageCountRecord { stageId = 1, remaining = 0, bought = 3 });
                 CopyStageCard card = Card(copies.Child("card"));
                 card.Setup(1);
                 card.BuyEntries();
                 server.Pump(() => false, 300);
-                Assert.IsEmpty(server.Requests().Where(r => r.id == 10205 || r.id == 10620));
-                Assert.AreEqual(new[] { "T-25202", FixtureTexts.Format(49) }, panel.ComponentsInChildren<ToastPopup>(true).Select(t => t.GetText()).ToArray());
+                Assert.IsEmpty(server.Requests().Where(r => r.id == 10620));
                 Assert.AreEqual(new[] { CopyStageCard.LimitText }, copies.messages.ToArray());
-                Hub.playerCounts.Clear();
-                CopyBench.SetPurchases(1);
-                panel.BuyAttempts();
-                ToastPopup confirm = panel.ComponentsInChildren<ToastPopup>(true).Last();
-                Assert.AreEqual("T313|20", confirm.GetText());
-                confirm.secondCallback();
-                server.WaitFor(10205, 1);
             }
         }
 

@@ -1,5 +1,5 @@
 // The dungeon lobby: its rows (the first locked level shown, higher ones skipped), groups that are
-// refused, the price of extra attempts, the back button, the attempts handler gone with the lobby,
+// refused, the back button, the attempts handler gone with the lobby,
 // and a room conversation with the test server from the room list to the battle start.
 using System.Collections.Generic;
 using System.Linq;
@@ -63,30 +63,6 @@ namespace GameTests
                 }
                 Assert.IsNull(lobby.FindRecord(0));
                 Assert.AreEqual("Crypt", lobby.FindRecord(505).name);
-            }
-        }
-
-        [Test]
-        public void ExtraAttemptsCostByThePurchasesMade()
-        {
-            using (var rooms = new RoomBench())
-            {
-                PveRoomLobby lobby = rooms.Lobby();
-                GameEventHub hub = RoomBench.Hub;
-                hub.copyLimits.attemptCap = 10;
-                hub.copyLimits.attemptPurchases = 100;
-                var cases = new[] { new { used = -1, price = 20 }, new { used = 5, price = 40 }, new { used = 20, price = 80 }, new { used = 45, price = 200 } };
-                foreach (var c in cases)
-                {
-                    if (c.used >= 0)
-                        TeamRoomWidgets.Count(4, c.used);
-                    lobby.OnBuyAttempts();
-                    ToastPopup[] notices = lobby.ComponentsInChildren<ToastPopup>(true);
-                    Assert.AreEqual(FixtureTexts.Text(313, c.price), notices.Last().text.GetText(), "after " + c.used + " purchases");
-                }
-                TeamRoomWidgets.Count(4, 100);
-                lobby.OnBuyAttempts();
-                Assert.AreEqual(FixtureTexts.Format(49), lobby.ComponentsInChildren<ToastPopup>(true).Last().text.GetText(), "the purchase limit is reached");
             }
         }
 

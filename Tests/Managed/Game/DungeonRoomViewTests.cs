@@ -89,6 +89,8 @@ namespace GameTests
                 lobby.OnRoomCreated(new S2CStructPveRoomCreate { Field1 = 31, Field3 = 502 });
                 PveRoomView view = lobby.roomView;
                 view.places[2].SetLocked(true);
+                CollectionAssert.AreEqual(new[] { false, true, false, true }, view.places.Select(p => p.freeMark.activeInHierarchy).ToArray(),
+                                          "only the open places show their card: not the leader's, not the locked one");
                 int[] before = view.places.Select(p => p.state).ToArray();
                 view.Kick(view.places[1]);
                 view.Kick(view.places[2]);

@@ -103,7 +103,7 @@ namespace GameTests
                 Assert.AreEqual(42L, menu.targetId);
                 Assert.AreSame(panel.GameObjectGetter(), menu.owner);
                 var slide = panel.cardMenu.GetComponent<UIPositionTransition>();
-                Assert.AreEqual(new Vector3(5f, -117f, 0f), slide.toValue);
+                Assert.AreEqual(new Vector3(5f, FriendPanel.MenuY, 0f), slide.toValue);
                 Assert.AreEqual(new object[] { 0.15f, EasingMethod.EaseOut }, new object[] { slide.duration, slide.method });
             }
         }

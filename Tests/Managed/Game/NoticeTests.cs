@@ -1,7 +1,7 @@
 // Notices on the bench: each form's placement (x, depth), buttons and callbacks, the waiting mask
 // hidden only by the centred form, a press that runs its callback once and closes the popup, the
-// due rewards' notice drawn on the interface root, the notices kept through the loading level and
-// the hub finding the root's panel.
+// due rewards' notice drawn on the interface root, the notices kept through the loading level, the
+// messages their level takes unread shown again in the next, and the hub finding the root's panel.
 using System;
 using System.Linq;
 using GameScreenBench;
@@ -289,6 +289,40 @@ namespace GameTests
             Assert.AreEqual("came while loading", popup.text.GetText());
             Assert.AreEqual(0, KeptNotices.Count);
             CollectionAssert.AreEqual(new[] { "A notice kept through the loading level is dropped: this level has no \"loading only\"" }, warned);
+        }
+
+        // A message the level takes before it is read (the rewards told as the role creation level
+        // goes) comes up in the level after the loading one; a question goes with its level, and a
+        // message closed by its button stays closed.
+        [Test]
+        public void AMessageItsLevelTookUnreadComesUpInTheNextLevelAndAQuestionGoesWithIt()
+        {
+            bench.root.AddComponentOfType<UIDrawPanel>();
+            Func<bool> savedLoading = KeptNotices.loadingShown;
+            bool loading = false;
+            KeptNotices.loadingShown = () => loading;
+            try
+            {
+                Assert.IsNotNull(OverlayRequests.ShowMessage("rewards told", "", bench.root, DialogOptions.MessageDialog));
+                Assert.IsNotNull(OverlayRequests.ShowChoice("leave the battle?", bench.root, () => { }, null, OverlayRequests.NoDepth));
+                GameObject read = OverlayRequests.ShowMessage("read already", "", bench.root, DialogOptions.MessageDialog);
+                read.GetComponent<ToastPopup>().OnSecondButton();
+                // The level goes with everything under its root.
+                foreach (ToastPopup up in bench.root.ComponentsInChildren<ToastPopup>(true))
+                    TarnuEngine.Object.DestroyImmediate(up.GameObjectGetter(), false);
+                loading = true;
+                KeptNotices.ShowKept();
+                Assert.AreEqual(1, KeptNotices.Count, "the unread message waits through the loading level");
+                Assert.IsEmpty(bench.root.ComponentsInChildren<ToastPopup>(true));
+                loading = false;
+                KeptNotices.ShowKept();
+            }
+            finally
+            {
+                KeptNotices.loadingShown = savedLoading;
+            }
+            CollectionAssert.AreEqual(new[] { "rewards told" }, bench.root.ComponentsInChildren<ToastPopup>(true).Select(p => p.text.GetText()).ToArray());
+            Assert.AreEqual(0, KeptNotices.Count);
         }
 
         // The hub's scene component is the interface root's draw panel, searched again once the one

@@ -1,14 +1,17 @@
 // The resource purchase panel and the energy purchase button on the bench: the tiered price, the
 // totals of a batch, the bonus line, the confirmation with the price before 10501 and 10502 reach the
 // test server, a kind with nothing left sending nothing, the results rising one after the other with
-// the badge for a multiplier, and the energy purchase's price, limit and full-energy refusals.
+// the badge for a multiplier, and the energy purchase's price, limit and full-energy refusals, the
+// same from the energy button, the room lobby's buy button and the copies' one.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Screens.Common;
+using GameScripts.Screens.Copies;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Screens.Rooms;
 using GameScripts.Screens.Shop;
 using NUnit.Framework;
 using socket_struct;
@@ -235,6 +238,14 @@ namespace GameTests
                 server.Connect();
                 NameCountLimitColumns();
                 var button = items.Child("energy").AddComponentOfType<EnergyPurchaseButton>();
+                var lobby = items.Child("lobby").AddComponentOfType<PveRoomLobby>();
+                var copies = items.Child("copies").AddComponentOfType<CopyStageListPanel>();
+                var buyers = new[]
+                {
+                    new { name = "energy button", owner = button.GameObjectGetter(), buy = (System.Action)button.OnClick },
+                    new { name = "room lobby", owner = lobby.GameObjectGetter(), buy = (System.Action)lobby.OnBuyAttempts },
+                    new { name = "copies", owner = copies.GameObjectGetter(), buy = (System.Action)copies.BuyAttempts },
+                };
                 var cases = new[]
                 {
                     new { energy = 50, today = 4, limit = 10, text = "T313|20" },
@@ -247,17 +258,20 @@ namespace GameTests
                 texts.rows[FixtureTexts.LastId - 1] = new ExlRow_kx(new object[] { EnergyPurchaseButton.FullEnergyText, "full", 0, 0 });
                 texts.idIndex = null;
                 texts.BuildIdIndex();
-                foreach (var c in cases)
+                foreach (var buyer in buyers)
                 {
-                    Energy(c.energy, c.today, c.limit);
-                    button.OnClick();
-                    ToastPopup shown = button.GameObjectGetter().ComponentsInChildren<ToastPopup>(true).Last();
-                    Assert.AreEqual(c.text, shown.GetText(), "energy " + c.energy + ", today " + c.today + ": at full energy the limit is not looked at");
+                    foreach (var c in cases)
+                    {
+                        Energy(c.energy, c.today, c.limit);
+                        buyer.buy();
+                        ToastPopup shown = buyer.owner.ComponentsInChildren<ToastPopup>(true).Last();
+                        Assert.AreEqual(c.text, shown.GetText(), buyer.name + ", energy " + c.energy + ", today " + c.today + ": at full energy the limit is not looked at");
+                    }
+                    Energy(50, 4, 10);
+                    buyer.buy();
+                    buyer.owner.ComponentsInChildren<ToastPopup>(true).Last().secondCallback();
                 }
-                Energy(50, 4, 10);
-                button.OnClick();
-                button.GameObjectGetter().ComponentsInChildren<ToastPopup>(true).Last().secondCallback();
-                Assert.AreEqual(1, server.WaitFor(10205, 1).Count);
+                Assert.AreEqual(3, server.WaitFor(10205, 3).Count, "each confirmation sends the refill's request");
             }
         }
     }

@@ -1,7 +1,8 @@
 // The room screens' sample prefabs: each loads with its script wired to its widgets, the room list
-// fills from the item prefab, and a member slot made from its prefab asks to move there only when
-// free and unlocked.
+// fills from the item prefab, and a member slot made from its prefab shows its free card and asks to
+// move there only when free and unlocked.
 using System.Collections.Generic;
+using System.Linq;
 using GameScreenBench;
 using GameScripts.Assets;
 using GameScripts.Screens.BattleViews;
@@ -120,6 +121,32 @@ namespace GameTests
                 Assert.IsTrue(lobby.roomView.GameObjectGetter().activeSelf);
                 Assert.AreEqual(RoomBench.OwnName, lobby.roomView.places[0].nameLabel.GetText());
                 Assert.IsTrue(lobby.roomView.places[0].leaderLabel.TransformGetter().parent.GameObjectGetter().activeSelf, "the leader's line");
+                CollectionAssert.AreEqual(new[] { false, true, true, true }, lobby.roomView.places.Select(p => p.freeMark.activeInHierarchy).ToArray(), "the open places' cards");
+                Assert.AreEqual(FixtureTexts.Format(4052), lobby.roomView.places[3].freeMark.transform.Find("caption").GetComponent<UITextWidget>().GetText());
+            }
+        }
+
+        // The hall's and the lobby's room lists say so when the server lists no room.
+        [Test]
+        public void AListWithoutRoomsSaysSo()
+        {
+            using (var rooms = new RoomBench())
+            {
+                TeamRoomList teamRooms = Open<TeamHallPanel>(rooms, "hall page").roomList;
+                PveRoomLobby lobby = Open<PveRoomLobby>(rooms, "lobby");
+                ScriptedInput.Frame();
+                var lines = new[] { teamRooms.emptyLine, lobby.roomList.emptyLine };
+                CollectionAssert.AreEqual(new[] { false, false }, lines.Select(l => l.activeSelf).ToArray(), "nothing is said before the server answers");
+                teamRooms.Fill(new List<StructPvpBattleRoom>());
+                lobby.OnRoomList(new S2CStructPveRoomList());
+                foreach (GameObject line in lines)
+                {
+                    Assert.IsTrue(line.activeSelf, line.transform.parent.name);
+                    Assert.AreEqual(FixtureTexts.Format(4053), line.GetComponent<UITextWidget>().GetText());
+                }
+                teamRooms.Fill(new List<StructPvpBattleRoom> { new StructPvpBattleRoom { Field1 = 7, Field2 = "Mira", Field5 = 1 } });
+                lobby.OnRoomList(new S2CStructPveRoomList { Field1 = { RoomBench.Entry(31, 502, 2, 4) } });
+                Assert.IsFalse(lines.Any(l => l.activeSelf), "a listed room takes the line's place");
             }
         }
 
@@ -152,7 +179,7 @@ namespace GameTests
         }
 
         [Test]
-        public void AFreeSlotAsksToMoveThereUnlessItIsLocked()
+        public void AFreeSlotShowsItselfAndAsksToMoveThereUnlessItIsLocked()
         {
             using (var rooms = new RoomBench())
             using (BenchServer server = rooms.bench.StartServer())
@@ -162,11 +189,16 @@ namespace GameTests
                 ScriptedInput.Frame();
                 slot.position = 2;
                 Assert.IsTrue(slot.isEmpty);
+                Assert.IsTrue(slot.freeMark.activeInHierarchy, "a free slot shows its card");
+                Assert.AreEqual(FixtureTexts.Format(4052), slot.freeMark.transform.Find("caption").GetComponent<UITextWidget>().GetText());
                 slot.SetLocked(true);
+                Assert.IsFalse(slot.freeMark.activeInHierarchy, "a locked slot shows its padlock instead");
                 slot.OnClick();
                 slot.SetLocked(false);
+                Assert.IsTrue(slot.freeMark.activeInHierarchy);
                 slot.OnClick();
                 slot.Show(RoomBench.Member(42, "Mira"), false, false);
+                Assert.IsFalse(slot.freeMark.activeInHierarchy, "a taken slot shows its member");
                 slot.OnClick();
                 List<BenchRequest> moves = UnionBench.SentBeforeFence(server, 11108);
                 Assert.AreEqual(1, moves.Count, "only the free, unlocked slot asks");
@@ -179,6 +211,7 @@ namespace GameTests
                 Assert.IsTrue(slot.leaderMark.activeSelf, "SetReady on the leader's slot leaves the marks");
                 slot.Clear();
                 Assert.IsTrue(slot.isEmpty);
+                Assert.IsTrue(slot.freeMark.activeInHierarchy, "cleared, the slot is free again");
                 Assert.IsNull(slot.member);
                 Assert.AreEqual(0, slot.bonusPercent);
             }

@@ -1,5 +1,5 @@
 // The union browser from the no-union view prefab: pages of 20 rows, a second list numbered from 1
-// again, applying and withdrawing on the wire, nothing sent with a union, and its closing events.
+// again, an empty list that says so, applying and withdrawing on the wire, nothing sent with a union, and its closing events.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -7,6 +7,7 @@ using GameScripts.Screens.Unions;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
+using UIKit;
 using UIKitTestSupport;
 
 namespace GameTests
@@ -62,6 +63,13 @@ namespace GameTests
                 Assert.IsFalse(panel.prevButton.IsEnabled || panel.nextButton.IsEnabled);
                 panel.NextPage();
                 Assert.AreEqual("1,2,3,4,5", Numbers(panel));
+                Assert.IsFalse(panel.emptyLine.activeSelf);
+
+                UnionBench.Union.Apply11402(Unions(0));
+                Assert.IsEmpty(Rows(panel));
+                Assert.IsTrue(panel.emptyLine.activeSelf, "no union listed: the line says so");
+                Assert.AreEqual(FixtureTexts.Format(3285), panel.emptyLine.GetComponent<UITextWidget>().GetText());
+                Assert.AreEqual("1/1", panel.pageLabel.GetText());
             }
         }
 

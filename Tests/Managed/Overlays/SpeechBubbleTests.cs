@@ -102,7 +102,8 @@ namespace OverlaysTests
         [Test]
         public void ABubbleStandsOverItsTargetOnScreenInItsOwnDepthSlot()
         {
-            scene.PixelCamera(OverlayTexts.InterfaceCameraName);
+            // Named as the sample's levels name their interface camera.
+            scene.PixelCamera("UI Camera");
             scene.PixelCamera(SceneObjectNames.MainCameraName);
             actor.PositionSetter(new Vector3(10, 20, 0));
             manager.Say(5, "hello", 500, actor, 5, 1);

@@ -125,12 +125,10 @@ namespace GameScripts.GameState
         public int bought;
     }
 
-    // The limits of the player's privilege level and the settings' cap of copy attempts.
+    // The limit of the player's privilege level on a stage's bought entries.
     public class CopyPurchaseLimits
     {
-        public int attemptPurchases;
         public int stagePurchases;
-        public int attemptCap;
     }
 
     // One possible reward of a sweep: its shown name, its id and how many.

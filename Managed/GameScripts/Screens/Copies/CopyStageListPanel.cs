@@ -1,12 +1,11 @@
 // The stages of the selected copy as cards, three to a page, stepped through with two arrows; the
-// copy attempt counter and the purchase of more attempts (10205).
-using System;
+// copy attempt counter and the purchase of an energy refill (10205) for their entries.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Net;
-using GameScripts.Screens.Notices;
+using GameScripts.Screens.Shop;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
@@ -21,7 +20,6 @@ namespace GameScripts.Screens.Copies
         public const float CardSpacing = 250f;
         public const string PagePrefix = "stage page ";
         public const string CardPrefix = "stage card ";
-        public const int CapText = -25202, LimitText = 49, PriceText = 313;
 
         public UITextWidget counterLabel;
         public UITextWidget titleLabel;
@@ -34,7 +32,6 @@ namespace GameScripts.Screens.Copies
         public GameObject[] pages = new GameObject[0];
         public int pageIndex;
 
-        static Action confirmCallback;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
@@ -137,28 +134,9 @@ namespace GameScripts.Screens.Copies
                 counterLabel.SetText(DungeonCounterFormat.Format(CopyPlayerFields.CopyAttempts(player)));
         }
 
-        public static int AttemptPrice() { return Copies.AttemptPrice.ForPurchases(GameEventHub.GetAttemptPurchaseCount()); }
-
-        public void BuyAttempts()
-        {
-            GameEventHub hub = Hub;
-            SocketStruct102 player = hub.Player;
-            var toast = new Toast();
-            if (player != null && CopyPlayerFields.CopyAttempts(player) >= hub.copyLimits.attemptCap)
-            {
-                toast.Show(ExlTableSet.LookupText(CapText) ?? "", GameObjectGetter());
-                return;
-            }
-            if (GameEventHub.GetAttemptPurchaseCount() < hub.copyLimits.attemptPurchases)
-            {
-                if (confirmCallback == null)
-                    confirmCallback = () => MsgSender.Send10205();
-                string text = CopyTexts.Format(PriceText, AttemptPrice().ToString(CultureInfo.InvariantCulture));
-                toast.ShowWithOptions(text, GameObjectGetter(), confirmCallback, null, Toast.NoDepth);
-            }
-            else
-                toast.Show(ExlTableSet.LookupText(LimitText) ?? "", GameObjectGetter());
-        }
+        // The purchase of request 10205 is the energy refill the stages' entries take: offered as the
+        // energy button offers it.
+        public void BuyAttempts() { EnergyPurchaseButton.Offer(GameObjectGetter()); }
 
         public void RefreshBuyButton()
         {

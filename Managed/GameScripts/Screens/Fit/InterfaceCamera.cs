@@ -6,7 +6,7 @@ namespace GameScripts.Screens.Fit
 {
     public static class InterfaceCamera
     {
-        public const string ObjectName = "UI Camera";
+        public const string ObjectName = UIKit.UIScreenAnchor.InterfaceCameraName;
         public const float ReferenceWidth = 960f;
         public const float ReferenceHeight = 640f;
 

@@ -12,7 +12,9 @@ namespace GameScripts.Screens.Friends
     public partial class FriendPanel
     {
         public const float MenuSlideSeconds = 0.15f;
-        public const float MenuY = -117f;
+        // Low enough to leave the card above it readable, high enough for its last button to stand
+        // clear of the window's bottom edge.
+        public const float MenuY = -77f;
 
         public void SetSelection(string name, long id, bool flag)
         {

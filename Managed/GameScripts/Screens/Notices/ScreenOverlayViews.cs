@@ -1,5 +1,6 @@
 // The screens' overlays behind the lower layers' requests: the one waiting mask, the notice
-// prefab's toasts and message boxes (kept for the next level while their root is not drawn), the
+// prefab's toasts and message boxes (kept for the next level while their root is not drawn; a
+// message box also when its level goes before it is closed), the
 // rising texts, the guide's dialog and the popups that wait for a free screen.
 using System;
 using GameScripts.GameState;
@@ -21,17 +22,17 @@ namespace GameScripts.Screens.Notices
 
         public GameObject ShowToast(string text, GameObject parent, Action callback, int depth)
         {
-            return KeptNotices.ShowOrKeep(parent, root => new Toast().ShowAt(text, root, callback, depth));
+            return KeptNotices.ShowOrKeep(parent, root => new Toast().ShowAt(text, root, callback, depth), false);
         }
 
         public GameObject ShowChoice(string text, GameObject parent, Action primary, Action secondary, int depth)
         {
-            return KeptNotices.ShowOrKeep(parent, root => new Toast().ShowWithOptions(text, root, primary, secondary, depth));
+            return KeptNotices.ShowOrKeep(parent, root => new Toast().ShowWithOptions(text, root, primary, secondary, depth), false);
         }
 
         public GameObject ShowMessage(string text, string title, GameObject parent, int depth)
         {
-            return KeptNotices.ShowOrKeep(parent, root => MessageBox.Show(text, title, root, depth));
+            return KeptNotices.ShowOrKeep(parent, root => MessageBox.Show(text, title, root, depth), true);
         }
 
         public void SpawnRisingText(string prefabPath, GameObject parent, string text, Color color, Vector3 offset)

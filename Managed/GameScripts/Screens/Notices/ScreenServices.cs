@@ -22,6 +22,7 @@ namespace GameScripts.Screens.Notices
         public static void Install()
         {
             OverlayRequests.Install(new ScreenOverlayViews());
+            KeptNotices.Clear();
             ItemScreens.current = new SceneItemScreens();
             GameEventHub hub = Singleton<GameEventHub>.instance;
             hub.Signal173 -= ApplyPlayerTitle;

@@ -62,6 +62,9 @@ namespace GameScripts.Screens.Notices
 
         public string GetText() { return text != null ? text.GetText() : null; }
 
+        // A button was pressed: the popup is closed, or going at the end of the frame.
+        public bool IsClosed { get { return closed; } }
+
         public void SetTitle(string title)
         {
             WidgetSetters.TextOrKeep(titleLabel, title);

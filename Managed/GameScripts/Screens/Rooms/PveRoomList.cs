@@ -1,5 +1,6 @@
 // The open rooms of the lobby's dungeon group, asked for every 3000 ms (server time) while the list
-// is shown, one item per room id; the selected room is joined by the join button or a touch.
+// is shown, one item per room id; the selected room is joined by the join button or a touch. A list
+// without rooms says so.
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -19,6 +20,8 @@ namespace GameScripts.Screens.Rooms
         public UIGridLayout itemParent;
         public GameObject itemPrefab;
         public PveRoomLobby lobby;
+        // The line shown in place of the items when the server lists no room.
+        public GameObject emptyLine;
         public List<PveRoomListItem> items;
         public PveRoomListItem selected;
         public long refreshIntervalMs;
@@ -30,6 +33,8 @@ namespace GameScripts.Screens.Rooms
         {
             lobby = owner;
             GameObjectGetter().SetActiveRecursively(true);
+            // Said only once the server has listed no room.
+            WidgetSetters.Active(emptyLine, false);
             if (lobby != null)
                 WidgetSetters.Text(lobby.titleLabel, RoomScreens.Text(TitleText));
         }
@@ -81,6 +86,7 @@ namespace GameScripts.Screens.Rooms
 
         public void Fill(List<StructPveRoomEntry> entries)
         {
+            WidgetSetters.Active(emptyLine, entries != null && !entries.Exists(entry => entry != null));
             if (entries == null)
                 return;
             foreach (StructPveRoomEntry entry in entries)

@@ -10,6 +10,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Copies;
 using GameScripts.Screens.Host;
 using GameScripts.Screens.Notices;
+using GameScripts.Screens.Shop;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
@@ -31,9 +32,6 @@ namespace GameScripts.Screens.Rooms
         public const string CountSeparator = "/";
         public const int NoticeStyle = 4;
         public const int MemberLineText = 4004;
-        public const int AttemptsCapText = -25202;
-        public const int PurchaseLimitText = 49;
-        public const int PriceText = 313;
 
         public UITextWidget attemptsLabel;
         public GameObject rowPrefab;
@@ -203,26 +201,8 @@ namespace GameScripts.Screens.Rooms
                 WidgetSetters.Text(attemptsLabel, string.Format(CultureInfo.InvariantCulture, AttemptsFormat, CopyPlayerFields.CopyAttempts(player)));
         }
 
-        // Extra attempts: refused at the settings' cap or at the purchase limit, else confirmed at
-        // the price of the next purchase.
-        public void OnBuyAttempts()
-        {
-            GameEventHub hub = Hub;
-            SocketStruct102 player = RoomScreens.Player;
-            var toast = new Toast();
-            if (player != null && CopyPlayerFields.CopyAttempts(player) >= hub.copyLimits.attemptCap)
-            {
-                toast.Show(RoomScreens.Text(AttemptsCapText), GameObjectGetter());
-                return;
-            }
-            int used = GameEventHub.GetAttemptPurchaseCount();
-            if (used >= hub.copyLimits.attemptPurchases)
-            {
-                toast.Show(RoomScreens.Text(PurchaseLimitText), GameObjectGetter());
-                return;
-            }
-            string text = RoomScreens.Text(PriceText, RoomScreens.Decimal(AttemptPrice.ForPurchases(used)));
-            toast.ShowWithOptions(text, GameObjectGetter(), () => MsgSender.Send10205(), null, Toast.NoDepth);
-        }
+        // The buy button's purchase (request 10205) is the energy refill, which the dungeons' entries
+        // take: offered as the energy button offers it.
+        public void OnBuyAttempts() { EnergyPurchaseButton.Offer(GameObjectGetter()); }
     }
 }

@@ -1,6 +1,6 @@
 // One of the four places of a dungeon room: open (4), locked (5) or held by a member who is ready
 // (1) or not (0). It shows the member, the leader and ready marks, the leader's kick control, the
-// friend mark and this place's share of the room bonus.
+// friend mark, the card of an open place and this place's share of the room bonus.
 using GameScripts.GameState;
 using GameScripts.Widgets;
 using socket_struct;
@@ -34,6 +34,8 @@ namespace GameScripts.Screens.Rooms
         public UIImageWidget classIcon;
         public UITextWidget powerLabel;
         public GameObject friendMark;
+        // Shown while the place is open, so that a player sees where another can join.
+        public GameObject freeMark;
         public bool isLeaderPlace;
         public int state;
         public long memberId;
@@ -69,6 +71,7 @@ namespace GameScripts.Screens.Rooms
             }
             RoomScreens.SetSprite(classIcon, ClassInfo.GetSpriteName(0));
             SetLocked(locked);
+            WidgetSetters.ActiveTree(freeMark, !taken && !locked);
             memberId = 0;
             bool leaderShown = taken && isLeaderPlace;
             bool kickShown = taken && !isLeaderPlace && owner != null && owner.isLeader;
@@ -81,6 +84,7 @@ namespace GameScripts.Screens.Rooms
         {
             memberId = 0;
             WidgetSetters.Active(lockMark, locked);
+            WidgetSetters.ActiveTree(freeMark, !locked);
             state = locked ? Locked : Open;
         }
 

@@ -1,6 +1,6 @@
 // One of the four member slots of a team room: the member's name, level, class, VIP badge and
-// power, the leader and ready marks, the leader's kick button, the lock and friend marks, and the
-// slot's share of the room bonus. Touching a free slot asks to move the local player there. The
+// power, the leader and ready marks, the leader's kick button, the lock and friend marks, the card
+// of a free slot, and the slot's share of the room bonus. Touching a free slot asks to move the local player there. The
 // slot is what the team room state lists as a member (its member record and position).
 using GameScripts.Net;
 using GameScripts.Widgets;
@@ -33,6 +33,8 @@ namespace GameScripts.Screens.Rooms
         public Component kickButton;
         public GameObject friendMark;
         public Component lockMark;
+        // Shown while the slot is free and not locked, so that a player sees where another can sit.
+        public GameObject freeMark;
         public int markValue;
         public Vector3 pressScale;
         public Vector3 hoverScale;
@@ -120,7 +122,10 @@ namespace GameScripts.Screens.Rooms
             WidgetSetters.ActiveTree(powerLabel, visible);
             if (!visible)
                 WidgetSetters.Text(nameLabel, "");
+            ShowFree(!visible && !isLocked);
         }
+
+        void ShowFree(bool free) { WidgetSetters.ActiveTree(freeMark, free); }
 
         public void Clear()
         {
@@ -157,6 +162,7 @@ namespace GameScripts.Screens.Rooms
         {
             isLocked = locked;
             WidgetSetters.Active(lockMark, locked);
+            ShowFree(isEmpty && !locked);
         }
 
         public bool IsLocked() { return isLocked; }

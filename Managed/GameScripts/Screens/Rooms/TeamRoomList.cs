@@ -1,5 +1,5 @@
 // The open team rooms: one row per room entry under the grid (room number, leader name, stage, kind,
-// level and members), one row highlighted at a time.
+// level and members), one row highlighted at a time; a list without rooms says so.
 using System.Collections.Generic;
 using GameScripts.Widgets;
 using socket_struct;
@@ -19,6 +19,8 @@ namespace GameScripts.Screens.Rooms
         public GameObject grid;
         public GameObject rowPrefab;
         public TeamHallController hallController;
+        // The line shown in place of the rows when the server lists no room.
+        public GameObject emptyLine;
 
         // The room entry of the server's list: room id, leader name, stage id, kind, level and
         // member count in its first six fields.
@@ -27,6 +29,7 @@ namespace GameScripts.Screens.Rooms
             if (grid == null)
                 return;
             UIKitTools.DestroyChildrenImmediate(grid.transform);
+            WidgetSetters.Active(emptyLine, entries != null && !entries.Exists(entry => entry != null));
             if (entries == null)
                 return;
             foreach (StructPvpBattleRoom entry in entries)

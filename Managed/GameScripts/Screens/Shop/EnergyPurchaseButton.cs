@@ -1,6 +1,8 @@
 // The button that buys a refill of energy: refused at full energy (text -25202) and at the day's
 // purchase limit of the player's privilege (text 49); otherwise the price of the next purchase,
-// which grows with today's purchases, is confirmed before the bodiless request 10205 is sent.
+// which grows with today's purchases, is confirmed before the bodiless request 10205 is sent. The
+// room lobby's and the copies' buy buttons offer the same purchase: 10205 is the energy refill, the
+// energy the copies' entries take.
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -30,12 +32,15 @@ namespace GameScripts.Screens.Shop
 
         public static int NextPrice() { return PurchasePrice.ForPurchase(PurchasesToday() + 1); }
 
-        public void OnClick()
+        public void OnClick() { Offer(GameObjectGetter()); }
+
+        // The refusal or the confirmation, shown under the owner.
+        public static void Offer(GameObject owner)
         {
             SocketStruct102 player = Hub.Player;
             if (player != null && PlayerFields.Energy(player) >= PlayerStatsBar.EnergyCap(PlayerFields.TitleId(player)))
             {
-                new Toast().Show(ExlTableSet.GetTextOr(FullEnergyText, ""), GameObjectGetter());
+                new Toast().Show(ExlTableSet.GetTextOr(FullEnergyText, ""), owner);
                 return;
             }
             if (Hub.remainingCounts.Limit4 > PurchasesToday())
@@ -43,10 +48,10 @@ namespace GameScripts.Screens.Shop
                 if (confirmHandler == null)
                     confirmHandler = OnConfirm;
                 new Toast().ShowWithOptions(GameDataText.Format(ConfirmText, NextPrice().ToString(System.Globalization.CultureInfo.InvariantCulture)),
-                                            GameObjectGetter(), confirmHandler, null, Toast.NoDepth);
+                                            owner, confirmHandler, null, Toast.NoDepth);
                 return;
             }
-            new Toast().Show(ExlTableSet.GetTextOr(LimitReachedText, ""), GameObjectGetter());
+            new Toast().Show(ExlTableSet.GetTextOr(LimitReachedText, ""), owner);
         }
 
         public static void OnConfirm() { MsgSender.Send10205(); }

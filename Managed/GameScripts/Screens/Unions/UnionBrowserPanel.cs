@@ -1,6 +1,6 @@
 // The unions a player without one can apply to (request 11402): pages of 20 rows, a tap applying
-// to a union or withdrawing the application (11405). A new list starts again at page 1 and row 1.
-// The browser closes itself once the player has a union.
+// to a union or withdrawing the application (11405). A new list starts again at page 1 and row 1;
+// an empty one says so. The browser closes itself once the player has a union.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
@@ -27,6 +27,8 @@ namespace GameScripts.Screens.Unions
         public UIStateButton prevButton;
         public UIStateButton nextButton;
         public GameObject noUnionObject;
+        // The line shown in place of the rows when the server lists no union.
+        public GameObject emptyLine;
         public GameObject subPanelPrefab;
         public GameObject listGrid;
         public GameObject rowPrefab;
@@ -91,6 +93,7 @@ namespace GameScripts.Screens.Unions
         {
             UnionScreens.ClearRows(listGrid);
             List<SocketStruct120> unions = Unions;
+            WidgetSetters.Active(emptyLine, unions != null && unions.Count == 0);
             if (unions == null)
                 return;
             rowNumber = 0;

@@ -111,6 +111,7 @@ namespace GameScreenBench
             place.lockMark = Child(holder, "lock");
             place.readyMark = Child(holder, "ready");
             place.friendMark = Child(holder, "friend");
+            place.freeMark = Child(holder, "free");
             place.state = PveRoomPlace.Open;
             return place;
         }

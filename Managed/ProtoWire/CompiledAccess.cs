@@ -1,4 +1,5 @@
 using System;
+using System.Collections.Generic;
 using System.Reflection;
 using System.Reflection.Emit;
 
@@ -88,6 +89,24 @@ namespace ProtoWire
                 il.Emit(OpCodes.Newobj, constructor);
                 il.Emit(OpCodes.Ret);
             });
+        }
+
+        /// <summary>
+        /// The array behind a List of T (its first Count items are the list's), read without a call
+        /// per item; null when this class library's list keeps no such array or code cannot be compiled.
+        /// </summary>
+        public static Func<List<T>, T[]> ListStorage<T>()
+        {
+            FieldInfo items = typeof(List<T>).GetField("_items", BindingFlags.Instance | BindingFlags.NonPublic);
+            if (items == null || items.FieldType != typeof(T[]))
+                return null;
+            return (Func<List<T>, T[]>)Compile(typeof(Func<List<T>, T[]>), typeof(T[]), new[] { typeof(List<T>) },
+                typeof(CompiledAccess), il =>
+                {
+                    il.Emit(OpCodes.Ldarg_0);
+                    il.Emit(OpCodes.Ldfld, items);
+                    il.Emit(OpCodes.Ret);
+                });
         }
 
         // A value of memberType travels as T: the same type, or boxed (or cast) as object.

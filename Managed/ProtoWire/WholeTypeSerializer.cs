@@ -28,6 +28,8 @@ namespace ProtoWire
         readonly bool hasSubtypes;
         // Per member: true when it is one of this type's own members, false for a derived type's part.
         readonly bool[] ownMembers;
+        // This type's own members' serializers, in field order (the derived parts left out).
+        readonly IValueSerializer[] ownSerializers;
         // Per member: its serializer's YieldsValue, asked once.
         readonly bool[] yieldsValue;
         // Member index by field number for the numbers below MaxIndexedField, -1 where none.
@@ -54,6 +56,7 @@ namespace ProtoWire
                 yieldsValue[i] = serializers[i].YieldsValue;
             }
             hasSubtypes = Array.IndexOf(ownMembers, false) >= 0;
+            ownSerializers = Array.FindAll(serializers, serializer => serializer.HandledType == forType);
             int largest = fieldNumbers.Length == 0 ? 0 : fieldNumbers[fieldNumbers.Length - 1];
             indexByField = new int[Math.Min(Math.Max(largest, 0), MaxIndexedField) + 1];
             for (int i = 0; i < indexByField.Length; i++)
@@ -124,14 +127,16 @@ namespace ProtoWire
             bool runCallbacks = isRoot && (callbacks != null || hasSubtypes);
             if (runCallbacks)
                 RunCallback(value, CallbackKind.BeforeSerialize, writer.Context);
-            IValueSerializer derived = MoreSpecificSerializer(value);
-            if (derived != null)
-                derived.Write(value, writer);
-            for (int i = 0; i < serializers.Length; i++)
+            // A value of exactly this type has no derived part to write.
+            if (canHaveSubtypes && value.GetType() != forType)
             {
-                if (ownMembers[i])
-                    serializers[i].Write(value, writer);
+                IValueSerializer derived = MoreSpecificSerializer(value);
+                if (derived != null)
+                    derived.Write(value, writer);
             }
+            IValueSerializer[] own = ownSerializers;
+            for (int i = 0; i < own.Length; i++)
+                own[i].Write(value, writer);
             if (isExtensible)
                 WireWriter.CopyExtensionData((IExtensibleMessage)value, writer);
             if (runCallbacks)

@@ -501,8 +501,7 @@ namespace ProtoWire
                 }
                 if (writer.wireType == WireType.Fixed64)
                 {
-                    StoreInt32LittleEndian((int)value, buffer, index);
-                    StoreInt32LittleEndian((int)(value >> 32), buffer, index + 4);
+                    StoreInt64LittleEndian((ulong)value, buffer, index);
                     Advance(8, writer);
                     return;
                 }
@@ -929,9 +928,21 @@ namespace ProtoWire
         static void WriteFixed64(ulong value, WireWriter writer)
         {
             EnsureSpace(8, writer);
-            StoreInt32LittleEndian((int)value, writer.buffer, writer.bufferIndex);
-            StoreInt32LittleEndian((int)(value >> 32), writer.buffer, writer.bufferIndex + 4);
+            StoreInt64LittleEndian(value, writer.buffer, writer.bufferIndex);
             Advance(8, writer);
+        }
+
+        // Eight bytes, least significant first: one store on a little-endian machine.
+        static unsafe void StoreInt64LittleEndian(ulong value, byte[] buffer, int index)
+        {
+            if (!BitConverter.IsLittleEndian || (uint)index > (uint)(buffer.Length - 8))
+            {
+                StoreInt32LittleEndian((int)value, buffer, index);
+                StoreInt32LittleEndian((int)(value >> 32), buffer, index + 4);
+                return;
+            }
+            fixed (byte* to = &buffer[index])
+                *(ulong*)to = value;
         }
 
         [MethodImpl(MethodImplOptions.AggressiveInlining)]

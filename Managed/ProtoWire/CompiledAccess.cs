@@ -109,6 +109,157 @@ namespace ProtoWire
                 });
         }
 
+        /// <summary>
+        /// Writes a basic member whole: its value read, left out when it is none or equals the default
+        /// skipped, else its header and the codec's encoding, with no call between. Null when the member,
+        /// the codec or the default cannot be compiled (the caller then keeps its general path).
+        /// </summary>
+        public static Action<object, WireWriter> MemberWriter<T>(MemberInfo member, IValueCodec<T> codec, int fieldNumber,
+            WireType wireType, bool skipDefault, T defaultValue)
+        {
+            MethodInfo encode = DirectOperation(codec, typeof(WireWriter), "Encode", new[] { typeof(T), typeof(WireWriter) });
+            FieldInfo field = member as FieldInfo;
+            PropertyInfo property = member as PropertyInfo;
+            MethodInfo getMethod = property != null ? property.GetGetMethod(true) : null;
+            if (encode == null || (field == null && getMethod == null) || (field != null && (field.IsStatic || field.IsLiteral))
+                || (getMethod != null && getMethod.IsStatic) || (field != null ? field.FieldType : property.PropertyType) != typeof(T)
+                || (skipDefault && !CanCompare(typeof(T), defaultValue)))
+                return null;
+            Type ownerType = member.DeclaringType;
+            MethodInfo beginField = typeof(WireWriter).GetMethod("BeginField", new[] { typeof(int), typeof(WireType), typeof(WireWriter) });
+            return (Action<object, WireWriter>)Compile(typeof(Action<object, WireWriter>), typeof(void),
+                new[] { typeof(object), typeof(WireWriter) }, ownerType, il =>
+                {
+                    Label done = il.DefineLabel();
+                    LocalBuilder value = il.DeclareLocal(typeof(T));
+                    LoadOwner(il, ownerType);
+                    if (field != null)
+                        il.Emit(OpCodes.Ldfld, field);
+                    else
+                        il.Emit(ownerType.IsValueType ? OpCodes.Call : OpCodes.Callvirt, getMethod);
+                    il.Emit(OpCodes.Stloc, value);
+                    if (!typeof(T).IsValueType)
+                    {
+                        il.Emit(OpCodes.Ldloc, value);
+                        il.Emit(OpCodes.Brfalse, done);
+                    }
+                    if (skipDefault)
+                        EmitJumpIfEqual(il, value, defaultValue, done);
+                    il.Emit(OpCodes.Ldc_I4, fieldNumber);
+                    il.Emit(OpCodes.Ldc_I4, (int)wireType);
+                    il.Emit(OpCodes.Ldarg_1);
+                    il.Emit(OpCodes.Call, beginField);
+                    il.Emit(OpCodes.Ldloc, value);
+                    il.Emit(OpCodes.Ldarg_1);
+                    il.Emit(OpCodes.Call, encode);
+                    il.MarkLabel(done);
+                    il.Emit(OpCodes.Ret);
+                });
+        }
+
+        /// <summary>
+        /// Decodes a basic member's value with the codec and stores it (a none read leaves the member as
+        /// it is), with no call between. Null when it cannot be compiled.
+        /// </summary>
+        public static Action<object, WireReader> MemberReader<T>(FieldInfo field, MethodInfo setMethod, IValueCodec<T> codec)
+        {
+            MethodInfo decode = DirectOperation(codec, typeof(WireReader), "Decode", Type.EmptyTypes);
+            ParameterInfo[] parameters = setMethod == null ? null : setMethod.GetParameters();
+            if (decode == null || (field != null ? field.IsStatic || field.IsInitOnly || field.IsLiteral || field.FieldType != typeof(T)
+                    : parameters == null || setMethod.IsStatic || parameters.Length != 1 || parameters[0].ParameterType != typeof(T)))
+                return null;
+            Type ownerType = field != null ? field.DeclaringType : setMethod.DeclaringType;
+            return (Action<object, WireReader>)Compile(typeof(Action<object, WireReader>), typeof(void),
+                new[] { typeof(object), typeof(WireReader) }, ownerType, il =>
+                {
+                    Label done = il.DefineLabel();
+                    LocalBuilder value = il.DeclareLocal(typeof(T));
+                    il.Emit(OpCodes.Ldarg_1);
+                    il.Emit(OpCodes.Call, decode);
+                    il.Emit(OpCodes.Stloc, value);
+                    if (!typeof(T).IsValueType)
+                    {
+                        il.Emit(OpCodes.Ldloc, value);
+                        il.Emit(OpCodes.Brfalse, done);
+                    }
+                    LoadOwner(il, ownerType);
+                    il.Emit(OpCodes.Ldloc, value);
+                    if (field != null)
+                        il.Emit(OpCodes.Stfld, field);
+                    else
+                        il.Emit(ownerType.IsValueType ? OpCodes.Call : OpCodes.Callvirt, setMethod);
+                    il.MarkLabel(done);
+                    il.Emit(OpCodes.Ret);
+                });
+        }
+
+        // The writer's or reader's operation (prefix and the value type's name) that a direct codec's
+        // method is; none for other codecs or when it is not there with the value type.
+        static MethodInfo DirectOperation<T>(IValueCodec<T> codec, Type on, string prefix, Type[] parameters)
+        {
+            if (!(codec is IDirectCodec))
+                return null;
+            MethodInfo operation = on.GetMethod(prefix + typeof(T).Name, parameters);
+            Type result = prefix == "Encode" ? typeof(void) : typeof(T);
+            return operation != null && operation.ReturnType == result ? operation : null;
+        }
+
+        // Defaults compared in place: numbers (the floating ones unless NaN, which only Equals matches) and texts.
+        static bool CanCompare(Type type, object value)
+        {
+            if (value == null)
+                return false;
+            switch (Type.GetTypeCode(type))
+            {
+                case TypeCode.Boolean: case TypeCode.Char: case TypeCode.SByte: case TypeCode.Byte: case TypeCode.Int16:
+                case TypeCode.UInt16: case TypeCode.Int32: case TypeCode.UInt32: case TypeCode.Int64: case TypeCode.UInt64:
+                case TypeCode.String:
+                    return !type.IsEnum;
+                case TypeCode.Single:
+                    return !float.IsNaN((float)value);
+                case TypeCode.Double:
+                    return !double.IsNaN((double)value);
+                default:
+                    return false;
+            }
+        }
+
+        // Jumps to target when the local equals the constant (as the type's default equality compares them).
+        static void EmitJumpIfEqual(ILGenerator il, LocalBuilder local, object constant, Label target)
+        {
+            il.Emit(OpCodes.Ldloc, local);
+            switch (Type.GetTypeCode(local.LocalType))
+            {
+                case TypeCode.Int64:
+                    il.Emit(OpCodes.Ldc_I8, (long)constant);
+                    break;
+                case TypeCode.UInt64:
+                    il.Emit(OpCodes.Ldc_I8, unchecked((long)(ulong)constant));
+                    break;
+                case TypeCode.Single:
+                    il.Emit(OpCodes.Ldc_R4, (float)constant);
+                    break;
+                case TypeCode.Double:
+                    il.Emit(OpCodes.Ldc_R8, (double)constant);
+                    break;
+                case TypeCode.String:
+                    il.Emit(OpCodes.Ldstr, (string)constant);
+                    il.Emit(OpCodes.Call, typeof(string).GetMethod("Equals", new[] { typeof(string), typeof(string) }));
+                    il.Emit(OpCodes.Brtrue, target);
+                    return;
+                case TypeCode.UInt32:
+                    il.Emit(OpCodes.Ldc_I4, unchecked((int)(uint)constant));
+                    break;
+                case TypeCode.Boolean:
+                    il.Emit(OpCodes.Ldc_I4, (bool)constant ? 1 : 0);
+                    break;
+                default:
+                    il.Emit(OpCodes.Ldc_I4, Convert.ToInt32(constant));
+                    break;
+            }
+            il.Emit(OpCodes.Beq, target);
+        }
+
         // A value of memberType travels as T: the same type, or boxed (or cast) as object.
         static bool CanCarry(Type carried, Type memberType)
         {

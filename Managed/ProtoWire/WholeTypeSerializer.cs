@@ -145,19 +145,24 @@ namespace ProtoWire
 
         public object Read(object value, WireReader reader)
         {
-            if (isRoot && value != null)
+            if (isRoot && value != null && RunsCallbacks(value))
                 RunCallback(value, CallbackKind.BeforeDeserialize, reader.Context);
+            // Whether value is exactly of this type: then any own member's data fits it.
+            bool exact = value != null && value.GetType() == forType;
             int field;
             while ((field = reader.NextField()) > 0)
             {
-                int found = IndexOfField(field);
+                int found = field < indexByField.Length ? indexByField[field] : IndexOfField(field);
                 if (found >= 0)
                 {
                     IValueSerializer serializer = serializers[found];
-                    if (value == null && ownMembers[found])
+                    bool own = ownMembers[found];
+                    if (value == null && own)
+                    {
                         value = CreateInstance(reader);
-                    else if (value != null && !(ownMembers[found] && value.GetType() == forType)
-                             && !serializer.HandledType.IsInstanceOfType(value))
+                        exact = value.GetType() == forType;
+                    }
+                    else if (value != null && !(own && exact) && !serializer.HandledType.IsInstanceOfType(value))
                     {
                         // A derived type's data after the base type's fields made a base instance.
                         throw WireReader.FormatError(serializer.HandledType.FullName + " data cannot fill the "
@@ -165,8 +170,11 @@ namespace ProtoWire
                     }
                     object read = serializer.Read(value, reader);
                     // A collection filled in place answers none: the instance stays.
-                    if (yieldsValue[found] && read != null)
+                    if (yieldsValue[found] && read != null && read != value)
+                    {
                         value = read;
+                        exact = value.GetType() == forType;
+                    }
                 }
                 else
                 {
@@ -180,9 +188,16 @@ namespace ProtoWire
             }
             if (value == null)
                 value = CreateInstance(reader);
-            if (isRoot)
+            if (isRoot && RunsCallbacks(value))
                 RunCallback(value, CallbackKind.AfterDeserialize, reader.Context);
             return value;
+        }
+
+        // Whether RunCallback has anything to do for value: callbacks, a derived part, or a value of
+        // another type to check.
+        bool RunsCallbacks(object value)
+        {
+            return callbacks != null || hasSubtypes || (canHaveSubtypes && value.GetType() != forType);
         }
 
         // The member of a field number: through the table for small numbers, else by search (the numbers are sorted).

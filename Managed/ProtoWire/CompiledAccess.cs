@@ -18,21 +18,14 @@ namespace ProtoWire
         /// <summary>Reads the field or property of an owner passed as object; null when it cannot be compiled.</summary>
         public static Func<object, T> Getter<T>(MemberInfo member)
         {
-            FieldInfo field = member as FieldInfo;
-            PropertyInfo property = member as PropertyInfo;
-            Type memberType = field != null ? field.FieldType : property != null ? property.PropertyType : null;
-            MethodInfo getMethod = property != null ? property.GetGetMethod(true) : null;
-            if (memberType == null || (property != null && (getMethod == null || getMethod.IsStatic))
-                || (field != null && (field.IsStatic || field.IsLiteral)) || !CanCarry(typeof(T), memberType))
+            FieldInfo field;
+            MethodInfo getMethod;
+            Type memberType = ReadableType(member, out field, out getMethod);
+            if (memberType == null || !CanCarry(typeof(T), memberType))
                 return null;
-            Type ownerType = member.DeclaringType;
-            return (Func<object, T>)Compile(typeof(Func<object, T>), typeof(T), new[] { typeof(object) }, ownerType, il =>
+            return (Func<object, T>)Compile(typeof(Func<object, T>), typeof(T), new[] { typeof(object) }, member.DeclaringType, il =>
             {
-                LoadOwner(il, ownerType);
-                if (field != null)
-                    il.Emit(OpCodes.Ldfld, field);
-                else
-                    il.Emit(ownerType.IsValueType ? OpCodes.Call : OpCodes.Callvirt, getMethod);
+                LoadMember(il, field, getMethod);
                 if (memberType.IsValueType && !typeof(T).IsValueType)
                     il.Emit(OpCodes.Box, memberType);
                 il.Emit(OpCodes.Ret);
@@ -42,36 +35,20 @@ namespace ProtoWire
         /// <summary>Stores into a field, or through a setter method taking one value; null when it cannot be compiled.</summary>
         public static Action<object, T> Setter<T>(FieldInfo field, MethodInfo setMethod)
         {
-            Type memberType;
-            Type ownerType = field != null ? field.DeclaringType : setMethod == null ? null : setMethod.DeclaringType;
-            if (field != null)
-            {
-                if (field.IsStatic || field.IsInitOnly || field.IsLiteral)
-                    return null;
-                memberType = field.FieldType;
-            }
-            else
-            {
-                ParameterInfo[] parameters = setMethod == null ? null : setMethod.GetParameters();
-                if (parameters == null || setMethod.IsStatic || parameters.Length != 1)
-                    return null;
-                memberType = parameters[0].ParameterType;
-            }
-            if (!CanCarry(typeof(T), memberType))
+            Type memberType = WritableType(field, setMethod);
+            if (memberType == null || !CanCarry(typeof(T), memberType))
                 return null;
             return (Action<object, T>)Compile(typeof(Action<object, T>), typeof(void), new[] { typeof(object), typeof(T) },
-                ownerType, il =>
+                OwnerOf(field, setMethod), il =>
                 {
-                    LoadOwner(il, ownerType);
-                    il.Emit(OpCodes.Ldarg_1);
-                    if (memberType.IsValueType && !typeof(T).IsValueType)
-                        il.Emit(OpCodes.Unbox_Any, memberType);
-                    else if (memberType != typeof(T))
-                        il.Emit(OpCodes.Castclass, memberType);
-                    if (field != null)
-                        il.Emit(OpCodes.Stfld, field);
-                    else
-                        il.Emit(ownerType.IsValueType ? OpCodes.Call : OpCodes.Callvirt, setMethod);
+                    StoreMember(il, field, setMethod, () =>
+                    {
+                        il.Emit(OpCodes.Ldarg_1);
+                        if (memberType.IsValueType && !typeof(T).IsValueType)
+                            il.Emit(OpCodes.Unbox_Any, memberType);
+                        else if (memberType != typeof(T))
+                            il.Emit(OpCodes.Castclass, memberType);
+                    });
                     il.Emit(OpCodes.Ret);
                 });
         }
@@ -118,25 +95,18 @@ namespace ProtoWire
             WireType wireType, bool skipDefault, T defaultValue)
         {
             MethodInfo encode = DirectOperation(codec, typeof(WireWriter), "Encode", new[] { typeof(T), typeof(WireWriter) });
-            FieldInfo field = member as FieldInfo;
-            PropertyInfo property = member as PropertyInfo;
-            MethodInfo getMethod = property != null ? property.GetGetMethod(true) : null;
-            if (encode == null || (field == null && getMethod == null) || (field != null && (field.IsStatic || field.IsLiteral))
-                || (getMethod != null && getMethod.IsStatic) || (field != null ? field.FieldType : property.PropertyType) != typeof(T)
+            FieldInfo field;
+            MethodInfo getMethod;
+            if (encode == null || ReadableType(member, out field, out getMethod) != typeof(T)
                 || (skipDefault && !CanCompare(typeof(T), defaultValue)))
                 return null;
-            Type ownerType = member.DeclaringType;
             MethodInfo beginField = typeof(WireWriter).GetMethod("BeginField", new[] { typeof(int), typeof(WireType), typeof(WireWriter) });
             return (Action<object, WireWriter>)Compile(typeof(Action<object, WireWriter>), typeof(void),
-                new[] { typeof(object), typeof(WireWriter) }, ownerType, il =>
+                new[] { typeof(object), typeof(WireWriter) }, member.DeclaringType, il =>
                 {
                     Label done = il.DefineLabel();
                     LocalBuilder value = il.DeclareLocal(typeof(T));
-                    LoadOwner(il, ownerType);
-                    if (field != null)
-                        il.Emit(OpCodes.Ldfld, field);
-                    else
-                        il.Emit(ownerType.IsValueType ? OpCodes.Call : OpCodes.Callvirt, getMethod);
+                    LoadMember(il, field, getMethod);
                     il.Emit(OpCodes.Stloc, value);
                     if (!typeof(T).IsValueType)
                     {
@@ -164,13 +134,10 @@ namespace ProtoWire
         public static Action<object, WireReader> MemberReader<T>(FieldInfo field, MethodInfo setMethod, IValueCodec<T> codec)
         {
             MethodInfo decode = DirectOperation(codec, typeof(WireReader), "Decode", Type.EmptyTypes);
-            ParameterInfo[] parameters = setMethod == null ? null : setMethod.GetParameters();
-            if (decode == null || (field != null ? field.IsStatic || field.IsInitOnly || field.IsLiteral || field.FieldType != typeof(T)
-                    : parameters == null || setMethod.IsStatic || parameters.Length != 1 || parameters[0].ParameterType != typeof(T)))
+            if (decode == null || WritableType(field, setMethod) != typeof(T))
                 return null;
-            Type ownerType = field != null ? field.DeclaringType : setMethod.DeclaringType;
             return (Action<object, WireReader>)Compile(typeof(Action<object, WireReader>), typeof(void),
-                new[] { typeof(object), typeof(WireReader) }, ownerType, il =>
+                new[] { typeof(object), typeof(WireReader) }, OwnerOf(field, setMethod), il =>
                 {
                     Label done = il.DefineLabel();
                     LocalBuilder value = il.DeclareLocal(typeof(T));
@@ -182,12 +149,7 @@ namespace ProtoWire
                         il.Emit(OpCodes.Ldloc, value);
                         il.Emit(OpCodes.Brfalse, done);
                     }
-                    LoadOwner(il, ownerType);
-                    il.Emit(OpCodes.Ldloc, value);
-                    if (field != null)
-                        il.Emit(OpCodes.Stfld, field);
-                    else
-                        il.Emit(ownerType.IsValueType ? OpCodes.Call : OpCodes.Callvirt, setMethod);
+                    StoreMember(il, field, setMethod, () => il.Emit(OpCodes.Ldloc, value));
                     il.MarkLabel(done);
                     il.Emit(OpCodes.Ret);
                 });
@@ -264,6 +226,52 @@ namespace ProtoWire
         static bool CanCarry(Type carried, Type memberType)
         {
             return carried == memberType || (carried == typeof(object) && !memberType.IsPointer && !memberType.IsByRef);
+        }
+
+        // The type of a field or property that can be read from an instance (with the field, or the
+        // property's get method); null when it cannot.
+        static Type ReadableType(MemberInfo member, out FieldInfo field, out MethodInfo getMethod)
+        {
+            field = member as FieldInfo;
+            PropertyInfo property = member as PropertyInfo;
+            getMethod = property != null ? property.GetGetMethod(true) : null;
+            if (field != null)
+                return field.IsStatic || field.IsLiteral ? null : field.FieldType;
+            return getMethod == null || getMethod.IsStatic ? null : property.PropertyType;
+        }
+
+        // The type stored into a field, or by a setter method taking one value, of an instance; null when it cannot be.
+        static Type WritableType(FieldInfo field, MethodInfo setMethod)
+        {
+            if (field != null)
+                return field.IsStatic || field.IsInitOnly || field.IsLiteral ? null : field.FieldType;
+            ParameterInfo[] parameters = setMethod == null ? null : setMethod.GetParameters();
+            return parameters == null || setMethod.IsStatic || parameters.Length != 1 ? null : parameters[0].ParameterType;
+        }
+
+        static Type OwnerOf(FieldInfo field, MethodInfo setMethod) { return field != null ? field.DeclaringType : setMethod.DeclaringType; }
+
+        // Pushes the member of the owner in argument 0.
+        static void LoadMember(ILGenerator il, FieldInfo field, MethodInfo getMethod)
+        {
+            Type ownerType = field != null ? field.DeclaringType : getMethod.DeclaringType;
+            LoadOwner(il, ownerType);
+            if (field != null)
+                il.Emit(OpCodes.Ldfld, field);
+            else
+                il.Emit(ownerType.IsValueType ? OpCodes.Call : OpCodes.Callvirt, getMethod);
+        }
+
+        // Stores the value that pushValue pushes into the member of the owner in argument 0.
+        static void StoreMember(ILGenerator il, FieldInfo field, MethodInfo setMethod, Action pushValue)
+        {
+            Type ownerType = OwnerOf(field, setMethod);
+            LoadOwner(il, ownerType);
+            pushValue();
+            if (field != null)
+                il.Emit(OpCodes.Stfld, field);
+            else
+                il.Emit(ownerType.IsValueType ? OpCodes.Call : OpCodes.Callvirt, setMethod);
         }
 
         // The owner arrives as object: a class is cast, a struct is unboxed in place, so stores change the boxed value.

@@ -176,6 +176,15 @@ namespace ProtoWire.Benchmarks
         [MemberDeclaration(3)] public long Score;
         [MemberDeclaration(4)] public double Ratio;
         [MemberDeclaration(5, Packed = true)] public List<int> Values = new List<int>();
+
+        public void Clear()
+        {
+            Id = 0;
+            Name = null;
+            Score = 0;
+            Ratio = 0;
+            Values.Clear();
+        }
     }
 
     [ContractDeclaration]
@@ -186,6 +195,17 @@ namespace ProtoWire.Benchmarks
         [MemberDeclaration(3)] public List<RecordContract> Records = new List<RecordContract>();
         [MemberDeclaration(4)] public RecordContract Leader;
         [MemberDeclaration(5)] public List<string> Tags = new List<string>();
+
+        /// <summary>Empties the message for the next merge: numbers zero, texts none, lists emptied, the leader cleared in place.</summary>
+        public void Clear()
+        {
+            Sequence = 0;
+            Title = null;
+            Records.Clear();
+            if (Leader != null)
+                Leader.Clear();
+            Tags.Clear();
+        }
 
         public static BatchContract From(BatchMessage message)
         {
@@ -364,6 +384,21 @@ namespace ProtoWire.Benchmarks
                 input.Position = 0;
                 ProtoApi.Read<BatchContract>(input);
             });
+            // As BM_ProtocDecode: merged into one message cleared as protoc's Clear clears it (the
+            // lists emptied, the leader kept and cleared in place); the records are new, lists
+            // of messages being appended to.
+            var merged = new BatchContract();
+            Measure("contracts", "merge", () =>
+            {
+                merged.Clear();
+                input.Position = 0;
+                ProtoApi.Merge(input, merged);
+            });
+            if (merged.Records.Count != 20 || merged.Leader.Id != 1 || merged.Records[19].Values[9] != 333 || merged.Tags[4] != "tag-4")
+            {
+                Console.Error.WriteLine("contract batch merged into a cleared one differs from the encoded one");
+                return 1;
+            }
 
             bench.Batch generated = BatchContract.Generated(batch);
             var generatedStream = new MemoryStream();

@@ -98,7 +98,7 @@ void BM_ProtocDecodeFresh(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ProtocDecodeFresh);
+BENCHMARK(BM_ProtocDecodeFresh)->Apply(IterationsFromEnvironment);
 } // namespace
 
 BENCHMARK_MAIN();

@@ -30,13 +30,58 @@ namespace ProtoWire
 
         public void Write(object value, WireWriter writer)
         {
-            if (recursionCheck)
+            ResolvedContract target = Resolve(writer.Model);
+            if (target != null)
+                WireWriter.WriteNested(value, target.Serializer, recursionCheck, writer);
+            else if (recursionCheck)
                 WireWriter.WriteObjectByKey(value, key, writer);
             else
                 WireWriter.WriteObjectByKeyUnchecked(value, key, writer);
         }
 
-        public object Read(object value, WireReader reader) { return WireReader.ReadObjectByKey(value, key, reader); }
+        public object Read(object value, WireReader reader)
+        {
+            ResolvedContract target = Resolve(reader.Model);
+            if (target == null)
+                return WireReader.ReadObjectByKey(value, key, reader);
+            // As the model's read by key: a value type's instance exists before its fields are read.
+            if (value == null && target.IsValueType)
+                value = Activator.CreateInstance(target.Serializer.HandledType);
+            return WireReader.ReadNested(value, target.Serializer, reader);
+        }
+
+        // The contract at key as the model of the last call found it: later calls of that model skip
+        // the look-up by key (a contract is frozen once its serializer is composed). One reference, so
+        // threads see the model and its serializer together.
+        sealed class ResolvedContract
+        {
+            public readonly ContractModel Model;
+            public readonly IValueSerializer Serializer;
+            public readonly bool IsValueType;
+
+            public ResolvedContract(RuntimeContractModel model, ContractType contract)
+            {
+                Model = model;
+                Serializer = contract.Serializer;
+                IsValueType = contract.IsValueType;
+            }
+        }
+
+        ResolvedContract resolved;
+
+        // None for a model other than the runtime one (its own look-up by key then serves).
+        ResolvedContract Resolve(ContractModel model)
+        {
+            ResolvedContract target = resolved;
+            if (target != null && target.Model == model)
+                return target;
+            RuntimeContractModel runtime = model as RuntimeContractModel;
+            if (runtime == null || key < 0)
+                return null;
+            target = new ResolvedContract(runtime, runtime.ContractAt(key));
+            resolved = target;
+            return target;
+        }
 
         public bool HandlesCallback(CallbackKind kind) { return ((ICallbackSerializer)source.TargetSerializer).HandlesCallback(kind); }
 

@@ -98,6 +98,9 @@ namespace ProtoWire
         readonly T defaultValue;
         Func<object, T> get;
         Action<object, T> set;
+        // The whole write, and the decode and store, compiled for this member where they can be.
+        Action<object, WireWriter> compiledWrite;
+        Action<object, WireReader> compiledRead;
 
         public TypedFieldMember(Type containingType, IValueSerializer valueChain) : base(valueChain)
         {
@@ -119,7 +122,12 @@ namespace ProtoWire
             get = CompiledAccess.Getter<T>(member);
             if (store)
                 set = CompiledAccess.Setter<T>(field, setMethod);
-            return get != null && (!store || set != null);
+            if (get == null || (store && set == null))
+                return false;
+            compiledWrite = CompiledAccess.MemberWriter(member, codec, fieldNumber, wireType, skipDefault, defaultValue);
+            if (store)
+                compiledRead = CompiledAccess.MemberReader(field, setMethod, codec);
+            return true;
         }
 
         public override Type HandledType { get { return containingType; } }
@@ -128,6 +136,11 @@ namespace ProtoWire
 
         public override void Write(object value, WireWriter writer)
         {
+            if (compiledWrite != null)
+            {
+                compiledWrite(value, writer);
+                return;
+            }
             T member = get(value);
             if (member == null || (skipDefault && comparer.Equals(member, defaultValue)))
                 return;
@@ -141,6 +154,11 @@ namespace ProtoWire
                 reader.RequireWireType(wireType);
             else if (((int)wireType & ~7) != 0)
                 reader.RefineWireType(wireType);
+            if (compiledRead != null)
+            {
+                compiledRead(value, reader);
+                return null;
+            }
             T read = codec.Decode(reader);
             if (set != null && read != null)
                 set(value, read);

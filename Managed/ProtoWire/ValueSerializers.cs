@@ -29,6 +29,14 @@ namespace ProtoWire
         T Decode(WireReader reader);
     }
 
+    /// <summary>
+    /// A basic codec whose Encode and Decode are just the writer's and the reader's operations named
+    /// after the value type (EncodeInt32, DecodeInt32, ...): compiled members call those directly.
+    /// </summary>
+    interface IDirectCodec
+    {
+    }
+
     /// <summary>The serialization callbacks, in the order of ContractCallbacks.</summary>
     public enum CallbackKind
     {
@@ -61,7 +69,7 @@ namespace ProtoWire
         public virtual bool YieldsValue { get { return true; } }
     }
 
-    public sealed class BooleanCodec : ValueCodec, IValueCodec<bool>
+    public sealed class BooleanCodec : ValueCodec, IValueCodec<bool>, IDirectCodec
     {
         public override Type HandledType { get { return typeof(bool); } }
         public override void Write(object value, WireWriter writer) { Encode((bool)value, writer); }
@@ -70,7 +78,7 @@ namespace ProtoWire
         public bool Decode(WireReader reader) { return reader.DecodeBoolean(); }
     }
 
-    public sealed class ByteCodec : ValueCodec, IValueCodec<byte>
+    public sealed class ByteCodec : ValueCodec, IValueCodec<byte>, IDirectCodec
     {
         public override Type HandledType { get { return typeof(byte); } }
         public override void Write(object value, WireWriter writer) { Encode((byte)value, writer); }
@@ -79,7 +87,7 @@ namespace ProtoWire
         public byte Decode(WireReader reader) { return reader.DecodeByte(); }
     }
 
-    public sealed class SByteCodec : ValueCodec, IValueCodec<sbyte>
+    public sealed class SByteCodec : ValueCodec, IValueCodec<sbyte>, IDirectCodec
     {
         public override Type HandledType { get { return typeof(sbyte); } }
         public override void Write(object value, WireWriter writer) { Encode((sbyte)value, writer); }
@@ -88,7 +96,7 @@ namespace ProtoWire
         public sbyte Decode(WireReader reader) { return reader.DecodeSByte(); }
     }
 
-    public sealed class Int16Codec : ValueCodec, IValueCodec<short>
+    public sealed class Int16Codec : ValueCodec, IValueCodec<short>, IDirectCodec
     {
         public override Type HandledType { get { return typeof(short); } }
         public override void Write(object value, WireWriter writer) { Encode((short)value, writer); }
@@ -119,7 +127,7 @@ namespace ProtoWire
         void DecodeItems(List<T> items, WireReader reader);
     }
 
-    public sealed class Int32Codec : ValueCodec, IValueCodec<int>, IPackedVarintCodec<int>
+    public sealed class Int32Codec : ValueCodec, IValueCodec<int>, IDirectCodec, IPackedVarintCodec<int>
     {
         public override Type HandledType { get { return typeof(int); } }
         public override void Write(object value, WireWriter writer) { Encode((int)value, writer); }
@@ -130,7 +138,7 @@ namespace ProtoWire
         void IPackedVarintCodec<int>.DecodeItems(List<int> items, WireReader reader) { reader.DecodePackedInt32(items); }
     }
 
-    public sealed class UInt32Codec : ValueCodec, IValueCodec<uint>
+    public sealed class UInt32Codec : ValueCodec, IValueCodec<uint>, IDirectCodec
     {
         public override Type HandledType { get { return typeof(uint); } }
         public override void Write(object value, WireWriter writer) { Encode((uint)value, writer); }
@@ -139,7 +147,7 @@ namespace ProtoWire
         public uint Decode(WireReader reader) { return reader.DecodeUInt32(); }
     }
 
-    public sealed class Int64Codec : ValueCodec, IValueCodec<long>
+    public sealed class Int64Codec : ValueCodec, IValueCodec<long>, IDirectCodec
     {
         public override Type HandledType { get { return typeof(long); } }
         public override void Write(object value, WireWriter writer) { Encode((long)value, writer); }
@@ -148,7 +156,7 @@ namespace ProtoWire
         public long Decode(WireReader reader) { return reader.DecodeInt64(); }
     }
 
-    public sealed class UInt64Codec : ValueCodec, IValueCodec<ulong>
+    public sealed class UInt64Codec : ValueCodec, IValueCodec<ulong>, IDirectCodec
     {
         public override Type HandledType { get { return typeof(ulong); } }
         public override void Write(object value, WireWriter writer) { Encode((ulong)value, writer); }
@@ -157,7 +165,7 @@ namespace ProtoWire
         public ulong Decode(WireReader reader) { return reader.DecodeUInt64(); }
     }
 
-    public sealed class SingleCodec : ValueCodec, IValueCodec<float>
+    public sealed class SingleCodec : ValueCodec, IValueCodec<float>, IDirectCodec
     {
         public override Type HandledType { get { return typeof(float); } }
         public override void Write(object value, WireWriter writer) { Encode((float)value, writer); }
@@ -166,7 +174,7 @@ namespace ProtoWire
         public float Decode(WireReader reader) { return reader.DecodeSingle(); }
     }
 
-    public sealed class DoubleCodec : ValueCodec, IValueCodec<double>
+    public sealed class DoubleCodec : ValueCodec, IValueCodec<double>, IDirectCodec
     {
         public override Type HandledType { get { return typeof(double); } }
         public override void Write(object value, WireWriter writer) { Encode((double)value, writer); }
@@ -175,7 +183,7 @@ namespace ProtoWire
         public double Decode(WireReader reader) { return reader.DecodeDouble(); }
     }
 
-    public sealed class StringCodec : ValueCodec, IValueCodec<string>
+    public sealed class StringCodec : ValueCodec, IValueCodec<string>, IDirectCodec
     {
         public override Type HandledType { get { return typeof(string); } }
         public override void Write(object value, WireWriter writer) { Encode((string)value, writer); }

@@ -28,6 +28,8 @@ namespace ProtoWire
         readonly bool hasSubtypes;
         // Per member: true when it is one of this type's own members, false for a derived type's part.
         readonly bool[] ownMembers;
+        // This type's own members' serializers, in field order (the derived parts left out).
+        readonly IValueSerializer[] ownSerializers;
         // Per member: its serializer's YieldsValue, asked once.
         readonly bool[] yieldsValue;
         // Member index by field number for the numbers below MaxIndexedField, -1 where none.
@@ -54,6 +56,7 @@ namespace ProtoWire
                 yieldsValue[i] = serializers[i].YieldsValue;
             }
             hasSubtypes = Array.IndexOf(ownMembers, false) >= 0;
+            ownSerializers = Array.FindAll(serializers, serializer => serializer.HandledType == forType);
             int largest = fieldNumbers.Length == 0 ? 0 : fieldNumbers[fieldNumbers.Length - 1];
             indexByField = new int[Math.Min(Math.Max(largest, 0), MaxIndexedField) + 1];
             for (int i = 0; i < indexByField.Length; i++)
@@ -124,14 +127,16 @@ namespace ProtoWire
             bool runCallbacks = isRoot && (callbacks != null || hasSubtypes);
             if (runCallbacks)
                 RunCallback(value, CallbackKind.BeforeSerialize, writer.Context);
-            IValueSerializer derived = MoreSpecificSerializer(value);
-            if (derived != null)
-                derived.Write(value, writer);
-            for (int i = 0; i < serializers.Length; i++)
+            // A value of exactly this type has no derived part to write.
+            if (canHaveSubtypes && value.GetType() != forType)
             {
-                if (ownMembers[i])
-                    serializers[i].Write(value, writer);
+                IValueSerializer derived = MoreSpecificSerializer(value);
+                if (derived != null)
+                    derived.Write(value, writer);
             }
+            IValueSerializer[] own = ownSerializers;
+            for (int i = 0; i < own.Length; i++)
+                own[i].Write(value, writer);
             if (isExtensible)
                 WireWriter.CopyExtensionData((IExtensibleMessage)value, writer);
             if (runCallbacks)
@@ -140,19 +145,24 @@ namespace ProtoWire
 
         public object Read(object value, WireReader reader)
         {
-            if (isRoot && value != null)
+            if (isRoot && value != null && RunsCallbacks(value))
                 RunCallback(value, CallbackKind.BeforeDeserialize, reader.Context);
+            // Whether value is exactly of this type: then any own member's data fits it.
+            bool exact = value != null && value.GetType() == forType;
             int field;
             while ((field = reader.NextField()) > 0)
             {
-                int found = IndexOfField(field);
+                int found = field < indexByField.Length ? indexByField[field] : IndexOfField(field);
                 if (found >= 0)
                 {
                     IValueSerializer serializer = serializers[found];
-                    if (value == null && ownMembers[found])
+                    bool own = ownMembers[found];
+                    if (value == null && own)
+                    {
                         value = CreateInstance(reader);
-                    else if (value != null && !(ownMembers[found] && value.GetType() == forType)
-                             && !serializer.HandledType.IsInstanceOfType(value))
+                        exact = value.GetType() == forType;
+                    }
+                    else if (value != null && !(own && exact) && !serializer.HandledType.IsInstanceOfType(value))
                     {
                         // A derived type's data after the base type's fields made a base instance.
                         throw WireReader.FormatError(serializer.HandledType.FullName + " data cannot fill the "
@@ -160,8 +170,11 @@ namespace ProtoWire
                     }
                     object read = serializer.Read(value, reader);
                     // A collection filled in place answers none: the instance stays.
-                    if (yieldsValue[found] && read != null)
+                    if (yieldsValue[found] && read != null && read != value)
+                    {
                         value = read;
+                        exact = value.GetType() == forType;
+                    }
                 }
                 else
                 {
@@ -175,9 +188,16 @@ namespace ProtoWire
             }
             if (value == null)
                 value = CreateInstance(reader);
-            if (isRoot)
+            if (isRoot && RunsCallbacks(value))
                 RunCallback(value, CallbackKind.AfterDeserialize, reader.Context);
             return value;
+        }
+
+        // Whether RunCallback has anything to do for value: callbacks, a derived part, or a value of
+        // another type to check.
+        bool RunsCallbacks(object value)
+        {
+            return callbacks != null || hasSubtypes || (canHaveSubtypes && value.GetType() != forType);
         }
 
         // The member of a field number: through the table for small numbers, else by search (the numbers are sorted).

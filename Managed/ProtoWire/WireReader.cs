@@ -650,6 +650,15 @@ namespace ProtoWire
             return value;
         }
 
+        /// <summary>A nested object read by the serializer of its contract, already looked up.</summary>
+        internal static object ReadNested(object value, IValueSerializer serializer, WireReader reader)
+        {
+            SubItemToken token = EnterNested(reader);
+            value = serializer.Read(value, reader);
+            LeaveNested(token, reader);
+            return value;
+        }
+
         // ---- model and object services ----
 
         public int MapIncomingType(ref Type type) { return model.FindContractKey(ref type); }

@@ -219,6 +219,17 @@ namespace ProtoWire
 
         public static SubItemToken EnterNested(object instance, WireWriter writer)
         {
+            // A length-delimited item outside a packed block, above the depth that checks recursion and
+            // with room for its prefix (the usual case), opens in place.
+            if (writer.wireType == WireType.LengthDelimited && writer.packedField == 0 && writer.depth < RecursionCheckDepth
+                && writer.buffer.Length - writer.bufferIndex >= 32)
+            {
+                writer.depth++;
+                writer.wireType = WireType.None;
+                writer.flushLock++;
+                writer.position++;
+                return new SubItemToken(writer.bufferIndex++);
+            }
             return EnterNested(instance, writer, false);
         }
 
@@ -254,6 +265,18 @@ namespace ProtoWire
 
         public static void LeaveNested(SubItemToken token, WireWriter writer)
         {
+            // A length-delimited item shorter than 128 bytes (the usual case) fills its one-byte prefix in place.
+            int start = token.Value;
+            int length = writer.bufferIndex - start - 1;
+            if (writer.wireType == WireType.None && writer.depth > 0 && writer.depth <= RecursionCheckDepth && start >= 0
+                && (uint)length < 0x80)
+            {
+                writer.depth--;
+                writer.packedField = 0;
+                writer.buffer[start] = (byte)length;
+                writer.flushLock--;
+                return;
+            }
             LeaveNested(token, writer, LengthPrefixStyle.Varint);
         }
 
@@ -342,6 +365,14 @@ namespace ProtoWire
             RequireModel(writer);
             SubItemToken token = EnterNested(null, writer);
             writer.model.WriteByKey(key, value, writer);
+            LeaveNested(token, writer);
+        }
+
+        /// <summary>A nested object written by the serializer of its contract, already looked up.</summary>
+        internal static void WriteNested(object value, IValueSerializer serializer, bool recursionCheck, WireWriter writer)
+        {
+            SubItemToken token = EnterNested(recursionCheck ? value : null, writer);
+            serializer.Write(value, writer);
             LeaveNested(token, writer);
         }
 
@@ -470,8 +501,7 @@ namespace ProtoWire
                 }
                 if (writer.wireType == WireType.Fixed64)
                 {
-                    StoreInt32LittleEndian((int)value, buffer, index);
-                    StoreInt32LittleEndian((int)(value >> 32), buffer, index + 4);
+                    StoreInt64LittleEndian((ulong)value, buffer, index);
                     Advance(8, writer);
                     return;
                 }
@@ -545,7 +575,7 @@ namespace ProtoWire
                     EncodeSingle(narrow, writer);
                     return;
                 case WireType.Fixed64:
-                    EncodeInt64(BitConverter.DoubleToInt64Bits(value), writer);
+                    WriteFixed64((ulong)BitConverter.DoubleToInt64Bits(value), writer);
                     return;
                 default:
                     throw WrongWireTypeError(writer);
@@ -783,50 +813,53 @@ namespace ProtoWire
             return index;
         }
 
+        // The array behind a List of 32-bit integers; null where it cannot be read (the items are then copied out).
+        static readonly Func<List<int>, int[]> int32Storage = CompiledAccess.ListStorage<int>();
+
+        // Packed varints are written a chunk of this many at a time, the space for the longest made once per chunk.
         const int PackedChunk = 256;
 
-        /// <summary>
-        /// Writes items as the varints of the open packed block, a chunk at a time with the space for
-        /// the whole chunk made once, into the pinned buffer.
-        /// </summary>
-        internal static unsafe void EncodePackedInt32(List<int> items, WireWriter writer)
+        /// <summary>Writes items as the varints of the open packed block, read from the list's own array.</summary>
+        internal static void EncodePackedInt32(List<int> items, WireWriter writer)
         {
             int count = items.Count;
+            int[] values = int32Storage != null ? int32Storage(items) : items.ToArray();
             for (int from = 0; from < count; from += PackedChunk)
             {
-                int n = Math.Min(PackedChunk, count - from);
-                EnsureSpace(10 * n, writer);
-                int written;
-                fixed (byte* buffer = writer.buffer)
-                {
-                    byte* start = buffer + writer.bufferIndex, to = start;
-                    for (int i = from, end = from + n; i < end; i++)
-                    {
-                        // Values of one and two bytes (the usual ones) are stored straight.
-                        uint value = (uint)items[i];
-                        if (value < 0x80)
-                        {
-                            *to++ = (byte)value;
-                        }
-                        else if (value < 0x4000)
-                        {
-                            to[0] = (byte)(value | 0x80);
-                            to[1] = (byte)(value >> 7);
-                            to += 2;
-                        }
-                        else
-                        {
-                            int at = (int)(to - buffer);
-                            int next = (int)value < 0 ? StoreNegativeVarint((int)value, writer.buffer, at) : StoreVarint(value, writer.buffer, at);
-                            to += next - at;
-                        }
-                    }
-                    written = (int)(to - start);
-                }
-                writer.bufferIndex += written;
-                writer.position += written;
+                int end = Math.Min(count, from + PackedChunk);
+                EnsureSpace(10 * (end - from), writer);
+                byte[] buffer = writer.buffer;
+                int start = writer.bufferIndex;
+                int at = StorePackedVarints(values, from, end, buffer, start);
+                writer.position += at - start;
+                writer.bufferIndex = at;
             }
             writer.wireType = WireType.None;
+        }
+
+        // Stores values[from, end) as varints from buffer[at] on (room known to be there); the index after them.
+        static int StorePackedVarints(int[] values, int from, int end, byte[] buffer, int at)
+        {
+            for (int i = from; i < end; i++)
+            {
+                // Values of one and two bytes (the usual ones) are stored straight.
+                uint value = (uint)values[i];
+                if (value < 0x80)
+                {
+                    buffer[at++] = (byte)value;
+                }
+                else if (value < 0x4000)
+                {
+                    buffer[at] = (byte)(value | 0x80);
+                    buffer[at + 1] = (byte)(value >> 7);
+                    at += 2;
+                }
+                else
+                {
+                    at = (int)value < 0 ? StoreNegativeVarint((int)value, buffer, at) : StoreVarint(value, buffer, at);
+                }
+            }
+            return at;
         }
 
         // A negative value takes the ten bytes of its 64-bit two's-complement varint.
@@ -895,9 +928,21 @@ namespace ProtoWire
         static void WriteFixed64(ulong value, WireWriter writer)
         {
             EnsureSpace(8, writer);
-            StoreInt32LittleEndian((int)value, writer.buffer, writer.bufferIndex);
-            StoreInt32LittleEndian((int)(value >> 32), writer.buffer, writer.bufferIndex + 4);
+            StoreInt64LittleEndian(value, writer.buffer, writer.bufferIndex);
             Advance(8, writer);
+        }
+
+        // Eight bytes, least significant first: one store on a little-endian machine.
+        static unsafe void StoreInt64LittleEndian(ulong value, byte[] buffer, int index)
+        {
+            if (!BitConverter.IsLittleEndian || (uint)index > (uint)(buffer.Length - 8))
+            {
+                StoreInt32LittleEndian((int)value, buffer, index);
+                StoreInt32LittleEndian((int)(value >> 32), buffer, index + 4);
+                return;
+            }
+            fixed (byte* to = &buffer[index])
+                *(ulong*)to = value;
         }
 
         [MethodImpl(MethodImplOptions.AggressiveInlining)]

@@ -53,6 +53,10 @@ namespace ProtoWire.Tests
         [MemberDeclaration(31)] public char Letter;
         [MemberDeclaration(32)] public sbyte Tiny;
         [MemberDeclaration(33)] public Spot? Spot;
+        [MemberDeclaration(34), DefaultValue("none")] public string Label = "none";
+        [MemberDeclaration(35), DefaultValue(1.5)] public double Scale = 1.5;
+        [MemberDeclaration(36), DefaultValue(-7L)] public long Offset = -7;
+        [MemberDeclaration(37), DefaultValue(true)] public bool On = true;
     }
 
     /// <summary>
@@ -118,6 +122,12 @@ namespace ProtoWire.Tests
                   letter: 65535 tiny: -128 spot { }",
             },
             LongBlockCase(),
+            // Defaults other than zero: a member equal to its default is left out, any other value written.
+            new object[]
+            {
+                "defaults other than zero", new Func<Kinds>(() => new Kinds { Label = "x", Scale = 0, Offset = -7, On = false, Five = 6 }),
+                @"five: 6 label: ""x"" scale: 0 on: false",
+            },
         };
 
         // Values of every varint length, negatives among them: a packed block longer than the reader's

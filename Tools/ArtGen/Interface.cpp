@@ -303,6 +303,8 @@ Atlas SkinAtlas()
         RoundRect(c, x + 15, y + 18, x + 24, y + 27, 2, MakeRgba(230, 170, 30));
         RoundRect(c, x + 17, y + 20, x + 22, y + 25, 1, MakeRgba(200, 60, 50));
     });
+    // A plain white disc, which a screen tints: the dots of a row of pages.
+    layout.Add("dot", 16, 16, 0, [=](Canvas& c, float x, float y) { c.FillEllipse(x + 8, y + 8, 8, 8, MakeRgba(255, 255, 255)); });
     return layout.atlas;
 }
 
@@ -392,6 +394,7 @@ std::vector<ScreenSprite> ScreenSprites()
         sprites.push_back({ "quest number " + number, "number " + number });
     }
     sprites.push_back({ "calendar today", "calendar today" });
+    sprites.push_back({ "dot", "dot" });
     return sprites;
 }
 

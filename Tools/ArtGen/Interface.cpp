@@ -289,6 +289,22 @@ Atlas SkinAtlas()
         const Canvas lock = IconPicture("socket", [&](Canvas& c) { Padlock(c, open ? MakeRgba(170, 170, 180) : MakeRgba(240, 200, 80), open); }).Resized(32, 32);
         layout.Add(open ? "lock open" : "lock shut", 32, 32, 0, [&](Canvas& c, float x, float y) { c.Draw(lock, int(x), int(y)); });
     }
+    // Today's leaf of a calendar, for the day a reward list has reached: a white page under a red
+    // binding with its two rings, today's square ringed in gold among the other days.
+    layout.Add("calendar today", 32, 32, 0, [=](Canvas& c, float x, float y) {
+        RoundRect(c, x + 2, y + 4, x + 30, y + 31, 4, kInk);
+        RoundRect(c, x + 4, y + 6, x + 28, y + 29, 3, MakeRgba(250, 248, 240));
+        c.FillRect(x + 4, y + 6, x + 28, y + 12, MakeRgba(200, 60, 50));
+        for (const float ring : { x + 10.0f, x + 22.0f })
+            c.Stroke({ ring, y + 2 }, { ring, y + 9 }, 2.5f, kInk);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 4; ++column)
+                c.FillRect(x + 6 + 5.5f * column, y + 14 + 5.0f * row, x + 9 + 5.5f * column, y + 17 + 5.0f * row, MakeRgba(150, 150, 160));
+        RoundRect(c, x + 15, y + 18, x + 24, y + 27, 2, MakeRgba(230, 170, 30));
+        RoundRect(c, x + 17, y + 20, x + 22, y + 25, 1, MakeRgba(200, 60, 50));
+    });
+    // A plain white disc, which a screen tints: the dots of a row of pages.
+    layout.Add("dot", 16, 16, 0, [=](Canvas& c, float x, float y) { c.FillEllipse(x + 8, y + 8, 8, 8, MakeRgba(255, 255, 255)); });
     return layout.atlas;
 }
 
@@ -377,6 +393,8 @@ std::vector<ScreenSprite> ScreenSprites()
         sprites.push_back({ "count " + number, "number " + number });
         sprites.push_back({ "quest number " + number, "number " + number });
     }
+    sprites.push_back({ "calendar today", "calendar today" });
+    sprites.push_back({ "dot", "dot" });
     return sprites;
 }
 

@@ -145,6 +145,7 @@ namespace GameTests
             panel.RefreshList();
             ActivityTaskRow claimed = panel.listRoot.transform.GetChild(4).GameObjectGetter().GetComponent<ActivityTaskRow>();
             Assert.IsFalse(claimed.button.GetComponent<UIStateButton>().isEnabled, "a finished task without a claim is disabled");
+            Assert.AreEqual(Raw(ActivityTaskRow.ClaimedLabelText), claimed.buttonLabel.textWidget.GetText(), "and says it is claimed");
             Assert.AreEqual(5, panel.listRoot.transform.childCount, "a refresh replaces the rows");
         }
 

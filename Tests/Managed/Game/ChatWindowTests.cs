@@ -154,12 +154,16 @@ namespace GameTests
         }
 
         [Test]
-        public void ANewTextMessageAddsTheNewestEntry()
+        public void ANewTextMessageAddsTheNewestEntryInPlaceOfTheEmptyNotice()
         {
             window.ShowChannel(0);
+            Assert.IsTrue(window.emptyNotice.activeSelf, "a channel without messages says so");
             ChatBench.Add(1, "later", 42, "Mira");
             window.OnTextMessage(32, "", 1);
             Assert.AreEqual(1, window.lineCount);
+            Assert.IsFalse(window.emptyNotice.activeSelf);
+            window.ShowChannel(2);
+            Assert.IsTrue(window.emptyNotice.activeSelf, "nor has the union channel");
         }
 
         [Test]

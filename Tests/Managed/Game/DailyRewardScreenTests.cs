@@ -88,7 +88,9 @@ namespace GameTests
 
         static string Row(DailyRewardRow row)
         {
-            string status = row.statusLabel.GetText() == T(DailyRewardScreen.ClaimedTextId) ? "claimed" : "wait";
+            string text = row.statusLabel.GetText();
+            string status = text == T(DailyRewardScreen.ClaimedTextId) ? "claimed" : text == T(DailyRewardScreen.TodayTextId) ? "today"
+                : text == T(DailyRewardScreen.LaterTextId) ? "later" : "unknown";
             bool warm = row.statusLabel.GetSecondColor().Equals(DailyRewardScreen.Warm);
             return status + (row.claimButton.IsEnabled ? "+button" : "") + (warm ? "+warm" : "") + (row.todayMarker.activeSelf ? "+today" : "")
                 + (row.secondMarker.activeSelf != row.todayMarker.activeSelf ? "+mismatch" : "");
@@ -96,9 +98,9 @@ namespace GameTests
 
         static string Rows(DailyRewardScreen screen) { return string.Join(",", screen.rows.Select(Row).ToArray()); }
 
-        [TestCase(3, 0, "claimed,claimed,wait+button+warm+today,wait")]
-        [TestCase(3, 1, "claimed,claimed,claimed+today,wait")]
-        [TestCase(0, 0, "wait,wait,wait,wait")]
+        [TestCase(3, 0, "claimed,claimed,today+button+warm+today,later")]
+        [TestCase(3, 1, "claimed,claimed,claimed+today,later")]
+        [TestCase(0, 0, "later,later,later,later")]
         [TestCase(6, 0, "claimed,claimed,claimed,claimed")]
         public void EachDayShowsItsStatus(int daysReached, int claimedToday, string rows)
         {
@@ -138,9 +140,9 @@ namespace GameTests
                 screen.OnClaimClicked(screen.rows[1].claimButton.GameObjectGetter());
                 Assert.AreEqual("2", server.WaitFor(11004, 1)[0].Field(1));
             }
-            Assert.AreEqual("claimed,wait+button+warm+today,wait,wait", Rows(screen), "nothing changes before the confirmation");
+            Assert.AreEqual("claimed,today+button+warm+today,later,later", Rows(screen), "nothing changes before the confirmation");
             GameEventHub.RaiseDayRewardClaimed(2);
-            Assert.AreEqual("claimed,claimed+today,wait,wait", Rows(screen));
+            Assert.AreEqual("claimed,claimed+today,later,later", Rows(screen));
             Assert.AreEqual(1, Hub.dailyRewardRecord.claimedToday);
             TimedTipPopup tip = screen.noticeParent.ComponentsInChildren<TimedTipPopup>(true).Single();
             Assert.AreEqual(FixtureTexts.Text(DailyRewardScreen.NoticeTextId, "", "helm"), tip.secondLabel.GetText());

@@ -1,7 +1,7 @@
 // No dead art in the skin: every piece of the skin's atlas is drawn by some screen, through a screen
 // sprite of the skin's template that something names; and every screen sprite is named by
-// something: a string of a script of the sample's prefabs (a widget's sprite name, a script's list
-// of names), a text cell of a table, or a text of the game's scripts, which pick names by state (a
+// something: a string of a script of the sample's prefabs or of the prefabs their scripts hold (a
+// widget's sprite name, a script's list of names), a text cell of a table, or a text of the game's scripts, which pick names by state (a
 // name's prefix before a number counts for the numbered names). And no widget drawn with the skin
 // names a sprite it lacks.
 using System;
@@ -31,6 +31,7 @@ namespace SampleArtTests
         readonly Dictionary<string, SpriteEntry> screenSprites = new Dictionary<string, SpriteEntry>();
         // The prefabs' widgets on the skin that name a sprite it does not have.
         readonly List<string> missing = new List<string>();
+        readonly HashSet<GameObject> visited = new HashSet<GameObject>();
 
         [TestFixtureSetUp]
         public void CollectTheNames()
@@ -48,25 +49,36 @@ namespace SampleArtTests
                     continue;
                 }
                 var prefab = Resources.LoadByPath(match.Groups[1].Value) as GameObject;
-                if (prefab == null)
-                    continue;
-                foreach (MonoBehaviour behaviour in prefab.ComponentsInChildren<MonoBehaviour>(true))
-                {
-                    AddFieldTexts(behaviour);
-                    var widget = behaviour as UIImageWidget;
-                    UISpriteAtlas atlas = widget != null ? widget.GetAtlas() : null;
-                    if (atlas == null || atlas.GetTexture() != skinTexture)
-                        continue;
-                    foreach (SpriteEntry entry in atlas.GetSpriteList())
-                        screenSprites[entry.name] = entry;
-                    if (!string.IsNullOrEmpty(widget.GetSpriteName()) && atlas.GetSprite(widget.GetSpriteName()) == null)
-                        missing.Add(match.Groups[1].Value + ": " + widget.GetSpriteName());
-                }
+                if (prefab != null)
+                    AddPrefab(match.Groups[1].Value, prefab, skinTexture);
             }
             string scripts = Environment.GetEnvironmentVariable("TARNU_GAME_SCRIPTS");
             foreach (string file in Directory.GetFiles(scripts, "*.cs", SearchOption.AllDirectories))
                 foreach (Match literal in TextLiteral.Matches(File.ReadAllText(file)))
                     named.Add(literal.Groups[1].Value);
+        }
+
+        // A prefab's widgets and strings, and those of the prefabs its scripts hold (a list's row or
+        // dot, which the list makes at run time), each once, under the resource that reaches it.
+        void AddPrefab(string resource, GameObject prefab, Texture skinTexture)
+        {
+            if (!visited.Add(prefab))
+                return;
+            var held = new List<GameObject>();
+            foreach (MonoBehaviour behaviour in prefab.ComponentsInChildren<MonoBehaviour>(true))
+            {
+                AddFieldTexts(behaviour, held);
+                var widget = behaviour as UIImageWidget;
+                UISpriteAtlas atlas = widget != null ? widget.GetAtlas() : null;
+                if (atlas == null || atlas.GetTexture() != skinTexture)
+                    continue;
+                foreach (SpriteEntry entry in atlas.GetSpriteList())
+                    screenSprites[entry.name] = entry;
+                if (!string.IsNullOrEmpty(widget.GetSpriteName()) && atlas.GetSprite(widget.GetSpriteName()) == null)
+                    missing.Add(resource + ": " + widget.GetSpriteName());
+            }
+            foreach (GameObject other in held)
+                AddPrefab(resource, other, skinTexture);
         }
 
         // The text cells of a table (the tables name the icons of their rows).
@@ -83,14 +95,18 @@ namespace SampleArtTests
                 }
         }
 
-        // The strings a behaviour holds: its string fields and lists of strings, its base classes' too.
-        void AddFieldTexts(MonoBehaviour behaviour)
+        // The strings a behaviour holds: its string fields and lists of strings, its base classes' too;
+        // and the prefabs it holds (objects at the top of their own hierarchy).
+        void AddFieldTexts(MonoBehaviour behaviour, List<GameObject> held)
         {
             const BindingFlags Fields = BindingFlags.Instance | BindingFlags.Public | BindingFlags.NonPublic | BindingFlags.DeclaredOnly;
             for (Type type = behaviour.GetType(); type != null && type != typeof(MonoBehaviour); type = type.BaseType)
                 foreach (FieldInfo field in type.GetFields(Fields))
                 {
                     object value = field.GetValue(behaviour);
+                    var prefab = value as GameObject;
+                    if (prefab != null && prefab.transform.parent == null)
+                        held.Add(prefab);
                     if (value is string)
                         named.Add((string)value);
                     else if (value is IEnumerable && !(value is string))

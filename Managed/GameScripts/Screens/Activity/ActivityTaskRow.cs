@@ -1,6 +1,6 @@
 // One row of the activity task list: the title, the progress, the reward and the action button. A
 // header row (progress and target 0) shows only its title. A click goes to the owner panel with the
-// row's task id.
+// row's task id. A button without an action still says why it rests: the task claimed, or under way.
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Widgets;
@@ -16,6 +16,7 @@ namespace GameScripts.Screens.Activity
         public const int DoneText = 3403;
         public const int OpenText = 3402;
         public const int ClaimLabelText = 3408;
+        public const int ClaimedLabelText = 3404;
 
         public UITextWidget titleText;
         public UITextWidget progressText;
@@ -51,6 +52,7 @@ namespace GameScripts.Screens.Activity
             }
             UIStateButton stateButton = button != null ? button.GetComponent<UIStateButton>() : null;
             WidgetSetters.Enabled(stateButton, false);
+            SetLabel(ExlTableSet.GetText(done ? ClaimedLabelText : OpenText));
             SetButtonScale(new Vector3(140f, 70f, 1f));
         }
 

@@ -54,6 +54,8 @@ namespace GameScripts.Screens.Chat
         public UITextWidget[] tabLabels;
         public ChannelSelector channelSelector;
         public GameObject phrasePanel;
+        // Says that the channel shown has no message yet; hidden by its first line.
+        public GameObject emptyNotice;
         public int lineCount;
         public int viewChannel = 1;
         public long privateTargetId = -1;
@@ -244,6 +246,7 @@ namespace GameScripts.Screens.Chat
                 list = NewestOfAll();
             }
             ShowEntries(list);
+            WidgetSetters.Active(emptyNotice, lineCount == 0);
             ScrollToEnd(true);
         }
 
@@ -274,6 +277,7 @@ namespace GameScripts.Screens.Chat
             lineObject.transform.LocalPositionSetter(new Vector3(0f, -contentHeight, 0f));
             contentHeight += lastLineHeight;
             lineCount++;
+            WidgetSetters.Active(emptyNotice, false);
             return lineCount;
         }
 

@@ -1,6 +1,7 @@
 // The daily reward screen: one row per successive day; days before today show claimed, today's row
 // offers its claim once (request 11004), later days wait. The server's confirmation marks the day and
-// shows its rewards in a timed tip.
+// shows its rewards in a timed tip. The status says the day's state in its own words (claimed, today,
+// later), apart from the claim button's caption.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Items;
@@ -19,7 +20,8 @@ namespace GameScripts.Screens.Rewards
     {
         public const int DayTextId = 9577;
         public const int ClaimedTextId = 3404;
-        public const int ClaimTextId = 9424;
+        public const int TodayTextId = 9578;
+        public const int LaterTextId = 9579;
         public const int NoticeTextId = 9440;
         public const int NoticeSecondTextId = 9439;
         public const int CountDepth = 1026;
@@ -67,7 +69,7 @@ namespace GameScripts.Screens.Rewards
                 bool today = day == daysReached;
                 bool claimed = day < daysReached || today && claimedToday == 1;
                 bool claimable = today && claimedToday != 1;
-                ShowStatus(rows[i], claimed ? ClaimedTextId : ClaimTextId, claimable, claimable ? Warm : Plain);
+                ShowStatus(rows[i], claimed ? ClaimedTextId : today ? TodayTextId : LaterTextId, claimable, claimable ? Warm : Plain);
                 WidgetSetters.Active(rows[i].todayMarker, today);
                 WidgetSetters.Active(rows[i].secondMarker, today);
             }

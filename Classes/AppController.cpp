@@ -1,6 +1,5 @@
 #include "Classes/AppController.h"
 
-#include <SDL2/SDL.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -40,6 +39,7 @@
 #include "Runtime/GfxDevice/opengles11/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Input/SDLLibrary.h"
 #include "Runtime/Misc/Player/LevelSwitching.h"
 #include "Runtime/Misc/Player/PlayerLoop.h"
 #include "Runtime/Misc/Player/Screenshot.h"
@@ -256,7 +256,8 @@ int AppController::Start()
     if (!m_BatchMode)
     {
         SDLTouchInput::DisableEventSynthesis();
-        m_EventsRunning = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+        const SDLLibrary* sdl = GetSDLLibrary();
+        m_EventsRunning = sdl != nullptr && sdl->InitSubSystem(SDL_INIT_EVENTS) == 0;
         m_ScreenManager = new ScreenManagerIPhone();
         SetScreenManager(m_ScreenManager);
         m_Orientation.reset(new ViewOrientation(*m_ScreenManager, [this](int) { RotateMainView(); }));
@@ -504,8 +505,10 @@ void AppController::PollEvents()
         m_MainDisplay->GetSystemExtent(width, height);
         m_Touches.SetViewSize(Vector2f(static_cast<float>(width), static_cast<float>(height)));
     }
+    // A batch run never loads SDL: it has no events.
+    const SDLLibrary* sdl = GetLoadedSDLLibrary();
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (sdl != nullptr && sdl->PollEvent(&event))
         HandleEvent(event);
 }
 
@@ -623,7 +626,7 @@ int AppController::Run()
         SetPlayerLoopHooks(nullptr);
     StopMotionSensors();
     if (m_EventsRunning)
-        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        GetSDLLibrary()->QuitSubSystem(SDL_INIT_EVENTS);
     const std::string unreadable = GetUnreadableDataFile();
     if (!unreadable.empty())
         return FailStage(("   the data file '" + unreadable + "' " + GetUnreadableDataFileFault()).c_str());

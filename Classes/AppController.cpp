@@ -31,6 +31,7 @@
 #include "Classes/Web/URLConnectionPump.h"
 #include "Classes/Shell/ViewOrientation.h"
 #include "Classes/UI/Keyboard.h"
+#include "Runtime/Audio/Kit/OutputDriver.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Classes/Preferences/PlayerPrefsValues.h"
 #include "Runtime/ExportGenerated/RegistrationLists.h"
@@ -232,6 +233,10 @@ private:
 int AppController::Start()
 {
     FinishLaunching();
+    // A batch run has no listener: its audio mixes into the no-sound output, and no sound device
+    // is asked for (nor its sound system's libraries loaded).
+    if (m_BatchMode)
+        AudioKit::SetDriverEnumerator([] { return AudioKit::DriverList(); });
     std::string dataFolder = AbsolutePath(GetDataPath());
     std::string bundleFolder = ParentPath(dataFolder);
     std::string managedFolder = JoinPath(dataFolder, "Managed");

@@ -1,6 +1,5 @@
 #include "Classes/AppController.h"
 
-#include <SDL2/SDL.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -32,6 +31,7 @@
 #include "Classes/Web/URLConnectionPump.h"
 #include "Classes/Shell/ViewOrientation.h"
 #include "Classes/UI/Keyboard.h"
+#include "Runtime/Audio/Kit/OutputDriver.h"
 #include "Runtime/Camera/RenderManager.h"
 #include "Classes/Preferences/PlayerPrefsValues.h"
 #include "Runtime/ExportGenerated/RegistrationLists.h"
@@ -40,6 +40,7 @@
 #include "Runtime/GfxDevice/opengles11/GfxDeviceGLES.h"
 #include "Runtime/GfxDevice/opengles20/GfxDeviceGLES20.h"
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Input/SDLLibrary.h"
 #include "Runtime/Misc/Player/LevelSwitching.h"
 #include "Runtime/Misc/Player/PlayerLoop.h"
 #include "Runtime/Misc/Player/Screenshot.h"
@@ -232,6 +233,10 @@ private:
 int AppController::Start()
 {
     FinishLaunching();
+    // A batch run has no listener: its audio mixes into the no-sound output, and no sound device
+    // is asked for (nor its sound system's libraries loaded).
+    if (m_BatchMode)
+        AudioKit::SetDriverEnumerator([] { return AudioKit::DriverList(); });
     std::string dataFolder = AbsolutePath(GetDataPath());
     std::string bundleFolder = ParentPath(dataFolder);
     std::string managedFolder = JoinPath(dataFolder, "Managed");
@@ -256,7 +261,8 @@ int AppController::Start()
     if (!m_BatchMode)
     {
         SDLTouchInput::DisableEventSynthesis();
-        m_EventsRunning = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+        const SDLLibrary* sdl = GetSDLLibrary();
+        m_EventsRunning = sdl != nullptr && sdl->InitSubSystem(SDL_INIT_EVENTS) == 0;
         m_ScreenManager = new ScreenManagerIPhone();
         SetScreenManager(m_ScreenManager);
         m_Orientation.reset(new ViewOrientation(*m_ScreenManager, [this](int) { RotateMainView(); }));
@@ -504,8 +510,10 @@ void AppController::PollEvents()
         m_MainDisplay->GetSystemExtent(width, height);
         m_Touches.SetViewSize(Vector2f(static_cast<float>(width), static_cast<float>(height)));
     }
+    // A batch run never loads SDL: it has no events.
+    const SDLLibrary* sdl = GetLoadedSDLLibrary();
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (sdl != nullptr && sdl->PollEvent(&event))
         HandleEvent(event);
 }
 
@@ -623,7 +631,7 @@ int AppController::Run()
         SetPlayerLoopHooks(nullptr);
     StopMotionSensors();
     if (m_EventsRunning)
-        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+        GetSDLLibrary()->QuitSubSystem(SDL_INIT_EVENTS);
     const std::string unreadable = GetUnreadableDataFile();
     if (!unreadable.empty())
         return FailStage(("   the data file '" + unreadable + "' " + GetUnreadableDataFileFault()).c_str());

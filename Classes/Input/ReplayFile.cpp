@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Runtime/Input/SDLLibrary.h"
 #include "Runtime/Utilities/Log.h"
 
 namespace
@@ -104,15 +105,20 @@ bool ReplayFile::Load(const std::string& path)
 
 void ReplayFile::PushEventsOfFrame(int frame)
 {
+    // Without SDL (a batch run) there is no event queue: the frame's events go unseen, as they do
+    // when its event subsystem is down.
+    const SDLLibrary* sdl = GetLoadedSDLLibrary();
     for (; m_Next < m_Events.size() && m_Events[m_Next].frame <= frame; ++m_Next)
     {
+        if (sdl == nullptr)
+            continue;
         SDL_Event event = m_Events[m_Next].event;
-        SDL_PushEvent(&event);
+        sdl->PushEvent(&event);
         // A replayed key is a press: it comes up again within the frame.
         if (event.type == SDL_KEYDOWN)
         {
             SDL_Event release = MakeKeyEvent(event.key.keysym.sym, SDL_KEYUP);
-            SDL_PushEvent(&release);
+            sdl->PushEvent(&release);
         }
     }
 }

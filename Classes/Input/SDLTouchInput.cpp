@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Input/TouchInput.h"
+#include "Runtime/Input/SDLLibrary.h"
 
 namespace
 {
@@ -17,8 +18,11 @@ uintptr_t FingerIdentity(SDL_FingerID id)
 
 void SDLTouchInput::DisableEventSynthesis()
 {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const SDLLibrary* sdl = GetSDLLibrary();
+    if (sdl == nullptr)
+        return;
+    sdl->SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    sdl->SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
 bool SDLTouchInput::HandleEvent(const SDL_Event& event)

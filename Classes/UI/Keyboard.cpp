@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Runtime/Input/InputManager.h"
+#include "Runtime/Input/SDLLibrary.h"
 #include "Runtime/Utilities/Log.h"
 
 namespace
@@ -13,11 +14,6 @@ void SetCompositionString(const std::string& text)
 {
     if (InputManager* input = InputManagerInstance())
         input->SetCompositionString(text);
-}
-
-bool TextInputAvailable()
-{
-    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
 }
 } // namespace
 
@@ -58,8 +54,8 @@ void KeyboardDelegate::Show(const KeyboardShowParam& param)
     m_Placeholder = m_Multiline ? std::string() : param.placeholder;
     m_KeyboardType = param.keyboardType;
     m_Secure = param.secure;
-    if (TextInputAvailable())
-        SDL_StartTextInput();
+    if (const SDLLibrary* sdl = GetSDLLibraryWithVideo())
+        sdl->StartTextInput();
     m_Done = false;
     m_Canceled = false;
     m_Active = true;
@@ -69,8 +65,8 @@ void KeyboardDelegate::Show(const KeyboardShowParam& param)
 void KeyboardDelegate::Hide()
 {
     m_Active = false;
-    if (TextInputAvailable())
-        SDL_StopTextInput();
+    if (const SDLLibrary* sdl = GetSDLLibraryWithVideo())
+        sdl->StopTextInput();
     SetCompositionString(std::string());
     m_Done = true;
 }

@@ -1,6 +1,6 @@
 #include "Classes/Web/ConnectionDelegate.h"
 
-#include <curl/curl.h>
+#include "Classes/Web/CurlLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -126,11 +126,15 @@ void ConnectionDelegate::Start(const std::string& url, const URLCredentials& url
     const char* protocols = ProtocolsForURL(url);
     if (protocols == nullptr)
         return EndWithError("WWW: only http and https URLs can be downloaded");
+    m_Curl = GetCurlLibrary();
+    if (m_Curl == nullptr)
+        return EndWithError("WWW: the HTTP library is not available");
+    const CurlLibrary& curl = *m_Curl;
     bool post = postData != nullptr && postLength >= 1;
     if (post)
     {
         // Our own header first: no interim "100 Continue" round before the body.
-        m_RequestHeaders = curl_slist_append(m_RequestHeaders, "Expect:");
+        m_RequestHeaders = curl.slistAppend(m_RequestHeaders, "Expect:");
         for (const auto& field : headers)
         {
             if (HasLineBreak(field.first) || HasLineBreak(field.second))
@@ -138,50 +142,51 @@ void ConnectionDelegate::Start(const std::string& url, const URLCredentials& url
             // The transfer states the body's real length.
             if (ToLowerCopy(field.first) == "content-length")
                 continue;
-            m_RequestHeaders = curl_slist_append(m_RequestHeaders, (field.first + ": " + field.second).c_str());
+            m_RequestHeaders = curl.slistAppend(m_RequestHeaders, (field.first + ": " + field.second).c_str());
         }
     }
 
-    m_Handle = curl_easy_init();
+    m_Handle = curl.easyInit();
     if (m_Handle == nullptr)
         return EndWithError("WWW: out of memory");
-    curl_easy_setopt(m_Handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(m_Handle, CURLOPT_MAXREDIRS, 20L);
-    curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easySetopt(m_Handle, CURLOPT_URL, url.c_str());
+    curl.easySetopt(m_Handle, CURLOPT_PROTOCOLS_STR, protocols);
+    curl.easySetopt(m_Handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curl.easySetopt(m_Handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.easySetopt(m_Handle, CURLOPT_MAXREDIRS, 20L);
+    curl.easySetopt(m_Handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(m_Handle, CURLOPT_SSL_VERIFYHOST, 2L);
     // TARNU_HTTP_CA_FILE names the file of trusted certificates in place of the system's bundle
     // (the loopback tests trust their own server's certificate this way); verification stays on.
     if (const char* trusted = std::getenv("TARNU_HTTP_CA_FILE"))
         if (trusted[0] != 0)
-            curl_easy_setopt(m_Handle, CURLOPT_CAINFO, trusted);
-    curl_easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_Handle, CURLOPT_BUFFERSIZE, 256L * 1024L);
-    curl_easy_setopt(m_Handle, CURLOPT_ERRORBUFFER, m_ErrorText);
-    curl_easy_setopt(m_Handle, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(m_Handle, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(m_Handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(m_Handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(m_Handle, CURLOPT_XFERINFODATA, this);
+            curl.easySetopt(m_Handle, CURLOPT_CAINFO, trusted);
+    curl.easySetopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(m_Handle, CURLOPT_BUFFERSIZE, 256L * 1024L);
+    curl.easySetopt(m_Handle, CURLOPT_ERRORBUFFER, m_ErrorText);
+    curl.easySetopt(m_Handle, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl.easySetopt(m_Handle, CURLOPT_HEADERDATA, this);
+    curl.easySetopt(m_Handle, CURLOPT_WRITEFUNCTION, OnBody);
+    curl.easySetopt(m_Handle, CURLOPT_WRITEDATA, this);
+    curl.easySetopt(m_Handle, CURLOPT_NOPROGRESS, 0L);
+    curl.easySetopt(m_Handle, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl.easySetopt(m_Handle, CURLOPT_XFERINFODATA, this);
     // The URL's credentials answer a challenge of the URL's own host, and only over HTTPS (the
     // transfer does not hand them to another host a redirect reaches).
     if (SchemeOf(url) == "https" && (credentials.user[0] != 0 || credentials.passwd[0] != 0))
     {
-        curl_easy_setopt(m_Handle, CURLOPT_USERNAME, credentials.user);
-        curl_easy_setopt(m_Handle, CURLOPT_PASSWORD, credentials.passwd);
-        curl_easy_setopt(m_Handle, CURLOPT_HTTPAUTH, CURLAUTH_ANY);
+        curl.easySetopt(m_Handle, CURLOPT_USERNAME, credentials.user);
+        curl.easySetopt(m_Handle, CURLOPT_PASSWORD, credentials.passwd);
+        curl.easySetopt(m_Handle, CURLOPT_HTTPAUTH, CURLAUTH_ANY);
     }
     if (post)
     {
-        curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postLength));
-        curl_easy_setopt(m_Handle, CURLOPT_COPYPOSTFIELDS, postData);
-        curl_easy_setopt(m_Handle, CURLOPT_HTTPHEADER, m_RequestHeaders);
+        curl.easySetopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postLength));
+        curl.easySetopt(m_Handle, CURLOPT_COPYPOSTFIELDS, postData);
+        curl.easySetopt(m_Handle, CURLOPT_HTTPHEADER, m_RequestHeaders);
     }
-    AddURLConnection(m_Handle, this);
+    if (!AddURLConnection(m_Handle, this))
+        EndWithError("WWW: the transfer could not start");
 }
 
 void ConnectionDelegate::EndWithError(const char* message)
@@ -300,7 +305,7 @@ void ConnectionDelegate::ReceiveHeaderLine(const char* line, size_t length)
     {
         // A response (not an interim one) has arrived, so the upload is complete.
         long code = 0;
-        curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &code);
+        m_Curl->easyGetinfo(m_Handle, CURLINFO_RESPONSE_CODE, &code);
         if (code >= 200)
             uploadFinished = true;
     }
@@ -310,8 +315,8 @@ bool ConnectionDelegate::IsRedirectBody() const
 {
     long code = 0;
     char* location = nullptr;
-    curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &code);
-    curl_easy_getinfo(m_Handle, CURLINFO_REDIRECT_URL, &location);
+    m_Curl->easyGetinfo(m_Handle, CURLINFO_RESPONSE_CODE, &code);
+    m_Curl->easyGetinfo(m_Handle, CURLINFO_REDIRECT_URL, &location);
     return code / 100 == 3 && location != nullptr;
 }
 
@@ -320,8 +325,8 @@ void ConnectionDelegate::ResponseArrived()
     m_ResponseSeen = true;
     long code = 0;
     curl_off_t length = -1;
-    curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &code);
-    curl_easy_getinfo(m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    m_Curl->easyGetinfo(m_Handle, CURLINFO_RESPONSE_CODE, &code);
+    m_Curl->easyGetinfo(m_Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     DidReceiveResponse(code, length);
 }
 
@@ -365,12 +370,15 @@ void ConnectionDelegate::SetError(const char* message)
 
 void ConnectionDelegate::CloseConnection()
 {
+    // Without the library no handle or header list was made.
+    if (m_Curl == nullptr)
+        return;
     if (m_Handle != nullptr)
     {
         RemoveURLConnection(m_Handle);
-        curl_easy_cleanup(m_Handle);
+        m_Curl->easyCleanup(m_Handle);
         m_Handle = nullptr;
     }
-    curl_slist_free_all(m_RequestHeaders);
+    m_Curl->slistFreeAll(m_RequestHeaders);
     m_RequestHeaders = nullptr;
 }

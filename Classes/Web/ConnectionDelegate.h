@@ -12,6 +12,7 @@
 
 typedef void CURL;
 struct curl_slist;
+struct CurlLibrary;
 class iPhoneWWW;
 
 class ConnectionDelegate
@@ -82,6 +83,8 @@ private:
     void CloseConnection();
 
     CURL* m_Handle = nullptr;
+    // The HTTP library, opened by Start.
+    const CurlLibrary* m_Curl = nullptr;
     curl_slist* m_RequestHeaders = nullptr;
     bool m_ResponseSeen = false;
     bool m_InCallback = false;

@@ -1,23 +1,18 @@
 #include "Classes/Web/URLConnectionPump.h"
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <map>
 #include <vector>
 
 #include "Classes/Web/ConnectionDelegate.h"
+#include "Classes/Web/CurlLibrary.h"
 
 namespace
 {
+// The multi handle comes with the first transfer, whose start opened the library.
 struct Pump
 {
-    Pump()
-    {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-    }
-    CURLM* multi;
+    CURLM* multi = nullptr;
     std::map<CURL*, ConnectionDelegate*> connections;
 };
 
@@ -40,16 +35,16 @@ void EndAbortedTransfers(Pump& pump)
         connection->EndWithError("WWW: request aborted");
 }
 
-void DeliverEndedTransfers(Pump& pump)
+void DeliverEndedTransfers(const CurlLibrary& curl, Pump& pump)
 {
     int pending = 0;
-    while (CURLMsg* message = curl_multi_info_read(pump.multi, &pending))
+    while (CURLMsg* message = curl.multiInfoRead(pump.multi, &pending))
     {
         if (message->msg != CURLMSG_DONE)
             continue;
         auto found = pump.connections.find(message->easy_handle);
         if (found != pump.connections.end())
-            found->second->TransferEnded(message->data.result, curl_easy_strerror(message->data.result));
+            found->second->TransferEnded(message->data.result, curl.easyStrerror(message->data.result));
     }
 }
 }
@@ -60,14 +55,15 @@ void PumpURLConnections(int waitMilliseconds)
     EndAbortedTransfers(pump);
     if (pump.connections.empty())
         return;
+    const CurlLibrary& curl = *GetCurlLibrary();
     int running = 0;
-    curl_multi_perform(pump.multi, &running);
-    DeliverEndedTransfers(pump);
+    curl.multiPerform(pump.multi, &running);
+    DeliverEndedTransfers(curl, pump);
     if (waitMilliseconds > 0 && !pump.connections.empty())
     {
-        curl_multi_poll(pump.multi, nullptr, 0, waitMilliseconds, nullptr);
-        curl_multi_perform(pump.multi, &running);
-        DeliverEndedTransfers(pump);
+        curl.multiPoll(pump.multi, nullptr, 0, waitMilliseconds, nullptr);
+        curl.multiPerform(pump.multi, &running);
+        DeliverEndedTransfers(curl, pump);
     }
 }
 
@@ -85,16 +81,21 @@ int GetRunningURLConnectionCount()
     return static_cast<int>(GetPump().connections.size());
 }
 
-void AddURLConnection(CURL* handle, ConnectionDelegate* connection)
+bool AddURLConnection(CURL* handle, ConnectionDelegate* connection)
 {
     Pump& pump = GetPump();
+    const CurlLibrary& curl = *GetCurlLibrary();
+    if (pump.multi == nullptr)
+        pump.multi = curl.multiInit();
+    if (pump.multi == nullptr || curl.multiAddHandle(pump.multi, handle) != CURLM_OK)
+        return false;
     pump.connections[handle] = connection;
-    curl_multi_add_handle(pump.multi, handle);
+    return true;
 }
 
 void RemoveURLConnection(CURL* handle)
 {
     Pump& pump = GetPump();
     if (pump.connections.erase(handle) != 0)
-        curl_multi_remove_handle(pump.multi, handle);
+        GetCurlLibrary()->multiRemoveHandle(pump.multi, handle);
 }

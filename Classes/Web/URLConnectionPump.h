@@ -17,6 +17,7 @@ bool PumpURLConnectionsUntil(const std::function<bool()>& done, double seconds);
 // The number of transfers running.
 int GetRunningURLConnectionCount();
 
-// For ConnectionDelegate: the handle joins or leaves the pump.
-void AddURLConnection(CURL* handle, ConnectionDelegate* connection);
+// For ConnectionDelegate, once the HTTP library is open: the handle joins (false when the pump
+// cannot take it) or leaves the pump.
+bool AddURLConnection(CURL* handle, ConnectionDelegate* connection);
 void RemoveURLConnection(CURL* handle);

@@ -1,7 +1,6 @@
 #include "Runtime/Input/CopyBuffer.h"
 
-#include <SDL2/SDL.h>
-
+#include "Runtime/Input/SDLLibrary.h"
 #include "Runtime/Utilities/Log.h"
 
 namespace
@@ -11,27 +10,27 @@ std::string& Buffer()
     static std::string* buffer = new std::string();
     return *buffer;
 }
-
-bool HasSDLClipboard() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 } // namespace
 
 std::string GetCopyBuffer()
 {
-    if (!HasSDLClipboard())
+    const SDLLibrary* sdl = GetSDLLibraryWithVideo();
+    if (sdl == nullptr)
         return Buffer();
-    char* text = SDL_GetClipboardText();
+    char* text = sdl->GetClipboardText();
     std::string result = text != nullptr ? text : "";
-    SDL_free(text);
+    sdl->free(text);
     return result;
 }
 
 void SetCopyBuffer(const std::string& text)
 {
-    if (!HasSDLClipboard())
+    const SDLLibrary* sdl = GetSDLLibraryWithVideo();
+    if (sdl == nullptr)
     {
         Buffer() = text;
         return;
     }
-    if (SDL_SetClipboardText(text.c_str()) != 0)
-        LogErrorString(std::string("The clipboard refused the copied text: ") + SDL_GetError());
+    if (sdl->SetClipboardText(text.c_str()) != 0)
+        LogErrorString(std::string("The clipboard refused the copied text: ") + sdl->GetError());
 }

@@ -1,7 +1,5 @@
 #include "Tests/Native/Play/PlayDriver.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -12,6 +10,7 @@
 #include "Classes/Input/SyntheticInputEvents.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
+#include "Runtime/Input/SDLLibrary.h"
 #include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Misc/Player/PlayerLoop.h"
 #include "Runtime/Misc/Player/Screenshot.h"
@@ -62,9 +61,11 @@ void WatchConsole(int kind, const char* format, va_list args)
         KeepFirstLine(gFirstWarningLine, format, args);
 }
 
+// Into the player's own event queue (the offscreen player runs SDL's events).
 void Push(SDL_Event event)
 {
-    SDL_PushEvent(&event);
+    if (const SDLLibrary* sdl = GetLoadedSDLLibrary())
+        sdl->PushEvent(&event);
 }
 
 bool FileHoldsLine(const std::string& path, const std::string& text)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +56,34 @@ const std::string kHomeDataFolder = [] {
 }();
 
 std::string Error(WWW& www) { return www.GetError() != nullptr ? www.GetError() : "(none)"; }
+
+// Whether the process has the HTTP library mapped (asked without loading it).
+bool HTTPLibraryMapped()
+{
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
+    if (library != nullptr)
+        dlclose(library);
+    return library != nullptr;
+}
+}
+
+// In a fresh process: pumping and counting transfers, and a refused request, leave the HTTP
+// library unloaded (a start without downloads pays nothing for it); the first download loads it.
+TEST(iPhoneWWW, TheHTTPLibraryLoadsAtTheFirstDownload)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            PumpURLConnections();
+            bool idle = GetRunningURLConnectionCount() == 0;
+            Download refused("ftp://127.0.0.1/file");
+            bool loadedEarly = HTTPLibraryMapped();
+            LoopbackHTTPServer server([](const RecordedHTTPRequest&) { return Respond("200 OK", { "Content-Length: 2" }, "ok"); });
+            Download download(server.URL("/"));
+            bool fetched = download.Finish() && download.Body() == "ok";
+            std::_Exit(idle && refused.www->IsDownloadDone() && !loadedEarly && fetched && HTTPLibraryMapped() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(iPhoneWWW, AGetDeliversTheBodyAndTheResponseHeaders)

@@ -137,6 +137,43 @@ TEST(MeshSerialization, CorruptDataIsRefusedAndLeavesAnEmptyMesh)
     }
 }
 
+// The index check reads long buffers many at a time: an index past the vertices is found wherever
+// it lies (first, inside a round, in the tail) and whatever its top bit.
+TEST(MeshSerialization, AnIndexPastTheVerticesIsFoundAnywhereInALongBuffer)
+{
+    const uint32_t kVertices = 40, kIndices = 96;
+    std::vector<Vector3f> positions(kVertices);
+    for (uint32_t i = 0; i < kVertices; ++i)
+        positions[i] = Vector3f(float(i), float(i % 3), 0.0f);
+    std::vector<uint32_t> indices(kIndices);
+    for (uint32_t i = 0; i < kIndices; ++i)
+        indices[i] = i % kVertices;
+    Mesh mesh(kMemGeometry, CreationModeDefault);
+    mesh.SetVertices(positions.data(), kVertices);
+    mesh.SetIndices(0, indices.data(), kIndices, 0, 0);
+    const Bytes good = WriteMesh(mesh);
+    const size_t indicesAt = Find(good, { 0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0 });
+    ASSERT_LT(indicesAt, good.size());
+    Mesh read(kMemGeometry, CreationModeDefault);
+    EXPECT_TRUE(ReadMesh(read, good));
+    EXPECT_EQ(kVertices, read.GetVertexCount());
+    struct Case
+    {
+        size_t index;
+        uint16_t value;
+    };
+    for (const Case& c : { Case{ 0, 40 }, Case{ 17, 0xFFFF }, Case{ 40, 0x8000 }, Case{ 63, 41 }, Case{ 95, 40 } })
+    {
+        Bytes bad = good;
+        std::memcpy(&bad[indicesAt + 2 * c.index], &c.value, 2);
+        Mesh refused(kMemGeometry, CreationModeDefault);
+        LogCapture log;
+        ReadMesh(refused, bad);
+        EXPECT_EQ(1u, log.CountContaining("an index references a vertex it does not have")) << c.index;
+        EXPECT_EQ(0u, refused.GetVertexCount()) << c.index;
+    }
+}
+
 TEST(MeshCompression, PackedArraysFollowTheStatedExamples)
 {
     // UV ranges adjust the bits: 0..4 at level 2 gets 12, 0..0.5 gets 9.

@@ -104,9 +104,9 @@ private:
     // Clears retired tables on the reader thread and shrinks when erasures asked for it; the
     // table to write to, null when the map could not be created.
     Table* PrepareWrite();
-    // Stores the id in the table (which has room for it); false when it is already present or no
-    // bucket is free. Does not touch the change count.
-    bool InsertIntoTable(Table* table, int32_t instanceID, Object* object);
+    // Stores the id (of that Hash) in the table, which has room for it; false when it is already
+    // present or no bucket is free. Does not touch the change count.
+    bool InsertIntoTable(Table* table, int32_t instanceID, uint32_t hash, Object* object);
 
     static Table* CreateTable(size_t bucketCount);
     static void FreeTable(Table* table);

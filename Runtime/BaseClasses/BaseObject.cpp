@@ -34,10 +34,10 @@ void Object::SetHideFlags(int hideFlags)
     m_Flags = (m_Flags & ~(0xFu << kHideFlagsShift)) | ((static_cast<uint32_t>(hideFlags) & 0xF) << kHideFlagsShift);
 }
 
-void Object::WriteClassIDBits()
+void Object::WriteClassIDBits(int classID)
 {
-    uint32_t classID = static_cast<uint32_t>(QueryClassID()) & 0xFFF;
-    m_Flags = (m_Flags & ((1u << kClassIDShift) - 1)) | (classID << kClassIDShift);
+    const uint32_t bits = static_cast<uint32_t>(classID) & 0xFFF;
+    m_Flags = (m_Flags & ((1u << kClassIDShift) - 1)) | (bits << kClassIDShift);
 }
 
 const char* Object::ClassName() const

@@ -73,7 +73,9 @@ public:
 
     int GetClassID() const { return static_cast<int>(m_Flags >> kClassIDShift); }
     // Writes the class id bits from QueryClassID(); done when the object is registered.
-    void WriteClassIDBits();
+    void WriteClassIDBits() { WriteClassIDBits(QueryClassID()); }
+    // The same with the object's QueryClassID() already known.
+    void WriteClassIDBits(int classID);
     const char* ClassName() const;
 
     MemoryLabel GetMemoryLabel() const;

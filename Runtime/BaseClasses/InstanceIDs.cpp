@@ -78,10 +78,11 @@ bool RegisterLoadedObjectUnlocked(Object* object)
     return InsertObjectIntoMap(object);
 }
 
-void PrefetchObjectMapEntry(int instanceID)
+size_t RegisterLoadedObjectsUnlocked(const LoadedObjectEntry* entries, size_t count)
 {
-    if (gInstanceIdMap != nullptr)
-        gInstanceIdMap->Prefetch(instanceID);
+    for (size_t i = 0; i < count; ++i)
+        entries[i].object->WriteClassIDBits(entries[i].classID);
+    return gInstanceIdMap != nullptr ? gInstanceIdMap->InsertBatch(entries, count) : 0;
 }
 
 void ReserveObjectMapUnlocked(size_t additionalObjects)

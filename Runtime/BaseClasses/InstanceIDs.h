@@ -13,6 +13,7 @@
 #include <cstddef>
 
 #include "Runtime/BaseClasses/BaseObject.h"
+#include "Runtime/BaseClasses/LoadedObjectEntry.h"
 #include "Runtime/BaseClasses/PersistentObjectProvider.h"
 
 class InstanceIdMap;
@@ -27,8 +28,9 @@ void RegisterLoadedObject(Object* object);
 // Writes the class id bits, then inserts; the caller holds the lock. False when the id already
 // had another entry, which stays.
 bool RegisterLoadedObjectUnlocked(Object* object);
-// Prefetches the id's place in the map ahead of a registration; the caller holds the lock.
-void PrefetchObjectMapEntry(int instanceID);
+// The same for a batch of a load (its entries' objects not null), the map sized once; returns how
+// many were inserted.
+size_t RegisterLoadedObjectsUnlocked(const LoadedObjectEntry* entries, size_t count);
 // Sizes the object map for that many more registrations (instance-map lock held).
 void ReserveObjectMapUnlocked(size_t additionalObjects);
 // Moves the run-time id counter to -10000 unless it is already at or below it.

@@ -114,28 +114,20 @@ Object* InstanceIdMap::Find(int32_t instanceID) const
     return nullptr;
 }
 
-bool InstanceIdMap::Insert(int32_t instanceID, Object* object)
+InstanceIdMap::Table* InstanceIdMap::PrepareWrite()
+{
+    if (OnReaderThread())
+        ReclaimRetiredTablesOnReaderThread();
+    MaybeShrink();
+    return m_Table.load(std::memory_order_relaxed);
+}
+
+bool InstanceIdMap::InsertIntoTable(Table* table, int32_t instanceID, uint32_t hash, Object* object)
 {
     if (instanceID == kEmptyKey || instanceID == kDeletedKey)
         return false;
-    if (OnReaderThread())
-        ReclaimRetiredTablesOnReaderThread();
-
-    MaybeShrink();
-    Table* table = m_Table.load(std::memory_order_relaxed);
-    if (table == nullptr)
-        return false; // the map could not be created: out of memory, already reported
-    if ((m_Live + m_Deleted + 1) * 2 > table->bucketCount)
-    {
-        size_t wanted = table->bucketCount;
-        while ((m_Live + 1) * 2 > wanted)
-            wanted <<= 1;
-        Rehash(wanted);
-        table = m_Table.load(std::memory_order_relaxed);
-    }
-
     size_t mask = table->bucketCount - 1;
-    size_t index = Hash(instanceID) & mask;
+    size_t index = hash & mask;
     size_t firstDeleted = SIZE_MAX;
     for (size_t probes = 1; probes <= table->bucketCount; ++probes)
     {
@@ -162,8 +154,55 @@ bool InstanceIdMap::Insert(int32_t instanceID, Object* object)
     if (previous == kDeletedKey)
         --m_Deleted;
     ++m_Live;
+    return true;
+}
+
+bool InstanceIdMap::Insert(int32_t instanceID, Object* object)
+{
+    if (instanceID == kEmptyKey || instanceID == kDeletedKey)
+        return false;
+    Table* table = PrepareWrite();
+    if (table == nullptr)
+        return false; // the map could not be created: out of memory, already reported
+    if ((m_Live + m_Deleted + 1) * 2 > table->bucketCount)
+    {
+        size_t wanted = table->bucketCount;
+        while ((m_Live + 1) * 2 > wanted)
+            wanted <<= 1;
+        Rehash(wanted);
+        table = m_Table.load(std::memory_order_relaxed);
+    }
+    if (!InsertIntoTable(table, instanceID, Hash(instanceID), object))
+        return false;
     s_Changes.fetch_add(1, std::memory_order_release);
     return true;
+}
+
+size_t InstanceIdMap::InsertBatch(const LoadedObjectEntry* entries, size_t count)
+{
+    if (count == 0 || PrepareWrite() == nullptr || !Reserve(count))
+        return 0;
+    Table* table = m_Table.load(std::memory_order_relaxed);
+    const size_t mask = table->bucketCount - 1;
+    // The ids hash to scattered buckets: fetch a few ahead, keeping their hashes for the insert.
+    constexpr size_t kAhead = 8;
+    uint32_t hashes[kAhead];
+    for (size_t i = 0; i < kAhead && i < count; ++i)
+        hashes[i] = Hash(entries[i].instanceID);
+    size_t inserted = 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const uint32_t hash = hashes[i % kAhead];
+        if (i + kAhead < count)
+        {
+            hashes[i % kAhead] = Hash(entries[i + kAhead].instanceID);
+            __builtin_prefetch(&table->buckets[hashes[i % kAhead] & mask], 1);
+        }
+        inserted += InsertIntoTable(table, entries[i].instanceID, hash, entries[i].object) ? 1 : 0;
+    }
+    if (inserted != 0)
+        s_Changes.fetch_add(inserted, std::memory_order_release);
+    return inserted;
 }
 
 bool InstanceIdMap::Reserve(size_t additionalIDs)

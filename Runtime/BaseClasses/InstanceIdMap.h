@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <pthread.h>
 
+#include "Runtime/BaseClasses/LoadedObjectEntry.h"
+
 class Object;
 
 class InstanceIdMap
@@ -31,19 +33,14 @@ public:
     Object* Find(int32_t instanceID) const;
     // False when the id is already present (the existing entry stays) or memory ran out.
     bool Insert(int32_t instanceID, Object* object);
+    // Inserts a batch's objects under their ids: the table sized once for all of them, each id's
+    // bucket fetched a few ahead, the change count raised once. Returns how many were inserted
+    // (an id already present keeps its entry).
+    size_t InsertBatch(const LoadedObjectEntry* entries, size_t count);
     bool Erase(int32_t instanceID);
     // Grows the table once, ahead of a batch of insertions, so that that many more ids fit without
     // a rehash on the way (tombstones cleared as well); false when memory ran out.
     bool Reserve(size_t additionalIDs);
-    // Asks the processor for the id's first bucket ahead of its use: a batch of inserts or lookups
-    // hides the hash's scatter by prefetching a few ids ahead. Reader thread or lock holder.
-    void Prefetch(int32_t instanceID) const
-    {
-        const Table* table = m_Table.load(std::memory_order_relaxed);
-        if (table != nullptr)
-            __builtin_prefetch(&table->buckets[Hash(instanceID) & (table->bucketCount - 1)], 1);
-    }
-
     size_t size() const { return m_Live; }
     // Raised by every insertion and erasure in any map of the process: while it stays the same,
     // every id finds what it found.
@@ -104,6 +101,12 @@ private:
     };
     static size_t OccupancyWords(size_t bucketCount) { return (bucketCount + 63) / 64; }
     static void MarkOccupied(Table* table, size_t index, bool occupied);
+    // Clears retired tables on the reader thread and shrinks when erasures asked for it; the
+    // table to write to, null when the map could not be created.
+    Table* PrepareWrite();
+    // Stores the id (of that Hash) in the table, which has room for it; false when it is already
+    // present or no bucket is free. Does not touch the change count.
+    bool InsertIntoTable(Table* table, int32_t instanceID, uint32_t hash, Object* object);
 
     static Table* CreateTable(size_t bucketCount);
     static void FreeTable(Table* table);

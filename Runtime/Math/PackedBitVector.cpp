@@ -320,7 +320,7 @@ template<>
 struct ChunkGroup<2>
 {
     static constexpr uint32_t kBlocks = 1, kChunks = 4;
-    template<int Bits>
+    template<int Bits, bool Padded>
     __attribute__((target("avx2"))) static void Store(const WideBlockReader<Bits>& reader, const uint8_t* block, __m256d starts,
                                                       __m256d scales, uint8_t* out, int stride)
     {
@@ -336,11 +336,18 @@ template<>
 struct ChunkGroup<3>
 {
     static constexpr uint32_t kBlocks = 3, kChunks = 8;
-    // The first three floats of `values` as one 8-byte and one 4-byte store.
+    // The first three floats of `values` as one 8-byte and one 4-byte store; padded, all four in
+    // one store (the fourth lands on a float the caller writes afterwards).
+    template<bool Padded>
     __attribute__((target("avx2"))) static void StoreTriple(uint8_t* out, __m128 values)
     {
-        _mm_storel_pi(reinterpret_cast<__m64*>(out), values);
-        _mm_store_ss(reinterpret_cast<float*>(out) + 2, _mm_movehl_ps(values, values));
+        if constexpr (Padded)
+            _mm_storeu_ps(reinterpret_cast<float*>(out), values);
+        else
+        {
+            _mm_storel_pi(reinterpret_cast<__m64*>(out), values);
+            _mm_store_ss(reinterpret_cast<float*>(out) + 2, _mm_movehl_ps(values, values));
+        }
     }
     // Floats from float `Skip` of `low` on, continued in `high`.
     template<int Skip>
@@ -348,21 +355,21 @@ struct ChunkGroup<3>
     {
         return _mm_castsi128_ps(_mm_alignr_epi8(_mm_castps_si128(high), _mm_castps_si128(low), 4 * Skip));
     }
-    template<int Bits>
+    template<int Bits, bool Padded>
     __attribute__((target("avx2"))) static void Store(const WideBlockReader<Bits>& reader, const uint8_t* block, __m256d starts,
                                                       __m256d scales, uint8_t* out, int stride)
     {
         const FourFloatPair a = ScaleEightItemsInRegisters(reader.Items(block), starts, scales);
         const FourFloatPair b = ScaleEightItemsInRegisters(reader.Items(block + Bits), starts, scales);
         const FourFloatPair c = ScaleEightItemsInRegisters(reader.Items(block + 2 * Bits), starts, scales);
-        StoreTriple(out, a.low);
-        StoreTriple(out + stride, From<3>(a.low, a.high));
-        StoreTriple(out + 2 * stride, From<2>(a.high, b.low));
-        StoreTriple(out + 3 * stride, From<1>(b.low, b.low));
-        StoreTriple(out + 4 * stride, b.high);
-        StoreTriple(out + 5 * stride, From<3>(b.high, c.low));
-        StoreTriple(out + 6 * stride, From<2>(c.low, c.high));
-        StoreTriple(out + 7 * stride, From<1>(c.high, c.high));
+        StoreTriple<Padded>(out, a.low);
+        StoreTriple<Padded>(out + stride, From<3>(a.low, a.high));
+        StoreTriple<Padded>(out + 2 * stride, From<2>(a.high, b.low));
+        StoreTriple<Padded>(out + 3 * stride, From<1>(b.low, b.low));
+        StoreTriple<Padded>(out + 4 * stride, b.high);
+        StoreTriple<Padded>(out + 5 * stride, From<3>(b.high, c.low));
+        StoreTriple<Padded>(out + 6 * stride, From<2>(c.low, c.high));
+        StoreTriple<Padded>(out + 7 * stride, From<1>(c.high, c.high));
     }
 };
 
@@ -370,7 +377,7 @@ struct ChunkGroup<3>
 // that start on a block boundary after the first chunks and that the wider path reads within the
 // data; returns the chunks done, `lead` the chunks before them (0 when none are done; the caller
 // unpacks both ends).
-template<int Bits, int Values>
+template<int Bits, int Values, bool Padded>
 __attribute__((target("avx2"))) uint32_t UnpackChunkGroups(const dynamic_array<uint8_t>& data, uint64_t first, uint32_t chunks,
                                                            double start, double scale, uint8_t* out, int stride, uint32_t& lead)
 {
@@ -394,32 +401,34 @@ __attribute__((target("avx2"))) uint32_t UnpackChunkGroups(const dynamic_array<u
     const uint8_t* block = data.data() + firstByte;
     uint8_t* chunk = out + size_t(lead) * size_t(stride);
     for (uint32_t g = 0; g < groups; ++g, block += Group::kBlocks * Bits, chunk += Group::kChunks * size_t(stride))
-        Group::template Store<Bits>(reader, block, starts, scales, chunk, stride);
+        Group::template Store<Bits, Padded>(reader, block, starts, scales, chunk, stride);
     return groups * Group::kChunks;
 }
 
 using ChunkGroupUnpacker = uint32_t (*)(const dynamic_array<uint8_t>&, uint64_t, uint32_t, double, double, uint8_t*, int, uint32_t&);
 
-template<int Values, size_t... Bits>
+template<int Values, bool Padded, size_t... Bits>
 constexpr std::array<ChunkGroupUnpacker, sizeof...(Bits)> MakeChunkGroupUnpackers(std::index_sequence<Bits...>)
 {
-    return {{&UnpackChunkGroups<int(Bits) + 1, Values>...}};
+    return {{&UnpackChunkGroups<int(Bits) + 1, Values, Padded>...}};
 }
 
 // The chunk groups of UnpackChunkGroups for chunks of two or three floats of 1-25 bits; 0 chunks
-// (and no lead) where the wider path does not apply.
+// (and no lead) where the wider path does not apply. Padded triples are stored four floats wide.
 uint32_t UnpackScaledChunkGroups(const dynamic_array<uint8_t>& data, int bits, uint64_t first, uint32_t chunks, int valuesPerChunk,
-                                 double start, double scale, uint8_t* out, int stride, uint32_t& lead)
+                                 double start, double scale, uint8_t* out, int stride, bool padded, uint32_t& lead)
 {
     static constexpr std::array<ChunkGroupUnpacker, kWidestScaledBits> kPairs =
-        MakeChunkGroupUnpackers<2>(std::make_index_sequence<kWidestScaledBits>());
+        MakeChunkGroupUnpackers<2, false>(std::make_index_sequence<kWidestScaledBits>());
     static constexpr std::array<ChunkGroupUnpacker, kWidestScaledBits> kTriples =
-        MakeChunkGroupUnpackers<3>(std::make_index_sequence<kWidestScaledBits>());
+        MakeChunkGroupUnpackers<3, false>(std::make_index_sequence<kWidestScaledBits>());
+    static constexpr std::array<ChunkGroupUnpacker, kWidestScaledBits> kPaddedTriples =
+        MakeChunkGroupUnpackers<3, true>(std::make_index_sequence<kWidestScaledBits>());
     lead = 0;
     if (!kWideBlocks || bits > kWidestScaledBits || (valuesPerChunk != 2 && valuesPerChunk != 3) ||
         stride < int(sizeof(float)) * valuesPerChunk)
         return 0;
-    const auto& unpackers = valuesPerChunk == 2 ? kPairs : kTriples;
+    const auto& unpackers = valuesPerChunk == 2 ? kPairs : padded && stride >= 16 ? kPaddedTriples : kTriples;
     return unpackers[static_cast<size_t>(bits - 1)](data, first, chunks, start, scale, out, stride, lead);
 }
 
@@ -574,7 +583,8 @@ void PackedFloatVector::PackFloats(const float* source, int valuesPerChunk, int 
 
 bool PackedFloatVector::IsValid() const { return HoldsItems(m_Data, m_NumItems, m_BitSize); }
 
-bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int chunkStride, int firstValue, int chunkCount) const
+bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int chunkStride, int firstValue, int chunkCount,
+                                     bool mayWritePastChunks) const
 {
     if (!IsValid() || valuesPerChunk <= 0 || firstValue < 0)
         return false;
@@ -634,7 +644,7 @@ bool PackedFloatVector::UnpackFloats(float* destination, int valuesPerChunk, int
     const uint32_t grouped = contiguous ? 0
                                         : UnpackScaledChunkGroups(m_Data, bits, static_cast<uint64_t>(firstValue), static_cast<uint32_t>(chunkCount),
                                                                   valuesPerChunk, start, scale, reinterpret_cast<uint8_t*>(destination),
-                                                                  chunkStride, lead);
+                                                                  chunkStride, mayWritePastChunks, lead);
     unpackChunks(0, static_cast<int>(lead));
     unpackChunks(static_cast<int>(lead + grouped), chunkCount);
     return true;

@@ -23,8 +23,11 @@ public:
     // Packs chunkCount chunks of valuesPerChunk floats, chunk c starting at source + c x chunkStride
     // bytes, in bitBudget bits each (with adjustToRange, plus ceil(log2(range)); at most 32).
     void PackFloats(const float* source, int valuesPerChunk, int chunkStride, int chunkCount, int bitBudget, bool adjustToRange);
-    // Unpacks chunkCount chunks (-1: all items) from item firstValue on, the same way round.
-    bool UnpackFloats(float* destination, int valuesPerChunk, int chunkStride, int firstValue = 0, int chunkCount = -1) const;
+    // Unpacks chunkCount chunks (-1: all items) from item firstValue on, the same way round. With
+    // mayWritePastChunks, chunks of three floats at least 16 bytes apart may be written four
+    // floats wide: the float after a chunk gets a value the caller overwrites afterwards.
+    bool UnpackFloats(float* destination, int valuesPerChunk, int chunkStride, int firstValue = 0, int chunkCount = -1,
+                      bool mayWritePastChunks = false) const;
     bool IsValid() const;
 
     static const char* GetTypeString() { return "PackedBitVector"; }

@@ -44,6 +44,55 @@ LoadedObjectAwakeQueue::Entry& LoadedObjectAwakeQueue::Add(Object& object, int32
     return bucket.back();
 }
 
+namespace
+{
+// The buckets of the classes met so far, by the class id's low bits: a load holds few classes.
+class BucketMemo
+{
+public:
+    int Of(int classID)
+    {
+        Slot& slot = m_Slots[static_cast<uint32_t>(classID) % kSlots];
+        if (slot.classID != classID)
+            slot = Slot{ classID, LoadedObjectAwakeQueue::BucketOfClass(classID) };
+        return slot.bucket;
+    }
+
+private:
+    struct Slot
+    {
+        int classID;
+        int bucket;
+    };
+    static constexpr size_t kSlots = 16;
+    Slot m_Slots[kSlots] = { { -1, 0 }, { -1, 0 }, { -1, 0 }, { -1, 0 }, { -1, 0 }, { -1, 0 }, { -1, 0 }, { -1, 0 },
+                             { -1, 0 }, { -1, 0 }, { -1, 0 }, { -1, 0 }, { -1, 0 }, { -1, 0 }, { -1, 0 }, { -1, 0 } };
+};
+}
+
+void LoadedObjectAwakeQueue::AddBatch(Bucket& entries)
+{
+    if (entries.empty())
+        return;
+    BucketMemo memo;
+    size_t counts[kBucketCount] = {};
+    for (const Entry& entry : entries)
+        ++counts[memo.Of(entry.classID)];
+    m_AllRegistered = false;
+    const int first = memo.Of(entries[0].classID);
+    if (counts[first] == entries.size() && m_Buckets[first].empty())
+    {
+        m_Buckets[first].swap(entries);
+        entries.clear();
+        return;
+    }
+    for (int b = 0; b < kBucketCount; ++b)
+        m_Buckets[b].reserve(m_Buckets[b].size() + counts[b]);
+    for (const Entry& entry : entries)
+        m_Buckets[memo.Of(entry.classID)].push_back(entry);
+    entries.clear();
+}
+
 void LoadedObjectAwakeQueue::Reserve(size_t count)
 {
     for (int i = 1; i < kBucketCount; ++i)
@@ -58,17 +107,8 @@ void LoadedObjectAwakeQueue::RegisterObjects()
         count += bucket.size();
     ReserveObjectMapUnlocked(count);
     bool all = true;
-    // The ids hash to scattered buckets: fetch a few ahead.
-    const size_t kAhead = 8;
-    for (Bucket& bucket : m_Buckets)
-    {
-        for (size_t i = 0; i < bucket.size(); ++i)
-        {
-            if (i + kAhead < bucket.size())
-                PrefetchObjectMapEntry(bucket[i + kAhead].instanceID);
-            all = RegisterLoadedObjectUnlocked(bucket[i].object) && all;
-        }
-    }
+    for (const Bucket& bucket : m_Buckets)
+        all = RegisterLoadedObjectsUnlocked(bucket.data(), bucket.size()) == bucket.size() && all;
     m_AllRegistered = all;
     m_RegisteredAtChange = InstanceIdMap::ChangeCount();
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "Runtime/BaseClasses/LoadedObjectEntry.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
 class Object;
@@ -17,12 +18,7 @@ class LoadedObjectAwakeQueue
 public:
     enum { kBucketCount = 6, kScriptBucket = 5 };
 
-    struct Entry
-    {
-        Object* object;
-        int32_t instanceID;
-        int32_t classID;
-    };
+    typedef LoadedObjectEntry Entry;
     typedef dynamic_array<Entry, 4> Bucket;
 
     explicit LoadedObjectAwakeQueue(MemoryLabel label = kMemDynamicArray);
@@ -33,6 +29,9 @@ public:
     Entry& Add(Object& object);
     // The same with the object's instance id and class (QueryClassID) already known.
     Entry& Add(Object& object, int32_t instanceID, int classID);
+    // Every entry of a load (objects not null) in its order: taken over whole when all go to one
+    // empty bucket, else appended bucket by bucket with each bucket sized once. Empties entries.
+    void AddBatch(Bucket& entries);
     // Room for count entries in buckets 1 to 5.
     void Reserve(size_t count);
     // Under the object-map lock: writes every object's class id bits and inserts it into the map.

@@ -166,15 +166,13 @@ private:
     void ActivateLoadedObject(Object* object);
     // Reads one object into a new activation entry on the loading thread; the caller has pushed its file.
     Object* LoadIntoActivationEntry(int32_t localID, int32_t instanceID, SerializedFile& file, bool persistent);
-    // A new entry unless the id is 0 or was loaded one by one in this batch; null then. The caller
-    // holds the activation lock.
-    ActivationEntry* AppendActivationEntryUnlessBatched(int32_t instanceID);
-    // Reads the entry's object and marks it done.
+    // Reads the entry's object, runs its threaded post-load step outside the activation lock and
+    // marks the entry done.
     Object* ReadIntoActivationEntry(ActivationEntry& entry, int32_t localID, SerializedFile& file, bool persistent);
-    // Reads the entry's object and runs its threaded post-load step, outside the activation lock.
-    Object* ReadActivationObject(const ActivationEntry& entry, int32_t localID, SerializedFile::ObjectReader& reader, bool persistent);
-    // Publishes the object read for the entry; the caller holds the activation lock.
-    static void CompleteActivationEntry(ActivationEntry& entry, Object* object);
+    // The object of an id that waits for activation: its own entry's (null when it was not
+    // produced), a published batch's or the batch being read's; false when the id does not wait.
+    // The caller holds the main lock and the activation lock.
+    bool FindQueuedObject(int32_t instanceID, Object*& object) const;
     // Zeroes the ids that wait for activation or are in the instance-id map.
     void DropQueuedOrLoadedIDs(int32_t* instanceIDs, size_t count);
     bool IsInBatchSet(int32_t instanceID);
@@ -196,6 +194,9 @@ private:
     RecursiveMutex m_MemoryFilesLock;
     PersistentManagerObjectProvider m_ObjectProvider;
     ObjectActivationList m_Activation;
+    // The objects of the file a batch load is reading, published when it ends: seen only by the
+    // holder of the main lock (which the load holds throughout).
+    ActivationBatch* m_LoadingBatch = nullptr;
 };
 
 // The manager; null before it is created and after it is destroyed.

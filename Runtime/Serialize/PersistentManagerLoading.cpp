@@ -31,6 +31,21 @@ void RunThreadedPostLoad(Object* object)
     if (object != nullptr)
         object->PostLoadAwakeThreaded();
 }
+
+// Makes a batch the one being read for the scope, restoring the enclosing one (a load nested in
+// a load's threaded step) afterwards.
+class LoadingBatchScope
+{
+public:
+    LoadingBatchScope(ActivationBatch*& current, ActivationBatch* batch) : m_Current(current), m_Enclosing(current) { current = batch; }
+    ~LoadingBatchScope() { m_Current = m_Enclosing; }
+    LoadingBatchScope(const LoadingBatchScope&) = delete;
+    LoadingBatchScope& operator=(const LoadingBatchScope&) = delete;
+
+private:
+    ActivationBatch*& m_Current;
+    ActivationBatch* m_Enclosing;
+};
 }
 
 // ---- Activation entries ----
@@ -47,8 +62,17 @@ Object* PersistentManager::TakeActivatedObject(int32_t instanceID)
     ActivationEntry* entry = m_Activation.Find(instanceID);
     if (entry == nullptr)
     {
-        m_Activation.Unlock();
-        return nullptr;
+        ActivationEntry* batchEntry = m_Activation.FindBatch(instanceID);
+        Object* object = batchEntry != nullptr ? batchEntry->batch->Take(instanceID) : nullptr;
+        if (batchEntry != nullptr && batchEntry->batch->IsEmpty())
+            m_Activation.Remove(batchEntry);
+        if (object == nullptr)
+        {
+            m_Activation.Unlock();
+            return nullptr;
+        }
+        ActivateLoadedObject(object);
+        return object;
     }
     if (!entry->done)
     {
@@ -65,14 +89,33 @@ Object* PersistentManager::TakeActivatedObject(int32_t instanceID)
 Object* PersistentManager::FindActivationEntryObject(int32_t instanceID)
 {
     RecursiveMutex::AutoLock lock(m_Activation.GetLock());
-    ActivationEntry* entry = m_Activation.Find(instanceID);
-    return entry != nullptr ? entry->object : nullptr;
+    if (ActivationEntry* entry = m_Activation.Find(instanceID))
+        return entry->object;
+    ActivationEntry* batchEntry = m_Activation.FindBatch(instanceID);
+    return batchEntry != nullptr ? batchEntry->batch->Find(instanceID) : nullptr;
 }
 
 bool PersistentManager::IsInActivationQueue(int32_t instanceID)
 {
     RecursiveMutex::AutoLock lock(m_Activation.GetLock());
-    return m_Activation.Find(instanceID) != nullptr || m_Activation.BatchSet().count(instanceID) != 0;
+    return m_Activation.Find(instanceID) != nullptr || m_Activation.FindBatch(instanceID) != nullptr ||
+           m_Activation.BatchSet().count(instanceID) != 0;
+}
+
+bool PersistentManager::FindQueuedObject(int32_t instanceID, Object*& object) const
+{
+    if (const ActivationEntry* entry = m_Activation.Find(instanceID))
+    {
+        object = entry->object;
+        return true;
+    }
+    if (const ActivationEntry* batchEntry = m_Activation.FindBatch(instanceID))
+        object = batchEntry->batch->Find(instanceID);
+    else if (m_LoadingBatch != nullptr)
+        object = m_LoadingBatch->Find(instanceID);
+    else
+        object = nullptr;
+    return object != nullptr;
 }
 
 bool PersistentManager::HasPendingActivations()
@@ -134,7 +177,7 @@ bool PersistentManager::RereadObjectData(Object& object)
 bool PersistentManager::IsObjectAvailable(int32_t instanceID)
 {
     RecursiveMutex::AutoLock lock(m_MainLock);
-    if (IsInActivationQueue(instanceID))
+    if (IsInActivationQueue(instanceID) || (m_LoadingBatch != nullptr && m_LoadingBatch->Find(instanceID) != nullptr))
         return true;
     SerializedObjectIdentifier identifier;
     if (!m_Remapper.InstanceIDToSerializedObjectIdentifier(instanceID, identifier))
@@ -154,34 +197,17 @@ Object* PersistentManager::LoadIntoActivationEntry(int32_t localID, int32_t inst
     return entry != nullptr ? ReadIntoActivationEntry(*entry, localID, file, persistent) : nullptr;
 }
 
-ActivationEntry* PersistentManager::AppendActivationEntryUnlessBatched(int32_t instanceID)
-{
-    return instanceID != 0 && m_Activation.BatchSet().count(instanceID) == 0 ? m_Activation.Append(instanceID) : nullptr;
-}
-
-Object* PersistentManager::ReadActivationObject(const ActivationEntry& entry, int32_t localID, SerializedFile::ObjectReader& reader,
-                                                bool persistent)
-{
-    Object* object = nullptr;
-    reader.Load(localID, entry.instanceID, persistent, object);
-    RunThreadedPostLoad(object);
-    return object;
-}
-
-void PersistentManager::CompleteActivationEntry(ActivationEntry& entry, Object* object)
-{
-    entry.object = object;
-    entry.classID = object != nullptr ? object->QueryClassID() : 0;
-    entry.done = true;
-}
-
 Object* PersistentManager::ReadIntoActivationEntry(ActivationEntry& entry, int32_t localID, SerializedFile& file, bool persistent)
 {
     SerializedFile::ObjectReader reader(file, CreationModeFromLoadingThread);
-    Object* object = ReadActivationObject(entry, localID, reader, persistent);
+    Object* object = nullptr;
+    reader.Load(localID, entry.instanceID, persistent, object);
+    RunThreadedPostLoad(object);
     // The entry is read by the main thread only under the activation lock.
     RecursiveMutex::AutoLock lock(m_Activation.GetLock());
-    CompleteActivationEntry(entry, object);
+    entry.object = object;
+    entry.classID = object != nullptr ? object->QueryClassID() : 0;
+    entry.done = true;
     return object;
 }
 
@@ -190,8 +216,9 @@ Object* PersistentManager::LoadObjectOnLoadingThread(int32_t instanceID)
     RecursiveMutex::AutoLock lock(m_MainLock);
     {
         RecursiveMutex::AutoLock activationLock(m_Activation.GetLock());
-        if (ActivationEntry* entry = m_Activation.Find(instanceID))
-            return entry->object;
+        Object* queued = nullptr;
+        if (FindQueuedObject(instanceID, queued))
+            return queued;
     }
     SerializedObjectIdentifier identifier;
     if (!m_Remapper.InstanceIDToSerializedObjectIdentifier(instanceID, identifier))
@@ -217,7 +244,8 @@ void PersistentManager::DropQueuedOrLoadedIDs(int32_t* instanceIDs, size_t count
         std::unordered_set<int32_t> queued;
         for (size_t i = 0; i < count; ++i)
         {
-            if (m_Activation.Find(instanceIDs[i]) != nullptr)
+            Object* object = nullptr;
+            if (FindQueuedObject(instanceIDs[i], object))
                 queued.insert(instanceIDs[i]);
         }
         for (size_t i = 0; i < count; ++i)
@@ -310,23 +338,37 @@ bool PersistentManager::LoadFileCompletelyThreaded(const std::string& path, cons
     ObjectMemoryBatch objectMemory(kMemBaseObject);
     file->ReserveObjectMemory(localIDs, static_cast<size_t>(count), objectMemory);
     SerializedFile::ObjectReader reader(*file, CreationModeFromLoadingThread);
-    // One lock an object: it publishes the object just read and appends the next one's entry.
-    ActivationEntry* entry = nullptr;
-    if (count > 0)
+    // The file's objects go into a batch no other thread sees until it is published whole: no
+    // entry and no lock an object. The batch set changes only under the main lock, which this
+    // load holds, so it is read without the activation lock.
+    ActivationBatch* batch = new ActivationBatch(static_cast<size_t>(count));
+    {
+        LoadingBatchScope loading(m_LoadingBatch, batch);
+        const std::set<int32_t>& loadedOnTheirOwn = m_Activation.BatchSet();
+        for (int i = 0; i < count; ++i)
+        {
+            const int32_t instanceID = outInstanceIDs[i];
+            if (instanceID != 0 && (loadedOnTheirOwn.empty() || loadedOnTheirOwn.count(instanceID) == 0))
+            {
+                Object* object = nullptr;
+                reader.Load(localIDs[i], instanceID, !freshIDs, object);
+                if (object != nullptr)
+                {
+                    // In the batch before its threaded step, so that the step's look-ups find it.
+                    batch->Add(*object, instanceID, object->QueryClassID());
+                    object->PostLoadAwakeThreaded();
+                }
+            }
+            AdvanceProgress(progress);
+        }
+    }
+    batch->Seal();
     {
         RecursiveMutex::AutoLock activationLock(m_Activation.GetLock());
-        entry = AppendActivationEntryUnlessBatched(outInstanceIDs[0]);
-    }
-    for (int i = 0; i < count; ++i)
-    {
-        Object* object = entry != nullptr ? ReadActivationObject(*entry, localIDs[i], reader, !freshIDs) : nullptr;
-        {
-            RecursiveMutex::AutoLock activationLock(m_Activation.GetLock());
-            if (entry != nullptr)
-                CompleteActivationEntry(*entry, object);
-            entry = i + 1 < count ? AppendActivationEntryUnlessBatched(outInstanceIDs[i + 1]) : nullptr;
-        }
-        AdvanceProgress(progress);
+        if (batch->IsEmpty())
+            delete batch;
+        else
+            m_Activation.AppendBatch(batch);
     }
     PopLoadingFile();
     EndBatch();
@@ -368,8 +410,10 @@ void PersistentManager::IntegrateLoadedObjects(float budgetSeconds)
             LogErrorString("Stalling Integration because ThreadAwake for object is not completed");
             break;
         }
-        Object* object = entry->object;
-        m_Activation.Remove(entry);
+        // A batch gives its objects one at a time, in load order, so that the budget holds.
+        Object* object = entry->batch != nullptr ? entry->batch->TakeNext() : entry->object;
+        if (entry->batch == nullptr || entry->batch->IsEmpty())
+            m_Activation.Remove(entry);
         ActivateLoadedObject(object); // releases the lock
         integrated = true;
         if (!m_Activation.TryLock())
@@ -407,7 +451,9 @@ void PersistentManager::ExtractAwakeQueue(LoadedObjectAwakeQueue& queue)
     queue.Reserve(m_Activation.Count());
     for (ActivationEntry* entry = m_Activation.First(); entry != nullptr; entry = entry->next)
     {
-        if (entry->object != nullptr)
+        if (entry->batch != nullptr)
+            queue.AddBatch(entry->batch->Remaining());
+        else if (entry->object != nullptr)
             queue.Add(*entry->object, entry->instanceID, entry->classID);
     }
     m_Activation.RemoveAll();

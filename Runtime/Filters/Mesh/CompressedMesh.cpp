@@ -69,9 +69,19 @@ Vector3f UnpackDirection(float x, float y, bool positiveZ)
 }
 
 // Four normals' x and y pairs (x0 y0 x1 y1, x2 y2 x3 y3) and z values, each as one 8-byte and
-// one 4-byte store.
+// one 4-byte store; padded, each as one 16-byte store whose last float lands on a float the caller
+// writes afterwards.
+template<bool Padded>
 inline void StoreFourNormals(__m128 xyLow, __m128 xyHigh, __m128 z, float* n0, float* n1, float* n2, float* n3)
 {
+    if constexpr (Padded)
+    {
+        _mm_storeu_ps(n0, _mm_shuffle_ps(xyLow, z, _MM_SHUFFLE(0, 0, 1, 0)));
+        _mm_storeu_ps(n1, _mm_shuffle_ps(xyLow, z, _MM_SHUFFLE(1, 1, 3, 2)));
+        _mm_storeu_ps(n2, _mm_shuffle_ps(xyHigh, z, _MM_SHUFFLE(2, 2, 1, 0)));
+        _mm_storeu_ps(n3, _mm_shuffle_ps(xyHigh, z, _MM_SHUFFLE(3, 3, 3, 2)));
+        return;
+    }
     _mm_storel_pi(reinterpret_cast<__m64*>(n0), xyLow);
     _mm_storeh_pi(reinterpret_cast<__m64*>(n1), xyLow);
     _mm_storel_pi(reinterpret_cast<__m64*>(n2), xyHigh);
@@ -83,6 +93,7 @@ inline void StoreFourNormals(__m128 xyLow, __m128 xyHigh, __m128 z, float* n0, f
 }
 
 // The four-wide loop of UnpackNormals eight at a time; returns the normals done.
+template<bool Padded>
 __attribute__((target("avx2"))) uint32_t UnpackNormalsWide(const float* xy, const uint32_t* signs, uint32_t count,
                                                            StrideIterator<Vector3f> normals, uint32_t first)
 {
@@ -116,10 +127,10 @@ __attribute__((target("avx2"))) uint32_t UnpackNormalsWide(const float* xy, cons
         float* n[8];
         for (int k = 0; k < 8; ++k)
             n[k] = &normals[first + i + uint32_t(k)].x;
-        StoreFourNormals(_mm256_castps256_ps128(xyFirst), _mm256_extractf128_ps(xyFirst, 1), _mm_movelh_ps(zLow, zHigh),
-                         n[0], n[1], n[2], n[3]);
-        StoreFourNormals(_mm256_castps256_ps128(xySecond), _mm256_extractf128_ps(xySecond, 1), _mm_movehl_ps(zHigh, zLow),
-                         n[4], n[5], n[6], n[7]);
+        StoreFourNormals<Padded>(_mm256_castps256_ps128(xyFirst), _mm256_extractf128_ps(xyFirst, 1), _mm_movelh_ps(zLow, zHigh),
+                                 n[0], n[1], n[2], n[3]);
+        StoreFourNormals<Padded>(_mm256_castps256_ps128(xySecond), _mm256_extractf128_ps(xySecond, 1), _mm_movehl_ps(zHigh, zLow),
+                                 n[4], n[5], n[6], n[7]);
     }
     return i;
 }
@@ -129,12 +140,15 @@ const bool kWideNormals = ProcessorHasAvx2();
 // UnpackDirection of count (x, y) pairs and z signs, four or eight at a time in vector registers
 // (SSE2 is part of the x86-64 baseline) with the same operations lane by lane, so the same bits:
 // z is the root where x and y lie inside the unit circle, else 0 with x and y divided by their
-// length. Written to normals[first] on.
-void UnpackNormals(const float* xy, const uint32_t* signs, uint32_t count, StrideIterator<Vector3f> normals, uint32_t first)
+// length. Written to normals[first] on; padded, the four-wide stores may write the float after
+// each normal (see StoreFourNormals).
+void UnpackNormals(const float* xy, const uint32_t* signs, uint32_t count, StrideIterator<Vector3f> normals, uint32_t first, bool padded)
 {
     const __m128 one = _mm_set1_ps(1.0f);
     const __m128 negative = _mm_set1_ps(-0.0f);
-    uint32_t i = kWideNormals ? UnpackNormalsWide(xy, signs, count, normals, first) : 0;
+    uint32_t i = !kWideNormals ? 0
+                 : padded      ? UnpackNormalsWide<true>(xy, signs, count, normals, first)
+                               : UnpackNormalsWide<false>(xy, signs, count, normals, first);
     for (; i + 4 <= count; i += 4)
     {
         const __m128 low = _mm_loadu_ps(xy + 2 * i), high = _mm_loadu_ps(xy + 2 * i + 4);
@@ -155,11 +169,26 @@ void UnpackNormals(const float* xy, const uint32_t* signs, uint32_t count, Strid
         const __m128i signWords = _mm_loadu_si128(reinterpret_cast<const __m128i*>(signs + i));
         const __m128 flip = _mm_castsi128_ps(_mm_cmpeq_epi32(signWords, _mm_setzero_si128()));
         const __m128 outZ = _mm_xor_ps(z, _mm_and_ps(flip, negative));
-        StoreFourNormals(_mm_unpacklo_ps(outX, outY), _mm_unpackhi_ps(outX, outY), outZ, &normals[first + i].x,
-                         &normals[first + i + 1].x, &normals[first + i + 2].x, &normals[first + i + 3].x);
+        StoreFourNormals<false>(_mm_unpacklo_ps(outX, outY), _mm_unpackhi_ps(outX, outY), outZ, &normals[first + i].x,
+                                &normals[first + i + 1].x, &normals[first + i + 2].x, &normals[first + i + 3].x);
     }
     for (; i < count; ++i)
         normals[first + i] = UnpackDirection(xy[2 * i], xy[2 * i + 1], signs[i] != 0);
+}
+
+// Whether another channel of the same stream begins right after the channel's three floats: a
+// wide store of the channel may then spill one float into it, which that channel's own pass
+// writes afterwards.
+bool FollowedInItsStream(const VertexData& data, int channel)
+{
+    const ChannelInfo& info = data.GetChannel(channel);
+    for (int other = 0; other < kShaderChannelCount; ++other)
+    {
+        const ChannelInfo& next = data.GetChannel(other);
+        if (other != channel && next.IsValid() && next.stream == info.stream && next.offset == info.offset + 12)
+            return true;
+    }
+    return false;
 }
 
 // The colours' 32-bit words in vertex order: the packed bytes themselves when they are whole
@@ -359,12 +388,16 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
     data.Resize(n, channels, skin.empty() ? kStreamMasksSingle : kStreamMasksSkinned, kChannelFormatsFloat);
     // The vertex channels unpack batch by batch of vertices straight into the interleaved buffer:
     // every channel writes a batch's part while it is in cache, one pass over the buffer in all.
+    // Positions, then normals, then the rest: the three-float channels go first so that their wide
+    // stores may spill into the channel after them, which is written later in the batch.
     bool ok = true;
     const bool positions = (channels & kVertexChannelPositionMask) != 0;
     const bool uv0 = (channels & kVertexChannelTexCoord0Mask) != 0;
     const bool uv1 = (channels & kVertexChannelTexCoord1Mask) != 0;
     const bool normals = (channels & kVertexChannelNormalMask) != 0;
     const bool colors = (channels & kVertexChannelColorMask) != 0;
+    const bool paddedPositions = positions && FollowedInItsStream(data, kShaderChannelVertex);
+    const bool paddedNormals = normals && FollowedInItsStream(data, kShaderChannelNormal);
     // Scratch the unpacks fill before anything reads it.
     dynamic_array<float> xy(kMemTempOverflow);
     dynamic_array<uint32_t> signs(kMemTempOverflow);
@@ -381,20 +414,20 @@ bool DecompressMesh(const CompressedMesh& c, Mesh& mesh)
         const uint32_t count = std::min(n - first, kVertexBatch);
         if (positions)
             ok &= c.m_Vertices.UnpackFloats(&data.GetVector3fChannel(kShaderChannelVertex)[first].x, 3,
-                                            data.GetChannelStride(kShaderChannelVertex), int(3 * first), int(count));
+                                            data.GetChannelStride(kShaderChannelVertex), int(3 * first), int(count), paddedPositions);
+        if (normals && ok)
+        {
+            ok &= c.m_Normals.UnpackFloats(xy.data(), 2, 8, int(2 * first), int(count)) &&
+                  c.m_NormalSigns.UnpackInts(signs.data(), first, count);
+            if (ok)
+                UnpackNormals(xy.data(), signs.data(), count, data.GetVector3fChannel(kShaderChannelNormal), first, paddedNormals);
+        }
         if (uv0)
             ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord0)[first].x, 2,
                                       data.GetChannelStride(kShaderChannelTexCoord0), int(2 * first), int(count));
         if (uv1)
             ok &= c.m_UV.UnpackFloats(&data.GetVector2fChannel(kShaderChannelTexCoord1)[first].x, 2,
                                       data.GetChannelStride(kShaderChannelTexCoord1), int(2 * n + 2 * first), int(count));
-        if (normals && ok)
-        {
-            ok &= c.m_Normals.UnpackFloats(xy.data(), 2, 8, int(2 * first), int(count)) &&
-                  c.m_NormalSigns.UnpackInts(signs.data(), first, count);
-            if (ok)
-                UnpackNormals(xy.data(), signs.data(), count, data.GetVector3fChannel(kShaderChannelNormal), first);
-        }
         if (colors)
             CopyColorWords(colorWords + size_t(4) * first, count, reinterpret_cast<uint8_t*>(&data.GetColor32Channel(kShaderChannelColor)[first]),
                            data.GetChannelStride(kShaderChannelColor));

@@ -1,6 +1,7 @@
 // Mesh serialization: the fields in their serialized order, the packed form when mesh compression
 // is on, and the checks that loaded data stays within its own buffers.
 #include <algorithm>
+#include <immintrin.h>
 #include <string>
 #include <type_traits>
 
@@ -9,6 +10,7 @@
 #include "Runtime/Serialize/TypeTreeBuildTransfer.h"
 #include "Runtime/Serialize/WriteStreamTransfer.h"
 #include "Runtime/Utilities/Log.h"
+#include "Runtime/Utilities/ProcessorFeatures.h"
 
 template<class TransferFunction>
 void SubMesh::Transfer(TransferFunction& transfer)
@@ -45,6 +47,35 @@ void MeshBlendShapeVertex::Transfer(TransferFunction& transfer)
 
 namespace
 {
+const bool kWideIndexScan = ProcessorHasAvx2();
+
+// The largest of the first indices, 32 a round in two registers; `done` is how many it read.
+__attribute__((target("avx2"))) uint16_t LargestIndexWide(const uint16_t* indices, size_t count, size_t& done)
+{
+    __m256i a = _mm256_setzero_si256(), b = _mm256_setzero_si256();
+    size_t i = 0;
+    for (; i + 32 <= count; i += 32)
+    {
+        a = _mm256_max_epu16(a, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(indices + i)));
+        b = _mm256_max_epu16(b, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(indices + i + 16)));
+    }
+    __m128i m = _mm_max_epu16(_mm256_castsi256_si128(_mm256_max_epu16(a, b)), _mm256_extracti128_si256(_mm256_max_epu16(a, b), 1));
+    // The largest of eight is the complement of the smallest of their complements.
+    m = _mm_minpos_epu16(_mm_xor_si128(m, _mm_set1_epi16(-1)));
+    done = i;
+    return uint16_t(~_mm_extract_epi16(m, 0));
+}
+
+// The largest index (0 for none), in one pass without an early exit.
+uint16_t LargestIndex(const uint16_t* indices, size_t count)
+{
+    size_t i = 0;
+    uint16_t largest = kWideIndexScan ? LargestIndexWide(indices, count, i) : 0;
+    for (; i < count; ++i)
+        largest = std::max(largest, indices[i]);
+    return largest;
+}
+
 // The packed record is unpacked and dropped within the read: a stream read from memory lets its
 // arrays refer to the source's bytes instead of copying them.
 template<class TransferFunction>
@@ -150,10 +181,7 @@ bool Mesh::ValidateLoadedData()
         return refuse("the index buffer has an odd byte count");
     const uint32_t vertexCount = GetVertexCount();
     const uint16_t* indices = reinterpret_cast<const uint16_t*>(m_IndexBuffer.data());
-    // The largest index, in one pass without an early exit (the pass vectorises).
-    uint16_t largest = 0;
-    for (size_t i = 0; i < m_IndexBuffer.size() / 2; ++i)
-        largest = std::max(largest, indices[i]);
+    const uint16_t largest = LargestIndex(indices, m_IndexBuffer.size() / 2);
     if (!m_IndexBuffer.empty() && largest >= vertexCount)
         return refuse("an index references a vertex it does not have");
     for (const SubMesh& subMesh : m_SubMeshes)

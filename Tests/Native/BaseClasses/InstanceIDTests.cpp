@@ -3,6 +3,7 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "ObjectModelTestSupport.h"
 #include "Runtime/BaseClasses/InstanceIdMap.h"
@@ -348,5 +349,29 @@ TEST_F(InstanceIDTest, MapReservedForABatchKeepsItsSizeWhileTheBatchGoesIn)
     EXPECT_EQ(1020u, map.size());
     for (int32_t id : { 2, 40, 1002, 3000 })
         EXPECT_EQ(reinterpret_cast<Object*>(uintptr_t(id) << 4), map.Find(id)) << id;
+}
+// A batch goes in through one growth, past tombstones, without replacing an id already there (nor
+// the empty and deleted keys), and raises the change count by what it inserted.
+TEST_F(InstanceIDTest, MapTakesABatchWholeAndKeepsEntriesAlreadyThere)
+{
+    InstanceIdMap map(64);
+    auto object = [](int32_t id) { return reinterpret_cast<Object*>(uintptr_t(id + 8) << 4); };
+    EXPECT_TRUE(map.Insert(8, object(0)));
+    EXPECT_TRUE(map.Insert(10, object(10)));
+    EXPECT_TRUE(map.Erase(10));
+    std::vector<LoadedObjectEntry> batch;
+    for (int32_t id = 2; id <= 3000; id += 2)
+        batch.push_back(LoadedObjectEntry{ object(id), id, 0 });
+    batch.push_back(LoadedObjectEntry{ object(1), InstanceIdMap::kEmptyKey, 0 });
+    batch.push_back(LoadedObjectEntry{ object(3), InstanceIdMap::kDeletedKey, 0 });
+    const uint64_t changes = InstanceIdMap::ChangeCount();
+    EXPECT_EQ(1499u, map.InsertBatch(batch.data(), batch.size()));
+    EXPECT_EQ(changes + 1499u, InstanceIdMap::ChangeCount());
+    EXPECT_EQ(1500u, map.size());
+    EXPECT_GE(map.bucket_count(), 3000u);
+    EXPECT_EQ(object(0), map.Find(8)) << "the entry already there stays";
+    for (int32_t id : { 2, 10, 1002, 3000 })
+        EXPECT_EQ(object(id), map.Find(id)) << id;
+    EXPECT_EQ(0u, map.InsertBatch(batch.data(), 0));
 }
 }

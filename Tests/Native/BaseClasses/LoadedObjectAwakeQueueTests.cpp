@@ -126,3 +126,43 @@ TEST_F(AwakeQueueTest, SortedByIdAndRegisteredInOneStep)
         DeleteObject(object);
 }
 }
+
+// A load's batch goes to the buckets its classes name, after what they hold and in load order;
+// a batch of one bucket that is still empty is taken over whole.
+TEST_F(AwakeQueueTest, BatchesJoinTheirBucketsInLoadOrder)
+{
+    FakeTransform* first = NewObject<FakeTransform>();
+    FakeTransform* second = NewObject<FakeTransform>();
+    FakeMaterial* material = NewObject<FakeMaterial>();
+    FakeScript* script = NewObject<FakeScript>();
+    FakeMaterial* queued = NewObject<FakeMaterial>();
+    auto entry = [](Object* object) { return LoadedObjectEntry{ object, object->GetInstanceID(), object->QueryClassID() }; };
+    auto objects = [](const LoadedObjectAwakeQueue::Bucket& bucket) {
+        std::vector<Object*> found;
+        for (const LoadedObjectEntry& e : bucket)
+            found.push_back(e.object);
+        return found;
+    };
+
+    LoadedObjectAwakeQueue mixed;
+    mixed.Add(*queued);
+    LoadedObjectAwakeQueue::Bucket batch;
+    for (Object* object : std::vector<Object*>{ second, material, script, first })
+        batch.push_back(entry(object));
+    mixed.AddBatch(batch);
+    EXPECT_TRUE(batch.empty());
+    EXPECT_EQ((std::vector<Object*>{ queued, material }), objects(mixed.GetBucket(1)));
+    EXPECT_EQ((std::vector<Object*>{ second, first }), objects(mixed.GetBucket(3)));
+    EXPECT_EQ((std::vector<Object*>{ script }), objects(mixed.GetBucket(5)));
+
+    LoadedObjectAwakeQueue whole;
+    for (Object* object : std::vector<Object*>{ first, second })
+        batch.push_back(entry(object));
+    const LoadedObjectEntry* taken = batch.data();
+    whole.AddBatch(batch);
+    EXPECT_EQ(taken, whole.GetBucket(3).data()) << "taken over, not copied";
+    EXPECT_EQ((std::vector<Object*>{ first, second }), objects(whole.GetBucket(3)));
+    EXPECT_TRUE(batch.empty());
+    for (Object* object : std::vector<Object*>{ first, second, material, script, queued })
+        DeleteObject(object);
+}

@@ -113,6 +113,19 @@ void StandInAsset::PostLoadAwake(int mode)
     RecordAwake(*this, mode);
 }
 
+void StandInAsset::PostLoadAwakeThreaded()
+{
+    EditorExtension::PostLoadAwakeThreaded();
+    if (ThreadedAwakeHook())
+        ThreadedAwakeHook()(*this);
+}
+
+std::function<void(StandInAsset&)>& ThreadedAwakeHook()
+{
+    static std::function<void(StandInAsset&)> hook;
+    return hook;
+}
+
 void StandInComponent::PostLoadAwake(int mode)
 {
     Tarnu::Component::PostLoadAwake(mode);
@@ -165,6 +178,7 @@ void LoadingTest::SetUp()
 {
     DataFolderTest::SetUp();
     AwakeLog().clear();
+    ThreadedAwakeHook() = nullptr;
     TestHooks().calls.clear();
 }
 

@@ -4,6 +4,7 @@
 // materials, renderers, lightmap settings), recording subsystem hooks, a temporary data folder
 // written through the data writer, and clean-up between tests (Tests/Native/Support).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@
 
 // Every post-load awake of a stand-in: "<class name>:<instance id>:<mode>".
 std::vector<std::string>& AwakeLog();
+
+class StandInAsset;
+// Run by every stand-in asset's threaded post-load step (on the loading thread) while set.
+std::function<void(StandInAsset&)>& ThreadedAwakeHook();
 
 // A manager of a class whose code lives elsewhere: one value field.
 template<class Base>
@@ -63,6 +68,7 @@ public:
     const char* GetName() const override { return m_Name.c_str(); }
     void SetName(const char* name) override { m_Name = name; }
     void PostLoadAwake(int mode) override;
+    void PostLoadAwakeThreaded() override;
     void WriteSerialized(WriteStreamTransfer& transfer) override { Transfer(transfer); }
     void ReadSerialized(ReadStreamTransfer& transfer) override { Transfer(transfer); }
     void RemapReferences(ReferenceRemapTransfer& transfer) override { Transfer(transfer); }

@@ -147,6 +147,75 @@ TEST_F(ObjectLoadingTest, LoadingThreadReadsAWholeFileWhileTheMainThreadIntegrat
                                                      [](const std::string& entry) { return entry.compare(entry.size() - 2, 2, ":3") == 0; })));
 }
 
+// A file's objects are read where no other thread sees them: in the middle of the file nothing is
+// queued or registered, while the load's own threaded steps find the objects it has read (no
+// second copy). When the load ends they are queued together; a calling-thread request takes one
+// from the middle and the rest are activated after it.
+TEST_F(ObjectLoadingTest, AFileLoadsObjectsStayUnseenUntilTheWholeFileIsPublished)
+{
+    const int kCount = 6;
+    WriteDataFile("level.assets", TexturesText(kCount));
+    std::vector<int32_t> ids;
+    for (int localID = 1; localID <= kCount; ++localID)
+        ids.push_back(IDOf(localID));
+    std::atomic<bool> reached { false }, resume { false };
+    std::vector<Object*> firstSeenByTheLoad;
+    ThreadedAwakeHook() = [&](StandInAsset& asset) {
+        if (asset.m_Width == 1)
+            return;
+        firstSeenByTheLoad.push_back(Manager().LoadObjectOnLoadingThread(ids[0]));
+        if (asset.m_Width != 4)
+            return;
+        reached = true;
+        for (int wait = 0; wait < 5000 && !resume; ++wait)
+            SleepSeconds(0.001);
+    };
+    struct Loader
+    {
+        static int Run(void* manager)
+        {
+            static_cast<PersistentManager*>(manager)->LoadFileCompletelyThreaded("level.assets", nullptr, nullptr, -1, false, nullptr);
+            return 0;
+        }
+    };
+    Thread thread;
+    thread.Run(Loader::Run, &Manager());
+    for (int wait = 0; wait < 5000 && !reached; ++wait)
+        SleepSeconds(0.001);
+    EXPECT_TRUE(reached);
+    EXPECT_FALSE(Manager().HasPendingActivations()) << "three objects read, none published";
+    for (int32_t id : ids)
+    {
+        EXPECT_FALSE(Manager().IsInActivationQueue(id)) << id;
+        EXPECT_EQ(nullptr, FindObjectWithInstanceID(id)) << id;
+    }
+    resume = true;
+    thread.WaitForExit();
+    ThreadedAwakeHook() = nullptr;
+
+    EXPECT_TRUE(Manager().HasPendingActivations());
+    for (int32_t id : ids)
+        EXPECT_TRUE(Manager().IsInActivationQueue(id)) << id;
+    Object* middle = PPtr<Object>(ids[2]).Resolve();
+    ASSERT_NE(nullptr, middle);
+    EXPECT_EQ(3, AsAsset(middle)->m_Width);
+    EXPECT_FALSE(Manager().IsInActivationQueue(ids[2]));
+    EXPECT_EQ(std::vector<std::string> { "Texture2D:" + std::to_string(ids[2]) + ":3" }, AwakeLog());
+    Manager().IntegrateAllThreadedObjects();
+    EXPECT_FALSE(Manager().HasPendingActivations());
+    std::vector<std::string> awakes { AwakeLog()[0] };
+    for (int i = 0; i < kCount; ++i)
+    {
+        if (i != 2)
+            awakes.push_back("Texture2D:" + std::to_string(ids[i]) + ":3");
+        StandInAsset* texture = AsAsset(FindObjectWithInstanceID(ids[i]));
+        ASSERT_NE(nullptr, texture) << i;
+        EXPECT_EQ(i + 1, texture->m_Width);
+    }
+    EXPECT_EQ(awakes, AwakeLog()) << "each object once, the rest in id order";
+    EXPECT_EQ(std::vector<Object*>(kCount - 1, FindObjectWithInstanceID(ids[0])), firstSeenByTheLoad);
+}
+
 TEST_F(ObjectLoadingTest, FreshIDsFollowTheHighestIDInARangeOfTheirOwn)
 {
     WriteDataFile("level.assets", "object 1 Texture2D\nend\nobject 2 Texture2D\nend\nobject 5 Texture2D\nend\n");

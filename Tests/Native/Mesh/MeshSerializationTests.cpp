@@ -137,6 +137,43 @@ TEST(MeshSerialization, CorruptDataIsRefusedAndLeavesAnEmptyMesh)
     }
 }
 
+// The index check reads long buffers many at a time: an index past the vertices is found wherever
+// it lies (first, inside a round, in the tail) and whatever its top bit.
+TEST(MeshSerialization, AnIndexPastTheVerticesIsFoundAnywhereInALongBuffer)
+{
+    const uint32_t kVertices = 40, kIndices = 96;
+    std::vector<Vector3f> positions(kVertices);
+    for (uint32_t i = 0; i < kVertices; ++i)
+        positions[i] = Vector3f(float(i), float(i % 3), 0.0f);
+    std::vector<uint32_t> indices(kIndices);
+    for (uint32_t i = 0; i < kIndices; ++i)
+        indices[i] = i % kVertices;
+    Mesh mesh(kMemGeometry, CreationModeDefault);
+    mesh.SetVertices(positions.data(), kVertices);
+    mesh.SetIndices(0, indices.data(), kIndices, 0, 0);
+    const Bytes good = WriteMesh(mesh);
+    const size_t indicesAt = Find(good, { 0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0 });
+    ASSERT_LT(indicesAt, good.size());
+    Mesh read(kMemGeometry, CreationModeDefault);
+    EXPECT_TRUE(ReadMesh(read, good));
+    EXPECT_EQ(kVertices, read.GetVertexCount());
+    struct Case
+    {
+        size_t index;
+        uint16_t value;
+    };
+    for (const Case& c : { Case{ 0, 40 }, Case{ 17, 0xFFFF }, Case{ 40, 0x8000 }, Case{ 63, 41 }, Case{ 95, 40 } })
+    {
+        Bytes bad = good;
+        std::memcpy(&bad[indicesAt + 2 * c.index], &c.value, 2);
+        Mesh refused(kMemGeometry, CreationModeDefault);
+        LogCapture log;
+        ReadMesh(refused, bad);
+        EXPECT_EQ(1u, log.CountContaining("an index references a vertex it does not have")) << c.index;
+        EXPECT_EQ(0u, refused.GetVertexCount()) << c.index;
+    }
+}
+
 TEST(MeshCompression, PackedArraysFollowTheStatedExamples)
 {
     // UV ranges adjust the bits: 0..4 at level 2 gets 12, 0..0.5 gets 9.
@@ -308,6 +345,71 @@ TEST(MeshCompression, ManyVerticesComeBackInEveryChannel)
         ASSERT_NEAR(uv0[i].y, unpacked.GetUvs(0)[i].y, 2e-3f) << i;
         ASSERT_NEAR(uv1[i].x, unpacked.GetUvs(1)[i].x, 2e-3f) << i;
         ASSERT_EQ(colors[i].GetUInt32(), unpacked.GetColors32()[i].GetUInt32()) << i;
+    }
+}
+
+// Wide stores of positions and normals may spill one float into the channel that follows them in
+// the vertex: for every set of channels, every channel reads back bit for bit as the packed arrays
+// give it on their own (normals as in a mesh where nothing follows them).
+TEST(MeshCompression, EveryChannelSetUnpacksBitForBit)
+{
+    const uint32_t count = 1500;
+    std::vector<Vector3f> positions(count), normals(count);
+    std::vector<Vector4f> tangents(count);
+    std::vector<Vector2f> uvs(count);
+    std::vector<ColorRGBA32> colors(count);
+    for (uint32_t i = 0; i < count; ++i)
+    {
+        const float a = float(i) * 0.61f;
+        positions[i] = Vector3f(float(i % 37) * 0.3f, float(i % 11), -float(i) * 0.25f);
+        normals[i] = Vector3f(0.6f * std::cos(a), 0.6f * std::sin(a), i % 3 ? 0.8f : -0.8f);
+        tangents[i] = Vector4f(0.8f * std::sin(a), 0.6f * std::cos(a), 0.0f, 1.0f);
+        uvs[i] = Vector2f(float(i % 50) / 50.0f, float(i) / float(count));
+        colors[i] = ColorRGBA32(uint8_t(i), uint8_t(i * 3), uint8_t(i >> 4), 200);
+    }
+    const int kNormals = 1, kUv = 2, kColors = 4, kTangents = 8;
+    auto unpack = [&](int set, CompressedMesh& packed, Mesh& unpacked) {
+        Mesh mesh(kMemGeometry, CreationModeDefault);
+        mesh.SetVertices(positions.data(), count);
+        if (set & kNormals)
+            mesh.SetNormals(normals.data(), count);
+        if (set & kUv)
+            mesh.SetUv(0, uvs.data(), count);
+        if (set & kColors)
+            mesh.SetColors32(colors.data(), count);
+        if (set & kTangents)
+            mesh.SetTangents(tangents.data(), count);
+        CompressMesh(packed, mesh, 1);
+        return DecompressMesh(packed, unpacked);
+    };
+    CompressedMesh lastPacked;
+    Mesh normalsLast(kMemGeometry, CreationModeDefault);
+    ASSERT_TRUE(unpack(kNormals, lastPacked, normalsLast));
+    for (int set : { 0, kNormals, kNormals | kUv, kNormals | kColors, kNormals | kTangents, kUv, kNormals | kUv | kColors | kTangents })
+    {
+        CompressedMesh packed;
+        Mesh unpacked(kMemGeometry, CreationModeDefault);
+        ASSERT_TRUE(unpack(set, packed, unpacked)) << set;
+        std::vector<Vector3f> expectedPositions(count);
+        std::vector<Vector2f> expectedUvs(count);
+        ASSERT_TRUE(packed.m_Vertices.UnpackFloats(&expectedPositions[0].x, 3, 12));
+        for (uint32_t i = 0; i < count; ++i)
+            ASSERT_EQ(0, std::memcmp(&expectedPositions[i], &unpacked.GetPositions()[i], 12)) << set << " position " << i;
+        if (set & kNormals)
+            for (uint32_t i = 0; i < count; ++i)
+                ASSERT_EQ(0, std::memcmp(&normalsLast.GetNormals()[i], &unpacked.GetNormals()[i], 12)) << set << " normal " << i;
+        if (set & kUv)
+        {
+            ASSERT_TRUE(packed.m_UV.UnpackFloats(&expectedUvs[0].x, 2, 8));
+            for (uint32_t i = 0; i < count; ++i)
+                ASSERT_EQ(0, std::memcmp(&expectedUvs[i], &unpacked.GetUvs(0)[i], 8)) << set << " uv " << i;
+        }
+        if (set & kColors)
+            for (uint32_t i = 0; i < count; ++i)
+                ASSERT_EQ(colors[i].GetUInt32(), unpacked.GetColors32()[i].GetUInt32()) << set << " colour " << i;
+        if (set & kTangents)
+            for (uint32_t i = 0; i < count; ++i)
+                ASSERT_NEAR(tangents[i].x, unpacked.GetTangents()[i].x, 0.03f) << set << " tangent " << i;
     }
 }
 

@@ -28,13 +28,14 @@ namespace GameTests
         }
 
         [Test]
-        public void ThePickerLaysTheCodesOutFifteenToARowOf52By52()
+        public void ThePickerLaysTheCodesOutEightToARowOf52By52()
         {
             var picker = InputBar().pickerPanel.GetComponent<EmoticonPicker>();
             Assert.AreEqual(16, picker.items.Length);
             Assert.AreEqual(new Vector3(-365, 43, -1), picker.items[0].transform.LocalPositionGetter());
             Assert.AreEqual(new Vector3(-365 + 52, 43, -1), picker.items[1].transform.LocalPositionGetter());
-            Assert.AreEqual(new Vector3(-365, -9, -1), picker.items[15].transform.LocalPositionGetter(), "code 15: row 1, column 0");
+            Assert.AreEqual(new Vector3(-365, -9, -1), picker.items[8].transform.LocalPositionGetter(), "code 8: row 1, column 0");
+            Assert.AreEqual(new Vector3(-365 + 7 * 52, -9, -1), picker.items[15].transform.LocalPositionGetter(), "code 15: row 1, column 7");
             var sender = picker.items[15].GetComponent<ClickMessageSender>();
             Assert.AreEqual("/e015", sender.parameter);
             Assert.AreEqual("emo15", picker.items[15].SearchComponentInChildren<UIImageWidget>().GetSpriteName());

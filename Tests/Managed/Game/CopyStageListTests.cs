@@ -29,10 +29,19 @@ namespace GameTests
                 Enumerable.Range(1, 7).Select(id => new object[] { id, "stage " + id, "info " + id, "extra " + id, "picture " + id, 10, id % 4 + 1 }).ToArray());
             CopyScreenTables.Instance.stageKindTable = RewardWidgets.Table(new[] { "id", "category", "key", "label" },
                 new object[] { 1, 2, "k3", "wrong category" }, new object[] { 2, CopyStageCard.StageKindCategory, "k3", "third kind" });
-            Hub.copyLimits.stagePurchases = 3;
+            // The player's privilege level 1 allows three bought entries a stage (row 2); level 0 none.
+            RefineTables.Instance.privilegeTable = RewardWidgets.Table(new[] { "id", CopyPurchaseLimits.StagePurchasesColumn },
+                new object[] { 1, 0 }, new object[] { 2, 3 });
+            Hub.privilegeLevel = 1;
         }
 
-        [TearDown] public void Close() { copies.Dispose(); }
+        [TearDown]
+        public void Close()
+        {
+            RefineTables.Instance.privilegeTable = null;
+            Hub.privilegeLevel = 0;
+            copies.Dispose();
+        }
 
         static void Stages(params int[] ids)
         {
@@ -126,9 +135,16 @@ namespace GameTests
                 CopyStageCard card = Card(copies.Child("card"));
                 card.Setup(1);
                 card.BuyEntries();
+                // A level whose record allows none refuses the first purchase, as does a record without the column.
+                Hub.stageCounts[0].bought = 0;
+                Hub.privilegeLevel = 0;
+                GameEventHub.RaiseStageCountsChanged();
+                card.BuyEntries();
+                RefineTables.Instance.privilegeTable = RewardWidgets.Table(new[] { "id" }, new object[] { 1 });
+                card.BuyEntries();
                 server.Pump(() => false, 300);
                 Assert.IsEmpty(server.Requests().Where(r => r.id == 10620));
-                Assert.AreEqual(new[] { CopyStageCard.LimitText }, copies.messages.ToArray());
+                Assert.AreEqual(new[] { CopyStageCard.LimitText, CopyStageCard.LimitText, CopyStageCard.LimitText }, copies.messages.ToArray());
             }
         }
 

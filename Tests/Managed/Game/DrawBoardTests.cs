@@ -46,10 +46,13 @@ namespace GameTests
             DrawKindInfo info = Hub.drawBoardManager.Info(2);
             info.singlePrice = 20;
             info.allPrice = 90;
+            info.paidInDiamonds = true;
             return board;
         }
 
         static ToastPopup Offer(UpgradeBench bench) { return bench.bench.root.SearchComponentInChildren<ToastPopup>(); }
+
+        static string Confirmation(string price, int currencyTextId) { return "Draw for " + price + " " + UpgradeBench.T(currencyTextId) + "?"; }
 
         // Presses the offer's button (the second confirms) and takes the offer away.
         static void Answer(UpgradeBench bench, bool confirm)
@@ -77,7 +80,7 @@ namespace GameTests
                 DrawBoardPanel board = Board(bench, 3);
                 ScriptedInput.Frame();
                 board.slots[0].RequestDraw();
-                Assert.AreEqual(string.Format(DrawBoardPanel.ConfirmFormat, 20), Offer(bench).GetText());
+                Assert.AreEqual(Confirmation("20", DrawBoardPanel.DiamondsTextId), Offer(bench).GetText());
                 board.slots[1].RequestDraw();
                 board.DrawAll();
                 Assert.AreEqual(1, bench.bench.root.ComponentsInChildren<ToastPopup>().Length, "one question at a time");
@@ -93,7 +96,7 @@ namespace GameTests
                 GameEventHub.RaiseEggItemCountsReceived(new List<StructEggItemCount>(), 1);
                 Assert.IsFalse(board.busy, "an empty result clears it");
                 board.DrawAll();
-                Assert.AreEqual(string.Format(DrawBoardPanel.ConfirmFormat, 90), Offer(bench).GetText());
+                Assert.AreEqual(Confirmation("90", DrawBoardPanel.DiamondsTextId), Offer(bench).GetText());
                 Answer(bench, false);
                 Assert.IsFalse(board.busy, "a declined draw");
                 foreach (DrawBoardSlot slot in board.slots)
@@ -177,7 +180,8 @@ namespace GameTests
             }
         }
 
-        // The sample's draw table: the copper cards are paid in gold, the gold cards in diamonds.
+        // The sample's draw table: the copper cards are paid in gold, the gold cards in diamonds; the
+        // prices and a draw's confirmation say so.
         [TestCase(1, "100", DrawBoardPanel.GoldTextId)]
         [TestCase(3, "10", DrawBoardPanel.DiamondsTextId)]
         public void ThePricesNameTheKindsCurrency(int kind, string single, int currencyTextId)
@@ -190,8 +194,9 @@ namespace GameTests
                 Hub.drawBoardManager.SetCurrentKind(kind);
                 Hub.drawBoardManager.StoreDrawInfoOfCurrentKind();
                 board.RefreshKind();
-                Assert.AreEqual(new[] { single, string.Format(DrawBoardPanel.PriceUnitFormat, UpgradeBench.T(currencyTextId)) },
-                                new[] { board.singlePriceText.GetText(), board.priceUnitText.GetText() });
+                board.slots[0].RequestDraw();
+                Assert.AreEqual(new[] { single, string.Format(DrawBoardPanel.PriceUnitFormat, UpgradeBench.T(currencyTextId)), Confirmation(single, currencyTextId) },
+                                new[] { board.singlePriceText.GetText(), board.priceUnitText.GetText(), Offer(bench).GetText() });
             }
         }
 

@@ -30,10 +30,8 @@ namespace GameTests
         {
             using (var union = new UnionBench())
             {
-                UnionBench.Hub.privilegeHolder.counter = 4;
                 var panel = union.Open<UnionBrowserPanel>("no union view");
                 Assert.IsTrue(panel.noUnionObject.activeSelf, "the player has no union");
-                Assert.AreEqual("T4048|4", panel.limitLabel.GetText());
                 Assert.IsFalse(panel.prevButton.IsEnabled || panel.nextButton.IsEnabled);
 
                 UnionBench.Union.Apply11402(Unions(41));

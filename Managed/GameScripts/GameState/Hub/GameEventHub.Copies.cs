@@ -125,10 +125,13 @@ namespace GameScripts.GameState
         public int bought;
     }
 
-    // The limit of the player's privilege level on a stage's bought entries.
+    // The limit of the player's privilege level on a stage's bought entries: its privilege record's
+    // column (0 without the table or the row, so that nothing is bought on a guess).
     public class CopyPurchaseLimits
     {
-        public int stagePurchases;
+        public const string StagePurchasesColumn = "stagePurchases";
+
+        public int StagePurchases(int privilegeLevel) { return GameScripts.GameData.Upgrades.GrowthTables.PrivilegeInt(privilegeLevel, StagePurchasesColumn); }
     }
 
     // One possible reward of a sweep: its shown name, its id and how many.

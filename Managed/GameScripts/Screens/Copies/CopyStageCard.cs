@@ -74,7 +74,7 @@ namespace GameScripts.Screens.Copies
 
         public void BuyEntries()
         {
-            if (boughtCount >= Hub.copyLimits.stagePurchases)
+            if (boughtCount >= Hub.copyLimits.StagePurchases(Hub.privilegeLevel))
             {
                 GameEventHub.RaiseTextMessage(LimitText, new object[0]);
                 return;

@@ -35,7 +35,8 @@ namespace GameScripts.Screens.Draw
         public const string RewardFormat = "{0} x{1}";
         public const string MultiplierMark = " x";
         public const string LineEnd = "\n";
-        public const string ConfirmFormat = "Draw for {0}?";
+        // The confirmation names the price and its currency: "Draw for 100 Gold?".
+        public const string ConfirmFormat = "Draw for {0} {1}?";
         public const float ResultDelay = 0.5f;
         public const int SpecialKind = 4;
         public const int SummaryTextId = 9549;
@@ -161,9 +162,10 @@ namespace GameScripts.Screens.Draw
             }
             WidgetSetters.Text(singlePriceText, ScreenText.Decimal(Manager.GetPrice(DrawBoardManager.SinglePrice)));
             WidgetSetters.Text(allPriceText, ScreenText.Decimal(Manager.GetPrice(DrawBoardManager.AllPrice)));
-            string currency = ScreenText.Get(Manager.IsPaidInDiamonds() ? DiamondsTextId : GoldTextId);
-            WidgetSetters.Text(priceUnitText, string.Format(CultureInfo.InvariantCulture, PriceUnitFormat, currency));
+            WidgetSetters.Text(priceUnitText, string.Format(CultureInfo.InvariantCulture, PriceUnitFormat, Currency()));
         }
+
+        string Currency() { return ScreenText.Get(Manager.IsPaidInDiamonds() ? DiamondsTextId : GoldTextId); }
 
         void ShowSpecialKind()
         {
@@ -309,7 +311,7 @@ namespace GameScripts.Screens.Draw
             if (busy)
                 return;
             busy = true;
-            string text = string.Format(CultureInfo.InvariantCulture, ConfirmFormat, Manager.GetPrice(which));
+            string text = string.Format(CultureInfo.InvariantCulture, ConfirmFormat, Manager.GetPrice(which), Currency());
             GameObject popup = new Toast().ShowWithOptions(text, GameObjectGetter(), () => MsgSender.Send213(numbers), () => busy = false, Toast.NoDepth);
             if (popup == null)
                 busy = false;

@@ -8,6 +8,7 @@ using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Screens;
 using GameScripts.Screens.Activity;
+using GameScripts.Screens.Shop;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Windows;
 using NUnit.Framework;
@@ -198,8 +199,8 @@ namespace GameTests
             foreach (int[] row in new[] { new[] { 0, 20 }, new[] { 4, 20 }, new[] { 5, 40 }, new[] { 19, 40 }, new[] { 20, 80 }, new[] { 44, 80 }, new[] { 45, 200 }, new[] { 80, 200 } })
             {
                 Hub.dayCounts.Clear();
-                Hub.dayCounts.Add(new KeyedCount { key = ActivityTaskPanel.ExtraPurchaseCounter, value = row[0] });
-                Assert.AreEqual(row[1], ActivityTaskPanel.NextBuyCost(), "purchases so far " + row[0]);
+                Hub.dayCounts.Add(new KeyedCount { key = EnergyPurchaseButton.PurchaseCounter, value = row[0] });
+                Assert.AreEqual(row[1], EnergyPurchaseButton.NextPrice(), "the extra purchase's refill, purchases so far " + row[0]);
             }
         }
 

@@ -50,6 +50,7 @@ namespace GameTests
             GameObject claim = UIKitTools.AddChild(prefab);
             claim.name = "claim";
             row.claimButton = RewardWidgets.Button(claim);
+            row.claimCaption = RewardWidgets.TextUnder(claim, "caption");
             row.stateText = RewardWidgets.TextUnder(prefab, "state");
             row.titleText = RewardWidgets.TextUnder(prefab, "title");
             prefab.SetActiveRecursively(false);
@@ -76,9 +77,10 @@ namespace GameTests
         {
             Hub.playerCounts.Add(new KeyedCount { key = GameEventHub.LevelRewardsOpenedCounter, value = 1 });
             Hub.claimedLevelRewards.Add(25);
-            GameObject hint = bench.Child(LevelRewardPanel.HintName);
+            UITextWidget hint = RewardWidgets.Text(bench, LevelRewardPanel.HintName);
             LevelRewardPanel panel = Panel();
-            Assert.IsFalse(hint.activeSelf, "opened rewards hide the hint");
+            Assert.AreEqual(T(LevelRewardPanel.HintTextId), hint.GetText(), "opened rewards say so on the hint line");
+            Assert.IsTrue(hint.GameObjectGetter().activeInHierarchy);
             Assert.AreEqual(Levels.Length, panel.rows.Count);
             var expected = new Dictionary<int, float[]>
             {
@@ -127,9 +129,9 @@ namespace GameTests
             using (BenchServer server = bench.StartServer())
             {
                 server.Connect();
-                Row(panel, 3).OnClaim();
+                Row(panel, 2).OnClaim();
                 Assert.IsTrue(GameScripts.Screens.WaitMask.counting, "the wait indicator runs");
-                Assert.AreEqual("35", server.WaitFor(12802, 1)[0].Field(1));
+                Assert.AreEqual("30", server.WaitFor(12802, 1)[0].Field(1));
                 panel.OnAskSecondRequest();
                 Assert.AreEqual(0, bench.root.ComponentsInChildren<ToastPopup>(true).Length, "no anchor, no confirmation");
                 GameObject anchor = bench.Child(LevelRewardPanel.SecondRequestAnchorName);
@@ -138,6 +140,29 @@ namespace GameTests
                 Assert.AreEqual("T9746|200", asked.GetText());
                 LevelRewardPanel.ConfirmSecondRequest();
                 Assert.AreEqual(1, server.WaitFor(12801, 1).Count);
+            }
+        }
+
+        [Test]
+        public void ALevelNotReachedIsLockedAndATapSaysTheLevelToReach()
+        {
+            FixtureTexts.SetRow(LevelRewardRow.ReachLevelTextId, "T8000|{0}", 2);
+            var told = new List<string>();
+            Hub.TextMessage += (id, text, kind) => told.Add(id + ":" + text);
+            LevelRewardPanel panel = Panel();
+            using (BenchServer server = bench.StartServer())
+            {
+                server.Connect();
+                // The player is of level 34: level 30 is reached, 35 is not.
+                LevelRewardRow reached = Row(panel, 2), locked = Row(panel, 3);
+                Assert.AreEqual(new object[] { T(LevelRewardRow.ClaimTextId), true }, new object[] { reached.claimCaption.GetText(), reached.claimButton.IsEnabled });
+                Assert.AreEqual(new object[] { T(LevelRewardRow.LockedTextId), false, true, "reward 35" },
+                    new object[] { locked.claimCaption.GetText(), locked.claimButton.IsEnabled, locked.claimButton.collider.enabled, locked.stateText.GetText() },
+                    "greyed, still taking the tap, the reward shown");
+                locked.OnClaim();
+                Assert.AreEqual(new[] { "8000:T8000|35" }, told.ToArray());
+                server.Pump(() => false, 300);
+                Assert.IsEmpty(server.Requests().Where(r => r.id == 12802));
             }
         }
 

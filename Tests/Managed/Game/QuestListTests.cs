@@ -30,7 +30,8 @@ namespace GameTests
     {
         static string T(int id) { return FixtureTexts.Format(id); }
 
-        static T List<T>(QuestBench bench) where T : QuestListBase
+        // A list of the type with a row template, its grid and a window that records the taps.
+        internal static T List<T>(QuestBench bench) where T : QuestListBase
         {
             GameObject holder = bench.Child("list");
             var list = holder.AddComponentOfType<T>();

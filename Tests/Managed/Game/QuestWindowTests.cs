@@ -3,6 +3,7 @@
 // player's counter 28, the page slides, the upcoming page, and tapped rows reaching the detail.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Screens.Quests;
 using NUnit.Framework;
@@ -95,6 +96,30 @@ namespace GameTests
                 frame.ShowPage();
                 Assert.AreEqual(new[] { new Vector3(1480, 0, -15), new Vector3(-1480, 0, -15), new Vector3(0, 0, -15) },
                                 System.Array.ConvertAll(pages, p => p.LocalPositionGetter()), "an unknown page moves nothing");
+            }
+        }
+
+        [Test]
+        public void TheUpcomingPageShowsTheFirstUpcomingQuestInFullBesideItsRow()
+        {
+            using (var bench = new QuestBench())
+            {
+                QuestWindowFrame frame = Frame(bench);
+                var list = QuestListTests.List<QuestOfferedList>(bench);
+                frame.offeredListHolder = list.GameObjectGetter();
+                frame.upcomingGrid = list.grid.transform;
+                frame.upcomingGroupA = bench.Child("upcoming group a");
+                frame.upcomingLabel = UIKitTools.AddWidget<UITextWidget>(bench.Child("upcoming label"));
+                frame.upcomingDetail = bench.Child("upcoming detail").AddComponentOfType<QuestWindowDetail>();
+                frame.upcomingDetail.titleLabel = UIKitTools.AddWidget<UITextWidget>(bench.Child("upcoming title"));
+                frame.FillUpcoming();
+                Assert.AreEqual(new object[] { false, 0 }, new object[] { frame.upcomingGroupA.activeSelf, list.grid.transform.childCount }, "nothing upcoming");
+
+                QuestBench.Quest(7, QuestManager.Locked);
+                frame.FillUpcoming();
+                Assert.AreEqual(1, list.grid.transform.childCount);
+                Assert.AreEqual(new object[] { true, "title 7", 7 },
+                    new object[] { frame.upcomingGroupA.activeSelf, frame.upcomingDetail.titleLabel.GetText(), frame.upcomingDetail.shownQuest.GetId() });
             }
         }
 

@@ -2,11 +2,13 @@
 // totals of a batch, the bonus line, the confirmation with the price before 10501 and 10502 reach the
 // test server, a kind with nothing left sending nothing, the results rising one after the other with
 // the badge for a multiplier, and the energy purchase's price, limit and full-energy refusals, the
-// same from the energy button, the room lobby's buy button and the copies' one.
+// same from the energy button, the room lobby's buy button, the copies' one, the timed activity's
+// and the activity tasks' extra purchase.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
+using GameScripts.Screens.Activity;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Copies;
 using GameScripts.Screens.Effects;
@@ -240,11 +242,15 @@ namespace GameTests
                 var button = items.Child("energy").AddComponentOfType<EnergyPurchaseButton>();
                 var lobby = items.Child("lobby").AddComponentOfType<PveRoomLobby>();
                 var copies = items.Child("copies").AddComponentOfType<CopyStageListPanel>();
+                var activity = items.Child("timed activity").AddComponentOfType<TimedActivityScreen>();
+                var tasks = items.Child("activity tasks").AddComponentOfType<ActivityTaskPanel>();
                 var buyers = new[]
                 {
                     new { name = "energy button", owner = button.GameObjectGetter(), buy = (System.Action)button.OnClick },
                     new { name = "room lobby", owner = lobby.GameObjectGetter(), buy = (System.Action)lobby.OnBuyAttempts },
                     new { name = "copies", owner = copies.GameObjectGetter(), buy = (System.Action)copies.BuyAttempts },
+                    new { name = "timed activity", owner = activity.GameObjectGetter(), buy = (System.Action)activity.BuyAttempts },
+                    new { name = "activity tasks", owner = tasks.GameObjectGetter(), buy = (System.Action)tasks.BuyExtra },
                 };
                 var cases = new[]
                 {
@@ -271,7 +277,7 @@ namespace GameTests
                     buyer.buy();
                     buyer.owner.ComponentsInChildren<ToastPopup>(true).Last().secondCallback();
                 }
-                Assert.AreEqual(3, server.WaitFor(10205, 3).Count, "each confirmation sends the refill's request");
+                Assert.AreEqual(buyers.Length, server.WaitFor(10205, buyers.Length).Count, "each confirmation sends the refill's request");
             }
         }
     }

@@ -1,5 +1,6 @@
 // The timed activity entry screen: the open, second and closed states and where they put the
-// labels, the attempts and their purchase, the list-mode buttons and entering the activity.
+// labels, the attempts, the list-mode buttons and entering the activity (its buy button is the
+// energy refill's, among the energy purchase's tests).
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameData;
@@ -114,46 +115,6 @@ namespace GameTests
             screen.modeLabel.SetText("before");
             screen.Setup();
             Assert.AreEqual(text == 0 ? "before" : Raw(text), screen.modeLabel.GetText());
-        }
-
-        [TestCase(0, 20)]
-        [TestCase(5, 40)]
-        [TestCase(20, 80)]
-        [TestCase(45, 200)]
-        [TestCase(100, 200)]
-        public void TheBuyNoticeShowsThePrice(int bought, int price)
-        {
-            FixtureTexts.SetRow(TimedActivityScreen.PriceText, "T313|{0}", 0);
-            CopyBench.SetPurchases(bought);
-            Hub.timedActivity.buyLimit = 200;
-            TimedActivityScreen screen = Screen();
-            screen.BuyAttempts();
-            Assert.AreEqual("T313|" + price, screen.ComponentsInChildren<ToastPopup>(true).Single().GetText());
-        }
-
-        [Test]
-        public void AttemptsAtTheMaximumOrPurchasesAtTheLimitSendNothing()
-        {
-            CopyBench.AddText(TimedActivityScreen.CapText, "T-25202");
-            Hub.timedActivity.buyLimit = 3;
-            var player = (SocketStruct102)Hub.selfInfo;
-            TimedActivityScreen screen = Screen();
-            using (BenchServer server = copies.bench.StartServer())
-            {
-                server.Connect();
-                player.Field27 = Singleton<GameScripts.Net.ClientConfig>.instance.activityAttemptsMax;
-                screen.BuyAttempts();
-                player.Field27 = 0;
-                CopyBench.SetPurchases(3);
-                screen.BuyAttempts();
-                server.Pump(() => false, 300);
-                Assert.IsEmpty(server.Requests().Where(r => r.id == 10205));
-                Hub.playerCounts.Clear();
-                screen.BuyAttempts();
-                screen.ComponentsInChildren<ToastPopup>(true).Last().secondCallback();
-                server.WaitFor(10205, 1);
-            }
-            Assert.AreEqual(new[] { "T-25202", Raw(49) }, screen.ComponentsInChildren<ToastPopup>(true).Take(2).Select(t => t.GetText()).ToArray());
         }
 
         // The buttons pressed from the mode: the mode after, the state and mode labels ("-" unchanged).

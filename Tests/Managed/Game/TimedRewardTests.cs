@@ -19,6 +19,7 @@ namespace GameTests
 
         static string T(int id) { return FixtureTexts.Format(id); }
         static string Marked(int id) { return MilestoneBar.MarkPrefix + T(id) + MilestoneBar.MarkSuffix; }
+        static string Minutes(string number) { return FixtureTexts.Text(MilestoneBar.MinutesTextId, number); }
 
         [SetUp]
         public void Open()
@@ -60,7 +61,7 @@ namespace GameTests
             Assert.AreEqual(T(9018), panel.claimButton.SearchComponentInChildren<UITextWidget>().GetText());
             Assert.AreEqual(T(9017), panel.readyObject.SearchComponentInChildren<UITextWidget>().GetText());
             Assert.IsFalse(panel.claimButton.IsEnabled);
-            Assert.AreEqual(new[] { "10", "30", "60" }, Labels());
+            Assert.AreEqual(new[] { Minutes("10"), Minutes("30"), Minutes("60") }, Labels());
             Assert.AreEqual(0f, bar.slider.Value);
         }
 
@@ -84,7 +85,7 @@ namespace GameTests
                 var numbers = (string[])row[2];
                 string[] labels = Labels();
                 for (int i = 0; i < 3; i++)
-                    Assert.AreEqual(ids[i] != 0 ? Marked(ids[i]) : numbers[i], labels[i], row[0] + " label " + (i + 1));
+                    Assert.AreEqual(ids[i] != 0 ? Marked(ids[i]) : Minutes(numbers[i]), labels[i], row[0] + " label " + (i + 1));
                 Assert.AreEqual((float)row[3], bar.slider.Value, 1e-5f, (string)row[0]);
                 Assert.AreEqual((bool)row[4], panel.claimButton.IsEnabled, (string)row[0]);
             }

@@ -52,9 +52,6 @@ namespace GameScripts.GameState
             return null;
         }
 
-        // The purchases of copy attempts made (count id 4); 0 before the server told any.
-        public static int GetAttemptPurchaseCount() { return GetSlotPurchaseCount(); }
-
         // The copy's possible sweep rewards: its rewards cell, a list of maps {name, id, number} in the
         // interface kit's text codec. False, with empty lists, for a copy without a row or a
         // description; entries that are no map or lack a number id are logged and skipped.

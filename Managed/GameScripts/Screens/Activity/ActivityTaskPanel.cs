@@ -1,7 +1,7 @@
 // The activity task panel: the task list (an open and a finished section under their headers, one row
 // per task) and the activity point bar with three chests of the current page of point milestones and
 // the claim button of the next reached chest; also the day reward claim, two bonus requests and the
-// paid extra purchase. A task row either offers its reward or leads to where the task is done: a
+// extra purchase, the energy refill. A task row either offers its reward or leads to where the task is done: a
 // panel, a scene or one of this panel's own actions, each only from the allow-lists, since the task
 // table may come from a downloaded bundle.
 using System.Collections.Generic;
@@ -15,6 +15,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Notices;
+using GameScripts.Screens.Shop;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
@@ -30,7 +31,6 @@ namespace GameScripts.Screens.Activity
         public static readonly float BarEndX;
         public static readonly string ClaimedChestSprite;
         public static readonly string ChestSprite;
-        static System.Action BuyConfirmCallback;
 
         public const string RowNamePrefix = "task ";
         public const string RewardPrefix = "+";
@@ -41,7 +41,6 @@ namespace GameScripts.Screens.Activity
         public const string LogOwner = "activity tasks";
         public const int SceneKind = 10;
         public const int DialogDepth = -500;
-        public const int ExtraPurchaseCounter = 4;
         public const int ItemReward = 3;
 
         // This panel's own operations that a task's action text may name.
@@ -416,28 +415,7 @@ namespace GameScripts.Screens.Activity
         public void RequestBonus3() { BonusQuery.Ask(3); }
         public void RequestBonus2() { BonusQuery.Ask(2); }
 
-        public static int NextBuyCost() { return PurchasePrice.ForPurchase(GameEventHub.GetDayCount(ExtraPurchaseCounter) + 1); }
-
-        // Refused at the day's purchase limit of the count-limit table; otherwise the price is asked
-        // for while uses are left.
-        public void BuyExtra()
-        {
-            if (GameEventHub.GetDayCount(ExtraPurchaseCounter) >= Hub.remainingCounts.Limit4)
-            {
-                new Toast().Show(ExlTableSet.LookupText(-25202) ?? "", GameObjectGetter());
-                return;
-            }
-            if (Hub.remainingCounts.HasRemaining4())
-            {
-                if (BuyConfirmCallback == null)
-                    BuyConfirmCallback = ConfirmBuyExtra;
-                new Toast().ShowWithOptions(Formatted(313, NextBuyCost()),
-                    GameObjectGetter(), BuyConfirmCallback, null, Toast.NoDepth);
-                return;
-            }
-            new Toast().Show(Text(49), GameObjectGetter());
-        }
-
-        public static void ConfirmBuyExtra() { MsgSender.Send10205(); }
+        // The extra purchase (request 10205) is the energy refill: offered as the energy button offers it.
+        public void BuyExtra() { EnergyPurchaseButton.Offer(GameObjectGetter()); }
     }
 }

@@ -1,6 +1,6 @@
 // The quest window's frame: slides its three pages in and out, shows how many of the 10 daily quest
 // places are free (or, with none taken, the button to fetch quests), and fills the page of
-// upcoming quests.
+// upcoming quests: the first one's row, shown in full beside the list.
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Widgets;
@@ -41,6 +41,7 @@ namespace GameScripts.Screens.Quests
         public GameObject upcomingGroupC;
         public Component upcomingNotice;
         public UITextWidget upcomingLabel;
+        public QuestDetailBase upcomingDetail;
         public int upcomingCount;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
@@ -120,18 +121,29 @@ namespace GameScripts.Screens.Quests
             if (quests.GetLockedSet().Count == 0)
             {
                 WidgetSetters.TextOrKeep(upcomingLabel, EmptyText);
-                WidgetSetters.Active(upcomingGroupA, false);
-                WidgetSetters.Active(upcomingGroupB, false);
-                WidgetSetters.Active(upcomingGroupC, false);
+                ShowUpcomingGroups(false);
             }
             foreach (int id in quests.GetLockedSet())
             {
                 QuestPojo_kx quest = quests.FindRecordById(id);
                 QuestOfferedList list = offeredListHolder != null ? offeredListHolder.GetComponent<QuestOfferedList>() : null;
                 if (quest != null && quest.GetState() == QuestManager.Locked && list != null)
+                {
+                    // Groups an earlier empty fill put away come back with the quest they show.
                     list.AddRow(id, id, quest);
+                    ShowUpcomingGroups(true);
+                    if (upcomingDetail != null)
+                        upcomingDetail.Show(id);
+                }
                 break;
             }
+        }
+
+        void ShowUpcomingGroups(bool shown)
+        {
+            WidgetSetters.Active(upcomingGroupA, shown);
+            WidgetSetters.Active(upcomingGroupB, shown);
+            WidgetSetters.Active(upcomingGroupC, shown);
         }
     }
 }

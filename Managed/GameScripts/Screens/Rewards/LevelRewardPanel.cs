@@ -1,7 +1,7 @@
 // The level reward panel: one row per row of the level reward table in a three-column grid (the
-// big rows of levels 30, 45 and 60 at the right), the reward notice of a confirmed claim, and the
-// confirmation of the panel's second request, which opens the rewards: its button goes and the
-// hint tells them open as the opened counter comes.
+// big rows of levels 30, 45 and 60 at the right, two columns wide), the reward notice of a confirmed
+// claim, and the confirmation of the panel's second request, which opens the rewards: its button
+// goes and the hint tells them open, as it does whenever the panel opens on opened rewards.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
@@ -79,11 +79,9 @@ namespace GameScripts.Screens.Rewards
         public void Build()
         {
             bool opened = GameEventHub.GetBagCounter(GameEventHub.LevelRewardsOpenedCounter) != 0;
+            // Once opened, the hint line says so instead of going blank with the open button.
             if (opened)
-            {
-                GameObject hint = GameObject.Find(HintName);
-                WidgetSetters.ActiveTree(hint, false);
-            }
+                ShowOpenedHint();
             HideOpenButtonWhenOpened();
             foreach (GameObject made in rows)
                 if (made != null)
@@ -108,7 +106,8 @@ namespace GameScripts.Screens.Rewards
 
         public static bool IsBigRow(int level) { return System.Array.IndexOf(BigRowLevels, level) >= 0; }
 
-        // Three columns 200 apart from -300, rows 110 apart from 20; a big row stands at x 199.
+        // Three columns 200 apart from -300, rows 110 apart from 20; a big row stands at x 199, over the
+        // third column and the width of a fourth.
         public static Vector3 RowPosition(int index, int level)
         {
             float y = 20 - index / 3 * 110;
@@ -129,11 +128,13 @@ namespace GameScripts.Screens.Rewards
 
         public void OnCounterChanged(int kind)
         {
-            if (kind != GameEventHub.LevelRewardsOpenedCounter || GameEventHub.GetBagCounter(kind) != 1)
-                return;
-            UITextWidget label = NamedObjects.Component<UITextWidget>(HintName);
-            if (label != null)
-                label.SetText(ExlTableSet.GetText(HintTextId));
+            if (kind == GameEventHub.LevelRewardsOpenedCounter && GameEventHub.GetBagCounter(kind) == 1)
+                ShowOpenedHint();
+        }
+
+        static void ShowOpenedHint()
+        {
+            WidgetSetters.TextOrKeep(NamedObjects.Component<UITextWidget>(HintName), ExlTableSet.GetText(HintTextId));
         }
 
         public void OnAskSecondRequest()

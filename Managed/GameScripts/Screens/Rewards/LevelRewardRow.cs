@@ -1,5 +1,7 @@
 // One level reward of the level reward panel: its title, the reward or the claimed mark, and the
 // claim button, which asks the panel to claim the row's level (the server decides whether it may).
+// A level the player has not reached shows its button locked: greyed and captioned so, a tap says
+// the level to reach instead of asking the server.
 using GameScripts.GameState;
 using GameScripts.Widgets;
 using TarnuEngine;
@@ -13,20 +15,30 @@ namespace GameScripts.Screens.Rewards
         public const string ClaimedPrefix = "[a0a0a0]";
         public const string MarkSuffix = "[-]";
         public const int ClaimedTextId = 3029;
+        public const int ClaimTextId = 3030;
+        public const int LockedTextId = 4100;
+        public const int ReachLevelTextId = 8000;
         public const float ClaimWaitSeconds = 5f;
 
         public UITextWidget stateText;
         public UITextWidget titleText;
         public UIStateButton claimButton;
+        public UITextWidget claimCaption;
         public GameObject panelObject;
         public int level;
+        public bool locked;
 
         public void Setup(bool opened, bool claimed, string reward, string title, int rowLevel, GameObject panel)
         {
             SetTitle(TitlePrefix + title + MarkSuffix);
             level = rowLevel;
             panelObject = panel;
-            WidgetSetters.Enabled(claimButton, !claimed);
+            locked = !claimed && GameEventHub.GetPlayerLevel() < rowLevel;
+            WidgetSetters.Enabled(claimButton, !claimed && !locked);
+            // The locked button wears the disabled face but still takes the tap that tells why.
+            if (locked && claimButton != null)
+                claimButton.collider.enabled = true;
+            WidgetSetters.TextOrKeep(claimCaption, ExlTableSet.GetText(locked ? LockedTextId : ClaimTextId));
             SetState(claimed ? ClaimedPrefix + ExlTableSet.GetText(ClaimedTextId) + MarkSuffix : reward);
         }
 
@@ -42,6 +54,11 @@ namespace GameScripts.Screens.Rewards
 
         public void OnClaim()
         {
+            if (locked)
+            {
+                GameEventHub.RaiseTextMessage(ReachLevelTextId, new object[] { level });
+                return;
+            }
             WaitMask.Show(ClaimWaitSeconds, true);
             LevelRewardPanel panel = panelObject != null ? panelObject.GetComponent<LevelRewardPanel>() : null;
             if (panel != null)

@@ -1,7 +1,7 @@
 // The timed reward's progress bar: a slider of the value against the top milestone and three
-// milestone labels; a reached milestone reads as reached, and the first (reached - pending) of them
-// read as still to claim.
-using System.Globalization;
+// milestone labels, each its minutes ("60 min") until reached; a reached milestone reads as reached,
+// and the first (reached - pending) of them read as still to claim.
+using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Widgets;
 using TarnuEngine;
@@ -15,6 +15,7 @@ namespace GameScripts.Screens.Rewards
         public const string MarkSuffix = "[-]";
         public const int ReachedTextId = 9023;
         public const int PendingTextId = 3029;
+        public const int MinutesTextId = 9580;
         public static readonly int[] DefaultMilestones = { 10, 30, 60 };
 
         public UIValueSlider slider;
@@ -70,7 +71,7 @@ namespace GameScripts.Screens.Rewards
             int[] numbers = { milestone1, milestone2, milestone3 };
             for (int i = 0; i < labels.Length; i++)
                 if (labels[i] != null)
-                    labels[i].SetText(numbers[i].ToString(CultureInfo.InvariantCulture));
+                    labels[i].SetText(GameDataText.Format(MinutesTextId, numbers[i]));
             for (int i = 0; i < reached; i++)
                 WidgetSetters.TextOrKeep(labels[i], reachedText);
             for (int i = 0; i < reached - pending; i++)

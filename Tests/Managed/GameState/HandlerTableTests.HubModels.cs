@@ -229,7 +229,7 @@ namespace GameStateEngineTests
             ExlTable saved = tables.configTable077;
             tables.configTable077 = new ExlTable(new[] { new ExlRow_kx(new object[] { 1, 5, 50 }) },
                                                  new Dictionary<string, int> { { "id", 0 }, { "column1", 1 }, { "column2", 2 } });
-            ExlColumnIndex077.Resolve();
+            ExlColumnIndexes.Resolve(77);
             try
             {
                 CollectionAssert.AreEqual(new[] { "Signal095(68719476736,7,50)" }, Dispatch(Frame(10407, new SocketStruct257 { Field1 = 1L << 36, Field2 = 7, Field3 = 5 })));
@@ -238,7 +238,7 @@ namespace GameStateEngineTests
             finally
             {
                 tables.configTable077 = saved;
-                ExlColumnIndex077.Resolve();
+                ExlColumnIndexes.Resolve(77);
             }
         }
     }

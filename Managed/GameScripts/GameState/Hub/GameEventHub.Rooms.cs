@@ -15,7 +15,8 @@ namespace GameScripts.GameState
         public readonly Dictionary<int, int> dungeonCounts = new Dictionary<int, int>();
         public readonly TeamBattleRecord teamBattle = new TeamBattleRecord();
         // The team battle's known players and the last hall state the server sent.
-        public readonly MemberDirectory memberDirectory = new MemberDirectory();
+        MemberDirectory memberDirectoryMade;
+        public MemberDirectory memberDirectory { get { return Made(ref memberDirectoryMade); } }
         public int teamHallState;
     }
 

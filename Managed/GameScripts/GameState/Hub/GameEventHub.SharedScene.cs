@@ -37,7 +37,8 @@ namespace GameScripts.GameState
         public string pendingSceneName;
         public int pendingSceneNumber;
         public LocalPetState localPetState = new LocalPetState();
-        public readonly HubMessageSlot messageSlot = new HubMessageSlot();
+        HubMessageSlot messageSlotMade;
+        public HubMessageSlot messageSlot { get { return Made(ref messageSlotMade); } }
 
         // The first listed player with the id, or null.
         public static SocketStruct093 FindListedPlayer(long id)

@@ -21,9 +21,11 @@ namespace GameScripts.GameState
 
     public partial class GameEventHub
     {
-        public UpgradeEntryManager upgradeEntryManager = new UpgradeEntryManager();
+        UpgradeEntryManager upgradeEntryManagerMade;
+        public UpgradeEntryManager upgradeEntryManager { get { return Made(ref upgradeEntryManagerMade); } set { upgradeEntryManagerMade = value; } }
         public UpgradeProgress upgradeProgress = new UpgradeProgress();
-        public GrowthBoardRecord growthRecord = new GrowthBoardRecord();
+        GrowthBoardRecord growthRecordMade;
+        public GrowthBoardRecord growthRecord { get { return Made(ref growthRecordMade); } set { growthRecordMade = value; } }
         public DrawBoardManager drawBoardManager = new DrawBoardManager();
         // Written by the next tier panel as the inverse of its shown flag.
         public static bool tierPanelHidden;

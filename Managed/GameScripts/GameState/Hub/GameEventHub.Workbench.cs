@@ -10,10 +10,13 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public TimerList timerList = new TimerList();
+        TimerList timerListMade;
+        public TimerList timerList { get { return Made(ref timerListMade); } set { timerListMade = value; } }
         public List<object> pendingList = new List<object>();
-        public OneShotNotice oneShotNotice = new OneShotNotice();
-        public DiscountSale discountSale = new DiscountSale();
+        OneShotNotice oneShotNoticeMade;
+        public OneShotNotice oneShotNotice { get { return Made(ref oneShotNoticeMade); } set { oneShotNoticeMade = value; } }
+        DiscountSale discountSaleMade;
+        public DiscountSale discountSale { get { return Made(ref discountSaleMade); } set { discountSaleMade = value; } }
         public RefineSlotContext refineSlotContext = new RefineSlotContext();
 
         // The refine pages' events: the slots changed; a refine target was chosen (item, kind). A
@@ -55,9 +58,9 @@ namespace GameScripts.GameState
         void ResetWorkbenchRecords()
         {
             modelC = new ItemWorkbench { mode = ItemWorkbench.GemPageMode };
-            timerList = new TimerList();
+            timerListMade = null;
             pendingList = new List<object>();
-            oneShotNotice = new OneShotNotice();
+            oneShotNoticeMade = null;
             discountSale.pendingTargetName = "";
             refineSlotContext = new RefineSlotContext();
             refineMaterialCount = 0;

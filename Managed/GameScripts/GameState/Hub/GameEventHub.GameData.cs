@@ -29,8 +29,10 @@ namespace GameScripts.GameState
         public CountdownRecord countdownRecord { get { return Made(ref countdownRecordMade); } }
         GroupedEntryStore groupedEntryStoreMade;
         public GroupedEntryStore groupedEntryStore { get { return Made(ref groupedEntryStoreMade); } }
-        public readonly CategoryIndexLists categoryIndexLists = new CategoryIndexLists();
-        public readonly ContactRoster contactRoster = new ContactRoster();
+        CategoryIndexLists categoryIndexListsMade;
+        public CategoryIndexLists categoryIndexLists { get { return Made(ref categoryIndexListsMade); } }
+        ContactRoster contactRosterMade;
+        public ContactRoster contactRoster { get { return Made(ref contactRosterMade); } }
         // The roster holder: its first field is the list of contacts (replaced by SetRosterHolder).
         public SocketStruct261 rosterHolder = new SocketStruct261();
 

@@ -19,16 +19,20 @@ namespace GameScripts.GameState
 
         public PvaiModel pvaiModel { get { return Made(ref pvaiModelMade); } }
         // The player's union, kept for the whole run and emptied by a reset.
-        public readonly UnionModel unionModel = new UnionModel();
-        public readonly RemainingCounts remainingCounts = new RemainingCounts();
+        UnionModel unionModelMade;
+        public UnionModel unionModel { get { return Made(ref unionModelMade); } }
+        RemainingCounts remainingCountsMade;
+        public RemainingCounts remainingCounts { get { return Made(ref remainingCountsMade); } }
         BattleRoomState battleRoomStateMade;
         public BattleRoomState battleRoomState { get { return Made(ref battleRoomStateMade); } }
         ProgressBook progressBookMade;
         public ProgressBook progressBook { get { return Made(ref progressBookMade); } }
-        public readonly ListPanelModel listPanelModel = new ListPanelModel();
+        ListPanelModel listPanelModelMade;
+        public ListPanelModel listPanelModel { get { return Made(ref listPanelModelMade); } }
         GameData.ServerTimedRecord serverTimedRecordMade;
         public GameData.ServerTimedRecord serverTimedRecord { get { return Made(ref serverTimedRecordMade); } }
-        public readonly SceneChoice sceneChoice = new SceneChoice();
+        SceneChoice sceneChoiceMade;
+        public SceneChoice sceneChoice { get { return Made(ref sceneChoiceMade); } }
         PendingNotice pendingNoticeMade;
         public PendingNotice pendingNotice { get { return Made(ref pendingNoticeMade); } }
         PendingPlayerRequest pendingPlayerRequestMade;

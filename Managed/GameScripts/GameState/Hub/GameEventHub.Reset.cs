@@ -23,10 +23,12 @@ namespace GameScripts.GameState
             intListA.Clear();
             refH = null;
             serverClock.Reset();
-            remainingCounts.Reset();
+            if (remainingCountsMade != null)
+                remainingCountsMade.Reset();
             if (pvaiModelMade != null)
                 pvaiModelMade.Reset();
-            unionModel.Clear();
+            if (unionModelMade != null)
+                unionModelMade.Clear();
             if (battleRoomStateMade != null)
                 battleRoomStateMade.Reset();
             if (progressBookMade != null)

@@ -36,7 +36,8 @@ namespace GameScripts.GameState
         public int storyMoment = StoryBeforeBattle;
         public string pendingSceneName;
         public int pendingSceneNumber;
-        public LocalPetState localPetState = new LocalPetState();
+        LocalPetState localPetStateMade;
+        public LocalPetState localPetState { get { return Made(ref localPetStateMade); } set { localPetStateMade = value; } }
         HubMessageSlot messageSlotMade;
         public HubMessageSlot messageSlot { get { return Made(ref messageSlotMade); } }
 

@@ -23,10 +23,12 @@ namespace GameScripts.GameState
     {
         UpgradeEntryManager upgradeEntryManagerMade;
         public UpgradeEntryManager upgradeEntryManager { get { return Made(ref upgradeEntryManagerMade); } set { upgradeEntryManagerMade = value; } }
-        public UpgradeProgress upgradeProgress = new UpgradeProgress();
+        UpgradeProgress upgradeProgressMade;
+        public UpgradeProgress upgradeProgress { get { return Made(ref upgradeProgressMade); } set { upgradeProgressMade = value; } }
         GrowthBoardRecord growthRecordMade;
         public GrowthBoardRecord growthRecord { get { return Made(ref growthRecordMade); } set { growthRecordMade = value; } }
-        public DrawBoardManager drawBoardManager = new DrawBoardManager();
+        DrawBoardManager drawBoardManagerMade;
+        public DrawBoardManager drawBoardManager { get { return Made(ref drawBoardManagerMade); } set { drawBoardManagerMade = value; } }
         // Written by the next tier panel as the inverse of its shown flag.
         public static bool tierPanelHidden;
 

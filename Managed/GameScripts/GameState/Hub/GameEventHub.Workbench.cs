@@ -17,7 +17,8 @@ namespace GameScripts.GameState
         public OneShotNotice oneShotNotice { get { return Made(ref oneShotNoticeMade); } set { oneShotNoticeMade = value; } }
         DiscountSale discountSaleMade;
         public DiscountSale discountSale { get { return Made(ref discountSaleMade); } set { discountSaleMade = value; } }
-        public RefineSlotContext refineSlotContext = new RefineSlotContext();
+        RefineSlotContext refineSlotContextMade;
+        public RefineSlotContext refineSlotContext { get { return Made(ref refineSlotContextMade); } set { refineSlotContextMade = value; } }
 
         // The refine pages' events: the slots changed; a refine target was chosen (item, kind). A
         // picked refine slot is RefineSlotPicked of the event table (nothing raises it), a finished
@@ -62,7 +63,7 @@ namespace GameScripts.GameState
             pendingList = new List<object>();
             oneShotNoticeMade = null;
             discountSale.pendingTargetName = "";
-            refineSlotContext = new RefineSlotContext();
+            refineSlotContextMade = null;
             refineMaterialCount = 0;
             openRefineSlotCount = 0;
             ResetAttributeRefine();

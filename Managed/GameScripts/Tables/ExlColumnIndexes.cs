@@ -23,6 +23,8 @@ namespace GameScripts.GameState
         // defaults for an absent table.
         public static void Resolve(int slot)
         {
+            if (slot < 1 || slot >= Classes.Length || Classes[slot] == null)
+                throw new ArgumentOutOfRangeException("slot", slot, "no column-index class for this table slot");
             Resolve(slot, Singleton<ExlTableSet>.instance.GetSlot(slot));
         }
 

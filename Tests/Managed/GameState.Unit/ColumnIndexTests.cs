@@ -61,6 +61,8 @@ namespace GameStateTests
                 Assert.IsTrue(ExlColumnIndex008.grid.Cast<int>().All(position => position == -1));
                 Assert.AreEqual(6, ExlColumnIndex027.rewardIds.Length);
                 Assert.IsEmpty(scope.logged, "an absent table is the loader's to report");
+                foreach (int slot in new[] { 0, 12, ExlTableSet.SlotCount + 1 })
+                    Assert.Throws<System.ArgumentOutOfRangeException>(() => ExlColumnIndexes.Resolve(slot), "slot {0}", slot);
             }
         }
 

@@ -10,14 +10,14 @@
 
 namespace
 {
-// Calls GUILayoutUtility.<name>(arguments) when the runtime is up and the engine assembly is
+// Calls GUILayoutCaches.<name>(arguments) when the runtime is up and the engine assembly is
 // loaded; without a started runtime (a manager made by native tests) there are no caches to drop.
 void CallLayoutUtility(const char* name, void** arguments)
 {
     ScriptingManager* manager = GetScriptingManagerPtr();
     if (manager == nullptr || !IsScriptingRuntimeInitialized())
         return;
-    ScriptMethodHandle* method = manager->GetScriptingMethodCache().FindMethod("TarnuEngine", "GUILayoutUtility", name, kLookupStaticOnly);
+    ScriptMethodHandle* method = manager->GetScriptingMethodCache().FindMethod("TarnuEngine", "GUILayoutCaches", name, kLookupStaticOnly);
     if (method == nullptr)
         return;
     ScriptingException* ignored = nullptr;

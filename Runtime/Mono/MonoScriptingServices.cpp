@@ -16,6 +16,25 @@ namespace
 MonoScript& AsScript(Object& script) { return static_cast<MonoScript&>(script); }
 MonoBehaviour& AsBehaviour(Tarnu::Component& behaviour) { return static_cast<MonoBehaviour&>(behaviour); }
 
+// Whether the class or a base below MonoBehaviour carries the required-components attribute, read
+// from the metadata: most scripts carry none and then need no managed reflection at all.
+bool MayRequireComponents(MonoClass* klass, const CommonScriptingClasses& common)
+{
+    if (common.requiredComponents == nullptr)
+        return true;
+    for (; klass != nullptr && klass != common.monoBehaviour; klass = mono_class_get_parent(klass))
+    {
+        MonoCustomAttrInfo* attributes = mono_custom_attrs_from_class(klass);
+        if (attributes == nullptr)
+            continue;
+        bool found = mono_custom_attrs_has_attr(attributes, common.requiredComponents);
+        mono_custom_attrs_free(attributes);
+        if (found)
+            return true;
+    }
+    return false;
+}
+
 class MonoScriptServices : public ScriptingServices
 {
 public:
@@ -42,8 +61,9 @@ public:
     std::vector<MonoClass*> GetRequiredComponentClasses(MonoClass* scriptClass) override
     {
         std::vector<MonoClass*> classes;
-        ScriptMethodHandle* method = GetScriptingManager().GetCommonClasses().getRequiredComponents;
-        if (method == nullptr || scriptClass == nullptr)
+        const CommonScriptingClasses& common = GetScriptingManager().GetCommonClasses();
+        ScriptMethodHandle* method = common.getRequiredComponents;
+        if (method == nullptr || scriptClass == nullptr || !MayRequireComponents(scriptClass, common))
             return classes;
         void* arguments[] = { mono_type_get_object(mono_domain_get(), mono_class_get_type(scriptClass)) };
         ScriptingException* exception = nullptr;

@@ -92,6 +92,7 @@ void FillCommonScriptingClasses(CommonScriptingClasses& t, ScriptingTypeCache& t
     t.serializeField = f.Required("SerializeField");
     t.serializePrivateVariables = f.Attribute("SerializePrivateVariables");
     t.hideInInspector = f.Attribute("HideInInspector");
+    t.requiredComponents = f.Attribute("RequiredComponentsAttribute");
     t.rpc = f.Optional("RPC");
     t.hostData = f.Optional("HostData");
     t.bitStream = f.Optional("BitStream");

@@ -47,6 +47,7 @@ struct CommonScriptingClasses
     ScriptingClass* serializeField;
     ScriptingClass* serializePrivateVariables;
     ScriptingClass* hideInInspector;
+    ScriptingClass* requiredComponents;
     ScriptingClass* rpc;
     ScriptingClass* hostData;
     ScriptingClass* bitStream;

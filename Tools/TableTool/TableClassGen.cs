@@ -70,64 +70,45 @@ namespace TableTool
             output.Append("    }\n\n");
         }
 
+        // A column-index class holds only its static positions, set by ExlColumnIndexes from the
+        // class's layout: no initialiser or resolve method of its own, so start-up compiles none.
         static void WriteColumnIndex(StringBuilder output, TableSlot slot)
         {
-            string name = slot.className;
-            var fields = new StringBuilder();
-            var resolve = new StringBuilder();
-            var sizes = new StringBuilder();
+            output.AppendFormat("    public partial class {0}{1}\n    {{\n", slot.className, slot.component ? " : TarnuEngine.MonoBehaviour" : "");
             foreach (ColumnEntry entry in slot.entries)
+            {
+                string type = entry.kind == ColumnKind.Grid ? "int[,]" : entry.kind == ColumnKind.Group || entry.kind == ColumnKind.Pair ? "int[]" : "int";
+                output.AppendFormat("        public static {0} {1};\n", type, entry.field);
+            }
+            output.AppendFormat("\n        public {0}() {{}}\n    }}\n\n", slot.className);
+        }
+
+        // One layout word per field, read by ExlColumnIndexes: field=name@fallback, field#count,
+        // field[]name,name (a group or pair) and field[rows]name,name (a grid, row by row).
+        static string Layout(TableSlot slot)
+        {
+            return string.Join(" ", slot.entries.Select(entry =>
             {
                 switch (entry.kind)
                 {
-                case ColumnKind.Plain:
-                    fields.AppendFormat("        public static int {0} = {1};\n", entry.field, entry.fallback);
-                    resolve.AppendFormat("            {0} = columns.Find(\"{1}\", {2});\n", entry.field, entry.names[0], entry.fallback);
-                    break;
-                case ColumnKind.Count:
-                    fields.AppendFormat("        public static int {0} = {1};\n", entry.field, entry.count);
-                    sizes.AppendFormat("            {0} = {1};\n", entry.field, entry.count);
-                    break;
-                case ColumnKind.Group:
-                    fields.AppendFormat("        public static int[] {0} = ExlColumnResolver.Positions({1});\n", entry.field, entry.count);
-                    sizes.AppendFormat("            {0} = ExlColumnResolver.Positions({1});\n", entry.field, entry.count);
-                    resolve.AppendFormat("            for (int i = 1; i <= {0}; i++)\n                {1}[i - 1] = columns.Find(\"{2}\" + i, -1);\n",
-                                         entry.count, entry.field, entry.prefix);
-                    break;
-                case ColumnKind.Grid:
-                    fields.AppendFormat("        public static int[,] {0} = ExlColumnResolver.Grid({1}, {2});\n", entry.field, entry.count, entry.columnCount);
-                    sizes.AppendFormat("            {0} = ExlColumnResolver.Grid({1}, {2});\n", entry.field, entry.count, entry.columnCount);
-                    resolve.AppendFormat("            for (int i = 1; i <= {0}; i++)\n                for (int j = 1; j <= {1}; j++)\n" +
-                                         "                    {2}[i - 1, j - 1] = columns.Find(\"{3}\" + i + j, -1);\n",
-                                         entry.count, entry.columnCount, entry.field, entry.prefix);
-                    break;
-                case ColumnKind.Pair:
-                    fields.AppendFormat("        public static int[] {0} = ExlColumnResolver.Positions(2);\n", entry.field);
-                    resolve.AppendFormat("            {0}[0] = columns.Find(\"{1}\", -1);\n            {0}[1] = columns.Find(\"{2}\", -1);\n",
-                                         entry.field, entry.names[0], entry.names[1]);
-                    break;
+                case ColumnKind.Plain: return entry.field + "=" + entry.names[0] + "@" + entry.fallback;
+                case ColumnKind.Count: return entry.field + "#" + entry.value;
+                case ColumnKind.Grid: return entry.field + "[" + entry.value + "]" + string.Join(",", entry.names);
+                default: return entry.field + "[]" + string.Join(",", entry.names);
                 }
-            }
-            bool component = slot.component;
-            output.AppendFormat("    public partial class {0}{1}\n    {{\n", name, component ? " : TarnuEngine.MonoBehaviour" : "");
-            output.Append(fields);
-            output.AppendFormat("\n        public {0}() {{}}\n\n", name);
-            output.Append("        // The positions of the loaded table's columns; -1 (logged) for a name the table lacks,\n" +
-                          "        // the defaults for an absent table.\n");
-            output.Append("        public static void Resolve()\n        {\n");
-            output.Append(sizes);
-            output.AppendFormat("            var columns = new ExlColumnResolver({0}, ExlTableSet.{1});\n", slot.number, Accessor(slot.field));
-            output.Append(resolve);
-            output.Append("        }\n    }\n\n");
+            }));
         }
 
         static void WriteResolveAll(StringBuilder output, List<TableSlot> slots)
         {
-            output.Append("    public static class ExlColumnIndexes\n    {\n");
-            output.Append("        // Resolves every column-index class against the loaded slots.\n        public static void ResolveAll()\n        {\n");
-            foreach (TableSlot slot in slots.Where(s => s.entries != null))
-                output.AppendFormat("            {0}.Resolve();\n", slot.className);
-            output.Append("        }\n    }\n");
+            output.Append("    public static partial class ExlColumnIndexes\n    {\n");
+            output.Append("        // The column-index class of each slot, by slot number (null: none).\n        static readonly System.Type[] Classes =\n        {\n            null,\n");
+            foreach (TableSlot slot in slots)
+                output.AppendFormat("            {0},\n", slot.entries == null ? "null" : "typeof(" + slot.className + ")");
+            output.Append("        };\n\n        // Its fields' layouts, by slot number.\n        static readonly string[] Layouts =\n        {\n            null,\n");
+            foreach (TableSlot slot in slots)
+                output.AppendFormat("            {0},\n", slot.entries == null ? "null" : "\"" + Layout(slot) + "\"");
+            output.Append("        };\n    }\n");
         }
     }
 }

@@ -22,6 +22,7 @@ namespace TableTool
         public string count;            // Count: its value; Group and Grid: the count (of rows) as written
         public string columnCount;      // Grid: the count of columns as written
         public string prefix;           // Group and Grid: the names' common start
+        public int value;               // Count: its value; Grid: its count of rows (counts resolved)
         public List<string> names = new List<string>();
     }
 
@@ -101,12 +102,13 @@ namespace TableTool
             if (word == "A" || word == "B")
                 return Plain(word == "A" ? "id" : "key", word == "A" ? "id" : "key");
             if (kind == "count")
-                return new ColumnEntry { kind = ColumnKind.Count, field = pair[0], count = pair[1] };
+                return new ColumnEntry { kind = ColumnKind.Count, field = pair[0], count = pair[1], value = Count(pair[1], slot, line) };
             if (kind == "group" || kind == "grid")
             {
                 string[] parts = pair[1].Split('/');
                 var entry = new ColumnEntry { kind = kind == "group" ? ColumnKind.Group : ColumnKind.Grid, field = pair[0], prefix = parts[0], count = parts[1] };
                 int rows = Count(parts[1], slot, line);
+                entry.value = rows;
                 if (entry.kind == ColumnKind.Group)
                     for (int i = 1; i <= rows; i++)
                         entry.names.Add(parts[0] + i.ToString(CultureInfo.InvariantCulture));

@@ -24,22 +24,5 @@ namespace GameScripts.GameState
             ExlTableLog.Warning("Table No. " + slot + " (" + ExlTableSet.AssetNames[slot] + ") has no column '" + name + "'");
             return -1;
         }
-
-        public static int[] Positions(int count)
-        {
-            var positions = new int[count];
-            for (int i = 0; i < count; i++)
-                positions[i] = -1;
-            return positions;
-        }
-
-        public static int[,] Grid(int rows, int columns)
-        {
-            var positions = new int[rows, columns];
-            for (int i = 0; i < rows; i++)
-                for (int j = 0; j < columns; j++)
-                    positions[i, j] = -1;
-            return positions;
-        }
     }
 }

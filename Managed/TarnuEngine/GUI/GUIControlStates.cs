@@ -9,6 +9,8 @@ namespace TarnuEngine
     {
         static readonly Dictionary<int, object> s_States = new Dictionary<int, object>();
 
+        static GUIControlStates() { GUILayoutCaches.statesMade = true; }
+
         public static object GetOrCreate(Type type, int controlId)
         {
             object state;

@@ -37,6 +37,8 @@ namespace TarnuEngine
         static readonly LayoutCache s_Active = new LayoutCache();
         static readonly Rect s_PlaceholderRect = new Rect(0, 0, 1, 1);
 
+        static GUILayoutUtility() { GUILayoutCaches.treesMade = true; }
+
         internal static LayoutCache Active { get { return s_Active; } }
 
         static EventType CurrentType() { return Event.CurrentGetter().type; }
@@ -235,16 +237,15 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern void INTERNAL_CALL_Internal_MoveWindow(int windowId, ref Rect rect);
 
-        // Called by the engine when a behaviour that ran a GUI pass is destroyed.
-        static void Internal_ForgetBehaviourCache(int instanceId) { s_BehaviourCaches.Remove(instanceId); }
+        // A behaviour that ran a GUI pass is destroyed: its tree goes.
+        internal static void ForgetBehaviourCache(int instanceId) { s_BehaviourCaches.Remove(instanceId); }
 
-        // Called by the engine when a level is loaded: the trees, and the controls' state objects, go.
-        static void Internal_ClearCaches()
+        // A level is loaded: the trees go.
+        internal static void ClearCaches()
         {
             s_BehaviourCaches.Clear();
             s_WindowCaches.Clear();
             s_Active.CopyFrom(new LayoutCache());
-            GUIControlStates.Clear();
         }
     }
 }

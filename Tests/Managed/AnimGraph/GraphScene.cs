@@ -49,7 +49,7 @@ namespace AnimGraphTests
         {
             Singleton<ExlTableSet>.instance.configTable012 = actorAnimation;
             Singleton<ExlTableSet>.instance.configTable021 = effects;
-            ExlColumnIndex021.Resolve();
+            ExlColumnIndexes.Resolve(21);
         }
 
         public T Keep<T>(T made) where T : Object

@@ -62,7 +62,7 @@ namespace GUIStylesTests
         [Test]
         public void TheEngineDropsABehavioursCacheAndEveryCacheWithTheStatesOnALevelLoad()
         {
-            Type layout = typeof(GUILayoutUtility);
+            Type layout = typeof(GUILayoutUtility).Assembly.GetType("TarnuEngine.GUILayoutCaches");
             GUILayoutUtility.SelectCache(41, false);
             GUILayoutUtility.SelectCache(42, false);
             GUILayoutUtility.SelectCache(41, true);

@@ -109,7 +109,7 @@ namespace GameTests
             var table = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "tag", 1 } });
             table.BuildIdIndex();
             Singleton<ExlTableSet>.instance.configTable056 = table;
-            ExlColumnIndex056.Resolve();
+            ExlColumnIndexes.Resolve(56);
             try
             {
                 Assert.AreEqual("[FFAA00]", ChatEntryText.RankTag(1));
@@ -171,7 +171,7 @@ namespace GameTests
         {
             var rows = new[] { new ExlRow_kx(new object[] { 1, "hello all" }), new ExlRow_kx(new object[] { 2, "good game" }) };
             Singleton<ExlTableSet>.instance.configTable055 = new ExlTable(rows, new Dictionary<string, int> { { "id", 0 }, { "phrase", 1 } });
-            ExlColumnIndex055.Resolve();
+            ExlColumnIndexes.Resolve(55);
             try
             {
                 window.TogglePhrasePanel();

@@ -87,7 +87,7 @@ namespace GameTests
             Assert.AreEqual("", RewardTexts.Describe(Reward(0, 5)));
             Assert.AreEqual("", RewardTexts.Describe(Reward(12, 5)));
             Singleton<ExlTableSet>.instance.configTable072 = RewardWidgets.Table(new[] { "id", "bonus" }, new object[] { 10, 40 });
-            ExlColumnIndex072.Resolve();
+            ExlColumnIndexes.Resolve(72);
             Assert.AreEqual(T(3004) + RewardTexts.Separator + "5", RewardTexts.Describe(Reward(2, 5)), "no bonus while the flag is clear");
             Hub.levelBonusOn = true;
             Assert.AreEqual(T(3004) + RewardTexts.Separator + "45", RewardTexts.Describe(Reward(2, 5)));

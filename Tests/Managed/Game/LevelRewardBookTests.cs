@@ -271,7 +271,7 @@ namespace GameTests
             Assert.AreEqual(T(LevelRewardBook.NoticeTitleTextId), notice.titleLabel.GetText());
 
             Singleton<ExlTableSet>.instance.configTable019 = RewardWidgets.Table(new[] { "id", "level", "reward" }, new object[] { 1, 2, "reward 2" });
-            ExlColumnIndex019.Resolve();
+            ExlColumnIndexes.Resolve(19);
             GameObject holder = bench.Child("level rewards");
             holder.SetActiveRecursively(false);
             var panel = holder.AddComponentOfType<LevelRewardPanel>();
@@ -309,7 +309,7 @@ namespace GameTests
             Assert.AreEqual(0, tip.itemId);
 
             Singleton<ExlTableSet>.instance.configTable007 = items;
-            ExlColumnIndex007.Resolve();
+            ExlColumnIndexes.Resolve(7);
             book.SetupCurrencyIcon();
             Assert.IsNotNull(icon.GetMaterial());
             Assert.AreEqual("icon item orb", icon.GetMaterial().MainTextureGetter().name);

@@ -33,7 +33,7 @@ namespace GameTests
                 FixtureTexts.SetRow(id, "T" + id + "|{0}", 0);
             Singleton<ExlTableSet>.instance.configTable019 = RewardWidgets.Table(new[] { "id", "level", "reward" },
                 Levels.Select((level, i) => new object[] { i + 1, level, "reward " + level }).ToArray());
-            ExlColumnIndex019.Resolve();
+            ExlColumnIndexes.Resolve(19);
         }
 
         [TearDown]

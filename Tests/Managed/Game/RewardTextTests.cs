@@ -22,7 +22,7 @@ namespace GameTests
         {
             bench = new ScreenBench();
             Singleton<ExlTableSet>.instance.configTable007 = Singleton<ExlTableSet>.instance.LoadTableByName("tables/table007");
-            ExlColumnIndex007.Resolve();
+            ExlColumnIndexes.Resolve(7);
         }
 
         [TearDown]

@@ -43,7 +43,7 @@ namespace GameTests
             panel.statusMarker = bench.Child("marker");
             Singleton<ExlTableSet>.instance.configTable079 = RewardWidgets.Table(new[] { "id", "kind", "base", "step" },
                 new object[] { 25200, 3001, 500, 100 }, new object[] { 25201, 50, 500, 100 });
-            ExlColumnIndex079.Resolve();
+            ExlColumnIndexes.Resolve(79);
         }
 
         [TearDown]

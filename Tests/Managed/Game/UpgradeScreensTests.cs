@@ -242,7 +242,7 @@ namespace GameTests
                 using (var bench = new UpgradeBench())
                 {
                     Singleton<ExlTableSet>.instance.configTable063 = Ladder(100, 200, 300);
-                    ExlColumnIndex063.Resolve();
+                    ExlColumnIndexes.Resolve(63);
                     // rank -> shown tier
                     var cases = new[] { new[] { 50, 1 }, new[] { 100, 2 }, new[] { 250, 3 }, new[] { 999, 3 } };
                     foreach (int[] c in cases)
@@ -263,7 +263,7 @@ namespace GameTests
             {
                 Singleton<ExlTableSet>.instance.configTable063 = previous;
                 if (previous != null)
-                    ExlColumnIndex063.Resolve();
+                    ExlColumnIndexes.Resolve(63);
             }
         }
 

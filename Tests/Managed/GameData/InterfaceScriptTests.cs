@@ -200,7 +200,7 @@ namespace GameDataEngineTests
             texts.BuildIdIndex();
             ExlTable saved = ExlTableSet.MessageTable;
             Singleton<ExlTableSet>.instance.messageTable = texts;
-            ExlColumnIndex001.Resolve();
+            ExlColumnIndexes.Resolve(1);
             try
             {
                 var labels = new List<UITextWidget>();
@@ -219,7 +219,7 @@ namespace GameDataEngineTests
             finally
             {
                 Singleton<ExlTableSet>.instance.messageTable = saved;
-                ExlColumnIndex001.Resolve();
+                ExlColumnIndexes.Resolve(1);
             }
         }
         [Test]

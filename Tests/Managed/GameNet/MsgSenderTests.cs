@@ -239,7 +239,7 @@ namespace GameNetTests
             TextMessageHandler record = (number, text, kind) => shown.Add(number);
             Hub.TextMessage += record;
             Singleton<ExlTableSet>.instance.messageTable = RefusalTexts();
-            ExlColumnIndex001.Resolve();
+            ExlColumnIndexes.Resolve(1);
             try
             {
                 Assert.AreEqual(refusal == 0, MsgSender.Send10901(itemId, 2, -1));

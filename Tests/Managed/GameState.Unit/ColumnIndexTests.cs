@@ -26,7 +26,7 @@ namespace GameStateTests
                     row[System.Array.IndexOf(order, "kind")] = 2;
                     TableSetScope.Set.messageTable = TableFixtures.Table(order, row);
                     TableSetScope.Set.messageTable.BuildIdIndex();
-                    ExlColumnIndex001.Resolve();
+                    ExlColumnIndexes.Resolve(1);
                     Assert.AreEqual("Connecting", ExlTableSet.LookupText(36), string.Join(",", order));
                     Assert.AreEqual(2, ExlTableSet.MessageTable.GetCell(36, ExlColumnIndex001.messageKind));
                     Assert.IsNull(ExlTableSet.GetText(37), "an absent id is null, not empty");
@@ -42,7 +42,7 @@ namespace GameStateTests
             {
                 TableSetScope.Set.messageTable = TableFixtures.Table(new[] { "id", "text", "kind" }, new object[] { 36, "Connecting", 1 });
                 TableSetScope.Set.messageTable.BuildIdIndex();
-                ExlColumnIndex001.Resolve();
+                ExlColumnIndexes.Resolve(1);
                 Assert.AreEqual(-1, ExlColumnIndex001.messageTargets);
                 Assert.IsNull(ExlTableSet.MessageTable.GetCell(36, ExlColumnIndex001.messageTargets), "never the id column");
                 Assert.AreEqual(new[] { "Table No. 1 (tables/message) has no column 'targets'" }, scope.logged);
@@ -61,6 +61,8 @@ namespace GameStateTests
                 Assert.IsTrue(ExlColumnIndex008.grid.Cast<int>().All(position => position == -1));
                 Assert.AreEqual(6, ExlColumnIndex027.rewardIds.Length);
                 Assert.IsEmpty(scope.logged, "an absent table is the loader's to report");
+                foreach (int slot in new[] { 0, 12, ExlTableSet.SlotCount + 1 })
+                    Assert.Throws<System.ArgumentOutOfRangeException>(() => ExlColumnIndexes.Resolve(slot), "slot {0}", slot);
             }
         }
 
@@ -72,7 +74,7 @@ namespace GameStateTests
                 string[] grid = { "q33", "q32", "q31", "q23", "q22", "q21", "q13", "q12", "q11" };
                 string[] names = new[] { "id", "column2", "column3", "column4", "column5", "column6", "attr3", "attr1", "attr2", "column7" }.Concat(grid).ToArray();
                 TableSetScope.Set.configTable008 = TableFixtures.Table(names);
-                ExlColumnIndex008.Resolve();
+                ExlColumnIndexes.Resolve(8);
                 for (int i = 1; i <= 3; i++)
                 {
                     Assert.AreEqual(System.Array.IndexOf(names, "attr" + i), ExlColumnIndex008.attr[i - 1]);

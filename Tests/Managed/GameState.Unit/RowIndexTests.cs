@@ -33,7 +33,7 @@ namespace GameStateTests
                 Assert.IsNull(row);
 
                 TableSetScope.Set.configTable027 = TableTool.TextTable.Read(file);
-                ExlColumnIndex027.Resolve();
+                ExlColumnIndexes.Resolve(27);
                 index.Build();
                 CollectionAssert.AreEquivalent(new[] { 101, 102, 106 }, index.map.Keys);
                 Assert.IsTrue(index.TryGetRow(101, out row));

@@ -222,6 +222,29 @@ namespace GameStateEngineTests
             CollectionAssert.AreEqual(new long[] { 1, 3 }, Hub.listBoard.list.Cast<StructKeyValue>().Select(e => e.Field1).ToArray());
         }
 
+        // The hub makes these models on their first use: a message is a first use like any other, and
+        // a reset leaves them fresh whether or not anything had made them.
+        [Test]
+        public void AModelMadeOnFirstUseTakesItsMessageAndAResetLeavesItFresh()
+        {
+            Hub.ResetState();
+            Hub.ResetState();
+            Assert.AreEqual(0, Hub.countdownRecord.eventId, "a reset of a model nothing made");
+            GameEventHub.SetLevelProgress(40, 3);
+            Hub.ResetState();
+            Assert.AreEqual(0, Hub.levelRecord.points + Hub.levelRecord.level, "a model the reset dropped");
+
+            var sale = new SocketStruct151 { Field1 = 8, Field2 = "Spring sale", Field3 = "2026-04-01 10:00", Field4 = "2026-04-03 10:00", Field5 = 100, Field6 = 200 };
+            Dispatch(Frame(12220, sale));
+            Assert.AreEqual(8, Hub.countdownRecord.eventId);
+            Assert.AreEqual("Spring sale", Hub.countdownRecord.titleText);
+            Assert.AreEqual(200L, Hub.countdownRecord.endTimeMs);
+
+            Hub.ResetState();
+            Assert.AreEqual(0, Hub.countdownRecord.eventId);
+            Assert.AreEqual(string.Empty, Hub.countdownRecord.titleText);
+        }
+
         [Test]
         public void ThePlayerValueEventCarriesTheValueThatTable077GivesItsKey()
         {
@@ -229,7 +252,7 @@ namespace GameStateEngineTests
             ExlTable saved = tables.configTable077;
             tables.configTable077 = new ExlTable(new[] { new ExlRow_kx(new object[] { 1, 5, 50 }) },
                                                  new Dictionary<string, int> { { "id", 0 }, { "column1", 1 }, { "column2", 2 } });
-            ExlColumnIndex077.Resolve();
+            ExlColumnIndexes.Resolve(77);
             try
             {
                 CollectionAssert.AreEqual(new[] { "Signal095(68719476736,7,50)" }, Dispatch(Frame(10407, new SocketStruct257 { Field1 = 1L << 36, Field2 = 7, Field3 = 5 })));
@@ -238,7 +261,7 @@ namespace GameStateEngineTests
             finally
             {
                 tables.configTable077 = saved;
-                ExlColumnIndex077.Resolve();
+                ExlColumnIndexes.Resolve(77);
             }
         }
     }

@@ -45,7 +45,7 @@ namespace GameStateEngineTests
             Hub.selfInfo = new SocketStruct102 { Field1 = 77, Field3 = 5, Field12 = 10, Field30 = 10 };
             savedTexts = Singleton<ExlTableSet>.instance.messageTable;
             Singleton<ExlTableSet>.instance.messageTable = Texts();
-            ExlColumnIndex001.Resolve();
+            ExlColumnIndexes.Resolve(1);
             savedLoader = GameEventHub.levelLoader;
             loadedLevels.Clear();
             GameEventHub.levelLoader = loadedLevels.Add;
@@ -59,7 +59,7 @@ namespace GameStateEngineTests
             GameEventHub.levelLoader = savedLoader;
             MsgDispatcher.sceneResourceCheck = name => Application.CanStreamedLevelBeLoaded(name);
             Singleton<ExlTableSet>.instance.messageTable = savedTexts;
-            ExlColumnIndex001.Resolve();
+            ExlColumnIndexes.Resolve(1);
             GameEventHub.loginReturnPending = false;
             server.Dispose();
         }
@@ -426,13 +426,13 @@ namespace GameStateEngineTests
             ExlTable savedTriggers = tables.configTable040;
             tables.configTable040 = new ExlTable(new[] { new ExlRow_kx(new object[] { 6, -1, 8, 0, -1, "4", "1~99", 0 }) },
                 new Dictionary<string, int> { { "id", 0 }, { "guideId", 1 }, { "triggerType", 2 }, { "triggerValue", 3 }, { "requiredQuest", 4 }, { "guideTextIds", 5 }, { "parameter", 6 }, { "highlight", 7 } });
-            ExlColumnIndex040.Resolve();
+            ExlColumnIndexes.Resolve(40);
             Dispatch(Frame(10215, new SocketStruct185 { Field1 = 7002, Field2 = 3, Field3 = new SocketStruct094 { Field1 = 1001, Field2 = 1, Field3 = "" } }));
             GameScripts.GameData.Guides.GuideCandidate due = Hub.guidePopUpManager.candidates.Single();
             Assert.AreEqual(new object[] { 8, "1001", "7002" }, new object[] { due.type, due.param, due.itemUidText });
             Hub.guidePopUpManager.ClearCandidates();
             tables.configTable040 = savedTriggers;
-            ExlColumnIndex040.Resolve();
+            ExlColumnIndexes.Resolve(40);
 
             CollectionAssert.AreEqual(new[] { "Signal178(ClientItem,2)" }, Dispatch(Frame(10216, new SocketStruct015 { Field1 = 7001, Field2 = 4 })));
             Assert.AreSame(item, Hub.inventory.GetItemAtPosition(4));

@@ -10,10 +10,31 @@ namespace TarnuEngineTests
     public class Creature : MonoBehaviour {}
     public class Dragon : Creature, IDamageable {}
     public class Unused : MonoBehaviour {}
+    public class CameraRig : NeedsCamera {}
 
     [TestFixture]
     public class ComponentQueryTests
     {
+        // The requirements of a script and of its bases are added with it; a script whose classes
+        // require nothing adds nothing.
+        [Test]
+        public void AddingAScriptAddsWhatItAndItsBasesRequire()
+        {
+            var rig = new GameObject("rig");
+            rig.AddComponentOfType<NeedsLightToo>();
+            Assert.IsNotNull(rig.GetComponent<Camera>());
+            Assert.IsNotNull(rig.GetComponent<Light>());
+            var inherited = new GameObject("inherited");
+            inherited.AddComponentOfType<CameraRig>();
+            Assert.IsNotNull(inherited.GetComponent<Camera>(), "a base's requirement, the class itself having none");
+            var lair = new GameObject("lair");
+            lair.AddComponentOfType<Dragon>();
+            Assert.AreEqual(2, lair.ComponentsOfType<Component>().Length, "the transform, the dragon and nothing else");
+            Object.DestroyImmediateDefault(rig);
+            Object.DestroyImmediateDefault(inherited);
+            Object.DestroyImmediateDefault(lair);
+        }
+
         [Test]
         public void GetComponentFindsScriptsByInterfaceAndBaseClass()
         {

@@ -23,7 +23,8 @@ namespace GameScripts.GameState
 
     public partial class GameEventHub
     {
-        public FeatureState featureState = new FeatureState();
+        FeatureState featureStateMade;
+        public FeatureState featureState { get { return Made(ref featureStateMade); } set { featureStateMade = value; } }
         public static int selectedFeatureTarget;
     }
 }

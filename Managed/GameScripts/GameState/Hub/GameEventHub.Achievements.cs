@@ -5,6 +5,7 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public readonly AchievementBook achievementBook = new AchievementBook();
+        AchievementBook achievementBookMade;
+        public AchievementBook achievementBook { get { return Made(ref achievementBookMade); } }
     }
 }

@@ -12,29 +12,35 @@ namespace GameScripts.GameState
     {
         public ActivityData activityData;
         public SpecialActivities specialActivities;
-        public StageEventHolder stageEventHolder = new StageEventHolder();
+        StageEventHolder stageEventHolderMade;
+        public StageEventHolder stageEventHolder { get { return Made(ref stageEventHolderMade); } set { stageEventHolderMade = value; } }
         public List<IdGrant> idGrants = new List<IdGrant>();
         public List<KeyedGrant> keyedGrants = new List<KeyedGrant>();
         public List<PairGrant> pairGrants = new List<PairGrant>();
-        public GrantMap grantMap = new GrantMap();
-        public BonusHolder bonusHolder = new BonusHolder();
+        GrantMap grantMapMade;
+        public GrantMap grantMap { get { return Made(ref grantMapMade); } set { grantMapMade = value; } }
+        BonusHolder bonusHolderMade;
+        public BonusHolder bonusHolder { get { return Made(ref bonusHolderMade); } set { bonusHolderMade = value; } }
         public List<FriendRewardState> friendRewardStates = new List<FriendRewardState>();
-        public readonly ActivityTaskManager activityTasks = new ActivityTaskManager();
-        public DailyRecord dailyRecord = new DailyRecord();
+        ActivityTaskManager activityTasksMade;
+        public ActivityTaskManager activityTasks { get { return Made(ref activityTasksMade); } }
+        DailyRecord dailyRecordMade;
+        public DailyRecord dailyRecord { get { return Made(ref dailyRecordMade); } set { dailyRecordMade = value; } }
 
         void ResetActivityRecords()
         {
             activityData = null;
             specialActivities = null;
-            stageEventHolder = new StageEventHolder();
+            stageEventHolderMade = null;
             idGrants = new List<IdGrant>();
             keyedGrants = new List<KeyedGrant>();
             pairGrants = new List<PairGrant>();
-            grantMap = new GrantMap();
-            bonusHolder = new BonusHolder();
+            grantMapMade = null;
+            bonusHolderMade = null;
             friendRewardStates = new List<FriendRewardState>();
-            activityTasks.Reset();
-            dailyRecord = new DailyRecord();
+            if (activityTasksMade != null)
+                activityTasksMade.Reset();
+            dailyRecordMade = null;
             BonusQuery.Reset();
         }
 

@@ -27,7 +27,8 @@ namespace GameScripts.GameState
 
     public partial class GameEventHub
     {
-        public RefineRecord refineRecord = new RefineRecord();
+        RefineRecord refineRecordMade;
+        public RefineRecord refineRecord { get { return Made(ref refineRecordMade); } set { refineRecordMade = value; } }
         public List<KeyedCount> stateRecords = new List<KeyedCount>();
         public int privilegeLevel;
 
@@ -36,7 +37,7 @@ namespace GameScripts.GameState
 
         void ResetAttributeRefine()
         {
-            refineRecord = new RefineRecord();
+            refineRecordMade = null;
             stateRecords = new List<KeyedCount>();
             privilegeLevel = 0;
         }

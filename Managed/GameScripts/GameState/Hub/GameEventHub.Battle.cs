@@ -7,7 +7,9 @@ namespace GameScripts.GameState
         public const string StandaloneName = "Tester";
         public const int StandaloneClassValue = 2;
 
-        public BattleInfo battleInfo = new BattleInfo();
+        BattleInfo battleInfoMade;
+
+        public BattleInfo battleInfo { get { return Made(ref battleInfoMade); } set { battleInfoMade = value; } }
         public LocalPlayerInfo localPlayerInfo;
         public bool resumeFlag;
 

@@ -6,7 +6,9 @@ namespace GameScripts.GameState
     {
         public const int NoLeaveButtonMode = 1000;
 
-        public BattleRecord battleRecord = new BattleRecord();
+        BattleRecord battleRecordMade;
+
+        public BattleRecord battleRecord { get { return Made(ref battleRecordMade); } set { battleRecordMade = value; } }
         public int gameModeId;
     }
 }

@@ -6,15 +6,17 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public UnionRecord unionRecord = new UnionRecord();
-        public PlayerBook playerBook = new PlayerBook();
+        UnionRecord unionRecordMade;
+        public UnionRecord unionRecord { get { return Made(ref unionRecordMade); } set { unionRecordMade = value; } }
+        PlayerBook playerBookMade;
+        public PlayerBook playerBook { get { return Made(ref playerBookMade); } set { playerBookMade = value; } }
 
         public SocketStruct088 AttributeRecord { get { return playerHeader; } }
 
         void ResetCharacterRecords()
         {
-            unionRecord = new UnionRecord();
-            playerBook = new PlayerBook();
+            unionRecordMade = null;
+            playerBookMade = null;
         }
     }
 }

@@ -7,7 +7,8 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public readonly ServiceMessageStore serviceMessages = new ServiceMessageStore();
+        ServiceMessageStore serviceMessagesMade;
+        public ServiceMessageStore serviceMessages { get { return Made(ref serviceMessagesMade); } }
 
         // False before the player data arrived.
         public static bool IsOwnId(long id)

@@ -16,11 +16,16 @@ namespace GameScripts.GameState
         public static int selectedCopyId = -1;
         public static bool copyEntryPending;
 
-        public readonly CopySelectionRecord copySelection = new CopySelectionRecord();
-        public readonly StageEntryRecord stageEntry = new StageEntryRecord();
-        public readonly SweepRecords sweepRecords = new SweepRecords();
+        CopySelectionRecord copySelectionMade;
+
+        public CopySelectionRecord copySelection { get { return Made(ref copySelectionMade); } }
+        StageEntryRecord stageEntryMade;
+        public StageEntryRecord stageEntry { get { return Made(ref stageEntryMade); } }
+        SweepRecords sweepRecordsMade;
+        public SweepRecords sweepRecords { get { return Made(ref sweepRecordsMade); } }
         public readonly List<StageCountRecord> stageCounts = new List<StageCountRecord>();
-        public readonly CopyPurchaseLimits copyLimits = new CopyPurchaseLimits();
+        CopyPurchaseLimits copyLimitsMade;
+        public CopyPurchaseLimits copyLimits { get { return Made(ref copyLimitsMade); } }
         // A copy is entered by loading the battle scene at once rather than through request 10601.
         public bool enterCopiesDirectly;
         // The player may sweep copies bought with the paid sweep.

@@ -6,7 +6,8 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public DailyRewardRecord dailyRewardRecord = new DailyRewardRecord();
+        DailyRewardRecord dailyRewardRecordMade;
+        public DailyRewardRecord dailyRewardRecord { get { return Made(ref dailyRewardRecordMade); } set { dailyRewardRecordMade = value; } }
     }
 
     public class DailyRewardRecord

@@ -6,8 +6,10 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public SocialProfile socialProfile = new SocialProfile();
-        public FriendPopupFlag friendPopupFlag = new FriendPopupFlag();
+        SocialProfile socialProfileMade;
+        public SocialProfile socialProfile { get { return Made(ref socialProfileMade); } set { socialProfileMade = value; } }
+        FriendPopupFlag friendPopupFlagMade;
+        public FriendPopupFlag friendPopupFlag { get { return Made(ref friendPopupFlagMade); } set { friendPopupFlagMade = value; } }
 
         // The friend list arrived (11003): later requests for it raise the list event instead.
         public static bool FriendListHeld { get { return staticFlagF; } set { staticFlagF = value; } }
@@ -22,8 +24,8 @@ namespace GameScripts.GameState
 
         void ResetFriendRecords()
         {
-            socialProfile = new SocialProfile();
-            friendPopupFlag = new FriendPopupFlag();
+            socialProfileMade = null;
+            friendPopupFlagMade = null;
         }
     }
 }

@@ -23,11 +23,16 @@ namespace GameScripts.GameState
         public RewardSelection rewardSelection;
         public KeyedEntryLists keyedEntryLists;
         public StageProgress stageProgress;
-        public readonly ServerNoticeText serverNoticeText = new ServerNoticeText();
-        public readonly CountdownRecord countdownRecord = new CountdownRecord();
-        public readonly GroupedEntryStore groupedEntryStore = new GroupedEntryStore();
-        public readonly CategoryIndexLists categoryIndexLists = new CategoryIndexLists();
-        public readonly ContactRoster contactRoster = new ContactRoster();
+        ServerNoticeText serverNoticeTextMade;
+        public ServerNoticeText serverNoticeText { get { return Made(ref serverNoticeTextMade); } }
+        CountdownRecord countdownRecordMade;
+        public CountdownRecord countdownRecord { get { return Made(ref countdownRecordMade); } }
+        GroupedEntryStore groupedEntryStoreMade;
+        public GroupedEntryStore groupedEntryStore { get { return Made(ref groupedEntryStoreMade); } }
+        CategoryIndexLists categoryIndexListsMade;
+        public CategoryIndexLists categoryIndexLists { get { return Made(ref categoryIndexListsMade); } }
+        ContactRoster contactRosterMade;
+        public ContactRoster contactRoster { get { return Made(ref contactRosterMade); } }
         // The roster holder: its first field is the list of contacts (replaced by SetRosterHolder).
         public SocketStruct261 rosterHolder = new SocketStruct261();
 
@@ -58,12 +63,17 @@ namespace GameScripts.GameState
             towerProgress = new TowerProgress();
             towerProgress.changed += () => Raise(TowerChanged);
             towerProgress.attemptSpent += SpendTowerAttempt;
-            countdownRecord.Reset();
-            groupedEntryStore.Clear();
+            if (countdownRecordMade != null)
+                countdownRecordMade.Reset();
+            if (groupedEntryStoreMade != null)
+                groupedEntryStoreMade.Clear();
             callbackRecord.Reset();
-            achievementBook.Clear();
-            rankingRecord.Clear();
-            secondRankingRecord.Clear();
+            if (achievementBookMade != null)
+                achievementBookMade.Clear();
+            if (rankingRecordMade != null)
+                rankingRecordMade.Clear();
+            if (secondRankingRecordMade != null)
+                secondRankingRecordMade.Clear();
         }
 
         void TickGameDataRecords()

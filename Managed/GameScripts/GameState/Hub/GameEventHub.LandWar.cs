@@ -7,7 +7,8 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public LandWarData landWarData = new LandWarData();
+        LandWarData landWarDataMade;
+        public LandWarData landWarData { get { return Made(ref landWarDataMade); } set { landWarDataMade = value; } }
 
         // A walk on the union war field relayed by the server (10410): the field walks the actor.
         public event Action<SocketStruct245> FieldMoveRelayed;

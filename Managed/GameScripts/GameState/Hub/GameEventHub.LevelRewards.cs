@@ -11,7 +11,8 @@ namespace GameScripts.GameState
         public const int ClaimedLevelBitsCounter = 14;
 
         public readonly List<int> claimedLevelRewards = new List<int>();
-        public LevelRecord levelRecord = new LevelRecord();
+        LevelRecord levelRecordMade;
+        public LevelRecord levelRecord { get { return Made(ref levelRecordMade); } set { levelRecordMade = value; } }
 
         public bool IsLevelRewardClaimed(int level) { return claimedLevelRewards.Contains(level); }
 

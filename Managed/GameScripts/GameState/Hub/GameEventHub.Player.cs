@@ -15,24 +15,40 @@ namespace GameScripts.GameState
         public const string LastRoleKey = "lastRoleId";
         public const int NewcomerStateOn = 1;
 
-        public readonly PvaiModel pvaiModel = new PvaiModel();
+        PvaiModel pvaiModelMade;
+
+        public PvaiModel pvaiModel { get { return Made(ref pvaiModelMade); } }
         // The player's union, kept for the whole run and emptied by a reset.
-        public readonly UnionModel unionModel = new UnionModel();
-        public readonly RemainingCounts remainingCounts = new RemainingCounts();
-        public readonly BattleRoomState battleRoomState = new BattleRoomState();
-        public readonly ProgressBook progressBook = new ProgressBook();
-        public readonly ListPanelModel listPanelModel = new ListPanelModel();
-        public readonly GameData.ServerTimedRecord serverTimedRecord = new GameData.ServerTimedRecord();
-        public readonly SceneChoice sceneChoice = new SceneChoice();
-        public readonly PendingNotice pendingNotice = new PendingNotice();
-        public readonly PendingPlayerRequest pendingPlayerRequest = new PendingPlayerRequest();
-        public readonly GameData.ReturnPoint returnPoint = new GameData.ReturnPoint();
+        UnionModel unionModelMade;
+        public UnionModel unionModel { get { return Made(ref unionModelMade); } }
+        RemainingCounts remainingCountsMade;
+        public RemainingCounts remainingCounts { get { return Made(ref remainingCountsMade); } }
+        BattleRoomState battleRoomStateMade;
+        public BattleRoomState battleRoomState { get { return Made(ref battleRoomStateMade); } }
+        ProgressBook progressBookMade;
+        public ProgressBook progressBook { get { return Made(ref progressBookMade); } }
+        ListPanelModel listPanelModelMade;
+        public ListPanelModel listPanelModel { get { return Made(ref listPanelModelMade); } }
+        GameData.ServerTimedRecord serverTimedRecordMade;
+        public GameData.ServerTimedRecord serverTimedRecord { get { return Made(ref serverTimedRecordMade); } }
+        SceneChoice sceneChoiceMade;
+        public SceneChoice sceneChoice { get { return Made(ref sceneChoiceMade); } }
+        PendingNotice pendingNoticeMade;
+        public PendingNotice pendingNotice { get { return Made(ref pendingNoticeMade); } }
+        PendingPlayerRequest pendingPlayerRequestMade;
+        public PendingPlayerRequest pendingPlayerRequest { get { return Made(ref pendingPlayerRequestMade); } }
+        GameData.ReturnPoint returnPointMade;
+        public GameData.ReturnPoint returnPoint { get { return Made(ref returnPointMade); } }
         // Loaded anew by every enter game.
-        public readonly KeyedIdLists keyedIdLists = new KeyedIdLists();
-        public readonly DailyBook dailyBook = new DailyBook();
-        public readonly Battle.BattleRoster battleRoster = new Battle.BattleRoster();
+        KeyedIdLists keyedIdListsMade;
+        public KeyedIdLists keyedIdLists { get { return Made(ref keyedIdListsMade); } }
+        DailyBook dailyBookMade;
+        public DailyBook dailyBook { get { return Made(ref dailyBookMade); } }
+        Battle.BattleRoster battleRosterMade;
+        public Battle.BattleRoster battleRoster { get { return Made(ref battleRosterMade); } }
         // Made anew by every reset.
-        public GameData.Slots.SlotLayout slotLayout = new GameData.Slots.SlotLayout();
+        GameData.Slots.SlotLayout slotLayoutMade;
+        public GameData.Slots.SlotLayout slotLayout { get { return Made(ref slotLayoutMade); } set { slotLayoutMade = value; } }
 
         // The account's server groups as received (group id and servers) and the server picked from
         // the remembered last server (the first server when none matches).

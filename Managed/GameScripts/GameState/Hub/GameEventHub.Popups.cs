@@ -5,6 +5,7 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public readonly DeferredPopup deferredPopup = new DeferredPopup();
+        DeferredPopup deferredPopupMade;
+        public DeferredPopup deferredPopup { get { return Made(ref deferredPopupMade); } }
     }
 }

@@ -8,6 +8,7 @@ namespace GameScripts.GameState
 
     public partial class GameEventHub
     {
-        public PrivilegeHolder privilegeHolder = new PrivilegeHolder();
+        PrivilegeHolder privilegeHolderMade;
+        public PrivilegeHolder privilegeHolder { get { return Made(ref privilegeHolderMade); } set { privilegeHolderMade = value; } }
     }
 }

@@ -5,6 +5,7 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public ProgressMapBook progressMapBook = new ProgressMapBook();
+        ProgressMapBook progressMapBookMade;
+        public ProgressMapBook progressMapBook { get { return Made(ref progressMapBookMade); } set { progressMapBookMade = value; } }
     }
 }

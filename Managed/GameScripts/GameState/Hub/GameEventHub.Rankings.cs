@@ -5,8 +5,10 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public readonly RankingRecord rankingRecord = new RankingRecord();
-        public readonly SecondRankingRecord secondRankingRecord = new SecondRankingRecord();
+        RankingRecord rankingRecordMade;
+        public RankingRecord rankingRecord { get { return Made(ref rankingRecordMade); } }
+        SecondRankingRecord secondRankingRecordMade;
+        public SecondRankingRecord secondRankingRecord { get { return Made(ref secondRankingRecordMade); } }
 
         // A ranking type's boards the server sent: loaded, then announced by their type.
         public void LoadRankingBoards(string text)

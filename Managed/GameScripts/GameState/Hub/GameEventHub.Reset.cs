@@ -15,17 +15,24 @@ namespace GameScripts.GameState
 
         public void ResetState()
         {
-            messageSlot.ClearList();
+            if (messageSlotMade != null)
+                messageSlotMade.ClearList();
             modelV.Clear();
-            landWarData.Clear();
+            if (landWarDataMade != null)
+                landWarDataMade.Clear();
             intListA.Clear();
             refH = null;
             serverClock.Reset();
-            remainingCounts.Reset();
-            pvaiModel.Reset();
-            unionModel.Clear();
-            battleRoomState.Reset();
-            progressBook.Reset();
+            if (remainingCountsMade != null)
+                remainingCountsMade.Reset();
+            if (pvaiModelMade != null)
+                pvaiModelMade.Reset();
+            if (unionModelMade != null)
+                unionModelMade.Clear();
+            if (battleRoomStateMade != null)
+                battleRoomStateMade.Reset();
+            if (progressBookMade != null)
+                progressBookMade.Reset();
 
             clientItemMap = new ClientItemMap();
             inventory = new Inventory();
@@ -35,7 +42,7 @@ namespace GameScripts.GameState
             gameCopyCatalog = new GameCopyCatalog();
             currentCopy = new CurrentCopy { first = 1 };
             entryListModel = new EntryListModel();
-            slotLayout = new GameData.Slots.SlotLayout();
+            slotLayoutMade = null;
             modelF = new ModelF { flag = true };
             modelG = new ModelG();
             modelH = new ModelH();
@@ -50,11 +57,11 @@ namespace GameScripts.GameState
             modelJ = new ModelJ();
             modelK = new ModelK();
             modelL = new ModelL();
-            storageModel = new StorageModel();
-            pendingRecord = new PendingRecord();
+            storageModelMade = null;
+            pendingRecordMade = null;
             pendingRecords = new List<StructKeyValue>();
-            featureState = new FeatureState();
-            roleTraining = new RoleTrainingState();
+            featureStateMade = null;
+            roleTrainingMade = null;
 
             questManager.Reset();
             limitRecord.Clear(this);
@@ -91,8 +98,8 @@ namespace GameScripts.GameState
             ResetCharacterRecords();
             ResetFriendRecords();
             claimedLevelRewards.Clear();
-            levelRecord = new LevelRecord();
-            dailyRewardRecord = new DailyRewardRecord();
+            levelRecordMade = null;
+            dailyRewardRecordMade = null;
             giftStageId = NoGiftStage;
             giftStageState = 0;
         }

@@ -13,9 +13,11 @@ namespace GameScripts.GameState
         // The team room state's room name: the room the player opens or asks to join.
         public string teamRoomName = "";
         public readonly Dictionary<int, int> dungeonCounts = new Dictionary<int, int>();
-        public readonly TeamBattleRecord teamBattle = new TeamBattleRecord();
+        TeamBattleRecord teamBattleMade;
+        public TeamBattleRecord teamBattle { get { return Made(ref teamBattleMade); } }
         // The team battle's known players and the last hall state the server sent.
-        public readonly MemberDirectory memberDirectory = new MemberDirectory();
+        MemberDirectory memberDirectoryMade;
+        public MemberDirectory memberDirectory { get { return Made(ref memberDirectoryMade); } }
         public int teamHallState;
     }
 

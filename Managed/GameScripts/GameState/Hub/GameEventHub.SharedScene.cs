@@ -36,8 +36,10 @@ namespace GameScripts.GameState
         public int storyMoment = StoryBeforeBattle;
         public string pendingSceneName;
         public int pendingSceneNumber;
-        public LocalPetState localPetState = new LocalPetState();
-        public readonly HubMessageSlot messageSlot = new HubMessageSlot();
+        LocalPetState localPetStateMade;
+        public LocalPetState localPetState { get { return Made(ref localPetStateMade); } set { localPetStateMade = value; } }
+        HubMessageSlot messageSlotMade;
+        public HubMessageSlot messageSlot { get { return Made(ref messageSlotMade); } }
 
         // The first listed player with the id, or null.
         public static SocketStruct093 FindListedPlayer(long id)

@@ -5,7 +5,8 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public StageWalkModel stageWalkModel = new StageWalkModel();
+        StageWalkModel stageWalkModelMade;
+        public StageWalkModel stageWalkModel { get { return Made(ref stageWalkModelMade); } set { stageWalkModelMade = value; } }
         public int walkActionCount;
     }
 }

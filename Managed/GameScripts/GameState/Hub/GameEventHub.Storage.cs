@@ -13,8 +13,10 @@ namespace GameScripts.GameState
         public const int SlotPurchaseCountId = 4;
 
         // Made anew by ResetState.
-        public StorageModel storageModel = new StorageModel();
-        public PendingRecord pendingRecord = new PendingRecord();
+        StorageModel storageModelMade;
+        public StorageModel storageModel { get { return Made(ref storageModelMade); } set { storageModelMade = value; } }
+        PendingRecord pendingRecordMade;
+        public PendingRecord pendingRecord { get { return Made(ref pendingRecordMade); } set { pendingRecordMade = value; } }
         public ColorTable colourTable = ColorTable.Standard();
         // Set while a text notice panel is up; the reward screen's rising text shows once until the
         // view flags are reset.

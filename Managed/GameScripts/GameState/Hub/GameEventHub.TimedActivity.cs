@@ -7,7 +7,8 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public readonly TimedActivityRecord timedActivity = new TimedActivityRecord();
+        TimedActivityRecord timedActivityMade;
+        public TimedActivityRecord timedActivity { get { return Made(ref timedActivityMade); } }
     }
 
     public class TimedActivityRecord

@@ -21,10 +21,14 @@ namespace GameScripts.GameState
 
     public partial class GameEventHub
     {
-        public UpgradeEntryManager upgradeEntryManager = new UpgradeEntryManager();
-        public UpgradeProgress upgradeProgress = new UpgradeProgress();
-        public GrowthBoardRecord growthRecord = new GrowthBoardRecord();
-        public DrawBoardManager drawBoardManager = new DrawBoardManager();
+        UpgradeEntryManager upgradeEntryManagerMade;
+        public UpgradeEntryManager upgradeEntryManager { get { return Made(ref upgradeEntryManagerMade); } set { upgradeEntryManagerMade = value; } }
+        UpgradeProgress upgradeProgressMade;
+        public UpgradeProgress upgradeProgress { get { return Made(ref upgradeProgressMade); } set { upgradeProgressMade = value; } }
+        GrowthBoardRecord growthRecordMade;
+        public GrowthBoardRecord growthRecord { get { return Made(ref growthRecordMade); } set { growthRecordMade = value; } }
+        DrawBoardManager drawBoardManagerMade;
+        public DrawBoardManager drawBoardManager { get { return Made(ref drawBoardManagerMade); } set { drawBoardManagerMade = value; } }
         // Written by the next tier panel as the inverse of its shown flag.
         public static bool tierPanelHidden;
 

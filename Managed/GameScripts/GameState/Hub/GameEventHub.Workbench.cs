@@ -10,11 +10,15 @@ namespace GameScripts.GameState
 {
     public partial class GameEventHub
     {
-        public TimerList timerList = new TimerList();
+        TimerList timerListMade;
+        public TimerList timerList { get { return Made(ref timerListMade); } set { timerListMade = value; } }
         public List<object> pendingList = new List<object>();
-        public OneShotNotice oneShotNotice = new OneShotNotice();
-        public DiscountSale discountSale = new DiscountSale();
-        public RefineSlotContext refineSlotContext = new RefineSlotContext();
+        OneShotNotice oneShotNoticeMade;
+        public OneShotNotice oneShotNotice { get { return Made(ref oneShotNoticeMade); } set { oneShotNoticeMade = value; } }
+        DiscountSale discountSaleMade;
+        public DiscountSale discountSale { get { return Made(ref discountSaleMade); } set { discountSaleMade = value; } }
+        RefineSlotContext refineSlotContextMade;
+        public RefineSlotContext refineSlotContext { get { return Made(ref refineSlotContextMade); } set { refineSlotContextMade = value; } }
 
         // The refine pages' events: the slots changed; a refine target was chosen (item, kind). A
         // picked refine slot is RefineSlotPicked of the event table (nothing raises it), a finished
@@ -55,11 +59,11 @@ namespace GameScripts.GameState
         void ResetWorkbenchRecords()
         {
             modelC = new ItemWorkbench { mode = ItemWorkbench.GemPageMode };
-            timerList = new TimerList();
+            timerListMade = null;
             pendingList = new List<object>();
-            oneShotNotice = new OneShotNotice();
+            oneShotNoticeMade = null;
             discountSale.pendingTargetName = "";
-            refineSlotContext = new RefineSlotContext();
+            refineSlotContextMade = null;
             refineMaterialCount = 0;
             openRefineSlotCount = 0;
             ResetAttributeRefine();

@@ -225,6 +225,10 @@ namespace GameScripts.GameState
             FollowStorageBag();
         }
 
+        // A model made on its first use: the models no message or event needs before then wait for
+        // it, so start-up builds only what it touches; a reset drops one to be made anew.
+        static T Made<T>(ref T slot) where T : class, new() { return slot ?? (slot = new T()); }
+
         // An object whose constructor has not run: every member zero or null.
         static T Uninitialised<T>() { return (T)FormatterServices.GetUninitializedObject(typeof(T)); }
 

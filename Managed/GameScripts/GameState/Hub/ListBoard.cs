@@ -21,6 +21,7 @@ namespace GameScripts.GameState
 
     public partial class GameEventHub
     {
-        public readonly ListBoard listBoard = new ListBoard();
+        ListBoard listBoardMade;
+        public ListBoard listBoard { get { return Made(ref listBoardMade); } }
     }
 }

@@ -16,6 +16,7 @@ namespace GameScripts.GameState
 
     public partial class GameEventHub
     {
-        public readonly PendingWindow pendingWindow = new PendingWindow();
+        PendingWindow pendingWindowMade;
+        public PendingWindow pendingWindow { get { return Made(ref pendingWindowMade); } }
     }
 }

@@ -30,6 +30,7 @@ namespace GameScripts.GameState
 
     public partial class GameEventHub
     {
-        public RoleTrainingState roleTraining = new RoleTrainingState();
+        RoleTrainingState roleTrainingMade;
+        public RoleTrainingState roleTraining { get { return Made(ref roleTrainingMade); } set { roleTrainingMade = value; } }
     }
 }

@@ -56,7 +56,7 @@ namespace GameScreenBench
                 Copy(3001, 100, 4, -1, 1001, 1, "special"),
                 Copy(20001, 100, 5, -1, 1000, 1, "top"),
                 Copy(20002, 100, 5, -1, 3001, 1, "other"));
-            ExlColumnIndex031.Resolve();
+            ExlColumnIndexes.Resolve(31);
             GameEventHub.selectedCopyId = -1;
             GameEventHub.copyEntryPending = false;
             // The copy records and switches that the hub keeps across a state reset.
@@ -152,7 +152,7 @@ namespace GameScreenBench
         {
             GameEventHub.levelLoader = previousLoader;
             Singleton<ExlTableSet>.instance.configTable031 = previousCopyTable;
-            ExlColumnIndex031.Resolve();
+            ExlColumnIndexes.Resolve(31);
             GameEventHub.selectedCopyId = -1;
             GameEventHub.copyEntryPending = false;
             // The copy records and switches that the hub keeps across a state reset.

@@ -39,7 +39,7 @@ namespace GameScreenBench
             var table = new ExlTable(rows, columns);
             table.BuildIdIndex();
             Singleton<ExlTableSet>.instance.messageTable = table;
-            ExlColumnIndex001.Resolve();
+            ExlColumnIndexes.Resolve(1);
         }
 
         // A row of its own text and targets bits (2: raised as a general text message).

@@ -68,8 +68,8 @@ namespace GameScreenBench
             Hub.selfInfo = new SocketStruct102 { Field2 = TownBench.PlayerName, Field3 = PlayerLevel };
             Tables.configTable041 = RewardWidgets.Table(PopUpColumns, Steps());
             Tables.configTable049 = RewardWidgets.Table(MarkerColumns, markers);
-            ExlColumnIndex041.Resolve();
-            ExlColumnIndex049.Resolve();
+            ExlColumnIndexes.Resolve(41);
+            ExlColumnIndexes.Resolve(49);
             TownBench.SetNpcs(TownBench.Npc(Speaker, 1, ""));
             Tables.configTable036.rows[0].cells[Array.IndexOf(TownBench.NpcColumns, "portrait")] = PortraitPath;
             TownBench.SetTalks(new object[] { TalkId, "{3}Hello there.{-1}Still me.{0}I see.", "" },
@@ -104,8 +104,8 @@ namespace GameScreenBench
             Tables.configTable049 = previousMarkers;
             Tables.configTable036 = previousNpcs;
             Tables.configTable071 = previousTalks;
-            ExlColumnIndex041.Resolve();
-            ExlColumnIndex049.Resolve();
+            ExlColumnIndexes.Resolve(41);
+            ExlColumnIndexes.Resolve(49);
             PlayerRoster.current = null;
             Hub.selfInfo = null;
             bench.Dispose();

@@ -54,6 +54,7 @@ namespace GameTests
             view.secondDescription = UIKitTools.AddWidget<UITextWidget>(UIKitTools.AddChild(holder));
             view.thirdDescription = UIKitTools.AddWidget<UITextWidget>(UIKitTools.AddChild(holder));
             view.lockedMarker = UIKitTools.AddWidget<UIImageWidget>(UIKitTools.AddChild(holder));
+            UIKitTools.AddWidget<UITextWidget>(UIKitTools.AddChild(view.lockedMarker.GameObjectGetter()));
             holder.SetActive(true);
             return view;
         }
@@ -158,6 +159,8 @@ namespace GameTests
                 GameObject.Find(FeatureListView.ObjectName).SendMessage(FeatureListView.SelectMessage, 2, UIMessages.DontRequireReceiver);
                 Assert.IsFalse(detail.activeSelf, "level 11 is locked at 10");
                 Assert.IsTrue(view.lockedMarker.GameObjectGetter().activeSelf);
+                Assert.AreEqual(FixtureTexts.Text(9543, 11), view.lockedMarker.SearchComponentInChildren<UITextWidget>().GetText(),
+                    "the marker says the level the feature waits for");
                 Assert.IsNull(detail.GetComponent<FeaturePanelLink>(), "the other behaviour goes");
                 var scene = detail.GetComponent<FeatureSceneLink>();
                 Assert.AreEqual("arena", scene.target);

@@ -66,8 +66,13 @@ namespace GameTests
             toggle.eventReceiver = receiver;
             toggle.functionName = handler;
             toggle.isChecked = false;
+            GameObject caption = UIKitTools.AddChild(toggle.GameObjectGetter());
+            caption.name = "caption";
+            caption.AddComponentOfType<UITextWidget>().SetText(SoundSettingsPanel.MuteCaption);
             return toggle;
         }
+
+        static string Caption(UIToggleGuard toggle) { return toggle.SearchComponentInChildren<UITextWidget>().GetText(); }
 
         // A sound panel wired as the prefab wires it: the controls report to the panel's handlers.
         static SoundSettingsPanel Panel(ScreenBench bench)
@@ -124,12 +129,14 @@ namespace GameTests
                     panel.musicMuteToggle.SetState = true;
                     Assert.AreEqual(0f, music.Volume);
                     Assert.AreEqual(SoundSettingsPanel.OffText, panel.musicLabel.GetText());
+                    Assert.AreEqual(SoundSettingsPanel.UnmuteCaption, Caption(panel.musicMuteToggle), "a muted line offers to unmute");
                     panel.OnMusicChanged(0.9f);
                     Assert.AreEqual(0f, music.Volume, "a change while muted changes nothing");
                     Assert.AreEqual(0.4f, PlayerPrefs.GetFloat(SoundSettingsPanel.MusicVolumeKey, -1f), 1e-6f, "muting keeps the stored volume");
 
                     panel.musicMuteToggle.SetState = false;
                     Assert.AreEqual(0.4f, music.Volume, 1e-6f);
+                    Assert.AreEqual(SoundSettingsPanel.MuteCaption, Caption(panel.musicMuteToggle));
                 }
                 finally
                 {
@@ -157,7 +164,9 @@ namespace GameTests
                 Assert.IsTrue(second.effectsMuteToggle.isChecked);
                 Assert.AreEqual(0f, GameEventHub.effectsVolume, "the restart starts silent");
                 Assert.AreEqual(SoundSettingsPanel.OffText, second.effectsLabel.GetText());
+                Assert.AreEqual(SoundSettingsPanel.UnmuteCaption, Caption(second.effectsMuteToggle), "the restart shows the mute it kept");
                 second.effectsMuteToggle.SetState = false;
+                Assert.AreEqual(SoundSettingsPanel.MuteCaption, Caption(second.effectsMuteToggle));
                 Assert.AreEqual(0.6f, second.effectsSlider.Value, 1e-6f, "unmuted to the chosen volume");
                 Assert.AreEqual(0.6f, GameEventHub.effectsVolume, 1e-6f);
                 Assert.AreEqual(0, PlayerPrefs.GetInt(SoundSettingsPanel.EffectsMutedKey, -1));

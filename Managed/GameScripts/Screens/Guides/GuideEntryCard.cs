@@ -64,6 +64,12 @@ namespace GameScripts.Screens.Guides
 
         bool Locked { get { return ItemPlayer.Level < requiredLevel; } }
 
+        // What a locked entry waits for ("Opens at level 10"), as the feature list also says it.
+        public static string LockText(int level)
+        {
+            return GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(LockTextId, "{0}"), new object[] { level });
+        }
+
         public void Setup(string name, string iconSprite, string infoA, string infoB, string note, int level, int stars, string shownAction, GameObject owner)
         {
             WidgetSetters.Text(nameLabel, name);
@@ -79,7 +85,7 @@ namespace GameScripts.Screens.Guides
             ownerPanel = owner;
             bool locked = Locked;
             WidgetSetters.Active(lockObject, locked);
-            WidgetSetters.Text(lockLabel, locked ? GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(LockTextId, "{0}"), new object[] { requiredLevel }) : "");
+            WidgetSetters.Text(lockLabel, locked ? LockText(requiredLevel) : "");
         }
 
         // A locked card stays locked.

@@ -26,6 +26,9 @@ namespace GameScripts.Screens.Settings
         public const string ValuePrefix = "";
         public const string ValueSuffix = "";
         public const string OffText = "Off";
+        // A mute toggle's caption names what a tap does: a muted line offers to unmute.
+        public const string MuteCaption = "Mute";
+        public const string UnmuteCaption = "Unmute";
         public const string PlayersMaximumFormat = "{0}+";
 
         public UIValueSlider musicSlider;
@@ -137,6 +140,7 @@ namespace GameScripts.Screens.Settings
 
         public void ApplyMusicOn(bool on)
         {
+            ShowMuteCaption(musicMuteToggle, on);
             if (musicSlider != null)
                 musicSlider.SetActiveFlag(on);
             if (on)
@@ -157,6 +161,7 @@ namespace GameScripts.Screens.Settings
         // silent through the stored flag, and unmuting brings the chosen volume back.
         public void ApplyEffectsOn(bool on)
         {
+            ShowMuteCaption(effectsMuteToggle, on);
             if (effectsSlider != null)
                 effectsSlider.SetActiveFlag(on);
             if (on)
@@ -171,6 +176,13 @@ namespace GameScripts.Screens.Settings
                 effectsSlider.SetValue(0f);
             GameEventHub.effectsVolume = 0f;
             WidgetSetters.TextOrKeep(effectsLabel, OffText);
+        }
+
+        // The caption is the toggle's own text: "Mute" while the sound plays, "Unmute" while muted.
+        static void ShowMuteCaption(UIToggleGuard toggle, bool on)
+        {
+            UITextWidget caption = toggle != null ? toggle.SearchComponentInChildren<UITextWidget>() : null;
+            WidgetSetters.TextOrKeep(caption, on ? MuteCaption : UnmuteCaption);
         }
 
         void SetMusicVolume(float volume)

@@ -4,6 +4,7 @@
 // changes.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Screens.Guides;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
@@ -226,7 +227,13 @@ namespace GameScripts.Screens.Unlocks
                     button.SetEnabled(available);
             }
             if (lockedMarker != null)
+            {
                 lockedMarker.GameObjectGetter().SetActive(locked);
+                // The marker says what the feature waits for, as a locked guide entry does.
+                if (locked)
+                    WidgetSetters.TextOrKeep(lockedMarker.SearchComponentInChildren<UITextWidget>(),
+                        GuideEntryCard.LockText(FeatureTable.Int(row, FeatureTable.RequiredLevelColumn)));
+            }
             SetAction(row);
         }
 

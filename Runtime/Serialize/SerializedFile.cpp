@@ -224,21 +224,20 @@ int16_t SerializedFile::GetClassID(int32_t localID) const
 
 namespace
 {
-// The objects of a load by class, for the memory of those to be produced: a file's objects come in
-// runs of one class, so the class met last is compared first and the registry asked once a class.
+// The objects of a load by class, for the memory of those to be produced. A file holds few
+// classes: each is found through a slot of its id's low bits, the registry asked once a class.
 class ClassTally
 {
 public:
-    ClassTally() : m_Classes(kMemSerializationTemp), m_Last(0) {}
+    ClassTally() : m_Classes(kMemSerializationTemp), m_Slots(), m_OutOfMemory() {}
 
     // Counts one object of the class; true when the class can be loaded (it has a factory).
     bool Add(int classID)
     {
-        if (m_Last >= m_Classes.size() || m_Classes[m_Last].classID != classID)
-            m_Last = IndexOf(classID);
-        Tally& tally = m_Classes[m_Last];
-        ++tally.count;
-        return tally.loadable;
+        const uint32_t slot = m_Slots[static_cast<uint16_t>(classID) % kSlots];
+        Tally* tally = slot != 0 && m_Classes[slot - 1].classID == classID ? &m_Classes[slot - 1] : TallyOf(classID);
+        ++tally->count;
+        return tally->loadable;
     }
 
     // Reserves in the batch the memory of the counted objects of concrete classes, by size.
@@ -269,33 +268,54 @@ private:
         bool loadable;
     };
 
-    size_t IndexOf(int classID)
+    // A class whose slot another class holds is searched for.
+    Tally* TallyOf(int classID)
     {
-        for (size_t i = 0; i < m_Classes.size(); ++i)
+        for (Tally& tally : m_Classes)
         {
-            if (m_Classes[i].classID == classID)
-                return i;
+            if (tally.classID == classID)
+                return &tally;
         }
         const ClassInfo* info = ClassRegistry::Find(classID);
         const bool loadable = info != nullptr && info->factory != nullptr;
+        const size_t count = m_Classes.size();
         m_Classes.push_back(Tally{ classID, loadable && !info->isAbstract ? info->objectSize : 0, 0, loadable });
-        return m_Classes.size() - 1;
+        if (m_Classes.size() == count)
+        {
+            // Out of memory (reported by the memory manager): the class is left out.
+            m_OutOfMemory = Tally{ classID, 0, 0, false };
+            return &m_OutOfMemory;
+        }
+        uint32_t& slot = m_Slots[static_cast<uint16_t>(classID) % kSlots];
+        if (slot == 0)
+            slot = static_cast<uint32_t>(m_Classes.size());
+        return &m_Classes.back();
     }
 
+    static constexpr size_t kSlots = 64;
     dynamic_array<Tally> m_Classes;
-    size_t m_Last;
+    uint32_t m_Slots[kSlots]; // 1 + the index in m_Classes of the slot's class, 0 for none
+    Tally m_OutOfMemory;
 };
 }
 
 void SerializedFile::GetLoadableLocalIDs(dynamic_array<int32_t>& localIDs, ObjectMemoryBatch* batch) const
 {
     ClassTally tally;
-    localIDs.reserve(localIDs.size() + m_Objects.size());
+    const size_t start = localIDs.size();
+    localIDs.resize_uninitialized(start + m_Objects.size());
+    if (localIDs.size() != start + m_Objects.size())
+    {
+        localIDs.resize_uninitialized(start);
+        return; // out of memory, reported by the memory manager
+    }
+    int32_t* listed = localIDs.data() + start;
     for (const ObjectTableEntry& entry : m_Objects)
     {
         if (!entry.isDestroyed && tally.Add(entry.classID))
-            localIDs.push_back(entry.localID);
+            *listed++ = entry.localID;
     }
+    localIDs.resize_uninitialized(static_cast<size_t>(listed - localIDs.data()));
     if (batch != nullptr)
         tally.Reserve(*batch);
 }

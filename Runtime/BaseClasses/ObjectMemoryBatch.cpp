@@ -68,7 +68,12 @@ void* ObjectMemoryBatch::TakeSmall(size_t size, MemoryLabel label)
         return nullptr;
     const size_t smallClass = size <= SmallClassSize(0) ? 0 : (size - SmallClassSize(0) + 15) / 16;
     SmallRun& run = batch->m_Small[smallClass];
-    if (run.left == 0)
-        run.left = LabeledAllocBatch(SmallClassSize(smallClass), label, SmallRun::kChunk, run.blocks);
+    // The common case, a block left in the chunk, calls nothing.
+    return run.left != 0 ? run.blocks[--run.left] : batch->RefillSmall(run, smallClass);
+}
+
+void* ObjectMemoryBatch::RefillSmall(SmallRun& run, size_t smallClass)
+{
+    run.left = LabeledAllocBatch(SmallClassSize(smallClass), m_Label, SmallRun::kChunk, run.blocks);
     return run.left != 0 ? run.blocks[--run.left] : nullptr;
 }

@@ -52,6 +52,8 @@ private:
     static size_t SmallClassSize(size_t smallClass) { return 16 * smallClass + 28; }
 
     Run* FindRun(size_t objectSize);
+    // A new chunk for the run, its first block taken; null when no block could be had.
+    __attribute__((noinline)) void* RefillSmall(SmallRun& run, size_t smallClass);
 
     MemoryLabel m_Label;
     dynamic_array<void*> m_Blocks;

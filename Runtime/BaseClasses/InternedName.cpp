@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "Runtime/BaseClasses/ObjectMemoryBatch.h"
 #include "Runtime/Utilities/RuntimeInitCleanup.h"
 #include "Runtime/Utilities/dynamic_array.h"
 
@@ -103,7 +104,10 @@ void InternedName::Set(const char* text, MemoryLabel label)
         return;
     }
     size_t length = std::strlen(text);
-    uint8_t* block = static_cast<uint8_t*>(LabeledAllocAligned(length + kBlockHeaderSize + 1, 16, label, 0, __FILE__, __LINE__));
+    // Names read by a load come from its batch of small blocks.
+    const size_t blockSize = length + kBlockHeaderSize + 1;
+    void* memory = ObjectMemoryBatch::TakeSmall(blockSize, label);
+    uint8_t* block = static_cast<uint8_t*>(memory != nullptr ? memory : LabeledAllocAligned(blockSize, 16, label, 0, __FILE__, __LINE__));
     if (block == nullptr)
     {
         Init();

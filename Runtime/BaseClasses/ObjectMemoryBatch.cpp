@@ -8,6 +8,8 @@ thread_local ObjectMemoryBatch* t_Batch = nullptr;
 ObjectMemoryBatch::ObjectMemoryBatch(MemoryLabel label)
     : m_Label(label), m_Blocks(kMemDynamicArray), m_RunCount(0), m_Outer(t_Batch)
 {
+    for (SmallRun& run : m_Small)
+        run.left = 0;
     t_Batch = this;
 }
 
@@ -18,6 +20,11 @@ ObjectMemoryBatch::~ObjectMemoryBatch()
     {
         for (size_t block = m_Runs[i].next; block < m_Runs[i].end; ++block)
             LabeledFree(m_Blocks[block], m_Label);
+    }
+    for (SmallRun& run : m_Small)
+    {
+        for (size_t block = 0; block < run.left; ++block)
+            LabeledFree(run.blocks[block], m_Label);
     }
 }
 
@@ -52,4 +59,21 @@ void* ObjectMemoryBatch::Take(size_t objectSize, MemoryLabel label)
         return nullptr;
     Run* run = batch->FindRun(objectSize);
     return run != nullptr && run->next < run->end ? batch->m_Blocks[run->next++] : nullptr;
+}
+
+void* ObjectMemoryBatch::TakeSmall(size_t size, MemoryLabel label)
+{
+    ObjectMemoryBatch* batch = t_Batch;
+    if (batch == nullptr || batch->m_Label != label || size > SmallClassSize(kSmallClasses - 1))
+        return nullptr;
+    const size_t smallClass = size <= SmallClassSize(0) ? 0 : (size - SmallClassSize(0) + 15) / 16;
+    SmallRun& run = batch->m_Small[smallClass];
+    // The common case, a block left in the chunk, calls nothing.
+    return run.left != 0 ? run.blocks[--run.left] : batch->RefillSmall(run, smallClass);
+}
+
+void* ObjectMemoryBatch::RefillSmall(SmallRun& run, size_t smallClass)
+{
+    run.left = LabeledAllocBatch(SmallClassSize(smallClass), m_Label, SmallRun::kChunk, run.blocks);
+    return run.left != 0 ? run.blocks[--run.left] : nullptr;
 }

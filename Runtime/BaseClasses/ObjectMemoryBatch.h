@@ -5,6 +5,8 @@
 // (objects of the batch's label and of a size it holds) and fall back to a single allocation.
 // Every block is an ordinary block of the label, freed with the object; the blocks not taken are
 // freed with the batch. Batches nest: the newest serves.
+// Beside the objects, the small blocks the objects allocate while they are read (names, short
+// arrays) come from the batch too, a chunk at a time for each size class.
 
 #include <cstddef>
 
@@ -24,6 +26,10 @@ public:
 
     // A block of the calling thread's batch for an object of that size and label, or null.
     static void* Take(size_t objectSize, MemoryLabel label);
+    // A block of at least size bytes (alignment 16) of the calling thread's batch when it has that
+    // label and the size is small, else null. The block is recorded at its size class's size, the
+    // largest request the allocator would have given the same slot for.
+    static void* TakeSmall(size_t size, MemoryLabel label);
 
 private:
     // The blocks of one size: [next, end) of m_Blocks are still free.
@@ -34,13 +40,26 @@ private:
         size_t end;
     };
     static constexpr int kMaximumRuns = 16;
+    // Small blocks by class: class k (from 0) holds 16 k + 28 bytes, the most a slot of 16 k + 48
+    // bytes takes (16 bytes ahead of a block, 4 after it); taken from its chunk's end.
+    struct SmallRun
+    {
+        static constexpr size_t kChunk = 64;
+        size_t left;
+        void* blocks[kChunk];
+    };
+    static constexpr size_t kSmallClasses = 7;
+    static size_t SmallClassSize(size_t smallClass) { return 16 * smallClass + 28; }
 
     Run* FindRun(size_t objectSize);
+    // A new chunk for the run, its first block taken; null when no block could be had.
+    __attribute__((noinline)) void* RefillSmall(SmallRun& run, size_t smallClass);
 
     MemoryLabel m_Label;
     dynamic_array<void*> m_Blocks;
     Run m_Runs[kMaximumRuns];
     int m_RunCount;
+    SmallRun m_Small[kSmallClasses];
     ObjectMemoryBatch* m_Outer;
 };
 

@@ -299,11 +299,15 @@ bool PersistentManager::LoadFileCompletelyThreaded(const std::string& path, cons
     if (file == nullptr)
         return true;
 
+    // The objects' memory at once, by class, reserved as the file's ids are listed (or for the
+    // ids given); the small blocks they allocate while read are taken from it as well.
+    ObjectMemoryBatch objectMemory(kMemBaseObject);
     dynamic_array<int32_t> fileLocalIDs(kMemSerializationTemp);
     dynamic_array<int32_t> temporaryOut(kMemSerializationTemp);
-    if (count == -1)
+    const bool listed = count == -1;
+    if (listed)
     {
-        file->GetLoadableLocalIDs(fileLocalIDs);
+        file->GetLoadableLocalIDs(fileLocalIDs, &objectMemory);
         localIDs = fileLocalIDs.data();
         count = static_cast<int>(fileLocalIDs.size());
         if (progress != nullptr)
@@ -313,6 +317,8 @@ bool PersistentManager::LoadFileCompletelyThreaded(const std::string& path, cons
     }
     if (count < 0)
         return true;
+    if (!listed)
+        file->ReserveObjectMemory(localIDs, static_cast<size_t>(count), objectMemory);
 
     if (freshIDs)
     {
@@ -334,9 +340,6 @@ bool PersistentManager::LoadFileCompletelyThreaded(const std::string& path, cons
     }
 
     PushLoadingFile(fileIndex);
-    // The objects' memory at once, by class.
-    ObjectMemoryBatch objectMemory(kMemBaseObject);
-    file->ReserveObjectMemory(localIDs, static_cast<size_t>(count), objectMemory);
     SerializedFile::ObjectReader reader(*file, CreationModeFromLoadingThread);
     // The file's objects go into a batch no other thread sees until it is published whole: no
     // entry and no lock an object. The batch set changes only under the main lock, which this

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "Runtime/BaseClasses/ObjectMemoryBatch.h"
 #include "Runtime/Serialize/BlockReadCursor.h"
 #include "Runtime/Serialize/ResourceImage.h"
 #include "Runtime/Serialize/SerializeTraits.h"
@@ -95,6 +96,7 @@ public:
             if (m_BytesInPlace && ReferInPlace(data, count))
                 return;
         }
+        StorageFromLoad(data, count);
         if constexpr (SerializeTraits<Element>::kAllowBulkTransfer)
             ResizeForBulkRead(data, count);
         else
@@ -188,6 +190,17 @@ private:
     {
         data.clear();
         data.resize_uninitialized(count);
+    }
+
+    // A dynamic array without storage takes its first block from the loading thread's batch of
+    // small blocks, when a load has one for its label.
+    template<class Container> static void StorageFromLoad(Container&, size_t) {}
+    template<class T, size_t Alignment> static void StorageFromLoad(dynamic_array<T, Alignment>& data, size_t count)
+    {
+        if (Alignment != 16 || count == 0 || data.data() != nullptr || !data.owns_data())
+            return;
+        if (void* block = ObjectMemoryBatch::TakeSmall(count * sizeof(T), data.get_memory_label()))
+            data.adopt_storage(static_cast<T*>(block), count);
     }
 
     // False (the copy follows) when the source's bytes cannot be used where they lie.

@@ -222,67 +222,114 @@ int16_t SerializedFile::GetClassID(int32_t localID) const
     return entry != nullptr ? entry->classID : int16_t(-1);
 }
 
-void SerializedFile::GetLoadableLocalIDs(dynamic_array<int32_t>& localIDs) const
+namespace
 {
-    localIDs.reserve(localIDs.size() + m_Objects.size());
+// The objects of a load by class, for the memory of those to be produced. A file holds few
+// classes: each is found through a slot of its id's low bits, the registry asked once a class.
+class ClassTally
+{
+public:
+    ClassTally() : m_Classes(kMemSerializationTemp), m_Slots(), m_OutOfMemory() {}
+
+    // Counts one object of the class; true when the class can be loaded (it has a factory).
+    bool Add(int classID)
+    {
+        const uint32_t slot = m_Slots[static_cast<uint16_t>(classID) % kSlots];
+        Tally* tally = slot != 0 && m_Classes[slot - 1].classID == classID ? &m_Classes[slot - 1] : TallyOf(classID);
+        ++tally->count;
+        return tally->loadable;
+    }
+
+    // Reserves in the batch the memory of the counted objects of concrete classes, by size.
+    void Reserve(ObjectMemoryBatch& batch) const
+    {
+        dynamic_array<Tally> bySize(kMemSerializationTemp);
+        for (const Tally& tally : m_Classes)
+        {
+            if (tally.objectSize == 0)
+                continue;
+            size_t i = 0;
+            while (i < bySize.size() && bySize[i].objectSize != tally.objectSize)
+                ++i;
+            if (i == bySize.size())
+                bySize.push_back(Tally{ 0, tally.objectSize, 0, true });
+            bySize[i].count += tally.count;
+        }
+        for (const Tally& tally : bySize)
+            batch.Reserve(tally.objectSize, tally.count);
+    }
+
+private:
+    struct Tally
+    {
+        int classID;
+        size_t objectSize; // 0 for a class that produces no object
+        size_t count;
+        bool loadable;
+    };
+
+    // A class whose slot another class holds is searched for.
+    Tally* TallyOf(int classID)
+    {
+        for (Tally& tally : m_Classes)
+        {
+            if (tally.classID == classID)
+                return &tally;
+        }
+        const ClassInfo* info = ClassRegistry::Find(classID);
+        const bool loadable = info != nullptr && info->factory != nullptr;
+        const size_t count = m_Classes.size();
+        m_Classes.push_back(Tally{ classID, loadable && !info->isAbstract ? info->objectSize : 0, 0, loadable });
+        if (m_Classes.size() == count)
+        {
+            // Out of memory (reported by the memory manager): the class is left out.
+            m_OutOfMemory = Tally{ classID, 0, 0, false };
+            return &m_OutOfMemory;
+        }
+        uint32_t& slot = m_Slots[static_cast<uint16_t>(classID) % kSlots];
+        if (slot == 0)
+            slot = static_cast<uint32_t>(m_Classes.size());
+        return &m_Classes.back();
+    }
+
+    static constexpr size_t kSlots = 64;
+    dynamic_array<Tally> m_Classes;
+    uint32_t m_Slots[kSlots]; // 1 + the index in m_Classes of the slot's class, 0 for none
+    Tally m_OutOfMemory;
+};
+}
+
+void SerializedFile::GetLoadableLocalIDs(dynamic_array<int32_t>& localIDs, ObjectMemoryBatch* batch) const
+{
+    ClassTally tally;
+    const size_t start = localIDs.size();
+    localIDs.resize_uninitialized(start + m_Objects.size());
+    if (localIDs.size() != start + m_Objects.size())
+    {
+        localIDs.resize_uninitialized(start);
+        return; // out of memory, reported by the memory manager
+    }
+    int32_t* listed = localIDs.data() + start;
     for (const ObjectTableEntry& entry : m_Objects)
     {
-        if (entry.isDestroyed)
-            continue;
-        const ClassInfo* info = ClassRegistry::Find(entry.classID);
-        if (info != nullptr && info->factory != nullptr)
-            localIDs.push_back(entry.localID);
+        if (!entry.isDestroyed && tally.Add(entry.classID))
+            *listed++ = entry.localID;
     }
+    localIDs.resize_uninitialized(static_cast<size_t>(listed - localIDs.data()));
+    if (batch != nullptr)
+        tally.Reserve(*batch);
 }
 
 void SerializedFile::ReserveObjectMemory(const int32_t* localIDs, size_t count, ObjectMemoryBatch& batch) const
 {
-    // Objects by class in a table indexed by the class id's low bits (a file holds few classes;
-    // a class whose slot is taken goes to a list), then by size.
-    struct Tally
-    {
-        int key;
-        size_t count;
-    };
-    constexpr size_t kSlots = 256;
-    Tally slots[kSlots] = {};
-    dynamic_array<Tally> others(kMemSerializationTemp);
-    auto add = [](dynamic_array<Tally>& tallies, int key, size_t added) {
-        size_t i = 0;
-        while (i < tallies.size() && tallies[i].key != key)
-            ++i;
-        if (i == tallies.size())
-            tallies.push_back(Tally{ key, 0 });
-        tallies[i].count += added;
-    };
+    ClassTally tally;
     for (size_t i = 0; i < count; ++i)
     {
         const ObjectTableEntry* entry = FindEntry(localIDs[i]);
-        if (entry == nullptr || entry->isDestroyed)
-            continue;
-        Tally& slot = slots[static_cast<uint16_t>(entry->classID) % kSlots];
-        if (slot.count == 0 || slot.key == entry->classID)
-        {
-            slot.key = entry->classID;
-            ++slot.count;
-        }
-        else
-            add(others, entry->classID, 1);
+        if (entry != nullptr && !entry->isDestroyed)
+            tally.Add(entry->classID);
     }
-    for (const Tally& slot : slots)
-    {
-        if (slot.count != 0)
-            others.push_back(slot);
-    }
-    dynamic_array<Tally> bySize(kMemSerializationTemp);
-    for (const Tally& tally : others)
-    {
-        const ClassInfo* info = ClassRegistry::Find(tally.key);
-        if (info != nullptr && info->factory != nullptr && !info->isAbstract)
-            add(bySize, static_cast<int>(info->objectSize), tally.count);
-    }
-    for (const Tally& tally : bySize)
-        batch.Reserve(static_cast<size_t>(tally.key), tally.count);
+    tally.Reserve(batch);
 }
 
 bool SerializedFile::MarkObjectDestroyed(int32_t localID)

@@ -100,8 +100,9 @@ public:
     bool IsAvailable(int32_t localID) const;
     // Callers ask only for listed ids; -1 otherwise.
     int16_t GetClassID(int32_t localID) const;
-    // Appends, in table order, every undestroyed id whose class has a factory.
-    void GetLoadableLocalIDs(dynamic_array<int32_t>& localIDs) const;
+    // Appends, in table order, every undestroyed id whose class has a factory; with a batch, also
+    // reserves there the memory of the objects to be produced (ReserveObjectMemory of those ids).
+    void GetLoadableLocalIDs(dynamic_array<int32_t>& localIDs, ObjectMemoryBatch* batch = nullptr) const;
     // Reserves in the batch the memory of the listed objects that are to be produced (undestroyed,
     // of a concrete class), by their classes' sizes.
     void ReserveObjectMemory(const int32_t* localIDs, size_t count, ObjectMemoryBatch& batch) const;

@@ -149,6 +149,14 @@ public:
         m_Size = count;
     }
 
+    // Gives an array without storage an owned block of its label and alignment, of room for
+    // capacity elements, to use and free as its own.
+    void adopt_storage(T* block, size_t capacity)
+    {
+        m_Data = block;
+        m_Capacity = capacity;
+    }
+
     // Points the array at memory it does not own; the caller keeps it alive.
     void assign_external(T* first, T* last)
     {

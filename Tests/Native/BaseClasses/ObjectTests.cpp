@@ -1,4 +1,7 @@
 #include <cstring>
+#include <set>
+#include <thread>
+#include <vector>
 
 #include "ObjectModelTestSupport.h"
 #include "Runtime/BaseClasses/InternedName.h"
@@ -195,5 +198,38 @@ TEST_F(ObjectTest, ObjectMemoryBatchServesItsLabelAndSizesThenFreesTheRest)
         EXPECT_LE(usedBefore + 3 * 32, allocator.UsedBytes());
     }
     EXPECT_EQ(usedBefore, allocator.UsedBytes());
+}
+
+// Small blocks (names, short arrays) come from the thread's batch of their label by size class,
+// each block distinct and whole; larger sizes, other labels and threads without a batch get none.
+TEST_F(ObjectTest, ObjectMemoryBatchServesSmallBlocksBySizeClass)
+{
+    EXPECT_EQ(nullptr, ObjectMemoryBatch::TakeSmall(16, kMemBaseObject));
+    std::vector<void*> taken;
+    {
+        ObjectMemoryBatch batch(kMemBaseObject);
+        EXPECT_EQ(nullptr, ObjectMemoryBatch::TakeSmall(16, kMemTexture));
+        EXPECT_EQ(nullptr, ObjectMemoryBatch::TakeSmall(125, kMemBaseObject));
+        // More blocks of one class than a chunk holds, and every class's largest size.
+        std::vector<size_t> sizes(100, 14);
+        for (size_t size : { 1, 28, 29, 44, 45, 60, 61, 76, 92, 108, 124 })
+            sizes.push_back(size);
+        for (size_t size : sizes)
+        {
+            void* block = ObjectMemoryBatch::TakeSmall(size, kMemBaseObject);
+            ASSERT_NE(nullptr, block) << size;
+            EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(block) % 16) << size;
+            std::memset(block, 0xA5, size);
+            taken.push_back(block);
+        }
+        std::set<void*> distinct(taken.begin(), taken.end());
+        EXPECT_EQ(taken.size(), distinct.size());
+        std::thread other([] { EXPECT_EQ(nullptr, ObjectMemoryBatch::TakeSmall(16, kMemBaseObject)); });
+        other.join();
+    }
+    EXPECT_EQ(nullptr, ObjectMemoryBatch::TakeSmall(16, kMemBaseObject));
+    // Taken blocks outlive the batch as ordinary blocks of the label.
+    for (void* block : taken)
+        LabeledFree(block, kMemBaseObject);
 }
 }

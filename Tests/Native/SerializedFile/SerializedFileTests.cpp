@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Runtime/BaseClasses/ObjectMemoryBatch.h"
 #include "Runtime/Serialize/TransferUtility.h"
 #include "Tests/Native/Support/LogCapture.h"
 #include "Tests/Native/SerializedFile/SerializedFileTestSupport.h"
@@ -316,6 +317,19 @@ TEST(SerializedFile, DestroyedEntriesAndLoadableIDs)
     dynamic_array<int32_t> loadable;
     file.GetLoadableLocalIDs(loadable);
     EXPECT_EQ((std::vector<int32_t>{ 1, 5 }), std::vector<int32_t>(loadable.begin(), loadable.end()));
+    {
+        // Listed with a batch: the same ids, and the memory of the one concrete object reserved.
+        ObjectMemoryBatch batch(kMemBaseObject);
+        dynamic_array<int32_t> listed;
+        listed.push_back(9);
+        file.GetLoadableLocalIDs(listed, &batch);
+        EXPECT_EQ((std::vector<int32_t>{ 9, 1, 5 }), std::vector<int32_t>(listed.begin(), listed.end()));
+        const size_t holderSize = ClassRegistry::Find(TestHolder::kClassID)->objectSize;
+        void* reserved = ObjectMemoryBatch::Take(holderSize, kMemBaseObject);
+        EXPECT_NE(nullptr, reserved);
+        EXPECT_EQ(nullptr, ObjectMemoryBatch::Take(holderSize, kMemBaseObject));
+        LabeledFree(reserved, kMemBaseObject);
+    }
     EXPECT_FALSE(file.IsAvailable(3));
     EXPECT_EQ(nullptr, Load(file, 3));
 

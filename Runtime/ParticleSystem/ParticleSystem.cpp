@@ -96,6 +96,19 @@ UpdateBatchRange gBatchRanges[2];
 
 constexpr float kMinimumFrameDelta = 0.0001f;
 
+template<class T> bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Whether the emitter's matrices and scale were made from the transform as it is now: a root of
+// the remembered local pose.
+bool HasEmitterPose(const ParticleSystemRuntimeState& state, const Tarnu::Transform& transform)
+{
+    return state.emitterPoseKnown && transform.HasNoParentLink() && SameBits(state.emitterPosePosition, transform.GetLocalPosition()) &&
+           SameBits(state.emitterPoseRotation, transform.GetLocalRotation()) && SameBits(state.emitterPoseScale, transform.GetLocalScale());
+}
+
 template<class T> T* NewModule()
 {
     return new T();
@@ -263,6 +276,7 @@ void ParticleSystem::PostLoadAwake(int mode)
     {
         m_State->localToWorld = transform->GetLocalToWorldMatrixNoScale();
         m_State->worldToLocal = transform->GetWorldToLocalMatrixNoScale();
+        m_State->emitterPoseKnown = false;
     }
     m_State->maxSize = 0.0f;
     m_State->proceduralBlocked = false;
@@ -577,11 +591,18 @@ void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
     const Vector3f previousPosition = state.localToWorld.GetPosition();
     Tarnu::GameObject* gameObject = GetGameObject();
     Tarnu::Transform* transform = gameObject != nullptr ? static_cast<Tarnu::Transform*>(gameObject->FindComponentDerived(ClassID_Transform)) : nullptr;
-    if (transform != nullptr)
+    if (transform != nullptr && !HasEmitterPose(state, *transform))
     {
         StoreIfChanged(state.localToWorld, transform->GetLocalToWorldMatrixNoScale());
         StoreIfChanged(state.worldToLocal, transform->GetWorldToLocalMatrixNoScale());
         StoreIfChanged(state.emitterScale, transform->GetLossyScale());
+        StoreIfChanged(state.emitterPoseKnown, transform->HasNoParentLink());
+        if (state.emitterPoseKnown)
+        {
+            StoreIfChanged(state.emitterPosePosition, transform->GetLocalPosition());
+            StoreIfChanged(state.emitterPoseRotation, transform->GetLocalRotation());
+            StoreIfChanged(state.emitterPoseScale, transform->GetLocalScale());
+        }
     }
     if (state.playing && delta > kMinimumFrameDelta)
         StoreIfChanged(state.emitterVelocity, m_Settings->moveWithTransform ? Vector3f(0.0f, 0.0f, 0.0f)

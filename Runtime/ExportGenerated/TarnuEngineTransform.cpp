@@ -60,7 +60,19 @@ Transform* PosedTransformOf(MonoObject* self, Object* cached)
             transform->operation(*value);                            \
     }
 
-TRANSFORM_VALUE_GETTER(Transform_get_position, Vector3f, GetWorldPosition())
+// The general position getter, out of line behind the bound root's case.
+__attribute__((noinline)) TRANSFORM_VALUE_GETTER(WorldPositionOf, Vector3f, GetWorldPosition())
+
+// A bound root's world position is its local one: read here without a further call, which
+// scripts would pay on every read.
+void Transform_get_position(MonoObject* self, Object* cached, Vector3f* value)
+{
+    Transform* transform = static_cast<Transform*>(cached);
+    if (transform != nullptr && transform->HasNoParentLink())
+        *value = transform->GetLocalPosition();
+    else
+        WorldPositionOf(self, cached, value);
+}
 TRANSFORM_VALUE_SETTER(Transform_set_position, Vector3f, SetWorldPosition)
 TRANSFORM_VALUE_GETTER(Transform_get_localPosition, Vector3f, GetLocalPosition())
 TRANSFORM_VALUE_SETTER(Transform_set_localPosition, Vector3f, SetLocalPosition)

@@ -32,8 +32,8 @@ JobScheduler* gJobScheduler = nullptr;
 // Systems go to the workers in runs of about an equal share of their group's particles (each
 // system counting a fixed share besides), many runs for each thread that takes jobs (the workers
 // and the waiting main thread), so that the threads end together even when one of them starts
-// late or is held up: the last run taken is short. A run is claimed with one atomic operation; it
-// holds at least kMinParticlesPerJob, a system of a few hundred particles (some microseconds).
+// late or is held up: the last run taken is short. A run is handed out with one atomic operation;
+// it holds at least kMinParticlesPerJob, a system of a few hundred particles (some microseconds).
 constexpr size_t kJobsPerThread = 16;
 constexpr size_t kMinParticlesPerJob = 256;
 constexpr size_t kSystemWeight = 64;
@@ -44,6 +44,37 @@ struct UpdateBatch
     ParticleSystem* const* systems;
     size_t count;
 };
+// The runs of a thread's stripe (its runs own, own + threads, ...) not handed out yet, [front,
+// back) in one word: the thread takes them from the front, threads out of runs of their own from
+// the back, so that a late thread still finds its first runs, whose particles its core holds, and
+// the runs taken from it are about the same ones each frame. Each cursor has a cache line of its
+// own: a thread taking its runs does not move the other threads' cursors between cores.
+struct alignas(64) StripeCursor
+{
+    std::atomic<uint64_t> frontAndBack; // front in the low half, back in the high half
+
+    static uint64_t Pack(uint64_t front, uint64_t back) { return front | back << 32; }
+    void Reset(size_t runs) { frontAndBack.store(Pack(0, runs), std::memory_order_relaxed); }
+    // The index in the stripe of the run taken, or -1 once none is left.
+    ptrdiff_t Take(bool fromFront)
+    {
+        uint64_t word = frontAndBack.load(std::memory_order_relaxed);
+        for (;;)
+        {
+            const uint64_t front = word & 0xffffffffu, back = word >> 32;
+            if (front >= back)
+                return -1;
+            const uint64_t next = fromFront ? Pack(front + 1, back) : Pack(front, back - 1);
+            if (frontAndBack.compare_exchange_weak(word, next, std::memory_order_relaxed))
+                return static_cast<ptrdiff_t>(fromFront ? front : back - 1);
+        }
+    }
+};
+// How many of count runs, dealt in turn to threads stripes, stripe gets.
+size_t StripeRuns(size_t stripe, size_t count, size_t threads)
+{
+    return stripe < count ? (count - stripe + threads - 1) / threads : 0;
+}
 // The runs [first, first + count) of one group, each belonging to thread (run - first) mod
 // threads of the scheduler (JobScheduler::CurrentThreadIndex): a system is mostly simulated by the
 // same thread every frame, so its particles stay in that core's caches.
@@ -52,17 +83,31 @@ struct UpdateBatchRange
     size_t first;
     size_t count;
     size_t threads;
+    StripeCursor* stripes; // threads of them
 };
-// The frame's systems by group, the runs the jobs read, whether each run is claimed yet, and the
-// two groups' ranges: rebuilt before the jobs start and left alone until they are waited for.
+// The frame's systems by group, the runs the jobs read, the stripes' cursors of both groups, and
+// the two groups' ranges: rebuilt before the jobs start and left alone until they are waited for.
 dynamic_array<ParticleSystem*> gRaycastSystems(kMemDynamicArray);
 dynamic_array<ParticleSystem*> gOtherSystems(kMemDynamicArray);
 dynamic_array<UpdateBatch> gBatches(kMemDynamicArray);
-std::unique_ptr<std::atomic<bool>[]> gBatchClaims;
-size_t gBatchClaimCapacity = 0;
+std::unique_ptr<StripeCursor[]> gStripeCursors;
+size_t gStripeCursorCapacity = 0;
 UpdateBatchRange gBatchRanges[2];
 
 constexpr float kMinimumFrameDelta = 0.0001f;
+
+template<class T> bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Whether the emitter's matrices and scale were made from the transform as it is now: a root of
+// the remembered local pose.
+bool HasEmitterPose(const ParticleSystemRuntimeState& state, const Tarnu::Transform& transform)
+{
+    return state.emitterPoseKnown && transform.HasNoParentLink() && SameBits(state.emitterPosePosition, transform.GetLocalPosition()) &&
+           SameBits(state.emitterPoseRotation, transform.GetLocalRotation()) && SameBits(state.emitterPoseScale, transform.GetLocalScale());
+}
 
 template<class T> T* NewModule()
 {
@@ -231,6 +276,7 @@ void ParticleSystem::PostLoadAwake(int mode)
     {
         m_State->localToWorld = transform->GetLocalToWorldMatrixNoScale();
         m_State->worldToLocal = transform->GetWorldToLocalMatrixNoScale();
+        m_State->emitterPoseKnown = false;
     }
     m_State->maxSize = 0.0f;
     m_State->proceduralBlocked = false;
@@ -384,15 +430,18 @@ void ParticleSystem::StartFrameUpdate(JobScheduler& scheduler, float delta, int 
     gBatches.reserve(gUpdateList.size());
     const size_t raycastBatches = AppendUpdateBatches(gRaycastSystems, threads);
     const size_t otherBatches = AppendUpdateBatches(gOtherSystems, threads);
-    if (gBatchClaimCapacity < gBatches.size())
+    if (gStripeCursorCapacity < 2 * threads)
     {
-        gBatchClaims.reset(new std::atomic<bool>[gBatches.size()]);
-        gBatchClaimCapacity = gBatches.size();
+        gStripeCursors.reset(new StripeCursor[2 * threads]);
+        gStripeCursorCapacity = 2 * threads;
     }
-    for (size_t i = 0; i < gBatches.size(); ++i)
-        gBatchClaims[i].store(false, std::memory_order_relaxed);
-    gBatchRanges[0] = UpdateBatchRange{ 0, raycastBatches, threads };
-    gBatchRanges[1] = UpdateBatchRange{ raycastBatches, otherBatches, threads };
+    for (size_t i = 0; i < threads; ++i)
+    {
+        gStripeCursors[i].Reset(StripeRuns(i, raycastBatches, threads));
+        gStripeCursors[threads + i].Reset(StripeRuns(i, otherBatches, threads));
+    }
+    gBatchRanges[0] = UpdateBatchRange{ 0, raycastBatches, threads, gStripeCursors.get() };
+    gBatchRanges[1] = UpdateBatchRange{ raycastBatches, otherBatches, threads, gStripeCursors.get() + threads };
     gRaycastGroup = SubmitUpdateBatches(scheduler, 0);
     gOtherGroup = SubmitUpdateBatches(scheduler, 1);
     if (gRaycastGroup >= 0)
@@ -436,24 +485,22 @@ int ParticleSystem::SubmitUpdateBatches(JobScheduler& scheduler, int rangeIndex)
     return group;
 }
 
-// Claims and runs the calling thread's own runs of the range, then any run still unclaimed: every
-// run is claimed by one job, and the group ends only after each claimed run has run.
+// Takes and runs the calling thread's own stripe of the range, then what is left of the others':
+// every run is handed out to one job, and the group ends only after each handed-out run has run.
 int ParticleSystem::UpdateBatchesJob(void* batches)
 {
     const UpdateBatchRange& range = *static_cast<const UpdateBatchRange*>(batches);
-    auto runUnclaimed = [&range](size_t k) {
-        std::atomic<bool>& claim = gBatchClaims[range.first + k];
-        if (claim.load(std::memory_order_relaxed) || claim.exchange(true, std::memory_order_relaxed))
-            return;
-        const UpdateBatch& run = gBatches[range.first + k];
-        for (size_t i = 0; i < run.count; ++i)
-            UpdateJob(run.systems[i]);
+    auto runStripe = [&range](size_t stripe, bool fromFront) {
+        for (ptrdiff_t n; (n = range.stripes[stripe].Take(fromFront)) >= 0;)
+        {
+            const UpdateBatch& run = gBatches[range.first + stripe + static_cast<size_t>(n) * range.threads];
+            for (size_t i = 0; i < run.count; ++i)
+                UpdateJob(run.systems[i]);
+        }
     };
     const size_t own = static_cast<size_t>(JobScheduler::CurrentThreadIndex()) % range.threads;
-    for (size_t k = own; k < range.count; k += range.threads)
-        runUnclaimed(k);
-    for (size_t k = 0; k < range.count; ++k)
-        runUnclaimed(k);
+    for (size_t s = 0; s < range.threads; ++s)
+        runStripe((own + s) % range.threads, s == 0);
     return 0;
 }
 
@@ -544,11 +591,18 @@ void ParticleSystem::PrepareForUpdate(float delta, bool fixedStep)
     const Vector3f previousPosition = state.localToWorld.GetPosition();
     Tarnu::GameObject* gameObject = GetGameObject();
     Tarnu::Transform* transform = gameObject != nullptr ? static_cast<Tarnu::Transform*>(gameObject->FindComponentDerived(ClassID_Transform)) : nullptr;
-    if (transform != nullptr)
+    if (transform != nullptr && !HasEmitterPose(state, *transform))
     {
         StoreIfChanged(state.localToWorld, transform->GetLocalToWorldMatrixNoScale());
         StoreIfChanged(state.worldToLocal, transform->GetWorldToLocalMatrixNoScale());
         StoreIfChanged(state.emitterScale, transform->GetLossyScale());
+        StoreIfChanged(state.emitterPoseKnown, transform->HasNoParentLink());
+        if (state.emitterPoseKnown)
+        {
+            StoreIfChanged(state.emitterPosePosition, transform->GetLocalPosition());
+            StoreIfChanged(state.emitterPoseRotation, transform->GetLocalRotation());
+            StoreIfChanged(state.emitterPoseScale, transform->GetLocalScale());
+        }
     }
     if (state.playing && delta > kMinimumFrameDelta)
         StoreIfChanged(state.emitterVelocity, m_Settings->moveWithTransform ? Vector3f(0.0f, 0.0f, 0.0f)

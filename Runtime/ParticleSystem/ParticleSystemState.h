@@ -8,6 +8,7 @@
 
 #include "Runtime/Math/Matrix4x4.h"
 #include "Runtime/Math/Plane.h"
+#include "Runtime/Math/Quaternion.h"
 #include "Runtime/Math/Vector3.h"
 #include "Runtime/Serialize/TransferOptions.h"
 #include "Runtime/Utilities/dynamic_array.h"
@@ -140,6 +141,13 @@ struct ParticleSystemRuntimeState
     int loopCount = 0;
     Matrix4x4f localToWorld;
     Matrix4x4f worldToLocal;
+    // The local pose of the root transform the two matrices and emitterScale were last made from,
+    // bit for bit: while the transform is a root of that pose, they would be made the same again.
+    // Not known for a transform with a parent, whose world pose is the chain's.
+    bool emitterPoseKnown = false;
+    Vector3f emitterPosePosition;
+    Quaternionf emitterPoseRotation;
+    Vector3f emitterPoseScale;
     Vector3f emitterVelocity = Vector3f(0.0f, 0.0f, 0.0f);
     Vector3f emitterScale = Vector3f(1.0f, 1.0f, 1.0f);
     Vector3f boundsMin = Vector3f(0.0f, 0.0f, 0.0f);

@@ -81,6 +81,9 @@ public:
 
     // Hierarchy.
     Transform* GetParent() { return m_Father.Resolve(); }
+    // Whether the parent link is empty, told without resolving it: a root whose world pose is its
+    // local one (false for a link still to resolve, which may yet prove null).
+    bool HasNoParentLink() const { return m_Father.GetRawWord() == 0; }
     int GetChildrenCount() const { return static_cast<int>(m_Children.size()); }
     // The caller checks the index.
     Transform* GetChild(int index) { return m_Children[index].Resolve(); }

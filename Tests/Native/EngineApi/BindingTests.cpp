@@ -68,6 +68,24 @@ TEST(TransformBindings, ADestroyedParentMovesTheTransformToTheRootKeepingItsPose
     EXPECT_FLOAT_EQ(6.0f, childTransform->GetWorldPosition().x);
 }
 
+// A root's position is read without the walk up the parents, a child's with it: both the world
+// position, bit for bit.
+TEST(TransformBindings, ScriptPositionIsTheWorldPositionOfRootsAndChildren)
+{
+    Transform* root = Tarnu::GetTransformOf(*NewGameObject("root"));
+    Transform* child = Tarnu::GetTransformOf(*NewGameObject("child"));
+    root->SetWorldPosition(Vector3f(5.0f, 0.25f, -3.0f));
+    root->SetLocalRotation(AxisAngleToQuaternion(Vector3f(0.0f, 1.0f, 0.0f), 0.7f));
+    child->SetParentKeepingWorldPose(root, Tarnu::kWorldPositionStays);
+    child->SetLocalPosition(Vector3f(1.0f, 2.0f, 0.1f));
+    for (Transform* transform : { root, child })
+    {
+        const Vector3f expected = transform->GetWorldPosition();
+        const Vector3f read = *static_cast<Vector3f*>(mono_object_unbox(CallStatic("Calls", "Position", { ManagedOf(transform) })));
+        EXPECT_EQ(0, std::memcmp(&expected, &read, sizeof(read))) << transform->GetName();
+    }
+}
+
 TEST(TextAssetBindings, TextEndsAtTheFirstZeroByteAndBytesAreFreshCopies)
 {
     TextAsset* asset = static_cast<TextAsset*>(ProduceObjectOfClass(ClassID_TextAsset, 0, kMemBaseObject, CreationModeDefault));

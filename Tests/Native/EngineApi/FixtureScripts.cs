@@ -48,6 +48,7 @@ namespace EngineApiFixtures
         }
         public static void DetachChildren(Transform t) { t.DetachChildren(); }
         public static void SetParent(Transform t, Transform parent) { t.parent = parent; }
+        public static Vector3 Position(Transform t) { return t.PositionGetter(); }
         public static string Text(TextAsset asset) { return asset.text; }
         public static string AsString(TextAsset asset) { return asset.ToString(); }
         public static byte[] Bytes(TextAsset asset) { return asset.bytes; }

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/Math/Quaternion.h"
+#include "Runtime/Misc/GameObjectUtility.h"
 #include "Runtime/Serialize/TransferUtility.h"
+#include "Runtime/Transform/Transform.h"
 #include "Runtime/Utilities/JobScheduler.h"
 #include "Tests/Native/ParticleSystem/ParticleTestSupport.h"
 #include "Tests/Native/Support/LogCapture.h"
@@ -45,6 +48,41 @@ TEST_F(ParticleSystemComponent, CreatedSystemPlaysOnAwakeAndIsListed)
     EXPECT_TRUE(system.IsPlaying());
     EXPECT_TRUE(IsListed(system));
     EXPECT_EQ(&system, ParticleSystem::GetUpdateList()[system.GetUpdateListIndex()]);
+}
+
+// The emitter's matrices and scale, kept while a root's pose stays, follow each change of the
+// transform's own pose and of its parent's, bit for bit.
+TEST_F(ParticleSystemComponent, EmitterMatricesAndScaleFollowTheTransformAndItsParent)
+{
+    ParticleSystem& system = NewSystem();
+    Tarnu::Transform& transform = *Tarnu::GetTransformOf(*system.GetGameObject());
+    m_GameObjects.push_back(CreateGameObject("parent", "Transform", nullptr));
+    Tarnu::Transform& parent = *Tarnu::GetTransformOf(*m_GameObjects.back());
+    auto expectFollows = [&](const char* step) {
+        RunFrame(m_Scheduler, 0.02f);
+        const ParticleSystemRuntimeState& state = system.GetState();
+        const Matrix4x4f localToWorld = transform.GetLocalToWorldMatrixNoScale();
+        const Matrix4x4f worldToLocal = transform.GetWorldToLocalMatrixNoScale();
+        const Vector3f scale = transform.GetLossyScale();
+        EXPECT_EQ(0, std::memcmp(&localToWorld, &state.localToWorld, sizeof(localToWorld))) << step;
+        EXPECT_EQ(0, std::memcmp(&worldToLocal, &state.worldToLocal, sizeof(worldToLocal))) << step;
+        EXPECT_EQ(0, std::memcmp(&scale, &state.emitterScale, sizeof(scale))) << step;
+    };
+    expectFollows("first frame");
+    transform.SetLocalPosition(Vector3f(1.0f, 2.0f, 3.0f));
+    expectFollows("moved");
+    expectFollows("still");
+    transform.SetLocalRotation(AxisAngleToQuaternion(Vector3f(0.0f, 0.0f, 1.0f), 0.6f));
+    expectFollows("turned");
+    transform.SetLocalScale(Vector3f(2.0f, 1.0f, 0.5f));
+    expectFollows("scaled");
+    ASSERT_TRUE(transform.SetParentKeepingWorldPose(&parent, Tarnu::kWorldPositionStays));
+    parent.SetLocalPosition(Vector3f(-4.0f, 0.0f, 1.0f));
+    expectFollows("parent moved");
+    parent.SetLocalScale(Vector3f(3.0f, 3.0f, 3.0f));
+    expectFollows("parent scaled");
+    ASSERT_TRUE(transform.SetParentKeepingWorldPose(nullptr, Tarnu::kWorldPositionStays));
+    expectFollows("root again");
 }
 
 TEST_F(ParticleSystemComponent, TheFirstSeedResetsOfTheProcessDrawFromTheCounter)

@@ -138,6 +138,32 @@ SmallBlockCache::ThreadLists* SmallBlockCache::AttachThisThread()
     return lists;
 }
 
+void* SmallBlockCache::AllocateRefilling(size_t size)
+{
+    const int sizeClass = ClassOf(size);
+    ThreadLists* lists = ListsOfThisThread();
+    if (lists == nullptr)
+        return nullptr;
+    char* slot = TakeSlot(lists->lists[sizeClass], sizeClass);
+    return slot != nullptr ? HandOut(slot, size) : nullptr;
+}
+
+void SmallBlockCache::DeallocateSpilling(void* ptr)
+{
+    const int sizeClass = SlabOf(ptr)->sizeClass;
+    ThreadLists* lists = ListsOfThisThread();
+    if (lists == nullptr)
+    {
+        char* slot = static_cast<char*>(ptr) - 16;
+        __atomic_store_n(reinterpret_cast<uint32_t*>(slot), 0u, __ATOMIC_RELEASE);
+        return ReturnToPool(slot, sizeClass);
+    }
+    FreeList& list = lists->lists[sizeClass];
+    PutInto(list, ptr);
+    if (list.length >= list.batch)
+        SpillBatch(list, sizeClass);
+}
+
 char* SmallBlockCache::Refill(FreeList& list, int sizeClass)
 {
     const size_t stride = StrideOf(sizeClass);

@@ -19,7 +19,7 @@ pthread_key_t ShardKey(void (*atThreadEnd)(void*))
 }
 }
 
-__thread int ShardedAllocationStatistics::t_Shard = -1;
+__thread int ShardedAllocationStatistics::t_Shard __attribute__((tls_model("initial-exec"))) = -1;
 
 int ShardedAllocationStatistics::ClaimShard()
 {

@@ -50,7 +50,7 @@ public:
 
 private:
     // The calling thread's shard index, the same for every instance; -1 before its first use.
-    static __thread int t_Shard;
+    static __thread int t_Shard __attribute__((tls_model("initial-exec")));
 
     struct alignas(64) Shard
     {

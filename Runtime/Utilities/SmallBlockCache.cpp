@@ -73,7 +73,7 @@ pthread_key_t ThreadEndKey(void (*atThreadEnd)(void*))
 }
 }
 
-__thread SmallBlockCache::ThreadLists* SmallBlockCache::t_Lists[SmallBlockCache::kMaxCaches];
+__thread SmallBlockCache::ThreadLists* SmallBlockCache::t_Lists[SmallBlockCache::kMaxCaches] __attribute__((tls_model("initial-exec")));
 
 SmallBlockCache::SmallBlockCache(uint32_t allocatorIdentifier)
     : m_AllocatorIdentifier(allocatorIdentifier), m_Identity(s_NextIdentity.fetch_add(1)), m_Slot(-1),

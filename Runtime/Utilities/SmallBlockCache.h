@@ -256,8 +256,9 @@ private:
     bool RegisterSegment(uintptr_t base);
 
     static void ReleaseThreadLists(void*);
-    // Each thread's lists by cache slot.
-    static __thread ThreadLists* t_Lists[kMaxCaches];
+    // Each thread's lists by cache slot; initial-exec, so that reading them is one load and no call
+    // (the general model's look-up makes the common paths save every register).
+    static __thread ThreadLists* t_Lists[kMaxCaches] __attribute__((tls_model("initial-exec")));
 
     const uint32_t m_AllocatorIdentifier;
     const uint64_t m_Identity;

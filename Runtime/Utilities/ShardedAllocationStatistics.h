@@ -16,6 +16,9 @@ class ShardedAllocationStatistics
 public:
     static const int kThreadShards = 64;
     static const int64_t kPeakStep = 16384;
+    // The overhead of the usual block: a shard keeps only each block's excess over it, so that the
+    // usual block's update writes no overhead counter.
+    static const int64_t kUsualOverhead = 16 + 11;
 
     ShardedAllocationStatistics();
 
@@ -55,7 +58,7 @@ private:
     struct alignas(64) Shard
     {
         std::atomic<int64_t> used{0};
-        std::atomic<int64_t> overhead{0};
+        std::atomic<int64_t> excessOverhead{0};
         std::atomic<int64_t> count{0};
         // Used when this shard last brought the peak up to date: used has grown by the difference since.
         std::atomic<int64_t> peakBase{0};
@@ -82,7 +85,8 @@ private:
     {
         const int64_t used = shard.used.load(std::memory_order_relaxed) + size;
         shard.used.store(used, std::memory_order_relaxed);
-        shard.overhead.store(shard.overhead.load(std::memory_order_relaxed) + overhead, std::memory_order_relaxed);
+        if (overhead != count * kUsualOverhead)
+            shard.excessOverhead.store(shard.excessOverhead.load(std::memory_order_relaxed) + overhead - count * kUsualOverhead, std::memory_order_relaxed);
         shard.count.store(shard.count.load(std::memory_order_relaxed) + count, std::memory_order_relaxed);
         return used;
     }

@@ -42,9 +42,8 @@ public:
     // serve it (a refill, a batch handed on, a peak update, a first use on the thread).
     void* TryAllocateSmall(size_t size)
     {
-        if (!m_Small.Serves(size, SmallBlockCache::kAlignment))
-            return nullptr;
-        SmallBlockCache::FreeList* list = m_Small.ReadyListFor(size);
+        // A cache without a thread-list slot has no attached lists, so the size is all to check.
+        SmallBlockCache::FreeList* list = size <= SmallBlockCache::kLargestSize ? m_Small.ReadyListFor(size) : nullptr;
         if (list == nullptr || !m_Statistics.TryRegisterAllocation(size, kSmallBlockOverhead))
             return nullptr;
         return m_Small.TakeFrom(*list, size);
@@ -77,6 +76,7 @@ private:
     void* AllocateFrom(void* raw, size_t size, size_t alignment);
     // Bookkeeping bytes of a block at alignment 16, as AllocationHeader::Overhead counts them.
     static const size_t kSmallBlockOverhead = (size_t(1) << 4) + 11;
+    static_assert(kSmallBlockOverhead == ShardedAllocationStatistics::kUsualOverhead, "small blocks are the statistics' usual block");
 
     // A small block counted in the statistics, or null when the cache has none.
     void* AllocateSmall(size_t size)

@@ -4,14 +4,40 @@
 
 #include "Runtime/Utilities/MemorySystem.h"
 
+namespace
+{
+// The entry points' common case: a small block made or freed inline, with no call, when the manager
+// is built and the label's default heap serves it; their routed paths are reached by a jump, so
+// that the common case saves no register.
+void* TryAllocateSmall(size_t size, MemoryLabel label)
+{
+    MemorySystem* memory = GetMemorySystemIfBuilt();
+    return memory != nullptr ? memory->TryAllocateSmall(size, label) : nullptr;
+}
+
+__attribute__((noinline)) void* AllocateRouted(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
+{
+    return GetMemorySystem().AllocateRouted(false, size, alignment, label, options, file, line);
+}
+
+__attribute__((noinline)) void DeallocateRouted(void* ptr, MemoryLabel label)
+{
+    GetMemorySystem().DeallocateRouted(ptr, label);
+}
+}
+
 void* LabeledAlloc(size_t size, MemoryLabel label, bool, const char* file, int line)
 {
-    return GetMemorySystem().Allocate(size, 16, label, kAllocateOptionNone, file, line);
+    if (void* ptr = TryAllocateSmall(size, label))
+        return ptr;
+    return AllocateRouted(size, 16, label, kAllocateOptionNone, file, line);
 }
 
 void* LabeledAllocAligned(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
 {
-    return GetMemorySystem().Allocate(size, alignment, label, options, file, line);
+    if (void* ptr = alignment <= 16 ? TryAllocateSmall(size, label) : nullptr)
+        return ptr;
+    return AllocateRouted(size, alignment, label, options, file, line);
 }
 
 void* LabeledCalloc(size_t count, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
@@ -33,7 +59,9 @@ size_t LabeledAllocBatch(size_t size, MemoryLabel label, size_t count, void** bl
 
 void LabeledFree(void* ptr, MemoryLabel label)
 {
-    GetMemorySystem().Deallocate(ptr, label);
+    MemorySystem* memory = GetMemorySystemIfBuilt();
+    if (memory == nullptr || !memory->TryDeallocateSmall(ptr, label))
+        DeallocateRouted(ptr, label);
 }
 
 void InitializeMemoryForThread()

@@ -4,6 +4,7 @@
 // failure never ends the process: it returns null after the out-of-memory report, or quietly when
 // the caller passes kAllocateOptionReturnNullIfOutOfMemory.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -30,8 +31,23 @@ size_t LabeledAllocBatch(size_t size, MemoryLabel label, size_t count, void** bl
 void LabeledFree(void* ptr, MemoryLabel label);
 
 class MemorySystem;
+namespace MemoryManagerInstance
+{
+// Null until the manager is built; then every entry point reaches it with one load.
+extern std::atomic<MemorySystem*> g_Built;
+MemorySystem& Build();
+}
 // The memory manager, built on first use (usually by the first static initialiser that allocates).
-MemorySystem& GetMemorySystem();
+inline MemorySystem& GetMemorySystem()
+{
+    MemorySystem* built = MemoryManagerInstance::g_Built.load(std::memory_order_acquire);
+    return built != nullptr ? *built : MemoryManagerInstance::Build();
+}
+// The memory manager once it is built, else null.
+inline MemorySystem* GetMemorySystemIfBuilt()
+{
+    return MemoryManagerInstance::g_Built.load(std::memory_order_acquire);
+}
 
 // Set up the calling thread's temporary allocator (on the main thread also the allocators
 // themselves) and tear it down again; the main thread's cleanup is the manager's shutdown.

@@ -93,15 +93,18 @@ bool IsTemporaryLabel(MemoryLabel label)
 }
 }
 
-MemorySystem& GetMemorySystem()
+std::atomic<MemorySystem*> MemoryManagerInstance::g_Built{nullptr};
+
+MemorySystem& MemoryManagerInstance::Build()
 {
     static MemorySystem* s_MemorySystem = NewInArena<MemorySystem>();
+    g_Built.store(s_MemorySystem, std::memory_order_release);
     return *s_MemorySystem;
 }
 
 MemorySystem::MemorySystem()
     : m_ThreadTempAllocator(nullptr), m_Fallback(NewInArena<FallbackAllocator>(kFallbackPoolSize, 0, true, "ALLOC_FALLBACK")),
-      m_Registered(), m_RegisteredCount(0), m_ThreadTempStacks(), m_ThreadTempBlocks(), m_Initialized(false), m_ShutDown(false), m_DeferredFreeQueue(nullptr)
+      m_Registered(), m_RegisteredCount(0), m_ThreadTempStacks(), m_ThreadTempBlocks(), m_Initialized(false), m_ShutDown(false), m_DeferredFreeQueue(nullptr), m_SmallBlockHeaps()
 {
     for (BaseAllocator*& a : m_LabelAllocators)
         a = m_Fallback;
@@ -118,7 +121,7 @@ void MemorySystem::InitializeAllocators()
         return;
     m_ThreadTempAllocator = NewInArena<TLSAllocator>("ALLOC_TEMP_THREAD");
     RegisterAllocator(m_ThreadTempAllocator);
-    BaseAllocator* defaultAllocator = NewInArena<DefaultAllocator>("ALLOC_DEFAULT");
+    DefaultAllocator* defaultAllocator = NewInArena<DefaultAllocator>("ALLOC_DEFAULT");
     RegisterAllocator(defaultAllocator);
     for (int label = 0; label < kNamedMemoryLabelCount; ++label)
         m_LabelAllocators[label] = defaultAllocator;
@@ -130,22 +133,26 @@ void MemorySystem::InitializeAllocators()
     RegisterAllocator(newDelete);
     m_LabelAllocators[kMemNewDelete] = newDelete;
 
-    BaseAllocator* gameObject = NewInArena<DefaultAllocator>("ALLOC_GAMEOBJECT");
+    DefaultAllocator* gameObject = NewInArena<DefaultAllocator>("ALLOC_GAMEOBJECT");
     RegisterAllocator(gameObject);
     m_LabelAllocators[kMemBaseObject] = gameObject;
 
-    BaseAllocator* gfx = NewInArena<DefaultAllocator>("ALLOC_GFX");
+    DefaultAllocator* gfx = NewInArena<DefaultAllocator>("ALLOC_GFX");
     RegisterAllocator(gfx);
     for (MemoryLabel label : {kMemDynamicGeometry, kMemVertexData, kMemImmediateGeometry, kMemGeometry, kMemBatchedGeometry, kMemTexture})
         m_LabelAllocators[label] = gfx;
 
-    BaseAllocator* profiler = NewInArena<DefaultAllocator>("ALLOC_PROFILER");
+    DefaultAllocator* profiler = NewInArena<DefaultAllocator>("ALLOC_PROFILER");
     RegisterAllocator(profiler);
     for (MemoryLabel label : {kMemProfiler, kMemMemoryProfiler, kMemMemoryProfilerString})
         m_LabelAllocators[label] = profiler;
 
     m_Initialized = true;
     m_DeferredFreeQueue = NewInArena<DeferredFreeQueue>();
+    for (DefaultAllocator* heap : {defaultAllocator, gameObject, gfx, profiler})
+        for (int label = 0; label < kNamedMemoryLabelCount; ++label)
+            if (m_LabelAllocators[label] == heap)
+                m_SmallBlockHeaps[label] = heap;
 }
 
 void MemorySystem::ThreadInitialize()
@@ -200,6 +207,8 @@ void MemorySystem::ThreadCleanup()
     }
 
     t_TempStack = nullptr;
+    for (DefaultAllocator*& heap : m_SmallBlockHeaps)
+        heap = nullptr;
 
     if (m_DeferredFreeQueue != nullptr)
     {
@@ -234,17 +243,12 @@ void MemorySystem::FlushDeferredFreesIfDue(const BaseAllocator* allocator)
         m_DeferredFreeQueue->Flush(*this);
 }
 
-void* MemorySystem::Allocate(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
-{
-    return AllocateBlock(false, size, alignment, label, options, file, line);
-}
-
 void* MemorySystem::AllocateZeroed(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
 {
-    return AllocateBlock(true, size, alignment, label, options, file, line);
+    return AllocateRouted(true, size, alignment, label, options, file, line);
 }
 
-void* MemorySystem::AllocateBlock(bool zeroed, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
+void* MemorySystem::AllocateRouted(bool zeroed, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
 {
     if (IsTemporaryLabel(label) && t_TempStack != nullptr && !m_ShutDown)
     {
@@ -312,7 +316,7 @@ void* MemorySystem::Reallocate(void* ptr, size_t size, size_t alignment, MemoryL
     return moved;
 }
 
-void MemorySystem::Deallocate(void* ptr, MemoryLabel label)
+void MemorySystem::DeallocateRouted(void* ptr, MemoryLabel label)
 {
     if (ptr == nullptr)
         return;

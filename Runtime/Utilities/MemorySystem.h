@@ -9,10 +9,11 @@
 #include <cstddef>
 #include <string>
 
+#include "Runtime/Utilities/DeferredFreeQueue.h"
 #include "Runtime/Utilities/MemoryLabels.h"
+#include "Runtime/Utilities/TarnuDefaultAllocator.h"
 
 class BaseAllocator;
-class DeferredFreeQueue;
 class StackAllocator;
 class TLSAllocator;
 
@@ -33,7 +34,33 @@ public:
     // (all labels back to the fallback heap, later frees of unknown pointers ignored).
     void ThreadCleanup();
 
-    void* Allocate(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
+    // A small block of a named label that a default heap serves is made (freed) inline, without
+    // the routing, when the heap's common case serves it; every other request takes the routed path.
+    void* Allocate(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line)
+    {
+        void* ptr = alignment <= 16 ? TryAllocateSmall(size, label) : nullptr;
+        return ptr != nullptr ? ptr : AllocateRouted(false, size, alignment, label, options, file, line);
+    }
+    void Deallocate(void* ptr, MemoryLabel label)
+    {
+        if (!TryDeallocateSmall(ptr, label))
+            DeallocateRouted(ptr, label);
+    }
+    // The inline parts: a block at alignment 16 (null when the routed path must serve it), a free
+    // (false when the routed path must perform it).
+    void* TryAllocateSmall(size_t size, MemoryLabel label)
+    {
+        TarnuDefaultAllocator<LowLevelAllocator>* heap = SmallBlockHeapOf(label);
+        return heap != nullptr ? heap->TryAllocateSmall(size) : nullptr;
+    }
+    bool TryDeallocateSmall(void* ptr, MemoryLabel label)
+    {
+        TarnuDefaultAllocator<LowLevelAllocator>* heap = SmallBlockHeapOf(label);
+        return heap != nullptr && heap->TryDeallocateSmall(ptr);
+    }
+    // The routed paths (Allocate of zero-filled blocks too), out of line.
+    void* AllocateRouted(bool zeroed, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
+    void DeallocateRouted(void* ptr, MemoryLabel label);
     // Up to count blocks of one size under the label, the label's allocator found once; the number
     // made, without a report when it falls short (the caller allocates the rest one by one).
     // Temporary labels are not batched: 0.
@@ -41,7 +68,6 @@ public:
     // The same for a block of zero bytes.
     void* AllocateZeroed(size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
     void* Reallocate(void* ptr, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
-    void Deallocate(void* ptr, MemoryLabel label);
 
     // The allocator serving a label on the calling thread (a temporary label on a thread without a
     // temporary allocator is served by the allocator of "Default"); null above 172.
@@ -79,7 +105,15 @@ public:
 
 private:
     void RegisterAllocator(BaseAllocator* allocator);
-    void* AllocateBlock(bool zeroed, size_t size, size_t alignment, MemoryLabel label, int options, const char* file, int line);
+    // The default heap of a named label while no deferred frees wait (so that none is due for a
+    // flush); null for every other label and before the allocators are set up or after shutdown.
+    TarnuDefaultAllocator<LowLevelAllocator>* SmallBlockHeapOf(MemoryLabel label) const
+    {
+        if (uint32_t(label) >= uint32_t(kNamedMemoryLabelCount))
+            return nullptr;
+        TarnuDefaultAllocator<LowLevelAllocator>* heap = m_SmallBlockHeaps[label];
+        return heap != nullptr && !m_DeferredFreeQueue->IsPending() ? heap : nullptr;
+    }
     // The main thread flushes the queue before using an allocator other than the thread-temp one.
     void FlushDeferredFreesIfDue(const BaseAllocator* allocator);
     // Frees a pointer that the label's allocator does not hold: at once on the main thread or when
@@ -99,4 +133,7 @@ private:
     bool m_ShutDown;
     DeferredFreeQueue* m_DeferredFreeQueue;
     BaseAllocator* m_LabelAllocators[kMemLabelCount];
+    // Filled once the queue exists (so the inline path never finds it missing), emptied first at
+    // shutdown.
+    TarnuDefaultAllocator<LowLevelAllocator>* m_SmallBlockHeaps[kNamedMemoryLabelCount];
 };

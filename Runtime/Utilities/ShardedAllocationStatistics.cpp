@@ -19,7 +19,7 @@ pthread_key_t ShardKey(void (*atThreadEnd)(void*))
 }
 }
 
-__thread int ShardedAllocationStatistics::t_Shard = -1;
+__thread int ShardedAllocationStatistics::t_Shard __attribute__((tls_model("initial-exec"))) = -1;
 
 int ShardedAllocationStatistics::ClaimShard()
 {
@@ -51,7 +51,7 @@ ShardedAllocationStatistics::ShardedAllocationStatistics() : m_Peak(0)
 void ShardedAllocationStatistics::UpdateShared(Shard& shard, int64_t size, int64_t overhead, int64_t count)
 {
     const int64_t used = shard.used.fetch_add(size, std::memory_order_relaxed) + size;
-    shard.overhead.fetch_add(overhead, std::memory_order_relaxed);
+    shard.excessOverhead.fetch_add(overhead - count * kUsualOverhead, std::memory_order_relaxed);
     shard.count.fetch_add(count, std::memory_order_relaxed);
     if (size > 0 && used - shard.peakBase.load(std::memory_order_relaxed) >= kPeakStep)
         PeakStepReached(shard);
@@ -87,7 +87,7 @@ size_t ShardedAllocationStatistics::UsedBytes() const
 
 size_t ShardedAllocationStatistics::OverheadBytes() const
 {
-    return size_t(Sum(&Shard::overhead));
+    return size_t(Sum(&Shard::excessOverhead) + kUsualOverhead * Sum(&Shard::count));
 }
 
 size_t ShardedAllocationStatistics::AllocationCount() const

@@ -73,7 +73,7 @@ pthread_key_t ThreadEndKey(void (*atThreadEnd)(void*))
 }
 }
 
-__thread SmallBlockCache::ThreadLists* SmallBlockCache::t_Lists[SmallBlockCache::kMaxCaches];
+__thread SmallBlockCache::ThreadLists* SmallBlockCache::t_Lists[SmallBlockCache::kMaxCaches] __attribute__((tls_model("initial-exec")));
 
 SmallBlockCache::SmallBlockCache(uint32_t allocatorIdentifier)
     : m_AllocatorIdentifier(allocatorIdentifier), m_Identity(s_NextIdentity.fetch_add(1)), m_Slot(-1),
@@ -136,6 +136,32 @@ SmallBlockCache::ThreadLists* SmallBlockCache::AttachThisThread()
         lists->lists[c].batch = (kept > kFewestCached ? kept : kFewestCached) / 2;
     }
     return lists;
+}
+
+void* SmallBlockCache::AllocateRefilling(size_t size)
+{
+    const int sizeClass = ClassOf(size);
+    ThreadLists* lists = ListsOfThisThread();
+    if (lists == nullptr)
+        return nullptr;
+    char* slot = TakeSlot(lists->lists[sizeClass], sizeClass);
+    return slot != nullptr ? HandOut(slot, size) : nullptr;
+}
+
+void SmallBlockCache::DeallocateSpilling(void* ptr)
+{
+    const int sizeClass = SlabOf(ptr)->sizeClass;
+    ThreadLists* lists = ListsOfThisThread();
+    if (lists == nullptr)
+    {
+        char* slot = static_cast<char*>(ptr) - 16;
+        __atomic_store_n(reinterpret_cast<uint32_t*>(slot), 0u, __ATOMIC_RELEASE);
+        return ReturnToPool(slot, sizeClass);
+    }
+    FreeList& list = lists->lists[sizeClass];
+    PutInto(list, ptr);
+    if (list.length >= list.batch)
+        SpillBatch(list, sizeClass);
 }
 
 char* SmallBlockCache::Refill(FreeList& list, int sizeClass)

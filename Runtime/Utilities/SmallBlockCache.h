@@ -46,16 +46,36 @@ public:
     // Requests the cache serves (only while it has a thread-list slot, see kMaxCaches).
     bool Serves(size_t size, size_t alignment) const { return size <= kLargestSize && alignment == kAlignment && m_Slot >= 0; }
 
+    // A thread's free blocks of one class.
+    struct FreeList
+    {
+        char* head;
+        uint32_t length;
+        // Blocks in a batch: the list's most, and the reserve's size.
+        uint32_t batch;
+        char* reserve;
+        uint32_t reserveLength;
+        // The part of the thread's latest slab of this class not handed out yet.
+        char* bump;
+        char* bumpEnd;
+    };
+
     // A block with its allocation header and guard written, or null when no slab could be had.
     void* Allocate(size_t size)
     {
-        const int sizeClass = ClassOf(size);
-        ThreadLists* lists = ListsOfThisThread();
-        if (lists == nullptr)
-            return nullptr;
-        char* slot = TakeSlot(lists->lists[sizeClass], sizeClass);
-        return slot != nullptr ? HandOut(slot, size) : nullptr;
+        FreeList* list = ReadyListFor(size);
+        return list != nullptr ? TakeFrom(*list, size) : AllocateRefilling(size);
     }
+    // The calling thread's list that a block of size comes from, when it holds a free block;
+    // else null (Allocate then refills it).
+    FreeList* ReadyListFor(size_t size)
+    {
+        ThreadLists* lists = AttachedLists();
+        FreeList* list = lists != nullptr ? &lists->lists[ClassOf(size)] : nullptr;
+        return list != nullptr && list->head != nullptr ? list : nullptr;
+    }
+    // Hands out the head of a list that ReadyListFor gave.
+    void* TakeFrom(FreeList& list, size_t size) { return HandOut(PopSlot(list), size); }
 
     // Allocate for count blocks of one size, the class and the thread's lists found once; the
     // number made (fewer when no slab could be had).
@@ -79,17 +99,27 @@ public:
     // ptr must be a live block of the cache.
     void Deallocate(void* ptr)
     {
+        if (FreeList* list = RoomyListOf(ptr))
+            PutInto(*list, ptr);
+        else
+            DeallocateSpilling(ptr);
+    }
+    // The calling thread's list that live block ptr goes back to, when that takes no batch out of
+    // it; else null (Deallocate then hands a batch on).
+    FreeList* RoomyListOf(const void* ptr)
+    {
+        ThreadLists* lists = AttachedLists();
+        FreeList* list = lists != nullptr ? &lists->lists[SlabOf(ptr)->sizeClass] : nullptr;
+        return list != nullptr && list->length + 1 < list->batch ? list : nullptr;
+    }
+    // Puts live block ptr back into a list that RoomyListOf gave.
+    void PutInto(FreeList& list, void* ptr)
+    {
         char* slot = static_cast<char*>(ptr) - 16;
-        const int sizeClass = SlabOf(ptr)->sizeClass;
         __atomic_store_n(reinterpret_cast<uint32_t*>(slot), 0u, __ATOMIC_RELEASE);
-        ThreadLists* lists = ListsOfThisThread();
-        if (lists == nullptr)
-            return ReturnToPool(slot, sizeClass);
-        FreeList& list = lists->lists[sizeClass];
         NextOf(slot) = list.head;
         list.head = slot;
-        if (++list.length >= list.batch)
-            SpillBatch(list, sizeClass);
+        ++list.length;
     }
 
     enum Ownership { kOutside, kNotLive, kFreed, kLive };
@@ -139,18 +169,6 @@ private:
         char* FirstSlot() { return reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(this) & ~(kSlabSize - 1)) + kSlabPrefix; }
     };
 
-    struct FreeList
-    {
-        char* head;
-        uint32_t length;
-        // Blocks in a batch: the list's most, and the reserve's size.
-        uint32_t batch;
-        char* reserve;
-        uint32_t reserveLength;
-        // The part of the thread's latest slab of this class not handed out yet.
-        char* bump;
-        char* bumpEnd;
-    };
 
     struct ThreadLists
     {
@@ -181,11 +199,10 @@ private:
     static char*& NextOf(char* slot) { return *reinterpret_cast<char**>(slot + 16); }
 
     // The list's next free slot (refilled when empty); null when no slab could be had.
-    char* TakeSlot(FreeList& list, int sizeClass)
+    char* TakeSlot(FreeList& list, int sizeClass) { return list.head != nullptr ? PopSlot(list) : Refill(list, sizeClass); }
+    char* PopSlot(FreeList& list)
     {
         char* slot = list.head;
-        if (slot == nullptr)
-            return Refill(list, sizeClass);
         list.head = NextOf(slot);
         --list.length;
         // Freed blocks come back in whatever order they were freed, so the next head is usually
@@ -202,8 +219,16 @@ private:
 
     ThreadLists* ListsOfThisThread()
     {
+        ThreadLists* lists = AttachedLists();
+        return lists != nullptr ? lists : AttachThisThread();
+    }
+    // The calling thread's lists when it has attached them already, else null.
+    ThreadLists* AttachedLists() const
+    {
+        if (uint32_t(m_Slot) >= uint32_t(kMaxCaches))
+            return nullptr;
         ThreadLists* lists = t_Lists[m_Slot];
-        return lists != nullptr && lists->identity == m_Identity ? lists : AttachThisThread();
+        return lists != nullptr && lists->identity == m_Identity ? lists : nullptr;
     }
     bool SegmentHolds(uintptr_t address) const
     {
@@ -215,6 +240,8 @@ private:
     }
 
     // The rare paths stay out of line, so that the common allocation and free keep few registers.
+    __attribute__((noinline)) void* AllocateRefilling(size_t size);
+    __attribute__((noinline)) void DeallocateSpilling(void* ptr);
     __attribute__((noinline, cold)) ThreadLists* AttachThisThread();
     // Refills an empty list (bump region, then the reserve, then a pooled batch, then a new slab);
     // null when no slab could be had.
@@ -229,8 +256,9 @@ private:
     bool RegisterSegment(uintptr_t base);
 
     static void ReleaseThreadLists(void*);
-    // Each thread's lists by cache slot.
-    static __thread ThreadLists* t_Lists[kMaxCaches];
+    // Each thread's lists by cache slot; initial-exec, so that reading them is one load and no call
+    // (the general model's look-up makes the common paths save every register).
+    static __thread ThreadLists* t_Lists[kMaxCaches] __attribute__((tls_model("initial-exec")));
 
     const uint32_t m_AllocatorIdentifier;
     const uint64_t m_Identity;

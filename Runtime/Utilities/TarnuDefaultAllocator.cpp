@@ -16,22 +16,6 @@ TarnuDefaultAllocator<LLAlloc>::~TarnuDefaultAllocator()
         m_Small.KeepSegmentsMapped();
 }
 
-namespace
-{
-// Bookkeeping bytes of a block at alignment 16, as AllocationHeader::Overhead counts them.
-const size_t kSmallBlockOverhead = (size_t(1) << 4) + 11;
-}
-
-// Inlined into both allocation paths: it is their common case.
-template<class LLAlloc>
-__attribute__((always_inline)) inline void* TarnuDefaultAllocator<LLAlloc>::AllocateSmall(size_t size)
-{
-    void* ptr = m_Small.Allocate(size);
-    if (ptr != nullptr)
-        m_Statistics.RegisterAllocation(size, kSmallBlockOverhead);
-    return ptr;
-}
-
 template<class LLAlloc>
 bool TarnuDefaultAllocator<LLAlloc>::RegisterBlock(void* ptr)
 {

@@ -36,6 +36,29 @@ public:
     bool IsFreedBlock(const void* ptr) override;
     size_t RequestedSize(const void* ptr) const override;
 
+    // The common cases of Allocate at alignment 16 and of DeallocateIfOwned, inline and without a
+    // call for the memory manager's entry points: a small block from (back to) the thread's list
+    // counted in its own statistics shard; null (false), changing nothing, when the full path must
+    // serve it (a refill, a batch handed on, a peak update, a first use on the thread).
+    void* TryAllocateSmall(size_t size)
+    {
+        // A cache without a thread-list slot has no attached lists, so the size is all to check.
+        SmallBlockCache::FreeList* list = size <= SmallBlockCache::kLargestSize ? m_Small.ReadyListFor(size) : nullptr;
+        if (list == nullptr || !m_Statistics.TryRegisterAllocation(size, kSmallBlockOverhead))
+            return nullptr;
+        return m_Small.TakeFrom(*list, size);
+    }
+    bool TryDeallocateSmall(void* ptr)
+    {
+        if (m_Small.Classify(ptr) != SmallBlockCache::kLive)
+            return false;
+        SmallBlockCache::FreeList* list = m_Small.RoomyListOf(ptr);
+        if (list == nullptr || !m_Statistics.TryRegisterDeallocation(AllocationHeader::RequestedSize(ptr), kSmallBlockOverhead))
+            return false;
+        m_Small.PutInto(*list, ptr);
+        return true;
+    }
+
     size_t UsedBytes() const override { return m_Statistics.UsedBytes(); }
     size_t UsedAndOverheadBytes() const override { return m_Statistics.UsedBytes() + OverheadBytes(); }
     size_t ReservedBytes() const override { return UsedAndOverheadBytes(); }
@@ -51,8 +74,18 @@ private:
     __attribute__((noinline)) bool DeallocateLargeIfOwned(void* ptr);
     // Allocate's body over a raw region of the C library (zero-filled or not).
     void* AllocateFrom(void* raw, size_t size, size_t alignment);
+    // Bookkeeping bytes of a block at alignment 16, as AllocationHeader::Overhead counts them.
+    static const size_t kSmallBlockOverhead = (size_t(1) << 4) + 11;
+    static_assert(kSmallBlockOverhead == ShardedAllocationStatistics::kUsualOverhead, "small blocks are the statistics' usual block");
+
     // A small block counted in the statistics, or null when the cache has none.
-    void* AllocateSmall(size_t size);
+    void* AllocateSmall(size_t size)
+    {
+        void* ptr = m_Small.Allocate(size);
+        if (ptr != nullptr)
+            m_Statistics.RegisterAllocation(size, kSmallBlockOverhead);
+        return ptr;
+    }
     void* ReallocateSmall(void* ptr, size_t size, size_t alignment);
     size_t OverheadBytes() const { return m_Statistics.OverheadBytes() + m_Bitmap.NodeBytes(); }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <regex>
 #include <thread>
+#include <vector>
 
 #include "Runtime/Utilities/BaseAllocator.h"
 #include "Runtime/Utilities/DeferredFreeQueue.h"
@@ -13,6 +15,7 @@
 #include "Runtime/Utilities/MemoryManager.h"
 #include "Runtime/Utilities/MemorySystem.h"
 #include "Runtime/Utilities/Semaphore.h"
+#include "Runtime/Utilities/ShardedAllocationStatistics.h"
 #include "Runtime/Utilities/Thread.h"
 #include "Tests/Native/Utilities/MemoryTestSupport.h"
 
@@ -115,6 +118,60 @@ TEST_F(MemoryManagerTests, LabelsAreRoutedToTheirAllocators)
     ASSERT_EQ(6, memory.GetRegisteredAllocatorCount());
     for (int i = 0; i < 6; ++i)
         EXPECT_STREQ(registered[i], memory.GetRegisteredAllocator(i)->GetName());
+}
+
+// Small blocks under a label are made and freed inline while the thread's lists and statistics
+// shard serve them, and by the routed path when a refill, a spill, a peak update or the thread's
+// first use is due: the allocator's figures stay exact across both, on a thread of its own.
+TEST_F(MemoryManagerTests, LabelledSmallBlocksKeepTheirAllocatorsFiguresExact)
+{
+    BaseAllocator* profiler = memory.GetAllocatorForLabel(kMemProfiler);
+    const size_t usedBefore = profiler->UsedBytes(), countBefore = profiler->GetAllocationCount();
+    const size_t overheadBefore = profiler->UsedAndOverheadBytes() - usedBefore;
+    size_t used = 0, mostUsed = 0, blocks = 0;
+    bool corrupt = false;
+    RunOnEngineThread([&] {
+        std::vector<std::pair<char*, size_t>> live;
+        for (int step = 0; step < 6000; ++step)
+        {
+            // Grows for most of the run, then shrinks; sizes over every class up to 8 KB.
+            const bool grow = step < 4000 ? step % 3 != 2 : step % 3 == 2;
+            if (grow || live.empty())
+            {
+                const size_t size = step % 17 == 0 ? 1000 + size_t(step) % 7000 : 1 + size_t(step * 37) % 300;
+                char* p = static_cast<char*>(LabeledAlloc(size, kMemProfiler, false, __FILE__, __LINE__));
+                memset(p, step & 0xFF, size);
+                live.push_back({p, size});
+                used += size;
+                ++blocks;
+            }
+            else
+            {
+                const size_t at = size_t(step * 7919) % live.size();
+                corrupt |= live[at].first[0] != live[at].first[live[at].second - 1];
+                used -= live[at].second;
+                --blocks;
+                LabeledFree(live[at].first, kMemProfiler);
+                live[at] = live.back();
+                live.pop_back();
+            }
+            mostUsed = std::max(mostUsed, used);
+            if (step == 3999)
+            {
+                EXPECT_EQ(usedBefore + used, profiler->UsedBytes());
+                EXPECT_EQ(countBefore + blocks, profiler->GetAllocationCount());
+                EXPECT_EQ(overheadBefore + blocks * (16 + 11), profiler->UsedAndOverheadBytes() - profiler->UsedBytes());
+            }
+        }
+        for (const auto& block : live)
+            LabeledFree(block.first, kMemProfiler);
+    });
+    EXPECT_FALSE(corrupt);
+    EXPECT_GT(mostUsed, size_t(20 * ShardedAllocationStatistics::kPeakStep));
+    EXPECT_EQ(usedBefore, profiler->UsedBytes());
+    EXPECT_EQ(countBefore, profiler->GetAllocationCount());
+    EXPECT_EQ(overheadBefore, profiler->UsedAndOverheadBytes() - profiler->UsedBytes());
+    EXPECT_GE(profiler->PeakUsedBytes() + ShardedAllocationStatistics::kPeakStep, usedBefore + mostUsed);
 }
 
 TEST(MemoryLabelTests, NamesOfNamedTempAndUnknownLabels)

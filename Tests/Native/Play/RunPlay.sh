@@ -196,5 +196,10 @@ if [ "$status" -ne 0 ]; then
   cat "$WORK/server.log" 2>/dev/null || true
   echo "--- transcript:"
   tail -n 40 "$WORK/transcript.txt" 2>/dev/null || true
+  # A long log is cut in the middle when shown: the driver's own lines (the failed step) go last.
+  for i in "${!names[@]}"; do
+    echo "--- ${names[$i]}'s steps:"
+    grep '^play: ' "$WORK/${names[$i]}.log" | tail -n 12 || true
+  done
 fi
 exit "$status"

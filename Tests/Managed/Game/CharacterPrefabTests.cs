@@ -1,5 +1,5 @@
-// The character pages' sample prefabs put on the screen bench: each script finds its widgets, slots
-// and bar parts wired and fills them from the hub's records.
+// The character pages' sample prefabs put on the screen bench, and the gear window's attribute page:
+// each script finds its widgets, slots and bar parts wired and fills them from the hub's records.
 using GameScreenBench;
 using GameScripts.Assets;
 using GameScripts.GameState;
@@ -72,7 +72,12 @@ namespace GameTests
                 Assert.AreEqual("123", stats.primaryLabel.label.GetText());
                 Assert.AreEqual("80", stats.energyText.GetText());
 
-                var attributes = Load<AttributeStatsPanel>(bench, "attribute page");
+                // The attribute page is the gear window's second page, filled once its tab shows it.
+                var gear = Load<Transform>(bench, "gear window");
+                GameObject page = gear.Find("pages/attributes").GameObjectGetter();
+                var attributes = page.GetComponent<AttributeStatsPanel>();
+                Assert.AreEqual("", attributes.statText1.GetText() ?? "", "nothing written while the page is put away");
+                page.active = true;
                 StringAssert.EndsWith("[ffffff]1212[-]", attributes.statText1.GetText());
 
                 var experience = Load<ExperienceBar>(bench, "experience bar");

@@ -128,6 +128,35 @@ namespace GameTests
             }
         }
 
+        // A quest not yet open has made no progress to show: its placeholder says it is locked, even
+        // where the counters already hold a count; an open one counts, and a template without a
+        // placeholder reads the same in every state.
+        [Test]
+        public void AQuestNotYetOpenSaysSoInPlaceOfItsProgress()
+        {
+            using (var bench = new QuestBench())
+            {
+                var panel = Detail<QuestDetailPanel>(bench);
+                QuestBench.Quests.targetCounts[501] = 2;
+                var cases = new[]
+                {
+                    new { template = "Defeat the wolves {1} ", state = QuestManager.Locked, shown = "Defeat the wolves (" + T(9147) + ") " },
+                    new { template = "Defeat the wolves {1} ", state = QuestManager.Acceptable, shown = "Defeat the wolves (2/5) " },
+                    new { template = "Defeat the wolves {1} ", state = QuestManager.InProgress, shown = "Defeat the wolves (2/5) " },
+                    new { template = "Drive them off.", state = QuestManager.Locked, shown = "Drive them off." },
+                };
+                foreach (var c in cases)
+                {
+                    QuestPojo_kx quest = QuestBench.Quest(76, c.state);
+                    quest.descriptionTemplate = c.template;
+                    quest.conditions[0] = new QuestCondition(QuestManager.CountType, 501, 5, 0);
+                    quest.RefreshProgressDescription();
+                    panel.Show(76);
+                    Assert.AreEqual(c.shown, panel.descriptionLabel.GetText(), c.template + " in state " + c.state);
+                }
+            }
+        }
+
         [Test]
         public void TheActionWalksToTheGiverTheGoalOrTheHandInNpcAndClosesTheWindows()
         {

@@ -16,6 +16,9 @@ namespace GameScripts.GameData.Quests
         public const string ProgressFormat = "({0}/{1})";
         public const char PlaceholderStart = '{';
         public const int PlaceholderLength = 3;
+        // A quest not yet open counts nothing: its placeholder says so ("Locked").
+        public const int NotOpenTextId = 9147;
+        public const string NotOpenFormat = "({0})";
 
         public float acceptTime;
         public int state = QuestManager.Locked;
@@ -159,15 +162,35 @@ namespace GameScripts.GameData.Quests
                       || c.type == QuestManager.CountBType || c.type == QuestManager.PairType);
         }
 
-        // The placeholder is "{", a slot number 1 to 3 and one more character, at the last brace; a
-        // template without a whole placeholder is the description unchanged.
+        // The description as the quest window shows it: a quest not yet open says so in place of a
+        // progress it cannot have made (the filled description counts what the counters hold).
+        public string GetShownDescription()
+        {
+            int at = PlaceholderAt();
+            if (state != QuestManager.Locked || at < 0)
+                return description;
+            return WithPlaceholder(at, string.Format(CultureInfo.InvariantCulture, NotOpenFormat, ExlTableSet.GetTextOr(NotOpenTextId, "")));
+        }
+
+        // The placeholder is "{", a slot number 1 to 3 and one more character, at the last brace; -1
+        // for a template without a whole placeholder.
+        int PlaceholderAt()
+        {
+            int at = descriptionTemplate != null ? descriptionTemplate.LastIndexOf(PlaceholderStart) : -1;
+            return at >= 0 && at + PlaceholderLength <= descriptionTemplate.Length ? at : -1;
+        }
+
+        string WithPlaceholder(int at, string text)
+        {
+            return descriptionTemplate.Substring(0, at) + text + descriptionTemplate.Substring(at + PlaceholderLength);
+        }
+
+        // A template without a whole placeholder is the description unchanged.
         void Fill(Func<QuestCondition, bool> counted)
         {
             description = descriptionTemplate;
-            if (descriptionTemplate == null)
-                return;
-            int at = descriptionTemplate.LastIndexOf(PlaceholderStart);
-            if (at < 0 || at + PlaceholderLength > descriptionTemplate.Length)
+            int at = PlaceholderAt();
+            if (at < 0)
                 return;
             int slot = descriptionTemplate[at + 1] - '1';
             QuestCondition c = slot >= 0 && slot < SlotCount ? conditions[slot] : null;
@@ -176,7 +199,7 @@ namespace GameScripts.GameData.Quests
             int required, current;
             Progress(c, out current, out required);
             progressText = string.Format(CultureInfo.InvariantCulture, ProgressFormat, Math.Min(current, required), required);
-            description = descriptionTemplate.Substring(0, at) + progressText + descriptionTemplate.Substring(at + PlaceholderLength);
+            description = WithPlaceholder(at, progressText);
         }
 
         static void Progress(QuestCondition c, out int current, out int required)

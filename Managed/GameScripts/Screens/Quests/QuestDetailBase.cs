@@ -65,7 +65,7 @@ namespace GameScripts.Screens.Quests
                     ShowRewardItems(reward.text);
             WidgetSetters.TextOrKeep(titleLabel, quest.GetName());
             WidgetSetters.TextOrKeep(goalLabel, GoalLine(quest));
-            WidgetSetters.TextOrKeep(descriptionLabel, quest.GetDescription());
+            WidgetSetters.TextOrKeep(descriptionLabel, quest.GetShownDescription());
             WidgetSetters.TextOrKeep(rewardLabel, quest.GetRewardText());
             switch (quest.GetState())
             {

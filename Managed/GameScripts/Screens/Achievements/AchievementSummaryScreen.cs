@@ -1,6 +1,7 @@
 // A count badge of the achievements whose reward waits, over every category, and (with a list
 // label) each of them by name with its reward and what it is; recounted at enable and at each
 // achievement message while enabled. Its button leads on to the achievements, where they are claimed.
+using System.Globalization;
 using GameScripts.GameData.Achievements;
 using GameScripts.GameState;
 using GameScripts.Screens.Rewards;
@@ -32,8 +33,9 @@ namespace GameScripts.Screens.Achievements
 
         static string RewardLine(AchvDetailDataModuel model)
         {
+            string amount = model.RewardValue.ToString(CultureInfo.InvariantCulture);
             string name = RewardIcons.RewardName(model.RewardKind, model.RewardItem);
-            return name.Length > 0 ? model.RewardValue + " " + name : model.RewardValue.ToString();
+            return name.Length > 0 ? amount + " " + name : amount;
         }
 
         public void Refresh()

@@ -21,7 +21,7 @@ constexpr int64_t kDrawBoardCards = 6;
 // The multiplier of a card by the draw: one in six doubles, one in six triples.
 constexpr int32_t kCardMultipliers[] = {1, 1, 1, 1, 2, 3};
 const char* const kEntranceInfoKey = "info";
-const char* const kEntranceInfo = "Turn a card to win an item of the kind's pool";
+const char* const kEntranceInfo = "Choose the cards; each one turned wins an item of their pool";
 
 } // namespace
 

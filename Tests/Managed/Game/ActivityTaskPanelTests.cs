@@ -207,17 +207,19 @@ namespace GameTests
         [Test]
         public void RowActionsOpenOnlyAllowedTargets()
         {
-            FixtureTexts.SetRow(8017, "T8017", 2);
+            FixtureTexts.SetRow(ActivityTaskPanel.LevelNeededTextId, "T2018|{0}", 2);
             FixtureTexts.SetRow(9553, "T9553", 2);
             var messages = new List<int>();
-            Hub.TextMessage += (id, text, kind) => messages.Add(id);
+            var texts = new List<string>();
+            Hub.TextMessage += (id, text, kind) => { messages.Add(id); texts.Add(text); };
             WindowStack stack = bench.root.AddComponentOfType<WindowStack>();
             Hub.activityTasks.SetAll(0, new List<StructActivityTask> { Task(2, 0, 1, 0), Task(4, 0, 1, 0), Task(5, 0, 1, 0), Task(6, 0, 1, 0), Task(7, 0, 1, 0) }, null);
 
             panel.OnRowClick(2);
-            Assert.AreEqual(new[] { 8017 }, messages.ToArray(), "level 20 is above the player's 10");
+            Assert.AreEqual(new[] { ActivityTaskPanel.LevelNeededTextId }, messages.ToArray(), "level 20 is above the player's 10");
+            Assert.AreEqual("T2018|20", texts[0], "the refusal names the level the task needs");
             panel.OnRowClick(7);
-            Assert.AreEqual(new[] { 8017, 9553 }, messages.ToArray(), "the guarded scene without the day's flag");
+            Assert.AreEqual(new[] { ActivityTaskPanel.LevelNeededTextId, 9553 }, messages.ToArray(), "the guarded scene without the day's flag");
             panel.OnRowClick(5);
             Assert.AreEqual("", stack.panelArgument, "a panel off the list is refused");
             panel.OnRowClick(6);

@@ -99,10 +99,10 @@ namespace GameTests
 
         static StructPvaiPlayer Player(int rank, long id, string name) { return new StructPvaiPlayer { Field1 = rank, Field2 = name, Field3 = id, Field4 = 20, Field5 = 2 }; }
 
-        [TestCase(1, "1", "T3003:500 20:T3006 ")]
-        [TestCase(5, "5", "T3004:300 ")]
-        [TestCase(-1, "T4039", "T3003:100 ")]
-        [TestCase(20000, "20000", "T3003:100 ")]
+        [TestCase(1, "1", "T3003: 500 20: T3006 ")]
+        [TestCase(5, "5", "T3004: 300 ")]
+        [TestCase(-1, "T4039", "T3003: 100 ")]
+        [TestCase(20000, "20000", "T3003: 100 ")]
         public void TheRankRewardComesFromTheFirstMatchingRowOrTheLast(int rank, string rankText, string reward)
         {
             RankingChallengeScreen screen = Challenge();
@@ -122,7 +122,7 @@ namespace GameTests
             RankRewardTable.Instance.table.rows[1].cells[1] = "two";
             screen.ComputeRankReward(5);
             // Row 3: the sword (every class but the staff's owner) is left out, the staff (class mask 2 = 1 << 1) listed; 4 is text 3005.
-            Assert.AreEqual("Oak Staff x2 T3005:9 ", screen.rewardText, "the bounds that are no number skip row 2");
+            Assert.AreEqual("Oak Staff x2 T3005: 9 ", screen.rewardText, "the bounds that are no number skip row 2");
             Assert.AreEqual(new[] { 1, 1 }, new[] { warnings.Count(w => w.Contains("amount2")), warnings.Count(w => w.Contains("lower")) });
         }
 
@@ -132,7 +132,7 @@ namespace GameTests
             RankingChallengeScreen screen = Challenge();
             Assert.IsTrue(screen.rows.All(r => !r.GameObjectGetter().activeSelf));
             screen.OnListArrived(new List<StructPvaiPlayer> { Player(4, 7, "a"), Player(1, 5, "Me"), Player(9, 8, "b"), Player(4, 9, "c"), Player(2, 10, "d") });
-            Assert.AreEqual(FixtureTexts.Text(4032, "1", "T3003:500 20:T3006 "), screen.rewardLabel.GetText());
+            Assert.AreEqual(FixtureTexts.Text(4032, "1", "T3003: 500 20: T3006 "), screen.rewardLabel.GetText());
             CollectionAssert.AreEqual(new[] { "9", "4", "4" }, screen.rows.Select(r => r.rankLabel.GetText()).ToArray(), "four others in three rows");
             CollectionAssert.DoesNotContain(screen.rows.Select(r => r.nameLabel.GetText()).ToArray(), "Me");
             Assert.AreEqual(new object[] { "Lv.20", "class archer", true }, new object[] { screen.rows[0].levelLabel.GetText(), screen.rows[0].typeIcon.GetSpriteName(), screen.rows[0].GameObjectGetter().activeSelf });

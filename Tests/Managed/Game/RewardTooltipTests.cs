@@ -123,9 +123,11 @@ namespace GameTests
                     RewardLinesTooltip[] shown = layer.ComponentsInChildren<RewardLinesTooltip>(true);
                     Assert.AreEqual(1, shown.Length, "one tooltip at a time");
                     Assert.AreEqual(c.lines, Lines(shown[0]).Count, c.prefab + " of kind " + c.kind);
-                    Vector3 world = shown[0].TransformGetter().PositionGetter(), own = button.TransformGetter().PositionGetter();
-                    Assert.AreEqual(new[] { own.x, own.y }, new[] { world.x, world.y }, "at the button");
-                    Assert.AreEqual(-1f, At(shown[0].GameObjectGetter()).z, "in front");
+                    // The layer and the row lie side by side under the bench's root, both unscaled.
+                    Vector3 placed = At(shown[0].GameObjectGetter()), row = At(button.TransformGetter().parent.GameObjectGetter()), own = At(button.GameObjectGetter());
+                    Assert.Greater(button.lift, 0f, "the prefab lifts its tooltip off the button");
+                    Assert.AreEqual(new[] { row.x + own.x, row.y + own.y + button.lift }, new[] { placed.x, placed.y }, "above the button by its lift");
+                    Assert.AreEqual(-1f, placed.z, "in front");
                 }
             }
         }

@@ -107,7 +107,7 @@ namespace GameDataTests
             {
                 ClientItem helm = SampleItemTables.Item(1002, 4);
                 Assert.IsFalse(ItemActions.UseItem(helm, null, true, 0));
-                CollectionAssert.AreEqual(new[] { "1100:Your level is too low to use this item.", "1103:Your class cannot use this item." }, tables.texts);
+                CollectionAssert.AreEqual(new[] { "1100:Your level is too low.", "1103:Your class cannot use this item." }, tables.texts);
                 tables.texts.Clear();
                 Assert.IsFalse(ItemActions.UseItem(helm, null, false, 0));
                 Assert.IsEmpty(tables.texts, "nothing to explain");

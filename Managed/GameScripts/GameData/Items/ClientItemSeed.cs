@@ -62,6 +62,8 @@ namespace GameScripts.GameData.Items
         public int GetIconFrame() { return Int(C.iconFrame); }
         public int GetSortOrder() { return Int(C.sortOrder); }
         public int GetTipValue() { return Int(C.tipValue); }
+        // The gold one of the item brings when sold.
+        public int GetSellPrice() { return Int(C.sellPrice); }
         public int GetAttachTipValue() { return Int(C.attachTipValue); }
         public int GetQuality() { return Int(C.quality); }
         public int GetUseLimit() { return Int(C.useLimit); }

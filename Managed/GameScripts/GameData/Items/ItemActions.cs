@@ -9,6 +9,7 @@ namespace GameScripts.GameData.Items
     {
         public const int NotRequestableTextId = 105;
         public const int ConfirmTextId = 194;
+        public const int SellConfirmTextId = 195;
         public const int LevelTooLowTextId = 1100;
         public const int WrongClassTextId = 1103;
         public const int NotUsableTextId = 1105;
@@ -52,7 +53,7 @@ namespace GameScripts.GameData.Items
                 return UseItem(item, null, true, 1);
             case ItemAction.Action2:
             case ItemAction.Action7:
-                Views.ShowConfirm(ExlTableSet.GetText(ConfirmTextId), () => Views.OnConfirmed(action, item));
+                Views.ShowConfirm(ConfirmText(item, action), () => Views.OnConfirmed(action, item));
                 return true;
             case ItemAction.Action5:
                 return MsgSender.Send10209(item.uniqueId, -1);
@@ -93,6 +94,16 @@ namespace GameScripts.GameData.Items
             default:
                 return false;
             }
+        }
+
+        // A sale names the item and the gold the whole stack brings, so the player knows what is given
+        // up and for what; the hand-over keeps the plain question.
+        static string ConfirmText(ClientItem item, ItemAction action)
+        {
+            if (action != ItemAction.Action2)
+                return ExlTableSet.GetText(ConfirmTextId);
+            long gold = (long)item.GetSellPrice() * item.valueA;
+            return GameEventHub.FormatOrRaw(ExlTableSet.GetText(SellConfirmTextId) ?? "", new object[] { item.GetName(), gold });
         }
 
         static int AttachValue(ClientItem item) { return item.attachState != null ? item.attachState.value : 0; }

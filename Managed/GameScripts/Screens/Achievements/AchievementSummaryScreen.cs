@@ -1,8 +1,10 @@
 // A count badge of the achievements whose reward waits, over every category, and (with a list
-// label) each of them by name with its reward; recounted at enable and at each achievement message
-// while enabled.
+// label) each of them by name with its reward and what it is; recounted at enable and at each
+// achievement message while enabled. Its button leads on to the achievements, where they are claimed.
+using System.Globalization;
 using GameScripts.GameData.Achievements;
 using GameScripts.GameState;
+using GameScripts.Screens.Rewards;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -29,6 +31,13 @@ namespace GameScripts.Screens.Achievements
 
         void OnAchievement(S2CStructAchieveInfo info) { Refresh(); }
 
+        static string RewardLine(AchvDetailDataModuel model)
+        {
+            string amount = model.RewardValue.ToString(CultureInfo.InvariantCulture);
+            string name = RewardIcons.RewardName(model.RewardKind, model.RewardItem);
+            return name.Length > 0 ? amount + " " + name : amount;
+        }
+
         public void Refresh()
         {
             AchievementBook book = Hub.achievementBook;
@@ -40,7 +49,7 @@ namespace GameScripts.Screens.Achievements
                     continue;
                 count++;
                 lines.Append(lines.Length > 0 ? "\n" : "").Append(model.TextB ?? "").Append(LineSeparator)
-                     .Append(AchievementItem.Format(AchievementItem.RewardTextId, model.RewardValue));
+                     .Append(AchievementItem.Format(AchievementItem.RewardTextId, RewardLine(model)));
             }
             badge.SetCount(count);
             if (listLabel != null)

@@ -42,6 +42,8 @@ namespace GameScripts.Screens.Activity
         public const int SceneKind = 10;
         public const int DialogDepth = -500;
         public const int ItemReward = 3;
+        // Said when the player's level is below a task's: the level the task needs.
+        public const int LevelNeededTextId = 2018;
 
         // This panel's own operations that a task's action text may name.
         public static readonly HashSet<string> PanelActions = new HashSet<string>
@@ -365,9 +367,10 @@ namespace GameScripts.Screens.Activity
                 new Toast().ShowWithOptions(prompt, GameObjectGetter(), () => MsgSender.Send11601(taskId), null, Toast.NoDepth);
                 return;
             }
-            if (Tables.TaskInt(row, ActivityTaskTables.LevelColumn) > GameEventHub.GetPlayerLevel())
+            int level = Tables.TaskInt(row, ActivityTaskTables.LevelColumn);
+            if (level > GameEventHub.GetPlayerLevel())
             {
-                GameEventHub.RaiseTextMessage(8017, new object[0]);
+                GameEventHub.RaiseTextMessage(LevelNeededTextId, new object[] { level });
                 return;
             }
             RunAction(Tables.TaskText(row, ActivityTaskTables.ActionColumn));

@@ -31,7 +31,7 @@ namespace GameScripts.Screens.Ranking
         public const int OpenUpperBound = 99999;
         public const string TitleLiteral = "Lv.";
         public const string TitleSeparator = " ";
-        public const string Sep = ":";
+        public const string Sep = ": ";
         public const string End = " ";
         public const string ItemFormat = "{0} x{1} ";
         public static readonly string[] PortraitPaths = { "ui/ranking/portrait0", "ui/ranking/portrait1", "ui/ranking/portrait2" };

@@ -1,7 +1,8 @@
 // The icons of rewards that are no item, by reward kind, for the cells that show a reward: gold,
 // diamonds and experience their own, the other currencies the default icon; an item reward's icon is
-// the item's own.
+// the item's own. The name of a reward by kind serves a text line where no icon shows.
 using GameScripts.GameData.Items;
+using GameScripts.GameState;
 using GameScripts.Widgets;
 
 namespace GameScripts.Screens.Rewards
@@ -10,6 +11,7 @@ namespace GameScripts.Screens.Rewards
     {
         public const string Folder = "currency/";
         public const int ExperienceKind = 1, GoldKind = 2, ItemKind = 3, DiamondKind = 4;
+        public const int ExperienceTextId = 2003, GoldTextId = 2004, DiamondsTextId = 2005;
 
         // The icon name under the icon folder.
         public static string CurrencyIcon(int kind)
@@ -32,6 +34,20 @@ namespace GameScripts.Screens.Rewards
             var item = new ClientItemSeed();
             item.Load(itemId);
             return item.IsBound ? item.GetIconName() : ItemIcon.DefaultIconName;
+        }
+
+        // The name of a reward of that kind: a currency's, or the item's (empty when unknown).
+        public static string RewardName(int kind, int itemId)
+        {
+            switch (kind)
+            {
+                case ExperienceKind: return ExlTableSet.GetText(ExperienceTextId) ?? "";
+                case GoldKind: return ExlTableSet.GetText(GoldTextId) ?? "";
+                case DiamondKind: return ExlTableSet.GetText(DiamondsTextId) ?? "";
+            }
+            var item = new ClientItemSeed();
+            item.Load(itemId);
+            return item.IsBound ? item.GetName() : "";
         }
     }
 }

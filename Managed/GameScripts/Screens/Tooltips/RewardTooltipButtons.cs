@@ -16,6 +16,9 @@ namespace GameScripts.Screens.Tooltips
 
         public GameObject tooltipPrefab;
         public GameObject popupParent;
+        // How far above the button's centre the tooltip's lower corner stands, in the popup parent's
+        // units, so that the tooltip leaves the button itself in sight.
+        public float lift;
 
         protected static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
@@ -37,7 +40,7 @@ namespace GameScripts.Screens.Tooltips
             Transform placed = tooltip.transform;
             placed.PositionSetter(TransformGetter().PositionGetter());
             Vector3 local = placed.LocalPositionGetter();
-            placed.LocalPositionSetter(new Vector3(local.x, local.y, -1));
+            placed.LocalPositionSetter(new Vector3(local.x, local.y + lift, -1));
             return tooltip.GetComponent<T>();
         }
 

@@ -253,7 +253,7 @@ void WorldTeamHall::OnTeamQuickJoin(Request& r)
         }
     }
     if (id == 0)
-        return Refuse(r.session, kCodeRoomGone, "no team room waits for members of level " + std::to_string(r.session.roleLevel));
+        return Refuse(r.session, kCodeNoRoomWaiting, "no team room waits for members of level " + std::to_string(r.session.roleLevel));
     if (!MayEnterTeamRoom(r.session))
         return;
     m_World.LeaveBattles(r.session);

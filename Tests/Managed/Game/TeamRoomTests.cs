@@ -7,6 +7,7 @@ using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rooms;
 using NUnit.Framework;
 using socket_struct;
@@ -40,6 +41,10 @@ namespace GameTests
                 Assert.IsTrue(RoomBench.Hub.teamBattle.CanBuyAttempt());
                 TeamRoomWidgets.Count(10, 51);
                 Assert.IsFalse(RoomBench.Hub.teamBattle.CanBuyAttempt());
+                FixtureTexts.SetRow(TeamHallPanel.PurchaseLimitText, "T49", 0);
+                hall.OnBuy();
+                Assert.AreEqual("T49", holder.ComponentsInChildren<ToastPopup>(true).Single().GetText(),
+                    "the limit's refusal shows, though its text raises no message");
             }
         }
 

@@ -197,9 +197,11 @@ namespace GameScripts.Screens.Rooms
 
         public void OnBuy()
         {
+            // Text 49 raises no general message (the ranking screen raises it unasked as it opens): the
+            // tap's refusal shows it as the energy button does.
             if (!RoomScreens.Hub.teamBattle.CanBuyAttempt())
             {
-                RoomScreens.TextMessage(PurchaseLimitText);
+                new Toast().Show(ExlTableSet.GetTextOr(PurchaseLimitText, ""), GameObjectGetter());
                 return;
             }
             string text = RoomScreens.Text(PriceText, AttemptPrice());

@@ -2,6 +2,7 @@
 // nothing are put away and the others centred on the row, so that no bare cell shows), its condition
 // and an action button that claims the gift (12211), names a missing level, or leads to an allowed
 // panel or scene.
+using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
@@ -63,7 +64,7 @@ namespace GameScripts.Screens.Rewards
             giftRow = Gifts.Row(GameEventHub.giftStageId);
             if (giftRow == null)
                 return;
-            var shown = new System.Collections.Generic.List<GameObject>();
+            var shown = new List<GameObject>();
             for (int g = 0; g < StagedGiftTable.GroupCount && g < rewardSlots.Length; g++)
             {
                 ItemSlotEx slot = rewardSlots[g] != null ? rewardSlots[g].GetComponent<ItemSlotEx>() : null;
@@ -104,7 +105,7 @@ namespace GameScripts.Screens.Rewards
         }
 
         // The shown cells one cell's step apart, centred between the first and the last place.
-        void CentreShown(System.Collections.Generic.List<GameObject> shown)
+        void CentreShown(List<GameObject> shown)
         {
             if (slotPlaces == null)
             {

@@ -39,6 +39,8 @@ enum ResultCode : int32_t
     kCodeStageLevel = 2207,
     kCodeNotAllReady = 2208,
     kCodeShortEnergy = 2209,
+    // A quick join found no room waiting for members: unlike a room gone, there was none to join.
+    kCodeNoRoomWaiting = 2210,
     kCodeSlotRefused = 32200,
     kCodeStorageComplete = 32201,
     kCodeGemBagComplete = 33350,

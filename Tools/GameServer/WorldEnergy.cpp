@@ -166,7 +166,7 @@ void WorldEnergy::OnBuyEnergy(Request& r)
         return Refuse(r.session, kCodeNoEntriesLeft, who + " bought every energy refill of the day");
     int64_t price = EnergyRefillPrice(bought + 1);
     if (role.diamonds < price)
-        return Refuse(r.session, kCodeShortBalance, "an energy refill costs " + std::to_string(price) + " diamonds");
+        return Refuse(r.session, kCodeShortDiamonds, "an energy refill costs " + std::to_string(price) + " diamonds");
     RoleRecord before = role;
     role.diamonds -= price;
     energy.amount = kEnergyCap;

@@ -171,7 +171,7 @@ void WorldRooms::OnRoomQuickJoin(Request& r)
         }
     }
     if (id == 0)
-        return Refuse(r.session, kCodeRoomGone, "no room waits for members");
+        return Refuse(r.session, kCodeNoRoomWaiting, "no room waits for members");
     m_World.LeaveBattles(r.session);
     // Leaving emptied the role's own room at most, never a room that waits for members.
     if (DungeonRoom* room = m_Rooms.Find(id))

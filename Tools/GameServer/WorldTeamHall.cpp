@@ -18,6 +18,7 @@ namespace
 {
 
 constexpr int32_t kTeamAttemptsPerDay = 3;
+// The client's setting "teamAttemptPurchases" holds the same limit, so that its buy button agrees.
 constexpr int32_t kTeamPurchaseLimit = 40;
 // The hall's counts as the client keys them: the attempts left and the attempts bought today.
 constexpr int32_t kTeamAttemptsCount = 1;
@@ -253,7 +254,7 @@ void WorldTeamHall::OnTeamQuickJoin(Request& r)
         }
     }
     if (id == 0)
-        return Refuse(r.session, kCodeRoomGone, "no team room waits for members of level " + std::to_string(r.session.roleLevel));
+        return Refuse(r.session, kCodeNoRoomWaiting, "no team room waits for members of level " + std::to_string(r.session.roleLevel));
     if (!MayEnterTeamRoom(r.session))
         return;
     m_World.LeaveBattles(r.session);
@@ -536,7 +537,7 @@ void WorldTeamHall::OnTeamBuyAttempt(Request& r)
         return Refuse(r.session, kCodeNoEntriesLeft, "the role " + std::to_string(role.id) + " bought every team attempt of the day");
     int64_t price = TeamAttemptPrice(bought);
     if (role.diamonds < price)
-        return Refuse(r.session, kCodeShortBalance, "a team attempt costs " + std::to_string(price) + " diamonds");
+        return Refuse(r.session, kCodeShortDiamonds, "a team attempt costs " + std::to_string(price) + " diamonds");
     RoleRecord before = role;
     role.diamonds -= price;
     Transaction transaction(m_Db);

@@ -114,7 +114,7 @@ namespace GameTests
             Assert.AreEqual("T9577|2", screen.rows[1].dayLabel.GetText());
             PricedItemSlot[] first = screen.rows[0].slots;
             Assert.AreEqual(1001, first[0].GetItem().GetId());
-            Assert.AreEqual("3", first[0].GetCountText().GetText());
+            Assert.AreEqual("sword", first[0].GetCountText().GetText(), "the reward's name and count, as the reward lists name it");
             Assert.AreEqual(DailyRewardScreen.CountDepth, first[0].GetCountText().GetDepth());
             Assert.IsTrue(first[1].GameObjectGetter().activeSelf, "a template without a row keeps its slot shown");
             Assert.IsNull(first[1].GetItem(), "and empty");
@@ -122,8 +122,8 @@ namespace GameTests
             Assert.AreEqual(1002, screen.rows[1].slots[0].GetItem().GetId());
             Assert.IsFalse(screen.rows[2].slots[0].GameObjectGetter().activeSelf, "day 3 has no rewards");
             PricedItemSlot gold = screen.rows[3].slots[0];
-            Assert.AreEqual(new object[] { true, null, "300" }, new object[] { gold.GameObjectGetter().activeSelf, gold.GetItem(), gold.GetCountText().GetText() },
-                "a reward that is no item shows its amount");
+            Assert.AreEqual(new object[] { true, null, "gold" }, new object[] { gold.GameObjectGetter().activeSelf, gold.GetItem(), gold.GetCountText().GetText() },
+                "a reward that is no item shows its currency's icon and name");
         }
 
         [Test]

@@ -167,6 +167,27 @@ namespace GameTests
         }
 
         [Test]
+        public void WhileTheRewardsAreClosedAReachedRowSaysToOpenThemAndOpeningThemMakesItClaimable()
+        {
+            FixtureTexts.SetRow(LevelRewardRow.OpenFirstTextId, "T9747", 2);
+            var told = new List<string>();
+            Hub.TextMessage += (id, text, kind) => told.Add(id + ":" + text);
+            Hub.UpdatePlayerCount(new KeyedCount { key = GameEventHub.LevelRewardsOpenedCounter, value = 0 });
+            LevelRewardPanel panel = Panel();
+            LevelRewardRow reached = Row(panel, 2);
+            Assert.AreEqual(new object[] { T(LevelRewardRow.ClaimTextId), false, true },
+                new object[] { reached.claimCaption.GetText(), reached.claimButton.IsEnabled, reached.claimButton.collider.enabled },
+                "greyed, still taking the tap");
+            reached.OnClaim();
+            Assert.AreEqual(new[] { "9747:T9747" }, told.ToArray());
+            Assert.IsFalse(GameScripts.Screens.WaitMask.counting, "no request, no wait");
+            Hub.UpdatePlayerCount(new KeyedCount { key = GameEventHub.LevelRewardsOpenedCounter, value = 1 });
+            Assert.AreEqual(new object[] { Levels.Length, true, false },
+                new object[] { panel.rows.Count, Row(panel, 2).claimButton.IsEnabled, Row(panel, 3).claimButton.IsEnabled },
+                "opened: the rows built anew, the reached one claimable, the level not reached still locked");
+        }
+
+        [Test]
         public void TheRewardNoticeListsTheRewards()
         {
             LevelRewardPanel panel = Panel();

@@ -73,6 +73,7 @@ namespace GameTests
             panel.rewardSlots = Enumerable.Range(0, 5).Select(k =>
             {
                 GameObject cell = bench.Child("slot " + k);
+                cell.transform.LocalPositionSetter(new Vector3(60 * k - 120, 30, 0));
                 RewardWidgets.TextUnder(cell, "count");
                 cell.AddComponentOfType<ItemSlotEx>();
                 return cell;
@@ -142,6 +143,9 @@ namespace GameTests
             Assert.AreEqual("2", panel.rewardSlots[2].GetComponent<ItemSlotEx>().GetCountText().GetText());
             Assert.AreEqual(new[] { "", "500", "2", "", "7" }, panel.rewardSlots.Select(s => s.GetComponent<ItemSlotEx>().GetCountText().GetText()).ToArray(),
                 "a group of kind 0 or without an item for the class shows no count; a currency its amount");
+            Assert.AreEqual(new[] { false, true, true, false, true }, panel.rewardSlots.Select(s => s.activeSelf).ToArray(), "no bare cells");
+            Assert.AreEqual(new[] { -60f, 0f, 60f }, new[] { 1, 2, 4 }.Select(k => ScreenBench.LocalPosition(panel.rewardSlots[k]).x).ToArray(),
+                "the shown cells centred on the row, a cell's step apart");
             Assert.AreEqual(new[] { true, false, false }, panel.conditionMarks.Select(m => m.activeSelf).ToArray());
             Assert.AreEqual(T(9716), panel.conditionText.GetText());
             Assert.AreEqual("go", panel.actionCaption.textWidget.GetText(), "state 0 shows the row's caption");

@@ -1,12 +1,13 @@
 // The team rooms: the price of extra attempts by the server's purchase count, the create request
 // sent once, the member slots' partner bonus, capacity and positions, the slot sequence against the
-// team room state, the server's room players found by their member record, and the join refused
-// with a full bag.
+// team room state, the server's room players found by their member record, the join refused with a
+// full bag, and the hall's bonus claim shown only for a bonus the server lists.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rooms;
 using NUnit.Framework;
 using socket_struct;
@@ -40,6 +41,40 @@ namespace GameTests
                 Assert.IsTrue(RoomBench.Hub.teamBattle.CanBuyAttempt());
                 TeamRoomWidgets.Count(10, 51);
                 Assert.IsFalse(RoomBench.Hub.teamBattle.CanBuyAttempt());
+                FixtureTexts.SetRow(TeamHallPanel.PurchaseLimitText, "T49", 0);
+                hall.OnBuy();
+                Assert.AreEqual("T49", holder.ComponentsInChildren<ToastPopup>(true).Single().GetText(),
+                    "the limit's refusal shows, though its text raises no message");
+            }
+        }
+
+        [Test]
+        public void TheHallsClaimStandsOnlyWhileTheServersBonusListHoldsItsKind()
+        {
+            using (var rooms = new RoomBench())
+            {
+                var hall = rooms.bench.Child("hall").AddComponentOfType<TeamHallPanel>();
+                hall.actionButton = RewardWidgets.Button(rooms.bench, "claim");
+                hall.actionLabel = RewardWidgets.TextUnder(hall.actionButton.GameObjectGetter(), "caption");
+                // The bonus kinds and states the server lists -> the claim shown, enabled.
+                var cases = new[]
+                {
+                    new { records = new[] { 1, 0, 2, 1 }, shown = false, enabled = false },
+                    new { records = new[] { 1, 0, TeamHallPanel.PendingKind, 0 }, shown = true, enabled = true },
+                    new { records = new[] { TeamHallPanel.PendingKind, 1 }, shown = true, enabled = false },
+                    new { records = new int[0], shown = false, enabled = false },
+                };
+                foreach (var c in cases)
+                {
+                    var records = new List<StructKeyValue>();
+                    for (int i = 0; i < c.records.Length; i += 2)
+                        records.Add(new StructKeyValue { Field1 = c.records[i], Field2 = c.records[i + 1] });
+                    hall.OnPendingRecords(-1, records, null, 0);
+                    string which = string.Join(",", c.records.Select(v => v.ToString()).ToArray());
+                    Assert.AreEqual(c.shown, hall.actionButton.GameObjectGetter().activeSelf, which);
+                    if (c.shown)
+                        Assert.AreEqual(c.enabled, hall.actionButton.IsEnabled, which);
+                }
             }
         }
 

@@ -65,12 +65,12 @@ namespace GameTests
             Assert.AreEqual(0f, bar.slider.Value);
         }
 
-        // text -> labels, slider value, claim enabled; a refused text leaves the previous state.
+        // text -> marks (0: none), the labels' minutes, slider value, claim enabled; a refused text leaves the previous state.
         static readonly object[][] Progress =
         {
             new object[] { "25;10:1,30:0,60:0", new[] { 3029, 0, 0 }, new[] { "10", "30", "60" }, 25f / 60f, false },
-            new object[] { "60;10:0,30:0,60:0", new[] { 9023, 9023, 9023 }, null, 1f, true },
-            new object[] { "61;10:1,30:1,60:1", new[] { 3029, 3029, 3029 }, null, 1f, false },
+            new object[] { "60;10:0,30:0,60:0", new[] { 9023, 9023, 9023 }, new[] { "10", "30", "60" }, 1f, true },
+            new object[] { "61;10:1,30:1,60:1", new[] { 3029, 3029, 3029 }, new[] { "10", "30", "60" }, 1f, false },
             new object[] { "35;20:1,40:0,80:0", new[] { 3029, 0, 0 }, new[] { "20", "40", "80" }, 35f / 80f, false },
             new object[] { "45;10:1,30:0,60:0", new[] { 3029, 9023, 0 }, new[] { "10", "30", "60" }, 0.75f, true },
         };
@@ -85,7 +85,7 @@ namespace GameTests
                 var numbers = (string[])row[2];
                 string[] labels = Labels();
                 for (int i = 0; i < 3; i++)
-                    Assert.AreEqual(ids[i] != 0 ? Marked(ids[i]) : Minutes(numbers[i]), labels[i], row[0] + " label " + (i + 1));
+                    Assert.AreEqual(Minutes(numbers[i]) + (ids[i] != 0 ? MilestoneBar.MarkSeparator + Marked(ids[i]) : ""), labels[i], row[0] + " label " + (i + 1));
                 Assert.AreEqual((float)row[3], bar.slider.Value, 1e-5f, (string)row[0]);
                 Assert.AreEqual((bool)row[4], panel.claimButton.IsEnabled, (string)row[0]);
             }

@@ -97,7 +97,7 @@ TEST_F(Energy, ARefillIsBoughtWithinTheDaysLimit)
     EXPECT_EQ(counts.field3(0).field2(), 1);
     ASSERT_EQ(Reenter(low), 50);
     player->SendEmpty(10205);
-    EXPECT_EQ(player->AwaitRefusal(), 1102);
+    EXPECT_EQ(player->AwaitRefusal(), 2106);  // not enough diamonds
     ASSERT_EQ(Reenter(low + "UPDATE roles SET diamonds = 100 WHERE id = " + Role()), 50);
     player->SendEmpty(10205);
     ASSERT_TRUE(player->Await(10205, &energy));

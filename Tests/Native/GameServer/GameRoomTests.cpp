@@ -349,6 +349,16 @@ TEST_F(DungeonRoomPlay, TheHostLeavingMidBattleTellsTheMemberItCannotGoOn)
     EXPECT_EQ(bob->AwaitRefusal(), 2205);
 }
 
+TEST_F(DungeonRoomPlay, AQuickJoinWithNoRoomWaitingIsRefusedAsSuch)
+{
+    // The dungeon lobby's and the team hall's quick joins: no room is open, none is gone.
+    for (int32_t quickJoin : {11312, 11105})
+    {
+        alice->SendEmpty(quickJoin);
+        EXPECT_EQ(alice->AwaitRefusal(), 2210) << quickJoin;
+    }
+}
+
 TEST_F(DungeonRoomPlay, TheLeaderKicksAndLocksPlaces)
 {
     int32_t room = RoomOfTwo();

@@ -300,7 +300,7 @@ TEST_F(TeamHallPlay, RoomsAreRefusedByStageAndAttemptsAreBought)
     EXPECT_EQ(alice->AwaitRefusal(), 2207);
 
     alice->SendEmpty(11115);
-    EXPECT_EQ(alice->AwaitRefusal(), 1102);
+    EXPECT_EQ(alice->AwaitRefusal(), 2106);  // not enough diamonds
     int64_t role = alice->roleId;
     alice.reset();
     bob.reset();
@@ -316,5 +316,5 @@ TEST_F(TeamHallPlay, RoomsAreRefusedByStageAndAttemptsAreBought)
     ASSERT_TRUE(alice->Await(11117, &attempts));
     EXPECT_EQ(attempts.field1(), 4);
     alice->SendEmpty(11115);
-    EXPECT_EQ(alice->AwaitRefusal(), 1102);
+    EXPECT_EQ(alice->AwaitRefusal(), 2106);  // not enough diamonds
 }

@@ -1,6 +1,7 @@
 // What the room screens keep in the hub: the room a dungeon battle starts from, the entries left
-// per dungeon (dungeon id -> count), and the record of team battles: its purchase limit, against
-// which the purchases the server counts (count id 10; none yet means none bought) are checked.
+// per dungeon (dungeon id -> count), and the record of team battles: its purchase limit (the
+// client setting the game server's daily limit matches), against which the purchases the server
+// counts (count id 10; none yet means none bought) are checked.
 using System.Collections.Generic;
 
 namespace GameScripts.GameState
@@ -23,7 +24,9 @@ namespace GameScripts.GameState
 
     public class TeamBattleRecord
     {
-        public int purchaseLimit;
+        public const string PurchaseLimitKey = "teamAttemptPurchases";
+
+        public int purchaseLimit = GameScripts.Net.ClientConfig.GetInt(PurchaseLimitKey);
 
         public static int Purchases() { return System.Math.Max(0, UIKit.Singleton<GameEventHub>.instance.GetPlayerCount(GameEventHub.TeamPurchasesCountId)); }
 

@@ -94,10 +94,12 @@ namespace GameScripts.Screens.Rewards
                     continue;
                 else
                     slot.SetIcon(RewardIcons.CurrencyIcon(rewards[k].kind));
+                // The reward's name with its count ("Health Potion x3", "Gold: 300"), so that an icon
+                // a new player does not know still says what the day gives; a nameless one its count.
                 UITextWidget count = slot.GetCountText();
                 if (count != null)
                 {
-                    count.SetText(rewards[k].count.ToString(CultureInfo.InvariantCulture));
+                    count.SetText(string.IsNullOrEmpty(rewards[k].name) ? rewards[k].count.ToString(CultureInfo.InvariantCulture) : rewards[k].name);
                     count.SetDepth(CountDepth);
                 }
             }

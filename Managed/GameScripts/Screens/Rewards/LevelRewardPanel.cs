@@ -1,7 +1,8 @@
 // The level reward panel: one row per row of the level reward table in a three-column grid (the
 // big rows of levels 30, 45 and 60 at the right, two columns wide), the reward notice of a confirmed
 // claim, and the confirmation of the panel's second request, which opens the rewards: its button
-// goes and the hint tells them open, as it does whenever the panel opens on opened rewards.
+// goes, the hint tells them open, as it does whenever the panel opens on opened rewards, and the
+// reached rows become claimable.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
@@ -63,11 +64,11 @@ namespace GameScripts.Screens.Rewards
             Hub.PlayerCountChanged -= OnPlayerCountChanged;
         }
 
+        // Opening the rewards rebuilds the rows, so that the reached ones become claimable.
         void OnPlayerCountChanged(GCPlayerCount_kx kind)
         {
-            OnCounterChanged((int)kind);
             if ((int)kind == GameEventHub.LevelRewardsOpenedCounter)
-                HideOpenButtonWhenOpened();
+                Build();
         }
 
         void HideOpenButtonWhenOpened()
@@ -86,6 +87,7 @@ namespace GameScripts.Screens.Rewards
             foreach (GameObject made in rows)
                 if (made != null)
                     Object.DestroyNoDelay(made);
+            rows.Clear();
             ExlTable table = ExlTableSet.ConfigTable019;
             if (table == null)
                 return;
@@ -124,12 +126,6 @@ namespace GameScripts.Screens.Rewards
         public void ShowGreenNotice()
         {
             RisingTextPopup.Spawn(FloatingTextPrefab, floatParent, ExlTableSet.GetText(GreenTextId), Green, FloatOffset);
-        }
-
-        public void OnCounterChanged(int kind)
-        {
-            if (kind == GameEventHub.LevelRewardsOpenedCounter && GameEventHub.GetBagCounter(kind) == 1)
-                ShowOpenedHint();
         }
 
         static void ShowOpenedHint()

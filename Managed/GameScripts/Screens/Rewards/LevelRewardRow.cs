@@ -1,7 +1,8 @@
 // One level reward of the level reward panel: its title, the reward or the claimed mark, and the
 // claim button, which asks the panel to claim the row's level (the server decides whether it may).
 // A level the player has not reached shows its button locked: greyed and captioned so, a tap says
-// the level to reach instead of asking the server.
+// the level to reach instead of asking the server. While the rewards are closed a reached row's
+// button is greyed too, and a tap says to open them first.
 using GameScripts.GameState;
 using GameScripts.Widgets;
 using TarnuEngine;
@@ -18,6 +19,7 @@ namespace GameScripts.Screens.Rewards
         public const int ClaimTextId = 3030;
         public const int LockedTextId = 4100;
         public const int ReachLevelTextId = 8000;
+        public const int OpenFirstTextId = 9747;
         public const float ClaimWaitSeconds = 5f;
 
         public UITextWidget stateText;
@@ -27,6 +29,7 @@ namespace GameScripts.Screens.Rewards
         public GameObject panelObject;
         public int level;
         public bool locked;
+        public bool closed;
 
         public void Setup(bool opened, bool claimed, string reward, string title, int rowLevel, GameObject panel)
         {
@@ -34,9 +37,10 @@ namespace GameScripts.Screens.Rewards
             level = rowLevel;
             panelObject = panel;
             locked = !claimed && GameEventHub.GetPlayerLevel() < rowLevel;
-            WidgetSetters.Enabled(claimButton, !claimed && !locked);
-            // The locked button wears the disabled face but still takes the tap that tells why.
-            if (locked && claimButton != null)
+            closed = !claimed && !opened;
+            WidgetSetters.Enabled(claimButton, !claimed && !locked && !closed);
+            // The locked or closed button wears the disabled face but still takes the tap that tells why.
+            if ((locked || closed) && claimButton != null)
                 claimButton.collider.enabled = true;
             WidgetSetters.TextOrKeep(claimCaption, ExlTableSet.GetText(locked ? LockedTextId : ClaimTextId));
             SetState(claimed ? ClaimedPrefix + ExlTableSet.GetText(ClaimedTextId) + MarkSuffix : reward);
@@ -57,6 +61,11 @@ namespace GameScripts.Screens.Rewards
             if (locked)
             {
                 GameEventHub.RaiseTextMessage(ReachLevelTextId, new object[] { level });
+                return;
+            }
+            if (closed)
+            {
+                GameEventHub.RaiseTextMessage(OpenFirstTextId, null);
                 return;
             }
             WaitMask.Show(ClaimWaitSeconds, true);

@@ -1,6 +1,6 @@
 // The timed reward's progress bar: a slider of the value against the top milestone and three
-// milestone labels, each its minutes ("60 min") until reached; a reached milestone reads as reached,
-// and the first (reached - pending) of them read as still to claim.
+// milestone labels, each its minutes ("60 min"); a reached milestone's adds the reached mark, and
+// the first (reached - pending) of them the claimed mark instead.
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Widgets;
@@ -13,6 +13,7 @@ namespace GameScripts.Screens.Rewards
     {
         public const string MarkPrefix = "[ffd200]";
         public const string MarkSuffix = "[-]";
+        public const string MarkSeparator = " ";
         public const int ReachedTextId = 9023;
         public const int PendingTextId = 3029;
         public const int MinutesTextId = 9580;
@@ -64,18 +65,18 @@ namespace GameScripts.Screens.Rewards
             return value >= milestone1 ? 1 : 0;
         }
 
+        // Each label keeps its minutes, so that a reached or claimed mark still says which milestone.
         public void RefreshLabels(int pending)
         {
             int reached = Reached();
             UITextWidget[] labels = { milestoneText1, milestoneText2, milestoneText3 };
             int[] numbers = { milestone1, milestone2, milestone3 };
             for (int i = 0; i < labels.Length; i++)
-                if (labels[i] != null)
-                    labels[i].SetText(GameDataText.Format(MinutesTextId, numbers[i]));
-            for (int i = 0; i < reached; i++)
-                WidgetSetters.TextOrKeep(labels[i], reachedText);
-            for (int i = 0; i < reached - pending; i++)
-                WidgetSetters.TextOrKeep(labels[i], pendingText);
+            {
+                string minutes = GameDataText.Format(MinutesTextId, numbers[i]);
+                string mark = i < reached - pending ? pendingText : i < reached ? reachedText : null;
+                WidgetSetters.Text(labels[i], mark != null ? minutes + MarkSeparator + mark : minutes);
+            }
         }
     }
 }

@@ -1,5 +1,8 @@
-// The staged gift's detail panel: the stage's five rewards, its condition and an action button that
-// claims the gift (12211), names a missing level, or leads to an allowed panel or scene.
+// The staged gift's detail panel: the stage's rewards (up to five; the cells of groups that give
+// nothing are put away and the others centred on the row, so that no bare cell shows), its condition
+// and an action button that claims the gift (12211), names a missing level, or leads to an allowed
+// panel or scene.
+using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
@@ -33,6 +36,8 @@ namespace GameScripts.Screens.Rewards
         public GameObject[] rewardSlots = new GameObject[StagedGiftTable.GroupCount];
         public GameObject firstStageEntry;
         [System.NonSerialized] public ExlRow_kx giftRow;
+        // The cells' places as laid out: the row the shown cells are centred on.
+        [System.NonSerialized] Vector3[] slotPlaces;
         public int requiredLevel;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
@@ -59,6 +64,7 @@ namespace GameScripts.Screens.Rewards
             giftRow = Gifts.Row(GameEventHub.giftStageId);
             if (giftRow == null)
                 return;
+            var shown = new List<GameObject>();
             for (int g = 0; g < StagedGiftTable.GroupCount && g < rewardSlots.Length; g++)
             {
                 ItemSlotEx slot = rewardSlots[g] != null ? rewardSlots[g].GetComponent<ItemSlotEx>() : null;
@@ -69,8 +75,12 @@ namespace GameScripts.Screens.Rewards
                 item.Init(chosen, 0, 0, "", true);
                 item.hideValueLine = 1;
                 slot.Show(item);
-                ShowGroupReward(slot, Gifts.Kind(giftRow, g), chosen, Gifts.Amount(giftRow, g));
+                bool gives = ShowGroupReward(slot, Gifts.Kind(giftRow, g), chosen, Gifts.Amount(giftRow, g));
+                rewardSlots[g].SetActive(gives);
+                if (gives)
+                    shown.Add(rewardSlots[g]);
             }
+            CentreShown(shown);
             requiredLevel = Gifts.Int(giftRow, StagedGiftTable.LevelColumn);
             ShowCondition(Gifts.Int(giftRow, StagedGiftTable.ConditionColumn));
             if (actionCaption != null)
@@ -78,19 +88,37 @@ namespace GameScripts.Screens.Rewards
         }
 
         // An item keeps its own icon and shows the amount; a currency shows its icon and amount; a group
-        // that gives nothing (kind 0, or no item for the player's class) is an empty cell.
-        public static void ShowGroupReward(ItemSlotEx slot, int kind, int chosenItem, int amount)
+        // that gives nothing (kind 0, or no item for the player's class) is an empty cell. False for that.
+        public static bool ShowGroupReward(ItemSlotEx slot, int kind, int chosenItem, int amount)
         {
             bool item = kind == StagedGiftIcon.ItemKind;
             if (item ? chosenItem == 0 : string.IsNullOrEmpty(StagedGiftIcon.DescribeReward(kind, 0, amount)))
             {
                 slot.SetIcon("");
                 WidgetSetters.TextOrKeep(slot.GetCountText(), "");
-                return;
+                return false;
             }
             if (!item)
                 slot.SetIcon(RewardIcons.CurrencyIcon(kind));
             slot.SetCountText(amount);
+            return true;
+        }
+
+        // The shown cells one cell's step apart, centred between the first and the last place.
+        void CentreShown(List<GameObject> shown)
+        {
+            if (slotPlaces == null)
+            {
+                slotPlaces = new Vector3[rewardSlots.Length];
+                for (int i = 0; i < rewardSlots.Length; i++)
+                    slotPlaces[i] = rewardSlots[i] != null ? rewardSlots[i].transform.LocalPositionGetter() : new Vector3(0, 0, 0);
+            }
+            if (slotPlaces.Length < 2)
+                return;
+            Vector3 step = slotPlaces[1] - slotPlaces[0];
+            Vector3 centre = (slotPlaces[0] + slotPlaces[slotPlaces.Length - 1]) * 0.5f;
+            for (int j = 0; j < shown.Count; j++)
+                shown[j].transform.LocalPositionSetter(centre + step * (j - (shown.Count - 1) * 0.5f));
         }
 
         public void ShowCondition(int kind)

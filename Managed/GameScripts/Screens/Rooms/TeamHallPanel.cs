@@ -197,9 +197,11 @@ namespace GameScripts.Screens.Rooms
 
         public void OnBuy()
         {
+            // Text 49 raises no general message (the ranking screen raises it unasked as it opens): the
+            // tap's refusal shows it as the energy button does.
             if (!RoomScreens.Hub.teamBattle.CanBuyAttempt())
             {
-                RoomScreens.TextMessage(PurchaseLimitText);
+                new Toast().Show(ExlTableSet.GetTextOr(PurchaseLimitText, ""), GameObjectGetter());
                 return;
             }
             string text = RoomScreens.Text(PriceText, AttemptPrice());
@@ -217,9 +219,18 @@ namespace GameScripts.Screens.Rooms
             if (value == 0)
                 return;
             if (records != null)
+            {
+                // The records list every bonus the server keeps: without one of the claim's kind the
+                // claim button would lead nowhere, so it stands only while there is one.
+                bool listed = false;
                 foreach (StructKeyValue record in records)
                     if (record != null && record.Field1 == PendingKind)
+                    {
                         SetActionButton((int)record.Field2);
+                        listed = true;
+                    }
+                WidgetSetters.ActiveTree(actionButton, listed);
+            }
             if (value < 1)
                 return;
             string first = "", second = "";

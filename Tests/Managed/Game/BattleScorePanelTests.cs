@@ -76,7 +76,8 @@ namespace GameTests
             FixtureTexts.Install();
             Hub.battleRecord.typeValue = 2;
             ShowResult();
-            Assert.AreEqual(new[] { "11", "12", "13" }, new[] { ValueOf(panel.valueRowA), ValueOf(panel.valueRowB), ValueOf(panel.valueRowC) });
+            // The time carries its unit.
+            Assert.AreEqual(new[] { FixtureTexts.Text(BattleScorePanel.SecondsText, "11"), "12", "13" }, new[] { ValueOf(panel.valueRowA), ValueOf(panel.valueRowB), ValueOf(panel.valueRowC) });
             Assert.AreEqual(ExlTableSet.LookupText(2009), panel.valueRowA.labelText.GetText());
             Assert.AreEqual(BattleScorePanel.TypePrefixes[1] + ExlTableSet.LookupText(2006), ValueOf(panel.typeRow));
             Assert.IsFalse(panel.hiddenObject.active || panel.bonusObject.active || panel.finalObject.active);

@@ -1,4 +1,5 @@
-// The dialog of one copy opened from the chapter map: its name, figures and drops, up to three
+// The dialog of one copy opened from the chapter map: its name, figures and drops (each named, its
+// tip on a tap), up to three
 // difficulty tabs, entering (at once into the battle scene, or by request 10601 behind the waiting
 // mask) and sweeping (the sweep panel, or a paid sweep for a sweep-only copy).
 using System.Globalization;
@@ -42,6 +43,8 @@ namespace GameScripts.Screens.Copies
         public ItemSlot[] dropSlots = new ItemSlot[0];
         public Component spare;
         public UITextureWidget[] dropIcons = new UITextureWidget[0];
+        // The drops' names under their icons, one per drop position.
+        public UITextWidget[] dropNames = new UITextWidget[0];
         public UITextWidget titleLabel;
         public string copyName;
         public GameObject sweepPrefab;
@@ -224,6 +227,8 @@ namespace GameScripts.Screens.Copies
             dropSlots = ComponentsInChildren<ItemSlot>(true);
             if (dropSlots.Length > 0 && position < dropSlots.Length)
                 dropSlots[position].SetDataById(itemId);
+            if (position < dropNames.Length)
+                WidgetSetters.Text(dropNames[position], items.GetCell(itemId, ExlColumnIndex007.name) as string ?? "");
             return true;
         }
 

@@ -39,6 +39,8 @@ enum ResultCode : int32_t
     kCodeStageLevel = 2207,
     kCodeNotAllReady = 2208,
     kCodeShortEnergy = 2209,
+    // A stage's entries bought as often as the privilege allows on the day.
+    kCodeStagePurchaseLimit = 9231,
     kCodeSlotRefused = 32200,
     kCodeStorageComplete = 32201,
     kCodeGemBagComplete = 33350,

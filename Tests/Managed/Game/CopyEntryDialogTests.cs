@@ -104,8 +104,8 @@ namespace GameTests
             Assert.AreEqual(new[] { 1001, 1002, 1003, 1004, 2001 }, dialog.dropSlots.Select(s => s.GetData().GetId()).ToArray());
             // Each drop is named under its icon, and a tap on its slot shows the item's tip.
             Assert.AreEqual(new[] { 1001, 1002, 1003, 1004, 2001 }.Select(id => ItemTables.Items.GetCell(id, ExlColumnIndex007.name) as string).ToArray(),
-                dialog.dropNames.Select(n => n.GetText()).ToArray());
-            Assert.IsFalse(dialog.dropNames.Any(n => string.IsNullOrEmpty(n.GetText())));
+                dialog.dropSlots.Select(s => s.nameText.GetText()).ToArray());
+            Assert.IsFalse(dialog.dropSlots.Any(s => string.IsNullOrEmpty(s.nameText.GetText())));
             ClientItemSeed tipped = null;
             Hub.Signal146 += (sender, data, position, size) => tipped = data;
             dialog.dropSlots[1].GameObjectGetter().SendMessage(UIMessages.ClickMessage, null, UIMessages.DontRequireReceiver);

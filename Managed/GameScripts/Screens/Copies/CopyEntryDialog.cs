@@ -43,8 +43,6 @@ namespace GameScripts.Screens.Copies
         public ItemSlot[] dropSlots = new ItemSlot[0];
         public Component spare;
         public UITextureWidget[] dropIcons = new UITextureWidget[0];
-        // The drops' names under their icons, one per drop position.
-        public UITextWidget[] dropNames = new UITextWidget[0];
         public UITextWidget titleLabel;
         public string copyName;
         public GameObject sweepPrefab;
@@ -227,8 +225,6 @@ namespace GameScripts.Screens.Copies
             dropSlots = ComponentsInChildren<ItemSlot>(true);
             if (dropSlots.Length > 0 && position < dropSlots.Length)
                 dropSlots[position].SetDataById(itemId);
-            if (position < dropNames.Length)
-                WidgetSetters.Text(dropNames[position], items.GetCell(itemId, ExlColumnIndex007.name) as string ?? "");
             return true;
         }
 

@@ -20,6 +20,8 @@ constexpr int32_t kChallengeClaim = 103;
 // The team hall's attempts used and bought on the day.
 constexpr int32_t kTeamAttemptClaim = 104;
 constexpr int32_t kTeamPurchaseClaim = 105;
+// The purchases of a copy stage's entries on the day, keyed by the stage.
+constexpr int32_t kStagePurchaseClaim = 112;
 
 enum class BattleKind : int32_t
 {

@@ -48,16 +48,17 @@ std::vector<int32_t> Numbers(const std::string& text, char separator)
 
 bool BattleTables::Load(const std::string& folder, const GameTables& tables, std::string& error)
 {
-    TextTable copies, stages, content, sources, monsters, figures, skills, dungeons, privileges;
+    TextTable copies, stages, content, sources, monsters, figures, skills, dungeons, privileges, privilegeRows;
     const std::pair<const char*, TextTable*> files[] = {
         {"table031", &copies},       {"battle_stage", &stages}, {"battle_stage_content", &content},
         {"item_source", &sources},   {"battle_monster", &monsters}, {"battle_player", &figures}, {"battle_skill", &skills},
-        {"pve_dungeon", &dungeons},  {"table005", &privileges}};
+        {"pve_dungeon", &dungeons},  {"table005", &privileges}, {"privilege", &privilegeRows}};
     for (const auto& file : files)
         if (!file.second->Load(folder + "/" + file.first + ".txt", error))
             return false;
     if (!dungeons.RequireColumns("pve_dungeon", {"level", "group", "firstValue", "secondValue"}, error) ||
-        !privileges.RequireColumns("table005", {"column2", "column5", "column6", "column7"}, error))
+        !privileges.RequireColumns("table005", {"column2", "column5", "column6", "column7"}, error) ||
+        !privilegeRows.RequireColumns("privilege", {"stagePurchases"}, error))
         return false;
     if (!LoadCopies(copies, stages, content, sources, monsters, tables, error) || !LoadSkills(figures, skills, error))
         return false;
@@ -84,6 +85,10 @@ bool BattleTables::Load(const std::string& folder, const GameTables& tables, std
         error = "the table table005 has no privilege level";
         return false;
     }
+    // The privilege table's row n is level n - 1: the purchases of a stage's entries a day.
+    for (auto& [level, limits] : m_Limits)
+        if (privilegeRows.HasRow(level + 1))
+            limits.stagePurchases = privilegeRows.Int(level + 1, "stagePurchases");
     return true;
 }
 

@@ -59,6 +59,7 @@ struct PrivilegeLimits
     int32_t copyEntries = 0;  // entries per copy and day
     int32_t sweeps = 0;       // sweeps per copy and day
     int32_t energyPurchases = 0;  // energy refills bought per day
+    int32_t stagePurchases = 0;   // purchases of a stage's entries per stage and day
 };
 
 class BattleTables

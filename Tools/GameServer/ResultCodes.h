@@ -41,6 +41,8 @@ enum ResultCode : int32_t
     kCodeShortEnergy = 2209,
     // A quick join found no room waiting for members: unlike a room gone, there was none to join.
     kCodeNoRoomWaiting = 2210,
+    // A stage's entries bought as often as the privilege allows on the day.
+    kCodeStagePurchaseLimit = 9231,
     kCodeSlotRefused = 32200,
     kCodeStorageComplete = 32201,
     kCodeGemBagComplete = 33350,

@@ -41,6 +41,7 @@ class SocketStruct088;
 class SocketStruct093;
 class S2CStructStatusValues;
 class SocketStruct130;
+class SocketStruct255;
 class StructServerGroup;
 class SocketStruct185;
 class SocketStruct094;
@@ -445,6 +446,18 @@ public:
     // Copies and their battles.
     void FillCopyProgress(const RoleRecord& role, socket_struct::SocketStruct204& out);
     bool CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const;
+    // A stage's entries of the day (a copy is entered as its stage): the privilege's entries, and as
+    // many again for each purchase, less those used.
+    struct StageEntries
+    {
+        int64_t left = 0;
+        int64_t bought = 0;
+    };
+    StageEntries StageEntriesOf(int64_t roleId, const CopyRule& copy);
+    // The stage records the copy screens keep among the keyed counters: (stage, entries left,
+    // entries bought), of every stage or of one.
+    void FillStageRecords(int64_t roleId, socket_struct::SocketStruct255& out);
+    void AddStageRecord(int64_t roleId, const CopyRule& copy, socket_struct::SocketStruct255& out);
     // The copy's win rewards with a server-side drop draw.
     std::vector<Reward> CopyRewards(const CopyRule& copy);
     // Applies and stores the rewards (in the caller's transaction); the reply lists them (10602).

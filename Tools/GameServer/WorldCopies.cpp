@@ -99,10 +99,10 @@ bool WorldCopies::MayEnterCopy(Session& session, const RoleRecord& role, const C
         Refuse(session, kCodeStageLocked, copyName + " is not open for the role " + std::to_string(role.id));
         return false;
     }
-    int64_t used = m_Store.Claims(role.id, kCopyEntryClaim, copy.id, World::Today());
-    if (used >= m_Tables.Battles().Limits(kPrivilege).copyEntries)
+    World::StageEntries entries = m_World.StageEntriesOf(role.id, copy);
+    if (entries.left <= 0)
     {
-        Refuse(session, kCodeNoEntriesLeft, copyName + " was entered " + std::to_string(used) + " times today");
+        Refuse(session, kCodeNoEntriesLeft, copyName + " has no entries left today (" + std::to_string(entries.bought) + " bought)");
         return false;
     }
     return true;
@@ -132,6 +132,10 @@ void WorldCopies::OnEnterStage(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the battle cannot be stored");
     r.session.battleId = battle.id;
     m_World.SendEnergy(r.session);
+    // The stage's record with the entry taken (its entries left; the purchases stay as they were).
+    SocketStruct255 record;
+    m_World.AddStageRecord(role.id, *copy, record);
+    Send(r.session, 10610, record);
     Send(r.session, 10601, SocketStruct091());
     Send(r.session, 11111, NumberMessage(id));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Copies: the chapter map's state in the enter-game snapshot, entering a copy's battle (its level,
-// the copy opened by the ones passed, the day's entries), and the result the client reports,
-// checked before anything is rewarded.
+// the copy opened by the ones passed, the day's entries, told as the stage's record), and the
+// result the client reports, checked before anything is rewarded.
 
 #include "Tools/GameServer/WorldFamily.h"
 

@@ -30,6 +30,7 @@
 #include "Tools/GameServer/WorldStagedGift.h"
 #include "Tools/GameServer/WorldStorage.h"
 #include "Tools/GameServer/WorldStorageRewards.h"
+#include "Tools/GameServer/WorldStageEntries.h"
 #include "Tools/GameServer/WorldSweeps.h"
 #include "Tools/GameServer/WorldTeamHall.h"
 #include "Tools/GameServer/WorldTimedTasks.h"
@@ -86,6 +87,7 @@ std::vector<std::unique_ptr<WorldFamily>> MakeWorldFamilies(World& world)
                 WorldShop,
                 WorldSignIn,
                 WorldSocial,
+                WorldStageEntries,
                 WorldStageWalk,
                 WorldStagedGift,
                 WorldStorage,

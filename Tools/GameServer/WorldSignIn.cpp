@@ -440,7 +440,7 @@ void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     out.mutable_field16();
     out.set_field17(1);
     out.mutable_field19();
-    out.mutable_field20();
+    m_World.FillStageRecords(role.id, *out.mutable_field20());
     out.mutable_field21();
     out.set_field22("");
     m_World.FillLevelPanelUnlocks(role, out);

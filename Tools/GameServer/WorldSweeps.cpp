@@ -67,12 +67,10 @@ void WorldSweeps::OnPaidSweep(Request& r)
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sweep cannot be stored");
     m_World.SendRewarded(r.session, before, role, changes);
-    SocketStruct255 counts;
-    StructItemCount* count = counts.add_field1();
-    count->set_field1(id);
-    count->set_field2(static_cast<int32_t>(used + 1));
-    count->set_field3(limit);
-    Send(r.session, 10610, counts);
+    // The answer is the stage's record, as an entry's is: a sweep takes none of its entries.
+    SocketStruct255 record;
+    m_World.AddStageRecord(role.id, *copy, record);
+    Send(r.session, 10610, record);
     StructRewardList rewards;
     *rewards.mutable_field1() = granted.field1();
     Send(r.session, 10710, rewards);

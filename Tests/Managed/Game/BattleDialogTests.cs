@@ -39,6 +39,7 @@ namespace GameTests
             dialog.hintLabel = bench.Child("hint").AddComponentOfType<UITextWidget>();
             dialog.costLabel = bench.Child("cost").AddComponentOfType<UITextWidget>();
             dialog.detailLabel = bench.Child("detail").AddComponentOfType<UITextWidget>();
+            dialog.countdownLabel = bench.Child("seconds left").AddComponentOfType<UITextWidget>();
             dialog.digitSprites = new List<string> { "d0", "d1", "d2", "d3", "d4" };
             return dialog;
         }
@@ -49,11 +50,13 @@ namespace GameTests
             BattleCountdownDialog dialog = Countdown();
             GameObject layer = bench.Child(BattleCountdownDialog.ClosedObjectName);
             dialog.Show(1, 0, 2, 40, 5f, 0, answers.Add);
+            Assert.AreEqual(FixtureTexts.Text(BattleCountdownDialog.CountdownText, 5), dialog.countdownLabel.GetText());
             for (int second = 1; second <= 4; ++second)
             {
                 dialog.Step(0.5f);
                 dialog.Step(0.5f);
                 Assert.AreEqual("d" + second, dialog.digitImage.GetSpriteName(), "second " + second);
+                Assert.AreEqual(FixtureTexts.Text(BattleCountdownDialog.CountdownText, 5 - second), dialog.countdownLabel.GetText());
             }
             dialog.Step(1f);
             Assert.AreEqual(0, answers.Count, "not at exactly 5 s");
@@ -80,6 +83,26 @@ namespace GameTests
             Assert.AreEqual(new[] { true, false }, answers.ToArray());
             other.Step(1f);
             Assert.AreEqual(2, answers.Count);
+        }
+
+        // Giving the offer up declines it at once, as its time-out does, and only an open offer.
+        [Test]
+        public void GivingUpDeclinesOnceAndClosesTheOffer()
+        {
+            BattleCountdownDialog dialog = Countdown();
+            GameObject layer = bench.Child(BattleCountdownDialog.ClosedObjectName);
+            dialog.Show(1, 0, 2, 40, 5f, 0, answers.Add);
+            dialog.GiveUp();
+            dialog.GiveUp();
+            dialog.Step(6f);
+            Assert.AreEqual(new[] { false }, answers.ToArray());
+            ScriptedInput.Frame();
+            Assert.IsTrue(layer == null, "the offer's layer goes");
+            BattleCountdownDialog taken = Countdown();
+            taken.Show(1, 0, 2, 40, 5f, 0, answers.Add);
+            taken.Confirm();
+            taken.GiveUp();
+            Assert.AreEqual(new[] { false, true }, answers.ToArray(), "a taken offer is not given up");
         }
 
         [TestCase(2, "2 x 40")]

@@ -64,7 +64,7 @@ namespace GameTests
 
         void ShowResult()
         {
-            Hub.battleRecord.entries = new List<RewardEntry> { Entry(1, 150), Entry(1, 50), Entry(2, 7), Entry(3, 9001, 2), Entry(5, 3) };
+            Hub.battleRecord.entries = new List<RewardEntry> { Entry(1, 150), Entry(1, 50), Entry(2, 7), Entry(3, 1001, 2), Entry(5, 3) };
             panel.Refresh(true, 11, 12, 13, 700, 0, 1);
         }
 
@@ -76,7 +76,8 @@ namespace GameTests
             FixtureTexts.Install();
             Hub.battleRecord.typeValue = 2;
             ShowResult();
-            Assert.AreEqual(new[] { "11", "12", "13" }, new[] { ValueOf(panel.valueRowA), ValueOf(panel.valueRowB), ValueOf(panel.valueRowC) });
+            // The time carries its unit.
+            Assert.AreEqual(new[] { FixtureTexts.Text(BattleScorePanel.SecondsText, "11"), "12", "13" }, new[] { ValueOf(panel.valueRowA), ValueOf(panel.valueRowB), ValueOf(panel.valueRowC) });
             Assert.AreEqual(ExlTableSet.LookupText(2009), panel.valueRowA.labelText.GetText());
             Assert.AreEqual(BattleScorePanel.TypePrefixes[1] + ExlTableSet.LookupText(2006), ValueOf(panel.typeRow));
             Assert.IsFalse(panel.hiddenObject.active || panel.bonusObject.active || panel.finalObject.active);
@@ -85,8 +86,9 @@ namespace GameTests
             Assert.AreEqual("", ValueOf(panel.kind1Row), "not before 2 s");
             panel.Step(0.2f);
             Assert.AreEqual(new[] { "200", "7", "0" }, new[] { ValueOf(panel.kind1Row), ValueOf(panel.kind2Row), ValueOf(panel.kind4Row) });
-            Assert.AreEqual(new long[] { 9001 }, panel.itemIds.ToArray());
+            Assert.AreEqual(new long[] { 1001 }, panel.itemIds.ToArray());
             Assert.AreEqual("2", panel.itemSlots[0].GetCountText().GetText());
+            Assert.AreEqual("Iron Sword", panel.itemSlots[0].nameText.GetText(), "the item is named under its icon");
             Assert.IsTrue(panel.itemSlots[0].GameObjectGetter().activeInHierarchy, "the first row slide brings the slots in");
             Assert.IsFalse(panel.itemSlots[1].GameObjectGetter().activeInHierarchy, "the unused slot is hidden while the rows slide");
             Assert.IsNull(Hub.battleRecord.entries, "the totals are shown once");

@@ -1,6 +1,7 @@
 // The copy entry dialog: its mode by the tapped node's kind, the difficulty tabs, the level gate,
 // entering at once or through 10601 behind the waiting mask, the paid sweep of a sweep-only copy,
-// the drops with mode 2's extras and the day's sweep count.
+// the drops with mode 2's extras (named, with their tips), the day's sweep count, and its close
+// standing for its window's.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -9,7 +10,10 @@ using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Copies;
+using GameScripts.GameData.Items;
+using UIKitTestSupport;
 using GameScripts.Screens.Notices;
+using GameScripts.Screens.Windows;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -98,8 +102,39 @@ namespace GameTests
             Assert.AreEqual(FixtureTexts.Format(2023), dialog.subtitleLabel.GetText());
             Assert.AreEqual(5, dialog.dropCount, "1001 and 1002, then 1003, 1004 and 2001 of the extras; ids without a row do not count");
             Assert.AreEqual(new[] { 1001, 1002, 1003, 1004, 2001 }, dialog.dropSlots.Select(s => s.GetData().GetId()).ToArray());
+            // Each drop is named under its icon, and a tap on its slot shows the item's tip.
+            Assert.AreEqual(new[] { 1001, 1002, 1003, 1004, 2001 }.Select(id => ItemTables.Items.GetCell(id, ExlColumnIndex007.name) as string).ToArray(),
+                dialog.dropSlots.Select(s => s.nameText.GetText()).ToArray());
+            Assert.IsFalse(dialog.dropSlots.Any(s => string.IsNullOrEmpty(s.nameText.GetText())));
+            ClientItemSeed tipped = null;
+            Hub.Signal146 += (sender, data, position, size) => tipped = data;
+            dialog.dropSlots[1].GameObjectGetter().SendMessage(UIMessages.ClickMessage, null, UIMessages.DontRequireReceiver);
+            Assert.AreEqual(1002, tipped != null ? tipped.GetId() : -1);
             Assert.AreEqual(FixtureTexts.Format(CopyEntryDialog.SweepCountText) + " 2/3", dialog.titleLabel.GetText());
             Assert.AreEqual(Color.Green, dialog.titleLabel.GetColor());
+        }
+
+        // Opened in a stacked window, the dialog's close is the one shown; the back key closes the
+        // dialog first, which gives the window its close again, and the window next.
+        [Test]
+        public void TheDialogsCloseStandsForTheWindowsAndTheBackKeyClosesTheDialogFirst()
+        {
+            WindowStack stack = copies.bench.root.AddComponentOfType<WindowStack>();
+            GameObject window = copies.Child("chapter window");
+            GameObject windowClose = UIKitTools.AddChild(window);
+            windowClose.AddComponentOfType<WindowCloseButton>();
+            stack.windows.Add(window);
+            CopyEntryDialog dialog = UIKitTools.AddChild(window, Prefab(CopyMapNode.EntryDialogPath)).GetComponent<CopyEntryDialog>();
+            ScriptedInput.Frame();
+            Assert.IsFalse(windowClose.activeSelf, "one close while the dialog is open");
+            Assert.IsTrue(OverlayRequests.CloseTopWindow());
+            ScriptedInput.Frame();
+            Assert.IsTrue(dialog == null, "the back key closes the dialog");
+            Assert.IsTrue(windowClose.activeSelf);
+            Assert.AreEqual(1, stack.windows.Count);
+            Assert.IsTrue(OverlayRequests.CloseTopWindow());
+            Assert.IsEmpty(stack.windows);
+            Assert.IsFalse(OverlayRequests.CloseTopWindow());
         }
 
         [Test]

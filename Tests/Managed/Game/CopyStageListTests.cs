@@ -149,7 +149,7 @@ namespace GameTests
         }
 
         [Test]
-        public void StageEntriesAreBoughtAtFiftyPerPurchaseMade()
+        public void StageEntriesAreBoughtAtFiftyPerPurchaseMadeAndFollowTheServersRecord()
         {
             FixtureTexts.SetRow(CopyStageCard.PriceText, "T6004|{0}", 0);
             FixtureTexts.SetRow(CopyStageCard.EntriesText, "T9714|{0}", 0);
@@ -174,8 +174,12 @@ namespace GameTests
                 Assert.AreEqual("T6004|50", fresh.ComponentsInChildren<ToastPopup>(true).Single().GetText(), "no record: nothing bought yet");
                 counted.ComponentsInChildren<ToastPopup>(true).Single().secondCallback();
                 Assert.AreEqual("3", server.WaitFor(10620, 1)[0].Field(1));
+                // The server's answer, the stage's record, reaches the card through the hub.
+                Assert.IsTrue(server.Pump(() => counted.entriesLabel.GetText() == "T9714|7"), counted.entriesLabel.GetText());
+                Assert.AreEqual(3, counted.boughtCount);
+                Assert.AreEqual(-1, fresh.boughtCount, "another stage's card keeps its own");
             }
-            Hub.stageCounts[0].remaining = 0;
+            Hub.FindStageCount(3).remaining = 0;
             Hub.stageCounts.Add(new StageCountRecord { stageId = 5, remaining = 2, bought = 1 });
             GameEventHub.RaiseStageCountsChanged();
             Assert.AreEqual("T9714|" + CopyStageCard.EmptyPrefix + "0" + CopyStageCard.EmptySuffix, counted.entriesLabel.GetText());

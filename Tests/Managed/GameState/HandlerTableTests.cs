@@ -698,13 +698,16 @@ namespace GameStateEngineTests
             var first = new SocketStruct255();
             first.Field1.Add(new StructItemCount { Field1 = 5, Field2 = 1, Field3 = 2 });
             first.Field1.Add(new StructItemCount { Field1 = 0, Field2 = 9, Field3 = 9 });
-            CollectionAssert.AreEqual(new[] { "Signal043()" }, Dispatch(Frame(10612, first)));
+            CollectionAssert.AreEqual(new[] { "Signal043()", "StageCountsChanged()" }, Dispatch(Frame(10612, first)));
             Assert.AreEqual(1, Hub.keyedCounters.Count);
             var second = new SocketStruct255();
             second.Field1.Add(new StructItemCount { Field1 = 5, Field2 = 7, Field3 = 8 });
-            CollectionAssert.AreEqual(new[] { "Signal042()" }, Dispatch(Frame(10610, second)));
+            CollectionAssert.AreEqual(new[] { "Signal042()", "StageCountsChanged()" }, Dispatch(Frame(10610, second)));
             StructItemCount entry = Hub.keyedCounters.Single();
             Assert.AreEqual(new[] { 5, 7, 2 }, new[] { entry.Field1, entry.Field2, entry.Field3 });
+            // The copy screens' stage records follow them: stage 5 with 7 entries left and 2 bought.
+            StageCountRecord stage = Hub.stageCounts.Single();
+            Assert.AreEqual(new[] { 5, 7, 2 }, new[] { stage.stageId, stage.remaining, stage.bought });
         }
 
         static SocketStruct255 QuestStates(params int[] triples)

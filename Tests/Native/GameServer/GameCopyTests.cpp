@@ -1,6 +1,6 @@
 // Copies over loopback: the chapter map in the snapshot, entering a copy with its checks, battle
 // results checked before any reward (a table of honest and forged results), a repeated result, a
-// paid sweep, the progress kept across a restart, and the role's strength for the battle.
+// stage's entries told and bought, a paid sweep, the progress kept across a restart, and the role's strength for the battle.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -216,6 +216,97 @@ TEST_F(Copies, ALossIsAnsweredWithoutRewardsAndEntriesRunOut)
     EXPECT_EQ(player->AwaitRefusal(), 2201);
 }
 
+// A stage's record: its id, the entries left today and the purchases of entries made today.
+::testing::AssertionResult IsStageRecord(const SocketStruct255& records, int32_t stage, int32_t left, int32_t bought)
+{
+    for (const StructItemCount& record : records.field1())
+        if (record.field1() == stage)
+        {
+            if (record.field2() == left && record.field3() == bought)
+                return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "stage " << stage << " has " << record.field2() << " entries left and "
+                                                 << record.field3() << " bought";
+        }
+    return ::testing::AssertionFailure() << "no record of stage " << stage;
+}
+
+TEST_F(Copies, AStagesEntriesAreToldAndBoughtForRisingDiamondsUpToThePrivilegesLimit)
+{
+    SocketStruct204 snapshot;
+    auto poor = NewPlayer("Lis", &snapshot);
+    ASSERT_TRUE(poor);
+    // Every stage's record is in the snapshot: privilege level 0 enters each three times a day.
+    EXPECT_TRUE(IsStageRecord(snapshot.field20(), kFirstCopy, 3, 0));
+    EXPECT_TRUE(IsStageRecord(snapshot.field20(), kSecondCopy, 3, 0));
+    poor->Send(10620, IntBody(kFirstCopy));
+    EXPECT_EQ(poor->AwaitRefusal(), 2106);
+    poor.reset();
+
+    world.Stop();
+    // Two purchases (50 and 100 diamonds) and 30 left over.
+    world.Options().startDiamonds = 180;
+    ASSERT_TRUE(world.Start());
+    auto player = NewPlayer("Embla");
+    ASSERT_TRUE(player);
+    for (int32_t left = 2; left >= 0; --left)
+    {
+        player->Send(10601, IntBody(kFirstCopy));
+        SocketStruct255 entered;
+        ASSERT_TRUE(player->Await(10610, &entered));
+        EXPECT_TRUE(IsStageRecord(entered, kFirstCopy, left, 0));
+        ASSERT_TRUE(player->Await(10601));
+        player->Send(10602, Result(kFirstCopy, 5, 0, 0, 0, 0, {}, 0));
+        ASSERT_TRUE(player->Await(10602));
+    }
+    player->Send(10601, IntBody(kFirstCopy));
+    EXPECT_EQ(player->AwaitRefusal(), 2202);
+
+    struct Refusal
+    {
+        int32_t stage;
+        int32_t code;
+    };
+    for (const Refusal& refusal : {Refusal{9999, 9553}, Refusal{kSecondCopy, 2201}})
+    {
+        player->Send(10620, IntBody(refusal.stage));
+        EXPECT_EQ(player->AwaitRefusal(), refusal.code) << "stage " << refusal.stage;
+    }
+
+    struct Purchase
+    {
+        int64_t diamondsAfter;
+        int32_t left;
+    };
+    // Each purchase gives the day's entries again; the second comes with one of them used.
+    for (const Purchase& purchase : {Purchase{130, 3}, Purchase{30, 5}})
+    {
+        int32_t bought = purchase.left == 3 ? 1 : 2;
+        player->Send(10620, IntBody(kFirstCopy));
+        SocketStruct084 diamonds;
+        ASSERT_TRUE(player->Await(10210, &diamonds));
+        EXPECT_EQ(diamonds.field1(), purchase.diamondsAfter);
+        SocketStruct255 record;
+        ASSERT_TRUE(player->Await(10612, &record));
+        EXPECT_TRUE(IsStageRecord(record, kFirstCopy, purchase.left, bought));
+        if (bought == 1)
+            ASSERT_TRUE(EnterCopy(*player, kFirstCopy));
+    }
+    // Privilege level 0 buys a stage's entries twice a day.
+    player->Send(10620, IntBody(kFirstCopy));
+    EXPECT_EQ(player->AwaitRefusal(), 9231);
+
+    // The purchases and the entries left outlive a restart.
+    int64_t role = player->roleId;
+    player.reset();
+    world.Stop();
+    ASSERT_TRUE(world.Start());
+    GamePlayer again(world.Port());
+    SocketStruct204 later;
+    ASSERT_TRUE(again.SignIn("Embla", "secret"));
+    ASSERT_TRUE(again.Enter(role, &later));
+    EXPECT_TRUE(IsStageRecord(later.field20(), kFirstCopy, 5, 2));
+}
+
 TEST_F(Copies, APaidSweepNeedsTheCopyClearedAndDiamonds)
 {
     auto player = NewPlayer("Sune");
@@ -238,11 +329,13 @@ TEST_F(Copies, APaidSweepNeedsTheCopyClearedAndDiamonds)
     ASSERT_TRUE(again.Enter(role));
     // Privilege level 0 sweeps a copy once a day.
     again.Send(10610, IntBody(kFirstCopy));
+    // The answer is the stage's record: the sweep takes none of the entries the win left.
     SocketStruct255 counts;
     ASSERT_TRUE(again.Await(10610, &counts));
     ASSERT_EQ(counts.field1_size(), 1);
     EXPECT_EQ(counts.field1(0).field1(), kFirstCopy);
-    EXPECT_EQ(counts.field1(0).field2(), 1);
+    EXPECT_EQ(counts.field1(0).field2(), 2);
+    EXPECT_EQ(counts.field1(0).field3(), 0);
     StructRewardList rewards;
     ASSERT_TRUE(again.Await(10710, &rewards));
     EXPECT_GE(rewards.field1_size(), 2);

@@ -48,6 +48,18 @@ namespace GameScripts.GameState
             return 0;
         }
 
+        // The server's stage records are the keyed counters (stage id, entries left, entries bought):
+        // the stage list follows them whole, then hears it.
+        public void StageCountsFromKeyedCounters()
+        {
+            stageCounts.Clear();
+            if (keyedCounters != null)
+                foreach (StructItemCount entry in keyedCounters)
+                    if (entry != null && entry.Field1 > 0)
+                        stageCounts.Add(new StageCountRecord { stageId = entry.Field1, remaining = entry.Field2, bought = entry.Field3 });
+            RaiseStageCountsChanged();
+        }
+
         // None when the hub holds no record of the stage.
         public StageCountRecord FindStageCount(int stageId)
         {

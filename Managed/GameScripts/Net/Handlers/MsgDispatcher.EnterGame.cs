@@ -66,6 +66,7 @@ namespace GameScripts.Net
             hub.unlockStates = snapshot.Field18 != null ? snapshot.Field18.Field1 : new List<SocketStruct112>();
             GameEventHub.snapshotText = snapshot.Field25 ?? "";
             hub.keyedCounters = snapshot.Field20 != null ? snapshot.Field20.Field1 : new List<StructItemCount>();
+            hub.StageCountsFromKeyedCounters();
 
             Inventory inventory = hub.inventory;
             inventory.SetBag4Size(player.Field11);

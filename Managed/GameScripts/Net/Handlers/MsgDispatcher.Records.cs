@@ -1,4 +1,4 @@
-// Keyed counters (10610, 10612), the members of the current scene (10201, 10202, 10405, 10408,
+// Keyed counters (10610, 10612), which the copy screens' stage records follow, the members of the current scene (10201, 10202, 10405, 10408,
 // 10409), the lists and values that messages replace whole (the grant lists 10504, 12102 and 20400
 // also become the activity panel's grants by id, by key and by pair), and relays that only announce
 // their message.
@@ -17,15 +17,19 @@ namespace GameScripts.Net
         [MsgIds(10612)]
         void On10612(Message_kx message)
         {
-            if (MergeKeyedCounters(message.GetBody<SocketStruct255>().Field1, true))
-                GameEventHub.RaiseSignal043();
+            if (!MergeKeyedCounters(message.GetBody<SocketStruct255>().Field1, true))
+                return;
+            GameEventHub.RaiseSignal043();
+            Hub.StageCountsFromKeyedCounters();
         }
 
         [MsgIds(10610)]
         void On10610(Message_kx message)
         {
-            if (MergeKeyedCounters(message.GetBody<SocketStruct255>().Field1, false))
-                GameEventHub.RaiseSignal042();
+            if (!MergeKeyedCounters(message.GetBody<SocketStruct255>().Field1, false))
+                return;
+            GameEventHub.RaiseSignal042();
+            Hub.StageCountsFromKeyedCounters();
         }
 
         // Entries of a key above 0 update the first counter of their key (both values, or only the

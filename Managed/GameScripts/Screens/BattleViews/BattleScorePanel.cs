@@ -19,6 +19,8 @@ namespace GameScripts.Screens.BattleViews
     public class BattleScorePanel : MonoBehaviour
     {
         public const int Kind1Text = 2003, TypeText = 2008, RowAText = 2009, RowBText = 2010, RowCText = 2011;
+        // The battle's time in whole seconds, with its unit.
+        public const int SecondsText = 2013;
         public const int Kind2Text = 2012, Kind4Text = 2005, NameLineText = 8101;
         public static readonly int[] TypeNameTexts = { 2025, 2006, 2026, 2007 };
         public static readonly string[] TypePrefixes = { "[1] ", "[2] ", "[3] ", "[4] " };
@@ -120,7 +122,7 @@ namespace GameScripts.Screens.BattleViews
         {
             mainSlider.completion = RevealAfterSlide;
             mainSlider.SlideToThird();
-            SetRow(valueRowA, RowAText, Decimal(a));
+            SetRow(valueRowA, RowAText, GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(SecondsText, "{0}"), new object[] { Decimal(a) }));
             SetRow(valueRowB, RowBText, Decimal(b));
             SetRow(valueRowC, RowCText, Decimal(c));
             int type = Record.typeValue;

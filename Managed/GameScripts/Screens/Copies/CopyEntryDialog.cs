@@ -1,4 +1,5 @@
-// The dialog of one copy opened from the chapter map: its name, figures and drops, up to three
+// The dialog of one copy opened from the chapter map: its name, figures and drops (each named, its
+// tip on a tap), up to three
 // difficulty tabs, entering (at once into the battle scene, or by request 10601 behind the waiting
 // mask) and sweeping (the sweep panel, or a paid sweep for a sweep-only copy).
 using System.Globalization;

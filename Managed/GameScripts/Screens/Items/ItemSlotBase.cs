@@ -1,5 +1,5 @@
 // One cell of an item grid: the item it shows (null for nothing), its icon and count text (found
-// once among the cell's objects), and whether the cell is locked (not bought yet). A new cell is
+// once among the cell's objects), the item's name where the cell has a name line, and whether the cell is locked (not bought yet). A new cell is
 // locked; showing anything, null included, unlocks it; clearing locks it again. An empty cell shows
 // its hint (what a cell of its kind holds), if it has one.
 using System.Globalization;
@@ -16,6 +16,8 @@ namespace GameScripts.Screens.Items
         public ClientItemSeed data;
         public ItemIcon icon;
         public UITextWidget countText;
+        // The item's name under the cell, where the cell shows one (a drop or a reward).
+        public UITextWidget nameText;
         // Written before the count ("x" makes "x5" where a bare number would not read as a count).
         public string countPrefix = "";
         public bool locked = true;
@@ -27,6 +29,7 @@ namespace GameScripts.Screens.Items
             locked = false;
             // A record without its table row has no icon: the empty one.
             SetIcon(value != null && value.IsBound ? value.GetIconName() : null);
+            WidgetSetters.Text(nameText, value != null && value.IsBound ? value.GetName() : "");
             WidgetSetters.ActiveTree(emptyHint, value == null);
         }
 

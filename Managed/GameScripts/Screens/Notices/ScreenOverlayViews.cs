@@ -66,6 +66,8 @@ namespace GameScripts.Screens.Notices
 
         public bool CloseTopWindow()
         {
+            if (DialogCloseButton.CloseTopDialog())
+                return true;
             WindowStack stack = WindowStack.FindOnRoot();
             if (stack != null && stack.CloseOpenWindows())
                 return true;

@@ -61,6 +61,7 @@ namespace GameScreenBench
             GameEventHub.copyEntryPending = false;
             // The copy records and switches that the hub keeps across a state reset.
             Hub.stageCounts.Clear();
+            Hub.keyedCounters = null;
             Hub.sweepRecords.counts.Clear();
             Hub.sweepRecords.count = 0;
             Hub.enterCopiesDirectly = Hub.sweepUnlocked = Hub.levelBonusOn = Hub.copyCountsShown = false;
@@ -157,6 +158,7 @@ namespace GameScreenBench
             GameEventHub.copyEntryPending = false;
             // The copy records and switches that the hub keeps across a state reset.
             Hub.stageCounts.Clear();
+            Hub.keyedCounters = null;
             Hub.sweepRecords.counts.Clear();
             Hub.sweepRecords.count = 0;
             Hub.enterCopiesDirectly = Hub.sweepUnlocked = Hub.levelBonusOn = Hub.copyCountsShown = false;

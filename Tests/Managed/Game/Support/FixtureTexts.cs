@@ -12,7 +12,7 @@ namespace GameScreenBench
     {
         public const int LastId = 10000;
 
-        public static readonly int[] OneArgument = { 313, 4021, 3400, 3401, 3407, 5208, 7003, 9547, 7012, 7005, 9580, 9543 };
+        public static readonly int[] OneArgument = { 313, 4021, 3400, 3401, 3407, 5208, 7003, 9547, 7012, 7005, 9580, 9543, 2013 };
 
         public static string Format(int id)
         {

@@ -1,5 +1,6 @@
-// A result or revive offer with a visible countdown: one digit sprite per elapsed second, and when
-// the time runs out the offer is declined and the battle released. The offer is answered once:
+// A result or revive offer with a visible countdown: one digit sprite per elapsed second and a line
+// of the whole seconds left, and when the time runs out, or the player gives the offer up, it is
+// declined and the battle released. The offer is answered once:
 // a confirm after the time-out, or a second one, does nothing, and a confirmed offer no longer
 // times out (an accepted revive waits for the server without the battle being torn down).
 using System;
@@ -15,6 +16,7 @@ namespace GameScripts.Battle
     public class BattleCountdownDialog : MonoBehaviour
     {
         public const int OfferText = 7012, TitleText = 7001, HintText = 8104, CostText = 7005, DetailText = 9449;
+        public const int CountdownText = 7003;
         public const int ValueKindWithUnit = 3;
         // A digit list entry that shows nothing new.
         public const string NoDigit = "-";
@@ -22,6 +24,8 @@ namespace GameScripts.Battle
 
         public Action<bool> callback;
         public UITextWidget titleLabel, textLabel, hintLabel, costLabel, detailLabel;
+        // The whole seconds left, so that the player knows the offer ends by itself.
+        public UITextWidget countdownLabel;
         public UIImageWidget digitImage;
         public List<string> digitSprites = new List<string>();
         public UISpriteFrameAnimator digitAnimator;
@@ -53,7 +57,14 @@ namespace GameScripts.Battle
             SetText(hintLabel, Format(HintText, "", kind.ToString(CultureInfo.InvariantCulture) + " "));
             SetText(costLabel, Format(CostText, amount));
             SetText(detailLabel, ExlTableSet.LookupText(DetailText));
+            RefreshCountdown();
             GameObjectGetter().SetActiveRecursively(true);
+        }
+
+        void RefreshCountdown()
+        {
+            int left = (int)Math.Ceiling(Math.Max(0f, timeout - elapsed));
+            SetText(countdownLabel, Format(CountdownText, left));
         }
 
         // "(3: 40)" for the value kind with a unit, "2 x 40" for the others.
@@ -83,6 +94,8 @@ namespace GameScripts.Battle
             if (second > lastSecond)
             {
                 lastSecond = second;
+                if (!answered)
+                    RefreshCountdown();
                 if (second < digitSprites.Count && digitSprites[second] != NoDigit)
                     ShowDigit(digitSprites[second]);
             }
@@ -119,6 +132,15 @@ namespace GameScripts.Battle
         }
 
         public void Confirm() { Answer(true); }
+
+        // The player gives the offer up at once: declined as when its time runs out.
+        public void GiveUp()
+        {
+            if (fired || answered)
+                return;
+            fired = true;
+            TimeOut();
+        }
 
         void Answer(bool accepted)
         {

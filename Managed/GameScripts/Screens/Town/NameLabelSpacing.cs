@@ -78,9 +78,7 @@ namespace GameScripts.Screens.Town
         // interface root all the labels hang from), from the bottom-centre point the text is anchored at.
         Rect RestingBox()
         {
-            UIBitmapFont font = label.GetFont();
-            string shown = label.GetProcessedText();
-            Vector2 size = font != null && !string.IsNullOrEmpty(shown) ? font.MeasureText(shown, label.LineSpacing, label.SupportEncoding) : new Vector2(0f, 0f);
+            Vector2 size = label.GetPrintedSize();
             Vector3 scale = label.TransformGetter().LocalScaleGetter();
             Vector3 at = TransformGetter().LocalPositionGetter() + restingOffset;
             float width = size.x * scale.x, height = size.y * scale.y;

@@ -142,6 +142,19 @@ namespace GameTests
                 Assert.AreEqual(FixtureTexts.Text(RoleSelectWindow.ChoiceTextId, "Ash", "Forest Road"), window.choiceLabel.GetText());
                 window.PickCard(window.cards[1]);
                 Assert.AreEqual(FixtureTexts.Text(RoleSelectWindow.ChoiceTextId, "Briar", "Forest Road"), window.choiceLabel.GetText());
+
+                // A server without the account's roles: nothing chosen, nothing named, and the enter
+                // button says why it enters nothing.
+                StoreRoles();
+                window.OnRoleList();
+                window.selectedRole = null;
+                window.ShowChoice();
+                Assert.AreEqual("", window.choiceLabel.GetText());
+                FixtureTexts.SetRow(RoleSelectWindow.NoRoleTextId, "Choose a role", 2);
+                var told = new List<int>();
+                Hub.TextMessage += (id, text, kind) => told.Add(id);
+                window.EnterGame();
+                CollectionAssert.AreEqual(new[] { RoleSelectWindow.NoRoleTextId }, told);
             }
             finally
             {

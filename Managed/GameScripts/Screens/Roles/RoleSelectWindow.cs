@@ -15,6 +15,7 @@ namespace GameScripts.Screens.Roles
     {
         public const float EnterWaitSeconds = MsgDispatcher.RoleWaitSeconds;
         public const int ChoiceTextId = 4029;
+        public const int NoRoleTextId = 4030;
 
         public RoleCard[] cards;
         public UITextWidget choiceLabel;
@@ -143,10 +144,14 @@ namespace GameScripts.Screens.Roles
             choiceLabel.SetText(server != null ? GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(ChoiceTextId, "{0} {1}"), new object[] { role, server }) : role);
         }
 
+        // Without a chosen role (a server the account has none on) the player is told to choose one.
         public void EnterGame()
         {
             if (selectedRole == null)
+            {
+                GameEventHub.RaiseTextMessage(NoRoleTextId, null);
                 return;
+            }
             MsgSender.Send10109(RoleFields.Id(selectedRole));
             WaitMask.Show(EnterWaitSeconds, true);
         }

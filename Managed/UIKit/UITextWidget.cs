@@ -321,6 +321,13 @@ namespace UIKit
             return snapped;
         }
 
+        // The shown text's size in font units, as it wraps; zero without a font or a text.
+        public Vector2 GetPrintedSize()
+        {
+            string shown = GetProcessedText();
+            return font != null && !string.IsNullOrEmpty(shown) ? font.MeasureText(shown, lineSpacing, supportEncoding) : new Vector2(0.0f, 0.0f);
+        }
+
         // The measured text in font units, at least one unit, and at least the line width.
         public override Vector2 GetUnitSize()
         {

@@ -80,6 +80,7 @@ namespace GameTests
 
             menu.categoryGrid.transform.GetChild(0).GameObjectGetter().SendMessage(UIMessages.ClickMessage, null, UIMessages.DontRequireReceiver);
             CollectionAssert.AreEqual(new[] { "entry001" }, Children(menu.entryGrid));
+            Assert.IsFalse(menu.entryGrid.ComponentsInChildren<GuideEntryCard>(true).Single().starCaption.activeSelf, "no stars, no caption");
             menu.ShowCategory(11);
             CollectionAssert.AreEqual(new[] { "entry000", "entry002" }, Children(menu.entryGrid));
             Assert.AreEqual(new Vector3(0f, 164f, -2f), menu.entryGrid.transform.LocalPositionGetter());
@@ -87,6 +88,7 @@ namespace GameTests
             GuideEntryCard[] cards = menu.entryGrid.ComponentsInChildren<GuideEntryCard>(true);
             Assert.AreEqual(FixtureTexts.Format(GuideEntryCard.NoteTextId), cards[0].noteLabel.GetText(), "the note marker shows its text");
             Assert.AreEqual(new[] { true, true, false }, cards[0].starObjects.Select(s => s.activeSelf).ToArray());
+            Assert.IsTrue(cards[0].starCaption.activeSelf, "the stars under the caption that says what they rate");
             Assert.IsFalse(cards[0].lockObject.activeSelf, "the player is at the level");
             Assert.IsTrue(cards[1].lockObject.activeSelf);
             Assert.AreEqual(new[] { true, true, true }, cards[1].starObjects.Select(s => s.activeSelf).ToArray(), "stars beyond the card's are not shown");

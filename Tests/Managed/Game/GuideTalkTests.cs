@@ -1,11 +1,13 @@
 // The guide's talk on the guide bench: a talk step line by line with the speaker's name and portrait
 // (-1 keeps both, the player keeps the portrait), the speech bubble of talk 12001 under the main
 // interface whose tap ends the guide, a relay without mask or talk dialog that logs and shows
-// nothing, and the lock cover that the guide manager puts over a locked button.
+// nothing, and the lock cover that the guide manager puts over a locked button: the level it waits
+// for, then its quest, until the quest is reached.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameData.Guides;
+using GameScripts.GameState;
 using GameScripts.Screens.Guides;
 using NUnit.Framework;
 using TarnuEngine;
@@ -117,6 +119,63 @@ namespace GameTests
                 cover.Setup("NoSuchFeature", 3);
                 cover.OnTap();
                 Assert.AreEqual(1, texts.Count, "a cover without its feature says nothing");
+            }
+        }
+
+        // A role below the hint's level is told the level; once it has the level the cover names the
+        // quest the lock waits for, on its tag (the plate holding both lines) and at a tap; the
+        // quest reached takes the cover off. The relay refreshes the lock on either change.
+        [Test]
+        public void ALockNamesTheLevelBelowItsHintThenItsQuestAndGoesOnceTheQuestIsReached()
+        {
+            ExlTableSet tables = Singleton<ExlTableSet>.instance;
+            ExlTable questsBefore = tables.configTable033;
+            tables.configTable033 = RewardWidgets.Table(new[] { "id", "name" }, new object[] { 1002, "Wolves at the Gate" });
+            ExlColumnIndexes.Resolve(33);
+            try
+            {
+                using (var guide = new GuideBench(new object[] { 1, 1002, "group:MainMenu", "ForgeButton", 7 }))
+                {
+                    FixtureTexts.SetRow(FeatureLockCover.LevelTagTextId, "Level {0}", 2);
+                    FixtureTexts.SetRow(FeatureLockCover.LockTextId, "Reach level {0} first", 2);
+                    FixtureTexts.SetRow(FeatureLockCover.QuestTagTextId, "Quest: {0}", 2);
+                    FixtureTexts.SetRow(FeatureLockCover.QuestLockTextId, "Take the quest \"{0}\" first", 2);
+                    var texts = new List<string>();
+                    GuideBench.Hub.TextMessage += (id, text, kind) => texts.Add(text);
+                    GameObject button = guide.bench.Child("ForgeButton");
+                    BoxCollider buttonCollider = button.AddComponentOfType<BoxCollider>();
+                    Guides.RefreshLockedButtons(GuidePopUpManager.ExtraGroupKey);
+                    FeatureLockCover cover = button.ComponentsInChildren<FeatureLockCover>(true).Single();
+                    Assert.AreEqual("Level 7", cover.tagText.GetText(), "level 5 of 7");
+                    cover.OnTap();
+
+                    var player = (socket_struct.SocketStruct102)GuideBench.Hub.selfInfo;
+                    player.Field3 = 7;
+                    GameEventHub.RaiseSignal140(true);
+                    Assert.AreSame(cover, button.ComponentsInChildren<FeatureLockCover>(true).Single(), "the cover is told again, not made twice");
+                    Assert.AreEqual("Quest: Wolves at the Gate", cover.tagText.GetText());
+                    cover.OnTap();
+                    CollectionAssert.AreEqual(new[] { "Reach level 7 first", "Take the quest \"Wolves at the Gate\" first" }, texts);
+                    Assert.IsFalse(buttonCollider.enabled);
+
+                    Vector3 plate = cover.tagPlate.LocalScaleGetter(), textScale = cover.tagText.TransformGetter().LocalScaleGetter();
+                    Vector2 printed = cover.tagText.GetPrintedSize();
+                    Assert.Greater(printed.y, 1.5f, "two lines");
+                    Assert.GreaterOrEqual(plate.x, cover.lockRoom + printed.x * textScale.x, "the plate holds the padlock and the text's width");
+                    Assert.GreaterOrEqual(plate.y, printed.y * textScale.y, "and both lines");
+
+                    GuideBench.Hub.questManager.GetInProgressSet().Add(1002);
+                    GameEventHub.RaiseQuestListChanged();
+                    ScriptedInput.Frame();
+                    Assert.IsTrue(buttonCollider.enabled, "the quest taken opens the button");
+                    CollectionAssert.IsEmpty(button.ComponentsInChildren<FeatureLockCover>(true), "and its cover goes");
+                }
+            }
+            finally
+            {
+                GuideBench.Hub.questManager.GetInProgressSet().Remove(1002);
+                tables.configTable033 = questsBefore;
+                ExlColumnIndexes.Resolve(33);
             }
         }
     }

@@ -117,6 +117,52 @@ namespace GameTests
             Assert.AreEqual(RoleFields.Id(window.selectedRole), stored);
         }
 
+        // Under the enter button the chosen role and its server: the role alone while the server list
+        // lacks the chosen server, both once the list holds it; another card picked is named.
+        [Test]
+        public void TheChoiceNamesTheChosenRoleAndItsServer()
+        {
+            List<ServerGroup> groupsBefore = Hub.serverGroups;
+            int serverBefore = Hub.selectedServerId;
+            try
+            {
+                Hub.serverGroups = null;
+                Hub.selectedServerId = 2;
+                StoreRoles(Role(900001, "Ash", 0), Role(HighId, "Briar", 1));
+                RoleSelectWindow window = Window(3);
+                window.choiceLabel = UIKitTools.AddWidget<UITextWidget>(window.GameObjectGetter());
+                window.SetUp();
+                GameEventHub.RaiseSignal185(1);
+                Assert.AreEqual("Ash", window.choiceLabel.GetText());
+
+                var group = new ServerGroup();
+                group.servers.Add(new StructServerInfo { Field1 = 1, Field2 = "Brightwater" });
+                group.servers.Add(new StructServerInfo { Field1 = 2, Field2 = "Forest Road" });
+                GameEventHub.ReplaceServerGroups(new List<ServerGroup> { group });
+                Assert.AreEqual(FixtureTexts.Text(RoleSelectWindow.ChoiceTextId, "Ash", "Forest Road"), window.choiceLabel.GetText());
+                window.PickCard(window.cards[1]);
+                Assert.AreEqual(FixtureTexts.Text(RoleSelectWindow.ChoiceTextId, "Briar", "Forest Road"), window.choiceLabel.GetText());
+
+                // A server without the account's roles: nothing chosen, nothing named, and the enter
+                // button says why it enters nothing.
+                StoreRoles();
+                window.OnRoleList();
+                window.selectedRole = null;
+                window.ShowChoice();
+                Assert.AreEqual("", window.choiceLabel.GetText());
+                FixtureTexts.SetRow(RoleSelectWindow.NoRoleTextId, "Choose a role", 2);
+                var told = new List<int>();
+                Hub.TextMessage += (id, text, kind) => told.Add(id);
+                window.EnterGame();
+                CollectionAssert.AreEqual(new[] { RoleSelectWindow.NoRoleTextId }, told);
+            }
+            finally
+            {
+                Hub.serverGroups = groupsBefore;
+                Hub.selectedServerId = serverBefore;
+            }
+        }
+
         // Look items 1001 (grey set) and 1002 (stand set); costume 7001 (robe) is paired with 7002 (hood).
         [TestCase(0, "figure/greyset", "figure/standset")]
         [TestCase(7001, "figure/hood", "figure/robe")]

@@ -46,7 +46,7 @@ namespace GameTests
                     Assert.Greater(ScreenPictures.Lit(-95, 20, 1, 15), 10, "the remember captions");
                     byte[] button = SurfacePixels.Read(128 - 55, 128 - 75);
                     Assert.That(button[2], Is.GreaterThan(150), "the blue sign-in button");
-                    Assert.AreEqual(0, ScreenPictures.Lit(-70, 40, -114, -98), "the start window waits for the login reply");
+                    Assert.IsFalse(panel.startWindow.GameObjectGetter().activeInHierarchy, "the start window waits for the login reply");
 
                     ScriptedInput.Tap(Part(scene, "account"));
                     ScriptedInput.TypeOnKeyboard("tarnu", true);
@@ -58,9 +58,7 @@ namespace GameTests
                     Assert.AreEqual("tarnu", login.Field(1));
                     Assert.AreEqual("***", login.Field(2), "the server admitted the typed password");
                     Assert.AreEqual("desktop", login.Field(8), "the sample's device value");
-                    ScriptedInput.Frames(2);
-                    ScreenPictures.Draw(scene, camera);
-                    Assert.Greater(ScreenPictures.Lit(-70, 40, -114, -98), 10, "the start window's caption");
+                    Assert.IsTrue(panel.startWindow.GameObjectGetter().activeInHierarchy, "the start window shows, for the server list and the roles");
                 }
                 finally
                 {

@@ -353,6 +353,21 @@ namespace GameStateEngineTests
         }
 
         [Test]
+        public void ANewLevelIsAnnouncedForTheLocalActorOnceThereIsOne()
+        {
+            LocalPlayerInfo before = Hub.localPlayerInfo;
+            Hub.localPlayerInfo = new LocalPlayerInfo(77, 8, "Me", 1);
+            try
+            {
+                CollectionAssert.Contains(Dispatch(Frame(10208, Long(9))), "levelChangedEvent(77,9)");
+            }
+            finally
+            {
+                Hub.localPlayerInfo = before;
+            }
+        }
+
+        [Test]
         public void ValuesAreStoredThenAnnounced()
         {
             foreach (object[] row in ValueRows())

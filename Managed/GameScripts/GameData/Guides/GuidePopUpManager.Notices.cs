@@ -24,8 +24,6 @@ namespace GameScripts.GameData.Guides
         public const int ItemNoticeTextId = 9641;
         public const int AchievementNoticeTextId = 9660;
         public const int NoticeDepth = -10;
-        // The lock overlay's label: the level its hint names, as its tap's message names it.
-        public const int LockLabelTextId = 1005;
         public const string GroupMarker = "group:";
         public const string ExtraGroupKey = "MainMenu";
         public const string ExtraObjectName = "MenuMask";
@@ -172,6 +170,9 @@ namespace GameScripts.GameData.Guides
             }
         }
 
+        // Each button of the group that is in the scene: unlocked once its quest is reached, else
+        // locked under its overlay, which is told the lock again at every refresh (the level it
+        // shows may have changed); an unlocked button's overlay goes.
         public void RefreshLockedButtons(string groupKey)
         {
             List<string> group;
@@ -184,26 +185,48 @@ namespace GameScripts.GameData.Guides
                 if (button == null)
                     continue;
                 bool unlocked = IsReached(quest);
-                if (!unlocked)
-                    AddLockOverlay(button, name);
+                if (unlocked)
+                    RemoveLockOverlay(button, name);
+                else
+                    CoverLockedButton(button, name, quest);
                 SetButtonState(button, unlocked);
                 if (groupKey == ExtraGroupKey)
                     SetColliderEnabled(GameObject.Find(ExtraObjectName), unlocked);
             }
         }
 
-        static void AddLockOverlay(GameObject button, string name)
+        // The overlay made over this button before, if it is still there.
+        GameObject LockOverlayOf(GameObject button, string name)
         {
-            var prefab = Resources.Load(LockOverlayPrefabPath, typeof(GameObject)) as GameObject;
-            if (prefab == null)
-                return;
-            GameObject overlay = UIKitTools.AddChild(button, prefab);
-            UITextWidget label = overlay.SearchComponentInChildren<UITextWidget>();
+            GameObject overlay;
+            return lockOverlayByName.TryGetValue(name, out overlay) && overlay != null && overlay.transform.parent == button.transform ? overlay : null;
+        }
+
+        void CoverLockedButton(GameObject button, string name, int quest)
+        {
+            GameObject overlay = LockOverlayOf(button, name);
+            if (overlay == null)
+            {
+                var prefab = Resources.Load(LockOverlayPrefabPath, typeof(GameObject)) as GameObject;
+                if (prefab == null)
+                {
+                    Log("The lock overlay prefab '" + LockOverlayPrefabPath + "' is missing; '" + name + "' is locked without it");
+                    return;
+                }
+                overlay = UIKitTools.AddChild(button, prefab);
+                lockOverlayByName[name] = overlay;
+            }
             int hint;
-            bool hinted = Hub.guidePopUpManager.lockHintByName.TryGetValue(name, out hint);
-            if (label != null && hinted)
-                label.SetText(GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(LockLabelTextId, "{0}"), new object[] { hint }));
-            overlay.SendMessage(CoverMessage, new LockedFeature(name, hint), DontRequireReceiver);
+            lockHintByName.TryGetValue(name, out hint);
+            overlay.SendMessage(CoverMessage, new LockedFeature(name, hint, quest), DontRequireReceiver);
+        }
+
+        void RemoveLockOverlay(GameObject button, string name)
+        {
+            GameObject overlay = LockOverlayOf(button, name);
+            lockOverlayByName.Remove(name);
+            if (overlay != null)
+                Object.DestroyNoDelay(overlay);
         }
 
         static void SetButtonState(GameObject button, bool unlocked)

@@ -33,6 +33,8 @@ namespace GameScripts.GameData.Guides
         public readonly Dictionary<string, List<string>> lockedGroups = new Dictionary<string, List<string>>();
         public readonly Dictionary<string, int> requiredQuestByName = new Dictionary<string, int>();
         public readonly Dictionary<string, int> lockHintByName = new Dictionary<string, int>();
+        // The overlay made over each locked button, kept so that a refresh tells it the lock again.
+        public readonly Dictionary<string, TarnuEngine.GameObject> lockOverlayByName = new Dictionary<string, TarnuEngine.GameObject>();
         public readonly List<int> displayedGuideIds = new List<int>();
         public readonly Dictionary<int, GuidePopUp_kx> guides = new Dictionary<int, GuidePopUp_kx>();
         public readonly Queue<GuideCandidate> copyGuideQueue = new Queue<GuideCandidate>();
@@ -144,6 +146,7 @@ namespace GameScripts.GameData.Guides
             lockedGroups.Clear();
             requiredQuestByName.Clear();
             lockHintByName.Clear();
+            lockOverlayByName.Clear();
             displayedGuideIds.Clear();
             notices.Clear();
             currentTipId = -1;

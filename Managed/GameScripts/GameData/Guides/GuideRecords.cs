@@ -81,16 +81,19 @@ namespace GameScripts.GameData.Guides
         public int style;
     }
 
-    // A locked button handed to the lock overlay made over it: the button's name and its hint value.
+    // A locked button handed to the lock overlay made over it: the button's name, its hint value (the
+    // level it names) and the quest the lock waits for.
     public class LockedFeature
     {
         public readonly string name;
         public readonly int hint;
+        public readonly int quest;
 
-        public LockedFeature(string name, int hint)
+        public LockedFeature(string name, int hint, int quest)
         {
             this.name = name;
             this.hint = hint;
+            this.quest = quest;
         }
     }
 }

@@ -45,6 +45,13 @@ namespace GameScripts.GameData.Quests
             return cell is int ? (int)cell : -1;
         }
 
+        // The name of a quest; null when it has no row.
+        public static string QuestName(int id)
+        {
+            ExlTable table = Quests;
+            return table != null && table.GetRow(id) != null ? table.GetCell(id, ExlColumnIndex033.name) as string : null;
+        }
+
         public static bool HasQuest(int id)
         {
             ExlTable table = Quests;

@@ -44,6 +44,10 @@ namespace GameScripts.Net
             Hub.socialProfile.level = (int)value;
             GameEventHub.RaiseTextMessage(LevelTextId, new object[] { value });
             GameEventHub.RaiseSignal140(true);
+            // The local actor's level in the scene (its name label) follows.
+            LocalPlayerInfo local = Hub.localPlayerInfo;
+            if (local != null)
+                GameEventHub.RaiseLevelChanged(local.id, (int)value);
             GameEventHub.SetLevelProgress(player.Field40, player.Field3);
             Hub.RecountUnlocks();
             Hub.upgradeEntryManager.Reassess((int)value);

@@ -1,7 +1,7 @@
-// One guide entry of the guide screen: its texts, icon, stars and required level, locked while the
-// player's level is below it. A tap carries out the entry's action through the action targets'
-// allow-lists (open a window, enter a scene) or sends the action as a message to the card, and
-// closes the guide screen. The card also carries button handlers of the scene data: two fixed scene
+// One guide entry of the guide screen: its texts, icon, stars (under their caption) and required
+// level, locked while the player's level is below it. A tap carries out the entry's action through
+// the action targets' allow-lists (open a window, enter a scene) or sends the action as a message
+// to the card, and closes the guide screen. The card also carries button handlers of the scene data: two fixed scene
 // entries, a fixed sequence of named objects pressed one per StepFrames frames (a name not found
 // is tried MaxChecks times, then logged and skipped), and the choice of a catalog value.
 using System;
@@ -49,6 +49,8 @@ namespace GameScripts.Screens.Guides
         public UIImageWidget iconImage;
         public UITextWidget noteLabel;
         public GameObject[] starObjects;
+        // What the stars rate: shown with them.
+        public GameObject starCaption;
         public GameObject lockObject;
         public UITextWidget lockLabel;
         public string action;
@@ -81,6 +83,7 @@ namespace GameScripts.Screens.Guides
             for (int i = 0; starObjects != null && i < Math.Min(stars, starObjects.Length); i++)
                 if (starObjects[i] != null)
                     starObjects[i].SetActive(true);
+            WidgetSetters.Active(starCaption, stars > 0 && starObjects != null && starObjects.Length > 0);
             action = shownAction;
             ownerPanel = owner;
             bool locked = Locked;

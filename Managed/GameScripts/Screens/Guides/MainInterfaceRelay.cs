@@ -1,8 +1,8 @@
 // The main interface object's link to the guide: it routes the guide manager's step events to the
 // guide mask and the talk dialog, steps the guide manager and the deferred popup every frame,
 // receives the named messages sent to the main interface (badges, strip buttons, an NPC, the unlock
-// pass, which it also runs at start and on every quest state change) and opens a stage for other
-// panels. The guide layer (mask, pointer, talk dialog, strip) is
+// pass, which it also runs at start and on every quest state change, with the main menu's locks,
+// which follow the level too) and opens a stage for other panels. The guide layer (mask, pointer, talk dialog, strip) is
 // a prefab of its own, loaded under this object at start-up when guideLayerPrefab names it; a mask
 // or talk dialog that is still missing then is logged and its steps are not shown.
 using GameScripts.Assets;
@@ -43,14 +43,28 @@ namespace GameScripts.Screens.Guides
         void OnDisable() { Unsubscribe(); }
 
         // The unlock pass runs once the bars are found, and again whenever the quest states change;
-        // then the main menu's locked buttons get their covers (once: a cover is never taken off, and
-        // the interface is built anew with every scene).
+        // then the main menu's locked buttons get their covers, and lose them once their quest is
+        // reached. A cover's tag names the level or the quest it waits for, so a new level refreshes
+        // them too.
         void Start()
         {
             FindPanels();
-            ApplyUnlocks();
-            Guides.RefreshLockedButtons(GuidePopUpManager.ExtraGroupKey);
+            OnQuestsChanged();
         }
+
+        public void OnQuestsChanged()
+        {
+            ApplyUnlocks();
+            RefreshLocks();
+        }
+
+        public void OnLevelChanged(bool changed)
+        {
+            if (changed)
+                RefreshLocks();
+        }
+
+        static void RefreshLocks() { Guides.RefreshLockedButtons(GuidePopUpManager.ExtraGroupKey); }
 
         void Update() { Tick(); }
 
@@ -88,7 +102,8 @@ namespace GameScripts.Screens.Guides
             guides.GuideSequenceEnded += OnGuideEnd;
             guides.GuideShown += OnTalkStep;
             guides.GuideShown += OnNamedTargetStep;
-            Hub.QuestListChanged += ApplyUnlocks;
+            Hub.QuestListChanged += OnQuestsChanged;
+            Hub.Signal140 += OnLevelChanged;
         }
 
         // Every handler, whether or not its part was set: Subscribe added them all.
@@ -100,7 +115,8 @@ namespace GameScripts.Screens.Guides
             guides.GuideSequenceEnded -= OnGuideEnd;
             guides.GuideShown -= OnTalkStep;
             guides.GuideShown -= OnNamedTargetStep;
-            Hub.QuestListChanged -= ApplyUnlocks;
+            Hub.QuestListChanged -= OnQuestsChanged;
+            Hub.Signal140 -= OnLevelChanged;
         }
 
         public void FindPanels()

@@ -1,6 +1,6 @@
 // The role selection: the account's roles on a fixed set of cards (empty cards where there is no
-// role), the role used last preselected, the enter request (10109) for the selected role, and a
-// confirmed further action on it (10106).
+// role), the role used last preselected and named under the enter button with the server it is on,
+// the enter request (10109) for the selected role, and a confirmed further action on it (10106).
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -14,8 +14,11 @@ namespace GameScripts.Screens.Roles
     public class RoleSelectWindow : SlidingMenuPanel
     {
         public const float EnterWaitSeconds = MsgDispatcher.RoleWaitSeconds;
+        public const int ChoiceTextId = 4029;
+        public const int NoRoleTextId = 4030;
 
         public RoleCard[] cards;
+        public UITextWidget choiceLabel;
         public SocketStruct093 selectedRole;
         public bool cardsFilled;
 
@@ -39,7 +42,10 @@ namespace GameScripts.Screens.Roles
         public void SetUp()
         {
             if (!subscribed)
+            {
                 Hub.Signal185 += OnRoleListEvent;
+                Hub.ServerListReplaced += ShowChoice;
+            }
             subscribed = true;
             selectedRole = null;
             cardsFilled = false;
@@ -48,7 +54,10 @@ namespace GameScripts.Screens.Roles
         public void TearDown()
         {
             if (subscribed)
+            {
                 Hub.Signal185 -= OnRoleListEvent;
+                Hub.ServerListReplaced -= ShowChoice;
+            }
             subscribed = false;
             selectedRole = null;
             cardsFilled = false;
@@ -117,12 +126,32 @@ namespace GameScripts.Screens.Roles
                     card.SetSelected(false);
             if (selectedRole != null)
                 RoleFields.StoreLastRoleId(RoleFields.Id(selectedRole));
+            ShowChoice();
         }
 
+        // "Role on Server"; the role alone while the chosen server is not in the list (it is named
+        // once the list comes).
+        public void ShowChoice()
+        {
+            if (choiceLabel == null)
+                return;
+            if (selectedRole == null)
+            {
+                choiceLabel.SetText("");
+                return;
+            }
+            string role = RoleFields.Name(selectedRole), server = ServerInfoFields.SelectedServerName();
+            choiceLabel.SetText(server != null ? GameEventHub.FormatOrRaw(ExlTableSet.GetTextOr(ChoiceTextId, "{0} {1}"), new object[] { role, server }) : role);
+        }
+
+        // Without a chosen role (a server the account has none on) the player is told to choose one.
         public void EnterGame()
         {
             if (selectedRole == null)
+            {
+                GameEventHub.RaiseTextMessage(NoRoleTextId, null);
                 return;
+            }
             MsgSender.Send10109(RoleFields.Id(selectedRole));
             WaitMask.Show(EnterWaitSeconds, true);
         }

@@ -1,7 +1,10 @@
 // The server list entry's fields by meaning, and its "host:port" address read whole: a port that is
 // no number from 1 to 65535 (or an address without exactly one ":") gives no address at all.
+using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.GameState;
 using socket_struct;
+using UIKit;
 
 namespace GameScripts.Screens.Roles
 {
@@ -14,6 +17,18 @@ namespace GameScripts.Screens.Roles
         public static int Count(StructServerInfo server) { return server.Field5; }
         public static string NumberText(StructServerInfo server) { return server.Field6 ?? ""; }
         public static int FlagValue(StructServerInfo server) { return server.Field7; }
+
+        // The name of the server the player chose (the hub's selected server id) in the server list;
+        // null when the list does not hold it.
+        public static string SelectedServerName()
+        {
+            GameEventHub hub = Singleton<GameEventHub>.instance;
+            foreach (ServerGroup group in hub.serverGroups ?? new List<ServerGroup>())
+                foreach (StructServerInfo server in group != null ? group.servers : new List<StructServerInfo>())
+                    if (server != null && Id(server) == hub.selectedServerId)
+                        return Name(server);
+            return null;
+        }
 
         public static bool TryParseAddress(string address, out string host, out ushort port)
         {

@@ -1,7 +1,8 @@
 // Keeps the name labels over the town's players apart when the players stand close: each frame a
 // label that would overlap the label of a nearer player (its higher depth) is lifted, by its text's
 // offset within the label (which the label's own placement leaves alone), just above it, so that
-// both names read whole whichever panel draws first.
+// both names read whole whichever panel draws first. A label under one of the interface's side
+// columns first moves sideways clear of it (NameLabelKeepOut).
 using System;
 using System.Collections.Generic;
 using TarnuEngine;
@@ -53,9 +54,12 @@ namespace GameScripts.Screens.Town
                 if (spacing.label != null && spacing.rested)
                     Spaced.Add(spacing);
             Spaced.Sort(NearerFirst);
+            NameLabelKeepOut.MeasureAll(Spaced.Count > 0 ? Spaced[0].TransformGetter().parent : null);
             foreach (NameLabelSpacing spacing in Spaced)
             {
-                Rect box = spacing.RestingBox();
+                Rect rest = spacing.RestingBox();
+                float shift = NameLabelKeepOut.Shift(rest);
+                Rect box = new Rect(rest.XGetter() + shift, rest.YGetter(), rest.WidthGetter(), rest.HeightGetter());
                 float lift = 0f;
                 for (bool moved = true; moved;)
                 {
@@ -67,7 +71,7 @@ namespace GameScripts.Screens.Town
                             moved = true;
                         }
                 }
-                spacing.label.TransformGetter().LocalPositionSetter(spacing.restingOffset + new Vector3(0f, lift, 0f));
+                spacing.label.TransformGetter().LocalPositionSetter(spacing.restingOffset + new Vector3(shift, lift, 0f));
                 Placed.Add(Raised(box, lift));
             }
         }
@@ -78,9 +82,7 @@ namespace GameScripts.Screens.Town
         // interface root all the labels hang from), from the bottom-centre point the text is anchored at.
         Rect RestingBox()
         {
-            UIBitmapFont font = label.GetFont();
-            string shown = label.GetProcessedText();
-            Vector2 size = font != null && !string.IsNullOrEmpty(shown) ? font.MeasureText(shown, label.LineSpacing, label.SupportEncoding) : new Vector2(0f, 0f);
+            Vector2 size = label.GetPrintedSize();
             Vector3 scale = label.TransformGetter().LocalScaleGetter();
             Vector3 at = TransformGetter().LocalPositionGetter() + restingOffset;
             float width = size.x * scale.x, height = size.y * scale.y;

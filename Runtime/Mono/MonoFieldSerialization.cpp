@@ -117,11 +117,8 @@ bool ClassHasSerializePrivateVariables(ScriptingClass* klass, const CommonScript
 
 ScriptingObject* NewConstructedManagedObject(ScriptingClass* klass)
 {
-    ScriptingObject* object = ScriptingObjectNew(klass);
-    if (object == nullptr)
-        return nullptr;
     ScriptingException* exception = nullptr;
-    InvokeDefaultConstructorOfClass(object, klass, &exception);
+    ScriptingObject* object = NewObjectWithDefaultConstructor(klass, &exception);
     if (exception != nullptr)
         ReportManagedException(reinterpret_cast<ScriptingObject*>(exception), 0, "");
     return object;
@@ -138,7 +135,7 @@ bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, Script
         return false;
     nested.instance = owner != nullptr ? GetOrCreateFieldObject(fieldClass, fieldOffset, owner) : nullptr;
     nested.klass = fieldClass;
-    nested.serializePrivate = GetScriptFieldLayout(fieldClass, *parent.commonClasses).serializePrivate;
+    nested.layout = &GetScriptFieldLayout(fieldClass, *parent.commonClasses);
     nested.commonClasses = parent.commonClasses;
     nested.depth = parent.depth + 1;
     return true;
@@ -147,13 +144,12 @@ bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, Script
 template<class TransferFunction>
 bool TransferManagedFields(ManagedFieldWalk& walk, TransferFunction& transfer)
 {
-    const CommonScriptingClasses& common = *walk.commonClasses;
-    const ScriptFieldLayout& layout = GetScriptFieldLayout(walk.klass, common);
+    const ScriptFieldLayout& layout = *walk.layout;
     if (layout.walkedBase != nullptr)
     {
         ManagedFieldWalk baseWalk = walk;
         baseWalk.klass = layout.walkedBase;
-        baseWalk.serializePrivate = GetScriptFieldLayout(layout.walkedBase, common).serializePrivate;
+        baseWalk.layout = layout.walkedBaseLayout;
         TransferManagedFields(baseWalk, transfer);
     }
 
@@ -175,7 +171,7 @@ void TransferManagedObject(TransferFunction& transfer, ScriptingObject* instance
     if (manager == nullptr || klass == nullptr || (instance == nullptr && !TransferFunction::IsBuildingTypeTree()))
         return;
     const CommonScriptingClasses& common = manager->GetCommonClasses();
-    ManagedFieldWalk walk = { instance, klass, GetScriptFieldLayout(klass, common).serializePrivate, &common, 0 };
+    ManagedFieldWalk walk = { instance, klass, &GetScriptFieldLayout(klass, common), &common, 0 };
     TransferManagedFields(walk, transfer);
 }
 

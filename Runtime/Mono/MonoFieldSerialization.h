@@ -13,6 +13,7 @@
 #include "Runtime/Scripting/ScriptingTypes.h"
 
 struct CommonScriptingClasses;
+struct ScriptFieldLayout;
 
 // The state of one walk over one managed object (lives on the stack for the walk).
 struct ManagedFieldWalk
@@ -21,7 +22,8 @@ struct ManagedFieldWalk
     ScriptingObject* instance;
     // The class whose declared fields are visited: the object's class or one of its bases.
     ScriptingClass* klass;
-    bool serializePrivate;
+    // The kept layout of klass, found once per walk of a class.
+    const ScriptFieldLayout* layout;
     const CommonScriptingClasses* commonClasses;
     // 0 for the script's own class, one more per level of nested object.
     int depth;

@@ -29,7 +29,11 @@ ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScri
     ScriptFieldLayout layout;
     layout.serializePrivate = ClassHasSerializePrivateVariables(klass, common);
     ScriptingClass* base = mono_class_get_parent(klass);
-    layout.walkedBase = base != nullptr && base != common.monoBehaviour && base != common.scriptableObject ? base : nullptr;
+    // System.Object has no fields to walk.
+    const bool walksBase = base != nullptr && base != mono_get_object_class() && base != common.monoBehaviour && base != common.scriptableObject;
+    layout.walkedBase = walksBase ? base : nullptr;
+    // A class's bases form no cycle, so the base's layout is built first.
+    layout.walkedBaseLayout = walksBase ? &GetScriptFieldLayout(base, common) : nullptr;
     void* iterator = nullptr;
     while (MonoClassField* field = mono_class_get_fields(klass, &iterator))
     {

@@ -28,8 +28,10 @@ struct ScriptFieldEntry
 struct ScriptFieldLayout
 {
     bool serializePrivate;
-    // Null when the base is not walked (none, MonoBehaviour or ScriptableObject).
+    // Null when the base is not walked (none, System.Object, MonoBehaviour or ScriptableObject).
     ScriptingClass* walkedBase;
+    // The kept layout of walkedBase; null with it.
+    const ScriptFieldLayout* walkedBaseLayout;
     std::vector<ScriptFieldEntry> fields;
 };
 

@@ -262,16 +262,20 @@ ScriptingObject* CallEngineStaticMethod(const char* className, const char* metho
 namespace
 {
 // A class's parameterless constructor and its direct entry (null when calls go through the
-// runtime's invoke).
+// runtime's invoke), with the class's vtable for new objects (null when the runtime gives none:
+// the object is then made from the class).
 struct DefaultConstructor
 {
     ScriptingMethod* method = nullptr;
     VoidEntry entry = nullptr;
+    MonoVTable* vtable = nullptr;
 };
 
 DefaultConstructor FindDefaultConstructor(ScriptingClass* klass)
 {
     DefaultConstructor found;
+    // The runtime has one domain, so the vtable stays valid while the class lives.
+    found.vtable = mono_class_vtable(mono_domain_get(), klass);
     void* iterator = nullptr;
     while (ScriptingMethod* method = mono_class_get_methods(klass, &iterator))
     {
@@ -298,6 +302,21 @@ void InvokeDefaultConstructor(ScriptingObject* object, ScriptingException** exce
     InvokeDefaultConstructorOfClass(object, mono_object_get_class(object), exception);
 }
 
+namespace
+{
+void RunDefaultConstructor(const DefaultConstructor& constructor, ScriptingObject* object, ScriptingException** exception)
+{
+    if (constructor.entry != nullptr)
+    {
+        constructor.entry(object, exception);
+        return;
+    }
+    MonoObject* thrown = nullptr;
+    mono_runtime_invoke(constructor.method, object, nullptr, &thrown);
+    *exception = reinterpret_cast<ScriptingException*>(thrown);
+}
+}
+
 void InvokeDefaultConstructorOfClass(ScriptingObject* object, ScriptingClass* klass, ScriptingException** exception)
 {
     *exception = nullptr;
@@ -309,14 +328,17 @@ void InvokeDefaultConstructorOfClass(ScriptingObject* object, ScriptingClass* kl
         LogThreadNotAttachedToScripting();
         return;
     }
-    if (constructor.entry != nullptr)
-    {
-        constructor.entry(object, exception);
-        return;
-    }
-    MonoObject* thrown = nullptr;
-    mono_runtime_invoke(constructor.method, object, nullptr, &thrown);
-    *exception = reinterpret_cast<ScriptingException*>(thrown);
+    RunDefaultConstructor(constructor, object, exception);
+}
+
+ScriptingObject* NewObjectWithDefaultConstructor(ScriptingClass* klass, ScriptingException** exception)
+{
+    *exception = nullptr;
+    const DefaultConstructor& constructor = CachedDefaultConstructor(klass);
+    ScriptingObject* object = constructor.vtable != nullptr ? mono_object_new_specific(constructor.vtable) : ScriptingObjectNew(klass);
+    if (object != nullptr && constructor.method != nullptr)
+        RunDefaultConstructor(constructor, object, exception);
+    return object;
 }
 
 void InvokeDefaultConstructorAndReport(ScriptingObject* object)

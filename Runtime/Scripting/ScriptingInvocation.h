@@ -118,3 +118,7 @@ void InvokeDefaultConstructor(ScriptingObject* object, ScriptingException** exce
 void InvokeDefaultConstructorOfClass(ScriptingObject* object, ScriptingClass* klass, ScriptingException** exception);
 // Nothing for null; a thrown exception is reported.
 void InvokeDefaultConstructorAndReport(ScriptingObject* object);
+// A new object of the class with its own parameterless constructor run (when it has one), for an
+// attached thread that makes many: the class's vtable and constructor are found once per class.
+// Null when the runtime makes no object; a throw leaves the object constructed so far.
+ScriptingObject* NewObjectWithDefaultConstructor(ScriptingClass* klass, ScriptingException** exception);

@@ -99,6 +99,7 @@ struct ManagedArrayBridge
     ScriptingObject* owner = nullptr;   // holds the array: the walked instance or the list
     ScriptingClass* elementClass = nullptr;
     const ScriptClassTraits* elementTraits = nullptr;
+    ScriptValueKind elementKind = ScriptValueKind::kNotSerialized;
     int fieldOffset = 0;                // of the array field, or of the list's "_items"
     int countOffset = -1;               // of the list's "_size", -1 for a plain array
     uint32_t count = 0;
@@ -532,6 +533,7 @@ bool ResolveArrayField(const ScriptFieldEntry& entry, ScriptingObject* owner, Ma
     createdList = nullptr;
     bridge.elementClass = entry.elementClass;
     bridge.elementTraits = entry.elementTraits;
+    bridge.elementKind = entry.elementKind;
     if (bridge.elementClass == nullptr)
         return false;
     if (entry.typeKind == MONO_TYPE_SZARRAY)
@@ -555,63 +557,52 @@ bool ResolveArrayField(const ScriptFieldEntry& entry, ScriptingObject* owner, Ma
 template<class TransferFunction>
 void TransferElements(ManagedArrayBridge& bridge, const char* name, ManagedFieldWalk& walk, TransferFunction& transfer, TransferMetaFlags flags)
 {
-    const CommonScriptingClasses& common = *walk.commonClasses;
-    ScriptingClass* element = bridge.elementClass;
-    switch (mono_type_get_type(mono_class_get_type(element)))
+    switch (bridge.elementKind)
     {
-    case MONO_TYPE_U1:
+    case ScriptValueKind::kByte:
+    case ScriptValueKind::kByteEnum:
         return TransferPlainArray<uint8_t>(bridge, name, transfer, flags, kNoTransferFlags, true);
-    case MONO_TYPE_I4:
+    case ScriptValueKind::kInt:
+    case ScriptValueKind::kIntEnum:
         return TransferPlainArray<int32_t>(bridge, name, transfer, flags, kNoTransferFlags, false);
-    case MONO_TYPE_R4:
+    case ScriptValueKind::kFloat:
         return TransferPlainArray<float>(bridge, name, transfer, flags, kNoTransferFlags, false);
-    case MONO_TYPE_STRING:
+    case ScriptValueKind::kString:
         return TransferStringArray(bridge, name, transfer, flags);
-    case MONO_TYPE_BOOLEAN:
+    case ScriptValueKind::kBoolean:
         return TransferPlainArray<uint8_t>(bridge, name, transfer, flags | kBooleanByteFlag, kNoTransferFlags, true);
-    case MONO_TYPE_VALUETYPE:
-        if (element == common.vector3)
-            return TransferPlainArray<Vector3f>(bridge, name, transfer, flags, kManagedVectorFlag, false);
-        if (element == common.vector2)
-            return TransferPlainArray<Vector2f>(bridge, name, transfer, flags, kManagedVectorFlag, false);
-        if (element == common.vector4)
-            return TransferPlainArray<Vector4f>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (element == common.quaternion)
-            return TransferPlainArray<Quaternionf>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (element == common.matrix4x4)
-            return TransferPlainArray<Matrix4x4f>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (element == common.color)
-            return TransferPlainArray<ColorRGBAf>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (element == common.color32)
-            return TransferPlainArray<ColorRGBA32>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (element == common.rect)
-            return TransferPlainArray<Rectf>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (element == common.layerMask)
-            return TransferPlainArray<LayerMaskElement>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (mono_class_is_enum(element))
-        {
-            switch (EnumUnderlyingTypeKind(element))
-            {
-            case MONO_TYPE_U1:
-                return TransferPlainArray<uint8_t>(bridge, name, transfer, flags, kNoTransferFlags, true);
-            case MONO_TYPE_I4:
-                return TransferPlainArray<int32_t>(bridge, name, transfer, flags, kNoTransferFlags, false);
-            default:
-                return ReportUnsupportedEnum(name, kUnsupportedEnumArrayLine);
-            }
-        }
-        return;
-    case MONO_TYPE_CLASS:
-        if (bridge.elementTraits->isDelegate)
-            return;
-        if (element == common.rectOffset)
-            return TransferRecordArray<RectOffset>(bridge, name, transfer, flags);
-        if (element == common.guiStyle)
-            return TransferRecordArray<GUIStyle>(bridge, name, transfer, flags);
-        if (bridge.elementTraits->engineClassID >= 0)
-            return TransferReferenceArray(bridge, name, transfer, flags);
+    case ScriptValueKind::kVector3:
+        return TransferPlainArray<Vector3f>(bridge, name, transfer, flags, kManagedVectorFlag, false);
+    case ScriptValueKind::kVector2:
+        return TransferPlainArray<Vector2f>(bridge, name, transfer, flags, kManagedVectorFlag, false);
+    case ScriptValueKind::kVector4:
+        return TransferPlainArray<Vector4f>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kQuaternion:
+        return TransferPlainArray<Quaternionf>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kMatrix4x4:
+        return TransferPlainArray<Matrix4x4f>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kColor:
+        return TransferPlainArray<ColorRGBAf>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kColor32:
+        return TransferPlainArray<ColorRGBA32>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kRect:
+        return TransferPlainArray<Rectf>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kLayerMask:
+        return TransferPlainArray<LayerMaskElement>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kUnsupportedEnum:
+        return ReportUnsupportedEnum(name, kUnsupportedEnumArrayLine);
+    case ScriptValueKind::kRectOffset:
+        return TransferRecordArray<RectOffset>(bridge, name, transfer, flags);
+    case ScriptValueKind::kGUIStyle:
+        return TransferRecordArray<GUIStyle>(bridge, name, transfer, flags);
+    case ScriptValueKind::kEngineReference:
+        return TransferReferenceArray(bridge, name, transfer, flags);
+    case ScriptValueKind::kAnimationCurve:
+    case ScriptValueKind::kGradient:
+    case ScriptValueKind::kManagedObject:
         return TransferNestedArray(bridge, name, walk, transfer, flags);
     default:
+        // Doubles, bounds, other value types and delegates have no array transfer.
         return;
     }
 }

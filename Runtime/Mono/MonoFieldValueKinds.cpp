@@ -119,40 +119,40 @@ void TransferGUIStyle(TransferFunction& transfer, GUIStyle& style, const char* n
 // The field's record, or a default one when there is none to work on (no instance, or an object
 // whose constructor made no record), so the stream keeps its form.
 template<class TransferFunction>
-void TransferNativeRecordField(ManagedFieldWalk& walk, int offset, NativeRecordKind kind, const char* name, TransferFunction& transfer)
+void TransferNativeRecordField(ManagedFieldWalk& walk, int offset, ScriptValueKind kind, const char* name, TransferFunction& transfer)
 {
     const CommonScriptingClasses& common = *walk.commonClasses;
     switch (kind)
     {
-    case NativeRecordKind::kAnimationCurve:
+    case ScriptValueKind::kAnimationCurve:
     {
         AnimationCurve fallback;
         AnimationCurve* curve = GetFieldAnimationCurve(offset, walk.instance, common);
         transfer.Transfer(curve != nullptr ? *curve : fallback, name, kManagedFieldFlag);
         break;
     }
-    case NativeRecordKind::kGradient:
+    case ScriptValueKind::kGradient:
     {
         GradientNEW fallback;
         GradientNEW* gradient = GetFieldGradient(offset, walk.instance, common);
         transfer.Transfer(gradient != nullptr ? *gradient : fallback, name, kManagedFieldFlag);
         break;
     }
-    case NativeRecordKind::kRectOffset:
+    case ScriptValueKind::kRectOffset:
     {
         RectOffset fallback;
         RectOffset* record = GetFieldRectOffset(offset, walk.instance, common);
         transfer.Transfer(record != nullptr ? *record : fallback, name, kManagedFieldFlag);
         break;
     }
-    case NativeRecordKind::kGUIStyle:
+    case ScriptValueKind::kGUIStyle:
     {
         GUIStyle fallback;
         GUIStyle* style = GetFieldGUIStyle(offset, walk.instance, common);
         TransferGUIStyle(transfer, style != nullptr ? *style : fallback, name);
         break;
     }
-    case NativeRecordKind::kNone:
+    default:
         break;
     }
 }
@@ -188,46 +188,27 @@ bool TransferNestedObjectField(ManagedFieldWalk& walk, int offset, ScriptingClas
 }
 
 template<class TransferFunction>
-void TransferValueTypeField(ManagedFieldWalk& walk, int offset, ScriptingClass* klass, const char* name, TransferFunction& transfer)
+void TransferValueTypeField(ManagedFieldWalk& walk, int offset, ScriptValueKind kind, const char* name, TransferFunction& transfer)
 {
-    const CommonScriptingClasses& common = *walk.commonClasses;
     FieldScratch scratch;
     uint8_t* storage = FieldStorage(walk.instance, offset, scratch);
     const TransferMetaFlags flags = kManagedFieldFlag;
-    if (klass == common.vector3)
-        TransferValueAs<Vector3f>(transfer, storage, name, flags | kManagedVectorFlag);
-    else if (klass == common.vector2)
-        TransferValueAs<Vector2f>(transfer, storage, name, flags | kManagedVectorFlag);
-    else if (klass == common.vector4)
-        TransferValueAs<Vector4f>(transfer, storage, name, flags);
-    else if (klass == common.rect)
-        TransferValueAs<Rectf>(transfer, storage, name, flags);
-    else if (klass == common.quaternion)
-        TransferValueAs<Quaternionf>(transfer, storage, name, flags);
-    else if (klass == common.matrix4x4)
-        TransferValueAs<Matrix4x4f>(transfer, storage, name, flags);
-    else if (klass == common.bounds)
-        TransferValueAs<AABB>(transfer, storage, name, flags);
-    else if (klass == common.color)
-        TransferValueAs<ColorRGBAf>(transfer, storage, name, flags);
-    else if (klass == common.color32)
-        TransferValueAs<ColorRGBA32>(transfer, storage, name, flags);
-    else if (klass == common.layerMask)
-        TransferValueAs<LayerMaskBits>(transfer, storage, name, flags);
-    else if (mono_class_is_enum(klass))
+    switch (kind)
     {
-        switch (EnumUnderlyingTypeKind(klass))
-        {
-        case MONO_TYPE_U1:
-            TransferScalarAs(transfer, *storage, name, "UInt8", flags | kAlignBytesFlag);
-            break;
-        case MONO_TYPE_I4:
-            TransferScalarAs(transfer, *reinterpret_cast<int32_t*>(storage), name, "int", flags);
-            break;
-        default:
-            ReportUnsupportedEnum(name, kUnsupportedEnumFieldLine);
-            break;
-        }
+    case ScriptValueKind::kVector3: return TransferValueAs<Vector3f>(transfer, storage, name, flags | kManagedVectorFlag);
+    case ScriptValueKind::kVector2: return TransferValueAs<Vector2f>(transfer, storage, name, flags | kManagedVectorFlag);
+    case ScriptValueKind::kVector4: return TransferValueAs<Vector4f>(transfer, storage, name, flags);
+    case ScriptValueKind::kRect: return TransferValueAs<Rectf>(transfer, storage, name, flags);
+    case ScriptValueKind::kQuaternion: return TransferValueAs<Quaternionf>(transfer, storage, name, flags);
+    case ScriptValueKind::kMatrix4x4: return TransferValueAs<Matrix4x4f>(transfer, storage, name, flags);
+    case ScriptValueKind::kBounds: return TransferValueAs<AABB>(transfer, storage, name, flags);
+    case ScriptValueKind::kColor: return TransferValueAs<ColorRGBAf>(transfer, storage, name, flags);
+    case ScriptValueKind::kColor32: return TransferValueAs<ColorRGBA32>(transfer, storage, name, flags);
+    case ScriptValueKind::kLayerMask: return TransferValueAs<LayerMaskBits>(transfer, storage, name, flags);
+    case ScriptValueKind::kByteEnum: return TransferScalarAs(transfer, *storage, name, "UInt8", flags | kAlignBytesFlag);
+    case ScriptValueKind::kIntEnum: return TransferScalarAs(transfer, *reinterpret_cast<int32_t*>(storage), name, "int", flags);
+    case ScriptValueKind::kUnsupportedEnum: return ReportUnsupportedEnum(name, kUnsupportedEnumFieldLine);
+    default: return;
     }
 }
 }
@@ -290,21 +271,6 @@ ScriptingObject* ManagedObjectForStoredReference(int instanceID, ScriptingClass*
     return object;
 }
 
-NativeRecordKind NativeRecordKindOfClass(ScriptingClass* klass, const CommonScriptingClasses& common)
-{
-    if (klass == nullptr)
-        return NativeRecordKind::kNone;
-    if (klass == common.animationCurve)
-        return NativeRecordKind::kAnimationCurve;
-    if (klass == common.gradient)
-        return NativeRecordKind::kGradient;
-    if (klass == common.rectOffset)
-        return NativeRecordKind::kRectOffset;
-    if (klass == common.guiStyle)
-        return NativeRecordKind::kGUIStyle;
-    return NativeRecordKind::kNone;
-}
-
 ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, int offset, ScriptingObject* instance)
 {
     if (instance == nullptr || klass == nullptr)
@@ -343,37 +309,31 @@ void ReportUnsupportedEnum(const char* fieldName, int line)
     WriteLogEntry(FormatString("Unsupported enum type: %s", fieldName).c_str(), 0, "", line, kLogModeError, 0, 0);
 }
 
-int EnumUnderlyingTypeKind(ScriptingClass* enumClass)
-{
-    MonoType* underlying = mono_class_enum_basetype(enumClass);
-    return underlying != nullptr ? mono_type_get_type(underlying) : MONO_TYPE_END;
-}
-
 template<class TransferFunction>
 bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, TransferFunction& transfer)
 {
     const int offset = entry.offset;
     const char* name = mono_field_get_name(entry.field);
     FieldScratch scratch;
-    switch (entry.typeKind)
+    switch (entry.valueKind)
     {
-    case MONO_TYPE_BOOLEAN:
+    case ScriptValueKind::kBoolean:
         TransferScalarAs(transfer, *FieldStorage(walk.instance, offset, scratch), name, "UInt8",
                          kManagedFieldFlag | kBooleanByteFlag | kAlignBytesFlag);
         return true;
-    case MONO_TYPE_U1:
+    case ScriptValueKind::kByte:
         TransferScalarAs(transfer, *FieldStorage(walk.instance, offset, scratch), name, "UInt8", kManagedFieldFlag | kAlignBytesFlag);
         return true;
-    case MONO_TYPE_I4:
+    case ScriptValueKind::kInt:
         TransferScalarAs(transfer, *reinterpret_cast<int32_t*>(FieldStorage(walk.instance, offset, scratch)), name, "int", kManagedFieldFlag);
         return true;
-    case MONO_TYPE_R4:
+    case ScriptValueKind::kFloat:
         TransferScalarAs(transfer, *reinterpret_cast<float*>(FieldStorage(walk.instance, offset, scratch)), name, "float", kManagedFieldFlag);
         return true;
-    case MONO_TYPE_R8:
+    case ScriptValueKind::kDouble:
         TransferScalarAs(transfer, *reinterpret_cast<double*>(FieldStorage(walk.instance, offset, scratch)), name, "double", kManagedFieldFlag);
         return true;
-    case MONO_TYPE_STRING:
+    case ScriptValueKind::kString:
         if constexpr (TransferFunction::IsBuildingTypeTree())
         {
             EngineString empty;
@@ -382,39 +342,31 @@ bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& e
         else
             TransferStringField(walk, offset, name, transfer);
         return true;
-    case MONO_TYPE_VALUETYPE:
-        TransferValueTypeField(walk, offset, entry.fieldClass, name, transfer);
+    case ScriptValueKind::kNotSerialized:
+    case ScriptValueKind::kDelegate:
         return true;
-    case MONO_TYPE_CLASS:
-        break;
-    default:
-        return true;
-    }
-
-    const CommonScriptingClasses& common = *walk.commonClasses;
-    ScriptingClass* fieldClass = entry.fieldClass;
-    const ScriptClassTraits& traits = *entry.fieldTraits;
-    if (traits.isDelegate)
-        return true;
-    if (traits.engineClassID >= 0)
-    {
+    case ScriptValueKind::kEngineReference:
         if constexpr (TransferFunction::IsBuildingTypeTree())
         {
             std::string typeName;
             int32_t instanceID = 0;
-            TransferReferenceAs(transfer, instanceID, name, BuildManagedPPtrTypeName(typeName, fieldClass), kManagedFieldFlag);
+            TransferReferenceAs(transfer, instanceID, name, BuildManagedPPtrTypeName(typeName, entry.fieldClass), kManagedFieldFlag);
         }
         else
-            TransferReferenceField(walk, offset, fieldClass, name, transfer);
+            TransferReferenceField(walk, offset, entry.fieldClass, name, transfer);
+        return true;
+    case ScriptValueKind::kAnimationCurve:
+    case ScriptValueKind::kGradient:
+    case ScriptValueKind::kRectOffset:
+    case ScriptValueKind::kGUIStyle:
+        TransferNativeRecordField(walk, offset, entry.valueKind, name, transfer);
+        return true;
+    case ScriptValueKind::kManagedObject:
+        return TransferNestedObjectField(walk, offset, entry.fieldClass, name, transfer);
+    default:
+        TransferValueTypeField(walk, offset, entry.valueKind, name, transfer);
         return true;
     }
-    const NativeRecordKind kind = NativeRecordKindOfClass(fieldClass, common);
-    if (kind != NativeRecordKind::kNone)
-    {
-        TransferNativeRecordField(walk, offset, kind, name, transfer);
-        return true;
-    }
-    return TransferNestedObjectField(walk, offset, fieldClass, name, transfer);
 }
 
 template bool TransferManagedValueField(ManagedFieldWalk&, const ScriptFieldEntry&, WriteStreamTransfer&);

@@ -29,17 +29,6 @@ const char* BuildManagedPPtrTypeName(std::string& buffer, ScriptingClass* klass)
 // lookup is used.
 ScriptingObject* ManagedObjectForStoredReference(int instanceID, ScriptingClass* fieldClass, TransferInstructionFlags options);
 
-// The record-holding classes of the common class table.
-enum class NativeRecordKind
-{
-    kNone,
-    kAnimationCurve,
-    kGradient,
-    kRectOffset,
-    kGUIStyle,
-};
-NativeRecordKind NativeRecordKindOfClass(ScriptingClass* klass, const CommonScriptingClasses& common);
-
 // The object of the field at offset, created with its constructor and stored when null and there
 // is an instance; null without an instance.
 ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, int offset, ScriptingObject* instance);
@@ -56,5 +45,3 @@ void WriteManagedString(WriteStreamTransfer& transfer, ScriptingString* value);
 
 // The error of an enum whose underlying type is neither byte nor int (logged on every visit).
 void ReportUnsupportedEnum(const char* fieldName, int line);
-// The underlying type kind of an enum class.
-int EnumUnderlyingTypeKind(ScriptingClass* enumClass);

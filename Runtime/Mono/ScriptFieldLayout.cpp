@@ -46,8 +46,12 @@ ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScri
         ScriptingClass* elementClass = typeKind == MONO_TYPE_SZARRAY  ? mono_class_get_element_class(fieldClass)
                                        : typeKind == MONO_TYPE_GENERICINST ? fieldTraits.listElement
                                                                          : nullptr;
+        const ScriptClassTraits* elementTraits = elementClass != nullptr ? &GetScriptClassTraits(elementClass) : nullptr;
+        const ScriptValueKind elementKind = elementClass != nullptr
+                                                ? ClassifyScriptValue(mono_type_get_type(mono_class_get_type(elementClass)), elementClass, *elementTraits, common)
+                                                : ScriptValueKind::kNotSerialized;
         layout.fields.push_back({ field, static_cast<int>(mono_field_get_offset(field)), type, typeKind, fieldClass, elementClass, &fieldTraits,
-                                  elementClass != nullptr ? &GetScriptClassTraits(elementClass) : nullptr });
+                                  elementTraits, ClassifyScriptValue(typeKind, fieldClass, fieldTraits, common), elementKind });
     }
     return layout;
 }

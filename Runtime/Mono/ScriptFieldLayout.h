@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "Runtime/Mono/ScriptValueKind.h"
 #include "Runtime/Scripting/ScriptingTypes.h"
 
 struct CommonScriptingClasses;
@@ -23,6 +24,8 @@ struct ScriptFieldEntry
     ScriptingClass* elementClass; // of an array or a List<T> type; null for other types
     const ScriptClassTraits* fieldTraits;   // of fieldClass
     const ScriptClassTraits* elementTraits; // of elementClass; null without one
+    ScriptValueKind valueKind;   // of a single value of fieldClass
+    ScriptValueKind elementKind; // of elementClass; kNotSerialized without one
 };
 
 struct ScriptFieldLayout

@@ -18,7 +18,6 @@
 #include "Runtime/Mono/ScriptClassTraits.h"
 #include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
-#include "Runtime/Scripting/KeptClassRecords.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
@@ -83,15 +82,6 @@ struct SerializeTraits<StyleElement> : SerializeTraitsBase<StyleElement>
 
 namespace
 {
-// The vtable of the one-dimensional array class of the element class, found once per class: an
-// array made from its element class looks the array class up under the runtime's lock each time.
-// The runtime has one domain, so the vtable stays valid while the class lives.
-MonoVTable* ArrayVTableOf(ScriptingClass* element)
-{
-    static KeptClassRecords<MonoVTable*> vtables;
-    return vtables.Get(element, [element] { return mono_class_vtable(mono_domain_get(), mono_array_class_get(element, 1)); });
-}
-
 // The managed side of one array field during a transfer.
 struct ManagedArrayBridge
 {
@@ -100,6 +90,7 @@ struct ManagedArrayBridge
     ScriptingClass* elementClass = nullptr;
     const ScriptClassTraits* elementTraits = nullptr;
     ScriptValueKind elementKind = ScriptValueKind::kNotSerialized;
+    MonoVTable* arrayVTable = nullptr;  // of the element class's array class; null: made from the class
     int fieldOffset = 0;                // of the array field, or of the list's "_items"
     int countOffset = -1;               // of the list's "_size", -1 for a plain array
     uint32_t count = 0;
@@ -125,8 +116,7 @@ struct ManagedArrayBridge
 
     ScriptingArray* NewArray(uint32_t length) const
     {
-        MonoVTable* vtable = ArrayVTableOf(elementClass);
-        return vtable != nullptr ? mono_array_new_specific(vtable, length) : mono_array_new(mono_domain_get(), elementClass, length);
+        return arrayVTable != nullptr ? mono_array_new_specific(arrayVTable, length) : mono_array_new(mono_domain_get(), elementClass, length);
     }
 
     // A new array when there is none or its length differs from count.
@@ -534,6 +524,7 @@ bool ResolveArrayField(const ScriptFieldEntry& entry, ScriptingObject* owner, Ma
     bridge.elementClass = entry.elementClass;
     bridge.elementTraits = entry.elementTraits;
     bridge.elementKind = entry.elementKind;
+    bridge.arrayVTable = entry.arrayVTable;
     if (bridge.elementClass == nullptr)
         return false;
     if (entry.typeKind == MONO_TYPE_SZARRAY)

@@ -50,8 +50,9 @@ ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScri
         const ScriptValueKind elementKind = elementClass != nullptr
                                                 ? ClassifyScriptValue(mono_type_get_type(mono_class_get_type(elementClass)), elementClass, *elementTraits, common)
                                                 : ScriptValueKind::kNotSerialized;
+        MonoVTable* arrayVTable = elementClass != nullptr ? mono_class_vtable(mono_domain_get(), mono_array_class_get(elementClass, 1)) : nullptr;
         layout.fields.push_back({ field, static_cast<int>(mono_field_get_offset(field)), type, typeKind, fieldClass, elementClass, &fieldTraits,
-                                  elementTraits, ClassifyScriptValue(typeKind, fieldClass, fieldTraits, common), elementKind });
+                                  elementTraits, ClassifyScriptValue(typeKind, fieldClass, fieldTraits, common), elementKind, arrayVTable });
     }
     return layout;
 }

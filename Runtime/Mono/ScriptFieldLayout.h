@@ -26,6 +26,11 @@ struct ScriptFieldEntry
     const ScriptClassTraits* elementTraits; // of elementClass; null without one
     ScriptValueKind valueKind;   // of a single value of fieldClass
     ScriptValueKind elementKind; // of elementClass; kNotSerialized without one
+    // Of the one-dimensional array class of elementClass, for new arrays: a new array made from
+    // its element class looks the array class up under the runtime's lock each time. The runtime
+    // has one domain, so the vtable stays valid while the class lives. Null without an element
+    // class or when the runtime gives none.
+    MonoVTable* arrayVTable;
 };
 
 struct ScriptFieldLayout

@@ -91,6 +91,7 @@ struct ManagedArrayBridge
     const ScriptClassTraits* elementTraits = nullptr;
     ScriptValueKind elementKind = ScriptValueKind::kNotSerialized;
     MonoVTable* arrayVTable = nullptr;  // of the element class's array class; null: made from the class
+    const DefaultConstructor* elementConstructor = nullptr; // of the element class; null: looked up
     int fieldOffset = 0;                // of the array field, or of the list's "_items"
     int countOffset = -1;               // of the list's "_size", -1 for a plain array
     uint32_t count = 0;
@@ -321,7 +322,7 @@ void TransferReferenceArray(ManagedArrayBridge& bridge, const char* name, Transf
 // A new element of the record class with its constructor run, stored into the array.
 ScriptingObject* CreateRecordElement(ManagedArrayBridge& bridge, ScriptingArray* array, uint32_t index)
 {
-    ScriptingObject* element = NewConstructedManagedObject(bridge.elementClass);
+    ScriptingObject* element = NewConstructedManagedObject(bridge.elementClass, bridge.elementConstructor);
     mono_array_setref(array, index, element);
     return element;
 }
@@ -462,7 +463,7 @@ void TransferNestedArray(ManagedArrayBridge& bridge, const char* name, ManagedFi
     if (walk.depth > kMaxNestedObjectDepth)
         return;
     ManagedFieldWalk elementWalk;
-    if (!PrepareNestedObjectWalk(0, bridge.elementClass, nullptr, elementWalk, walk))
+    if (!PrepareNestedObjectWalk(0, bridge.elementClass, nullptr, nullptr, elementWalk, walk))
         return;
     if constexpr (TransferFunction::IsBuildingTypeTree())
     {
@@ -525,6 +526,7 @@ bool ResolveArrayField(const ScriptFieldEntry& entry, ScriptingObject* owner, Ma
     bridge.elementTraits = entry.elementTraits;
     bridge.elementKind = entry.elementKind;
     bridge.arrayVTable = entry.arrayVTable;
+    bridge.elementConstructor = entry.elementConstructor;
     if (bridge.elementClass == nullptr)
         return false;
     if (entry.typeKind == MONO_TYPE_SZARRAY)
@@ -540,7 +542,7 @@ bool ResolveArrayField(const ScriptFieldEntry& entry, ScriptingObject* owner, Ma
     {
         bridge.owner = LoadReferenceField(owner, entry.offset);
         if (bridge.owner == nullptr)
-            bridge.owner = createdList = NewConstructedManagedObject(entry.fieldClass);
+            bridge.owner = createdList = NewConstructedManagedObject(entry.fieldClass, entry.fieldConstructor);
     }
     return true;
 }

@@ -115,17 +115,17 @@ bool ClassHasSerializePrivateVariables(ScriptingClass* klass, const CommonScript
     return has;
 }
 
-ScriptingObject* NewConstructedManagedObject(ScriptingClass* klass)
+ScriptingObject* NewConstructedManagedObject(ScriptingClass* klass, const DefaultConstructor* constructor)
 {
     ScriptingException* exception = nullptr;
-    ScriptingObject* object = NewObjectWithDefaultConstructor(klass, &exception);
+    ScriptingObject* object = NewObjectWithDefaultConstructor(klass, constructor != nullptr ? *constructor : GetDefaultConstructor(klass), &exception);
     if (exception != nullptr)
         ReportManagedException(reinterpret_cast<ScriptingObject*>(exception), 0, "");
     return object;
 }
 
-bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, ScriptingObject* owner, ManagedFieldWalk& nested,
-                             const ManagedFieldWalk& parent)
+bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, const DefaultConstructor* constructor, ScriptingObject* owner,
+                             ManagedFieldWalk& nested, const ManagedFieldWalk& parent)
 {
     if (!(mono_class_get_flags(fieldClass) & MONO_TYPE_ATTR_SERIALIZABLE))
         return false;
@@ -133,7 +133,7 @@ bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, Script
     MonoManager* manager = GetMonoManagerPtr();
     if (image == mono_get_corlib() || manager == nullptr || manager->GetAssemblyIndexFromImage(image) < 0)
         return false;
-    nested.instance = owner != nullptr ? GetOrCreateFieldObject(fieldClass, fieldOffset, owner) : nullptr;
+    nested.instance = owner != nullptr ? GetOrCreateFieldObject(fieldClass, constructor, fieldOffset, owner) : nullptr;
     nested.klass = fieldClass;
     nested.layout = &GetScriptFieldLayout(fieldClass, *parent.commonClasses);
     nested.commonClasses = parent.commonClasses;

@@ -119,36 +119,36 @@ void TransferGUIStyle(TransferFunction& transfer, GUIStyle& style, const char* n
 // The field's record, or a default one when there is none to work on (no instance, or an object
 // whose constructor made no record), so the stream keeps its form.
 template<class TransferFunction>
-void TransferNativeRecordField(ManagedFieldWalk& walk, int offset, ScriptValueKind kind, const char* name, TransferFunction& transfer)
+void TransferNativeRecordField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, const char* name, TransferFunction& transfer)
 {
     const CommonScriptingClasses& common = *walk.commonClasses;
-    switch (kind)
+    switch (entry.valueKind)
     {
     case ScriptValueKind::kAnimationCurve:
     {
         AnimationCurve fallback;
-        AnimationCurve* curve = GetFieldAnimationCurve(offset, walk.instance, common);
+        AnimationCurve* curve = GetFieldAnimationCurve(entry, walk.instance, common);
         transfer.Transfer(curve != nullptr ? *curve : fallback, name, kManagedFieldFlag);
         break;
     }
     case ScriptValueKind::kGradient:
     {
         GradientNEW fallback;
-        GradientNEW* gradient = GetFieldGradient(offset, walk.instance, common);
+        GradientNEW* gradient = GetFieldGradient(entry, walk.instance, common);
         transfer.Transfer(gradient != nullptr ? *gradient : fallback, name, kManagedFieldFlag);
         break;
     }
     case ScriptValueKind::kRectOffset:
     {
         RectOffset fallback;
-        RectOffset* record = GetFieldRectOffset(offset, walk.instance, common);
+        RectOffset* record = GetFieldRectOffset(entry, walk.instance, common);
         transfer.Transfer(record != nullptr ? *record : fallback, name, kManagedFieldFlag);
         break;
     }
     case ScriptValueKind::kGUIStyle:
     {
         GUIStyle fallback;
-        GUIStyle* style = GetFieldGUIStyle(offset, walk.instance, common);
+        GUIStyle* style = GetFieldGUIStyle(entry, walk.instance, common);
         TransferGUIStyle(transfer, style != nullptr ? *style : fallback, name);
         break;
     }
@@ -159,14 +159,15 @@ void TransferNativeRecordField(ManagedFieldWalk& walk, int offset, ScriptValueKi
 
 // False when the depth limit ends the walk of the owner's class.
 template<class TransferFunction>
-bool TransferNestedObjectField(ManagedFieldWalk& walk, int offset, ScriptingClass* fieldClass, const char* name, TransferFunction& transfer)
+bool TransferNestedObjectField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, const char* name, TransferFunction& transfer)
 {
+    ScriptingClass* fieldClass = entry.fieldClass;
     if (fieldClass == walk.klass)
         return true;
     if (walk.depth > kMaxNestedObjectDepth)
         return false;
     ManagedFieldWalk nested;
-    if (!PrepareNestedObjectWalk(offset, fieldClass, walk.instance, nested, walk))
+    if (!PrepareNestedObjectWalk(entry.offset, fieldClass, entry.fieldConstructor, walk.instance, nested, walk))
         return true;
     if constexpr (TransferFunction::IsBuildingTypeTree())
     {
@@ -271,37 +272,45 @@ ScriptingObject* ManagedObjectForStoredReference(int instanceID, ScriptingClass*
     return object;
 }
 
-ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, int offset, ScriptingObject* instance)
+ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, const DefaultConstructor* constructor, int offset, ScriptingObject* instance)
 {
     if (instance == nullptr || klass == nullptr)
         return nullptr;
     ScriptingObject* value = LoadReferenceField(instance, offset);
     if (value == nullptr)
     {
-        value = NewConstructedManagedObject(klass);
+        value = NewConstructedManagedObject(klass, constructor);
         StoreReferenceField(instance, offset, value);
     }
     return value;
 }
 
-AnimationCurve* GetFieldAnimationCurve(int offset, ScriptingObject* instance, const CommonScriptingClasses& common)
+namespace
 {
-    return static_cast<AnimationCurve*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.animationCurve, offset, instance)));
+void* FieldNativeRecord(ScriptingClass* klass, const ScriptFieldEntry& entry, ScriptingObject* instance)
+{
+    return ScriptingObjectNativeRecord(GetOrCreateFieldObject(klass, entry.fieldConstructor, entry.offset, instance));
+}
 }
 
-GradientNEW* GetFieldGradient(int offset, ScriptingObject* instance, const CommonScriptingClasses& common)
+AnimationCurve* GetFieldAnimationCurve(const ScriptFieldEntry& entry, ScriptingObject* instance, const CommonScriptingClasses& common)
 {
-    return static_cast<GradientNEW*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.gradient, offset, instance)));
+    return static_cast<AnimationCurve*>(FieldNativeRecord(common.animationCurve, entry, instance));
 }
 
-RectOffset* GetFieldRectOffset(int offset, ScriptingObject* instance, const CommonScriptingClasses& common)
+GradientNEW* GetFieldGradient(const ScriptFieldEntry& entry, ScriptingObject* instance, const CommonScriptingClasses& common)
 {
-    return static_cast<RectOffset*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.rectOffset, offset, instance)));
+    return static_cast<GradientNEW*>(FieldNativeRecord(common.gradient, entry, instance));
 }
 
-GUIStyle* GetFieldGUIStyle(int offset, ScriptingObject* instance, const CommonScriptingClasses& common)
+RectOffset* GetFieldRectOffset(const ScriptFieldEntry& entry, ScriptingObject* instance, const CommonScriptingClasses& common)
 {
-    return static_cast<GUIStyle*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.guiStyle, offset, instance)));
+    return static_cast<RectOffset*>(FieldNativeRecord(common.rectOffset, entry, instance));
+}
+
+GUIStyle* GetFieldGUIStyle(const ScriptFieldEntry& entry, ScriptingObject* instance, const CommonScriptingClasses& common)
+{
+    return static_cast<GUIStyle*>(FieldNativeRecord(common.guiStyle, entry, instance));
 }
 
 void ReportUnsupportedEnum(const char* fieldName, int line)
@@ -359,10 +368,10 @@ bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& e
     case ScriptValueKind::kGradient:
     case ScriptValueKind::kRectOffset:
     case ScriptValueKind::kGUIStyle:
-        TransferNativeRecordField(walk, offset, entry.valueKind, name, transfer);
+        TransferNativeRecordField(walk, entry, name, transfer);
         return true;
     case ScriptValueKind::kManagedObject:
-        return TransferNestedObjectField(walk, offset, entry.fieldClass, name, transfer);
+        return TransferNestedObjectField(walk, entry, name, transfer);
     default:
         TransferValueTypeField(walk, offset, entry.valueKind, name, transfer);
         return true;

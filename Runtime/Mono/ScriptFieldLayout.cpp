@@ -6,6 +6,7 @@
 #include "Runtime/Mono/MonoFieldSerialization.h"
 #include "Runtime/Mono/ScriptClassTraits.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
+#include "Runtime/Scripting/ScriptingInvocation.h"
 
 namespace
 {
@@ -21,6 +22,26 @@ bool FieldQualifies(ScriptingClass* klass, bool serializePrivate, MonoClassField
     if (access == MONO_FIELD_ATTR_PUBLIC || access == MONO_FIELD_ATTR_FAM_AND_ASSEM)
         return true;
     return serializePrivate || FieldHasAttribute(klass, field, common.serializeField);
+}
+
+// Whether the walk creates objects of a class of this kind: record holders and serializable
+// classes walked as nested objects.
+bool CreatesObjects(ScriptValueKind kind, ScriptingClass* klass)
+{
+    switch (kind)
+    {
+    case ScriptValueKind::kAnimationCurve: case ScriptValueKind::kGradient: case ScriptValueKind::kRectOffset: case ScriptValueKind::kGUIStyle:
+        return true;
+    case ScriptValueKind::kManagedObject:
+        return (mono_class_get_flags(klass) & MONO_TYPE_ATTR_SERIALIZABLE) != 0;
+    default:
+        return false;
+    }
+}
+
+const DefaultConstructor* ConstructorIfCreated(bool created, ScriptingClass* klass)
+{
+    return created ? &GetDefaultConstructor(klass) : nullptr;
 }
 }
 
@@ -51,8 +72,12 @@ ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScri
                                                 ? ClassifyScriptValue(mono_type_get_type(mono_class_get_type(elementClass)), elementClass, *elementTraits, common)
                                                 : ScriptValueKind::kNotSerialized;
         MonoVTable* arrayVTable = elementClass != nullptr ? mono_class_vtable(mono_domain_get(), mono_array_class_get(elementClass, 1)) : nullptr;
+        const ScriptValueKind valueKind = ClassifyScriptValue(typeKind, fieldClass, fieldTraits, common);
+        const bool createsList = typeKind == MONO_TYPE_GENERICINST && fieldTraits.listElement != nullptr;
         layout.fields.push_back({ field, static_cast<int>(mono_field_get_offset(field)), type, typeKind, fieldClass, elementClass, &fieldTraits,
-                                  elementTraits, ClassifyScriptValue(typeKind, fieldClass, fieldTraits, common), elementKind, arrayVTable });
+                                  elementTraits, valueKind, elementKind, arrayVTable,
+                                  ConstructorIfCreated(createsList || CreatesObjects(valueKind, fieldClass), fieldClass),
+                                  ConstructorIfCreated(elementClass != nullptr && CreatesObjects(elementKind, elementClass), elementClass) });
     }
     return layout;
 }

@@ -11,6 +11,7 @@
 #include "Runtime/Scripting/ScriptingTypes.h"
 
 struct CommonScriptingClasses;
+struct DefaultConstructor;
 struct ScriptClassTraits;
 
 // One serialized field with what every visit asks of it.
@@ -31,6 +32,10 @@ struct ScriptFieldEntry
     // has one domain, so the vtable stays valid while the class lives. Null without an element
     // class or when the runtime gives none.
     MonoVTable* arrayVTable;
+    // The kept constructor records of fieldClass and elementClass where the walk creates their
+    // objects (nested objects, record holders, lists); null elsewhere.
+    const DefaultConstructor* fieldConstructor;
+    const DefaultConstructor* elementConstructor;
 };
 
 struct ScriptFieldLayout

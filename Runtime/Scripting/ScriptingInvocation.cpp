@@ -261,16 +261,6 @@ ScriptingObject* CallEngineStaticMethod(const char* className, const char* metho
 
 namespace
 {
-// A class's parameterless constructor and its direct entry (null when calls go through the
-// runtime's invoke), with the class's vtable for new objects (null when the runtime gives none:
-// the object is then made from the class).
-struct DefaultConstructor
-{
-    ScriptingMethod* method = nullptr;
-    VoidEntry entry = nullptr;
-    MonoVTable* vtable = nullptr;
-};
-
 DefaultConstructor FindDefaultConstructor(ScriptingClass* klass)
 {
     DefaultConstructor found;
@@ -282,19 +272,20 @@ DefaultConstructor FindDefaultConstructor(ScriptingClass* klass)
         if (std::strcmp(mono_method_get_name(method), ".ctor") == 0 && mono_signature_get_param_count(mono_method_signature(method)) == 0)
         {
             found.method = method;
-            found.entry = reinterpret_cast<VoidEntry>(GetDirectCallThunk(method));
+            found.entry = GetDirectCallThunk(method);
             break;
         }
     }
     return found;
 }
 
+}
+
 // Found once per class: a class's methods do not change while the runtime lives.
-const DefaultConstructor& CachedDefaultConstructor(ScriptingClass* klass)
+const DefaultConstructor& GetDefaultConstructor(ScriptingClass* klass)
 {
     static KeptClassRecords<DefaultConstructor> constructors;
     return constructors.Get(klass, [klass] { return FindDefaultConstructor(klass); });
-}
 }
 
 void InvokeDefaultConstructor(ScriptingObject* object, ScriptingException** exception)
@@ -308,7 +299,7 @@ void RunDefaultConstructor(const DefaultConstructor& constructor, ScriptingObjec
 {
     if (constructor.entry != nullptr)
     {
-        constructor.entry(object, exception);
+        reinterpret_cast<VoidEntry>(constructor.entry)(object, exception);
         return;
     }
     MonoObject* thrown = nullptr;
@@ -320,7 +311,7 @@ void RunDefaultConstructor(const DefaultConstructor& constructor, ScriptingObjec
 void InvokeDefaultConstructorOfClass(ScriptingObject* object, ScriptingClass* klass, ScriptingException** exception)
 {
     *exception = nullptr;
-    const DefaultConstructor& constructor = CachedDefaultConstructor(klass);
+    const DefaultConstructor& constructor = GetDefaultConstructor(klass);
     if (constructor.method == nullptr)
         return;
     if (!IsCurrentThreadAttachedToScripting())
@@ -331,10 +322,9 @@ void InvokeDefaultConstructorOfClass(ScriptingObject* object, ScriptingClass* kl
     RunDefaultConstructor(constructor, object, exception);
 }
 
-ScriptingObject* NewObjectWithDefaultConstructor(ScriptingClass* klass, ScriptingException** exception)
+ScriptingObject* NewObjectWithDefaultConstructor(ScriptingClass* klass, const DefaultConstructor& constructor, ScriptingException** exception)
 {
     *exception = nullptr;
-    const DefaultConstructor& constructor = CachedDefaultConstructor(klass);
     ScriptingObject* object = constructor.vtable != nullptr ? mono_object_new_specific(constructor.vtable) : ScriptingObjectNew(klass);
     if (object != nullptr && constructor.method != nullptr)
         RunDefaultConstructor(constructor, object, exception);

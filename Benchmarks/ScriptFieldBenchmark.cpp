@@ -53,7 +53,9 @@ dynamic_array<uint8_t> WrittenMixedFields()
     return data;
 }
 
-std::vector<uint32_t> NewBehaviours(MonoClass* klass)
+// The fresh behaviours of a batch and their release: outside the measure (Benchmarks/run-table
+// leaves functions named "*Untimed" out of its counts, as the timer leaves them out when paused).
+__attribute__((noinline)) std::vector<uint32_t> NewBehavioursUntimed(MonoClass* klass)
 {
     std::vector<uint32_t> handles;
     for (int i = 0; i < kBehaviourCount; ++i)
@@ -61,7 +63,7 @@ std::vector<uint32_t> NewBehaviours(MonoClass* klass)
     return handles;
 }
 
-void FreeHandles(const std::vector<uint32_t>& handles)
+__attribute__((noinline)) void FreeHandlesUntimed(const std::vector<uint32_t>& handles)
 {
     for (uint32_t handle : handles)
         mono_gchandle_free(handle);
@@ -74,7 +76,7 @@ void BM_ReadScriptFields(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        std::vector<uint32_t> handles = NewBehaviours(klass);
+        std::vector<uint32_t> handles = NewBehavioursUntimed(klass);
         state.ResumeTiming();
         for (uint32_t handle : handles)
         {
@@ -85,7 +87,7 @@ void BM_ReadScriptFields(benchmark::State& state)
             benchmark::DoNotOptimize(transfer.Finish());
         }
         state.PauseTiming();
-        FreeHandles(handles);
+        FreeHandlesUntimed(handles);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kBehaviourCount);
@@ -97,7 +99,7 @@ void BM_WriteScriptFields(benchmark::State& state)
 {
     MonoClass* klass = MixedClass();
     dynamic_array<uint8_t> data = WrittenMixedFields();
-    std::vector<uint32_t> handles = NewBehaviours(klass);
+    std::vector<uint32_t> handles = NewBehavioursUntimed(klass);
     for (uint32_t handle : handles)
     {
         MemoryCacheReader reader(data);
@@ -117,7 +119,7 @@ void BM_WriteScriptFields(benchmark::State& state)
             benchmark::DoNotOptimize(transfer.Finish());
         }
     }
-    FreeHandles(handles);
+    FreeHandlesUntimed(handles);
     state.SetItemsProcessed(state.iterations() * kBehaviourCount);
 }
 BENCHMARK(BM_WriteScriptFields)->Unit(benchmark::kMicrosecond);
@@ -132,7 +134,7 @@ void BM_FillScriptFieldsFromScript(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        std::vector<uint32_t> handles = NewBehaviours(klass);
+        std::vector<uint32_t> handles = NewBehavioursUntimed(klass);
         state.ResumeTiming();
         for (uint32_t handle : handles)
         {
@@ -141,7 +143,7 @@ void BM_FillScriptFieldsFromScript(benchmark::State& state)
             benchmark::DoNotOptimize(exception);
         }
         state.PauseTiming();
-        FreeHandles(handles);
+        FreeHandlesUntimed(handles);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kBehaviourCount);

@@ -18,7 +18,6 @@
 #include "Runtime/Mono/ScriptClassTraits.h"
 #include "Runtime/Mono/ScriptFieldTransferPrimitives.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
-#include "Runtime/Scripting/KeptClassRecords.h"
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/ScriptingStrings.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
@@ -83,15 +82,6 @@ struct SerializeTraits<StyleElement> : SerializeTraitsBase<StyleElement>
 
 namespace
 {
-// The vtable of the one-dimensional array class of the element class, found once per class: an
-// array made from its element class looks the array class up under the runtime's lock each time.
-// The runtime has one domain, so the vtable stays valid while the class lives.
-MonoVTable* ArrayVTableOf(ScriptingClass* element)
-{
-    static KeptClassRecords<MonoVTable*> vtables;
-    return vtables.Get(element, [element] { return mono_class_vtable(mono_domain_get(), mono_array_class_get(element, 1)); });
-}
-
 // The managed side of one array field during a transfer.
 struct ManagedArrayBridge
 {
@@ -99,6 +89,9 @@ struct ManagedArrayBridge
     ScriptingObject* owner = nullptr;   // holds the array: the walked instance or the list
     ScriptingClass* elementClass = nullptr;
     const ScriptClassTraits* elementTraits = nullptr;
+    ScriptValueKind elementKind = ScriptValueKind::kNotSerialized;
+    MonoVTable* arrayVTable = nullptr;  // of the element class's array class; null: made from the class
+    const DefaultConstructor* elementConstructor = nullptr; // of the element class; null: looked up
     int fieldOffset = 0;                // of the array field, or of the list's "_items"
     int countOffset = -1;               // of the list's "_size", -1 for a plain array
     uint32_t count = 0;
@@ -124,8 +117,7 @@ struct ManagedArrayBridge
 
     ScriptingArray* NewArray(uint32_t length) const
     {
-        MonoVTable* vtable = ArrayVTableOf(elementClass);
-        return vtable != nullptr ? mono_array_new_specific(vtable, length) : mono_array_new(mono_domain_get(), elementClass, length);
+        return arrayVTable != nullptr ? mono_array_new_specific(arrayVTable, length) : mono_array_new(mono_domain_get(), elementClass, length);
     }
 
     // A new array when there is none or its length differs from count.
@@ -330,7 +322,7 @@ void TransferReferenceArray(ManagedArrayBridge& bridge, const char* name, Transf
 // A new element of the record class with its constructor run, stored into the array.
 ScriptingObject* CreateRecordElement(ManagedArrayBridge& bridge, ScriptingArray* array, uint32_t index)
 {
-    ScriptingObject* element = NewConstructedManagedObject(bridge.elementClass);
+    ScriptingObject* element = NewConstructedManagedObject(bridge.elementClass, bridge.elementConstructor);
     mono_array_setref(array, index, element);
     return element;
 }
@@ -471,7 +463,7 @@ void TransferNestedArray(ManagedArrayBridge& bridge, const char* name, ManagedFi
     if (walk.depth > kMaxNestedObjectDepth)
         return;
     ManagedFieldWalk elementWalk;
-    if (!PrepareNestedObjectWalk(0, bridge.elementClass, nullptr, elementWalk, walk))
+    if (!PrepareNestedObjectWalk(0, bridge.elementClass, nullptr, nullptr, elementWalk, walk))
         return;
     if constexpr (TransferFunction::IsBuildingTypeTree())
     {
@@ -532,6 +524,9 @@ bool ResolveArrayField(const ScriptFieldEntry& entry, ScriptingObject* owner, Ma
     createdList = nullptr;
     bridge.elementClass = entry.elementClass;
     bridge.elementTraits = entry.elementTraits;
+    bridge.elementKind = entry.elementKind;
+    bridge.arrayVTable = entry.arrayVTable;
+    bridge.elementConstructor = entry.elementConstructor;
     if (bridge.elementClass == nullptr)
         return false;
     if (entry.typeKind == MONO_TYPE_SZARRAY)
@@ -547,7 +542,7 @@ bool ResolveArrayField(const ScriptFieldEntry& entry, ScriptingObject* owner, Ma
     {
         bridge.owner = LoadReferenceField(owner, entry.offset);
         if (bridge.owner == nullptr)
-            bridge.owner = createdList = NewConstructedManagedObject(entry.fieldClass);
+            bridge.owner = createdList = NewConstructedManagedObject(entry.fieldClass, entry.fieldConstructor);
     }
     return true;
 }
@@ -555,63 +550,52 @@ bool ResolveArrayField(const ScriptFieldEntry& entry, ScriptingObject* owner, Ma
 template<class TransferFunction>
 void TransferElements(ManagedArrayBridge& bridge, const char* name, ManagedFieldWalk& walk, TransferFunction& transfer, TransferMetaFlags flags)
 {
-    const CommonScriptingClasses& common = *walk.commonClasses;
-    ScriptingClass* element = bridge.elementClass;
-    switch (mono_type_get_type(mono_class_get_type(element)))
+    switch (bridge.elementKind)
     {
-    case MONO_TYPE_U1:
+    case ScriptValueKind::kByte:
+    case ScriptValueKind::kByteEnum:
         return TransferPlainArray<uint8_t>(bridge, name, transfer, flags, kNoTransferFlags, true);
-    case MONO_TYPE_I4:
+    case ScriptValueKind::kInt:
+    case ScriptValueKind::kIntEnum:
         return TransferPlainArray<int32_t>(bridge, name, transfer, flags, kNoTransferFlags, false);
-    case MONO_TYPE_R4:
+    case ScriptValueKind::kFloat:
         return TransferPlainArray<float>(bridge, name, transfer, flags, kNoTransferFlags, false);
-    case MONO_TYPE_STRING:
+    case ScriptValueKind::kString:
         return TransferStringArray(bridge, name, transfer, flags);
-    case MONO_TYPE_BOOLEAN:
+    case ScriptValueKind::kBoolean:
         return TransferPlainArray<uint8_t>(bridge, name, transfer, flags | kBooleanByteFlag, kNoTransferFlags, true);
-    case MONO_TYPE_VALUETYPE:
-        if (element == common.vector3)
-            return TransferPlainArray<Vector3f>(bridge, name, transfer, flags, kManagedVectorFlag, false);
-        if (element == common.vector2)
-            return TransferPlainArray<Vector2f>(bridge, name, transfer, flags, kManagedVectorFlag, false);
-        if (element == common.vector4)
-            return TransferPlainArray<Vector4f>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (element == common.quaternion)
-            return TransferPlainArray<Quaternionf>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (element == common.matrix4x4)
-            return TransferPlainArray<Matrix4x4f>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (element == common.color)
-            return TransferPlainArray<ColorRGBAf>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (element == common.color32)
-            return TransferPlainArray<ColorRGBA32>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (element == common.rect)
-            return TransferPlainArray<Rectf>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (element == common.layerMask)
-            return TransferPlainArray<LayerMaskElement>(bridge, name, transfer, flags, kNoTransferFlags, false);
-        if (mono_class_is_enum(element))
-        {
-            switch (EnumUnderlyingTypeKind(element))
-            {
-            case MONO_TYPE_U1:
-                return TransferPlainArray<uint8_t>(bridge, name, transfer, flags, kNoTransferFlags, true);
-            case MONO_TYPE_I4:
-                return TransferPlainArray<int32_t>(bridge, name, transfer, flags, kNoTransferFlags, false);
-            default:
-                return ReportUnsupportedEnum(name, kUnsupportedEnumArrayLine);
-            }
-        }
-        return;
-    case MONO_TYPE_CLASS:
-        if (bridge.elementTraits->isDelegate)
-            return;
-        if (element == common.rectOffset)
-            return TransferRecordArray<RectOffset>(bridge, name, transfer, flags);
-        if (element == common.guiStyle)
-            return TransferRecordArray<GUIStyle>(bridge, name, transfer, flags);
-        if (bridge.elementTraits->engineClassID >= 0)
-            return TransferReferenceArray(bridge, name, transfer, flags);
+    case ScriptValueKind::kVector3:
+        return TransferPlainArray<Vector3f>(bridge, name, transfer, flags, kManagedVectorFlag, false);
+    case ScriptValueKind::kVector2:
+        return TransferPlainArray<Vector2f>(bridge, name, transfer, flags, kManagedVectorFlag, false);
+    case ScriptValueKind::kVector4:
+        return TransferPlainArray<Vector4f>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kQuaternion:
+        return TransferPlainArray<Quaternionf>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kMatrix4x4:
+        return TransferPlainArray<Matrix4x4f>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kColor:
+        return TransferPlainArray<ColorRGBAf>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kColor32:
+        return TransferPlainArray<ColorRGBA32>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kRect:
+        return TransferPlainArray<Rectf>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kLayerMask:
+        return TransferPlainArray<LayerMaskElement>(bridge, name, transfer, flags, kNoTransferFlags, false);
+    case ScriptValueKind::kUnsupportedEnum:
+        return ReportUnsupportedEnum(name, kUnsupportedEnumArrayLine);
+    case ScriptValueKind::kRectOffset:
+        return TransferRecordArray<RectOffset>(bridge, name, transfer, flags);
+    case ScriptValueKind::kGUIStyle:
+        return TransferRecordArray<GUIStyle>(bridge, name, transfer, flags);
+    case ScriptValueKind::kEngineReference:
+        return TransferReferenceArray(bridge, name, transfer, flags);
+    case ScriptValueKind::kAnimationCurve:
+    case ScriptValueKind::kGradient:
+    case ScriptValueKind::kManagedObject:
         return TransferNestedArray(bridge, name, walk, transfer, flags);
     default:
+        // Doubles, bounds, other value types and delegates have no array transfer.
         return;
     }
 }

@@ -115,20 +115,17 @@ bool ClassHasSerializePrivateVariables(ScriptingClass* klass, const CommonScript
     return has;
 }
 
-ScriptingObject* NewConstructedManagedObject(ScriptingClass* klass)
+ScriptingObject* NewConstructedManagedObject(ScriptingClass* klass, const DefaultConstructor* constructor)
 {
-    ScriptingObject* object = ScriptingObjectNew(klass);
-    if (object == nullptr)
-        return nullptr;
     ScriptingException* exception = nullptr;
-    InvokeDefaultConstructorOfClass(object, klass, &exception);
+    ScriptingObject* object = NewObjectWithDefaultConstructor(klass, constructor != nullptr ? *constructor : GetDefaultConstructor(klass), &exception);
     if (exception != nullptr)
         ReportManagedException(reinterpret_cast<ScriptingObject*>(exception), 0, "");
     return object;
 }
 
-bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, ScriptingObject* owner, ManagedFieldWalk& nested,
-                             const ManagedFieldWalk& parent)
+bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, const DefaultConstructor* constructor, ScriptingObject* owner,
+                             ManagedFieldWalk& nested, const ManagedFieldWalk& parent)
 {
     if (!(mono_class_get_flags(fieldClass) & MONO_TYPE_ATTR_SERIALIZABLE))
         return false;
@@ -136,9 +133,9 @@ bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, Script
     MonoManager* manager = GetMonoManagerPtr();
     if (image == mono_get_corlib() || manager == nullptr || manager->GetAssemblyIndexFromImage(image) < 0)
         return false;
-    nested.instance = owner != nullptr ? GetOrCreateFieldObject(fieldClass, fieldOffset, owner) : nullptr;
+    nested.instance = owner != nullptr ? GetOrCreateFieldObject(fieldClass, constructor, fieldOffset, owner) : nullptr;
     nested.klass = fieldClass;
-    nested.serializePrivate = GetScriptFieldLayout(fieldClass, *parent.commonClasses).serializePrivate;
+    nested.layout = &GetScriptFieldLayout(fieldClass, *parent.commonClasses);
     nested.commonClasses = parent.commonClasses;
     nested.depth = parent.depth + 1;
     return true;
@@ -147,13 +144,12 @@ bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, Script
 template<class TransferFunction>
 bool TransferManagedFields(ManagedFieldWalk& walk, TransferFunction& transfer)
 {
-    const CommonScriptingClasses& common = *walk.commonClasses;
-    const ScriptFieldLayout& layout = GetScriptFieldLayout(walk.klass, common);
+    const ScriptFieldLayout& layout = *walk.layout;
     if (layout.walkedBase != nullptr)
     {
         ManagedFieldWalk baseWalk = walk;
         baseWalk.klass = layout.walkedBase;
-        baseWalk.serializePrivate = GetScriptFieldLayout(layout.walkedBase, common).serializePrivate;
+        baseWalk.layout = layout.walkedBaseLayout;
         TransferManagedFields(baseWalk, transfer);
     }
 
@@ -175,7 +171,7 @@ void TransferManagedObject(TransferFunction& transfer, ScriptingObject* instance
     if (manager == nullptr || klass == nullptr || (instance == nullptr && !TransferFunction::IsBuildingTypeTree()))
         return;
     const CommonScriptingClasses& common = manager->GetCommonClasses();
-    ManagedFieldWalk walk = { instance, klass, GetScriptFieldLayout(klass, common).serializePrivate, &common, 0 };
+    ManagedFieldWalk walk = { instance, klass, &GetScriptFieldLayout(klass, common), &common, 0 };
     TransferManagedFields(walk, transfer);
 }
 

@@ -13,6 +13,8 @@
 #include "Runtime/Scripting/ScriptingTypes.h"
 
 struct CommonScriptingClasses;
+struct DefaultConstructor;
+struct ScriptFieldLayout;
 
 // The state of one walk over one managed object (lives on the stack for the walk).
 struct ManagedFieldWalk
@@ -21,7 +23,8 @@ struct ManagedFieldWalk
     ScriptingObject* instance;
     // The class whose declared fields are visited: the object's class or one of its bases.
     ScriptingClass* klass;
-    bool serializePrivate;
+    // The kept layout of klass, found once per walk of a class.
+    const ScriptFieldLayout* layout;
     const CommonScriptingClasses* commonClasses;
     // 0 for the script's own class, one more per level of nested object.
     int depth;
@@ -47,13 +50,14 @@ bool FieldHasAttribute(ScriptingClass* klass, MonoClassField* field, ScriptingCl
 // Whether the field's class may be walked as a nested object: [Serializable], not from the core
 // library, from an assembly the MonoManager loaded. When it may, fills nested (depth + 1); with
 // an owner the nested instance is the value of its field at fieldOffset, created, constructed and
-// stored when null.
-bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, ScriptingObject* owner, ManagedFieldWalk& nested,
-                             const ManagedFieldWalk& parent);
+// stored when null (constructor: the class's kept record, or null to look it up).
+bool PrepareNestedObjectWalk(int fieldOffset, ScriptingClass* fieldClass, const DefaultConstructor* constructor, ScriptingObject* owner,
+                             ManagedFieldWalk& nested, const ManagedFieldWalk& parent);
 
 // A new object of the class with its own parameterless constructor run (an exception is
-// reported; the object is used anyway).
-ScriptingObject* NewConstructedManagedObject(ScriptingClass* klass);
+// reported; the object is used anyway). constructor: the class's kept record, or null to look
+// it up.
+ScriptingObject* NewConstructedManagedObject(ScriptingClass* klass, const DefaultConstructor* constructor);
 
 // A hash of the serialized layout of the class's script fields (names, type names, sizes and
 // alignment of the type tree); stored in a script's "m_PropertiesHash" so that data written for

@@ -119,54 +119,55 @@ void TransferGUIStyle(TransferFunction& transfer, GUIStyle& style, const char* n
 // The field's record, or a default one when there is none to work on (no instance, or an object
 // whose constructor made no record), so the stream keeps its form.
 template<class TransferFunction>
-void TransferNativeRecordField(ManagedFieldWalk& walk, int offset, NativeRecordKind kind, const char* name, TransferFunction& transfer)
+void TransferNativeRecordField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, const char* name, TransferFunction& transfer)
 {
     const CommonScriptingClasses& common = *walk.commonClasses;
-    switch (kind)
+    switch (entry.valueKind)
     {
-    case NativeRecordKind::kAnimationCurve:
+    case ScriptValueKind::kAnimationCurve:
     {
         AnimationCurve fallback;
-        AnimationCurve* curve = GetFieldAnimationCurve(offset, walk.instance, common);
+        AnimationCurve* curve = GetFieldAnimationCurve(entry, walk.instance, common);
         transfer.Transfer(curve != nullptr ? *curve : fallback, name, kManagedFieldFlag);
         break;
     }
-    case NativeRecordKind::kGradient:
+    case ScriptValueKind::kGradient:
     {
         GradientNEW fallback;
-        GradientNEW* gradient = GetFieldGradient(offset, walk.instance, common);
+        GradientNEW* gradient = GetFieldGradient(entry, walk.instance, common);
         transfer.Transfer(gradient != nullptr ? *gradient : fallback, name, kManagedFieldFlag);
         break;
     }
-    case NativeRecordKind::kRectOffset:
+    case ScriptValueKind::kRectOffset:
     {
         RectOffset fallback;
-        RectOffset* record = GetFieldRectOffset(offset, walk.instance, common);
+        RectOffset* record = GetFieldRectOffset(entry, walk.instance, common);
         transfer.Transfer(record != nullptr ? *record : fallback, name, kManagedFieldFlag);
         break;
     }
-    case NativeRecordKind::kGUIStyle:
+    case ScriptValueKind::kGUIStyle:
     {
         GUIStyle fallback;
-        GUIStyle* style = GetFieldGUIStyle(offset, walk.instance, common);
+        GUIStyle* style = GetFieldGUIStyle(entry, walk.instance, common);
         TransferGUIStyle(transfer, style != nullptr ? *style : fallback, name);
         break;
     }
-    case NativeRecordKind::kNone:
+    default:
         break;
     }
 }
 
 // False when the depth limit ends the walk of the owner's class.
 template<class TransferFunction>
-bool TransferNestedObjectField(ManagedFieldWalk& walk, int offset, ScriptingClass* fieldClass, const char* name, TransferFunction& transfer)
+bool TransferNestedObjectField(ManagedFieldWalk& walk, const ScriptFieldEntry& entry, const char* name, TransferFunction& transfer)
 {
+    ScriptingClass* fieldClass = entry.fieldClass;
     if (fieldClass == walk.klass)
         return true;
     if (walk.depth > kMaxNestedObjectDepth)
         return false;
     ManagedFieldWalk nested;
-    if (!PrepareNestedObjectWalk(offset, fieldClass, walk.instance, nested, walk))
+    if (!PrepareNestedObjectWalk(entry.offset, fieldClass, entry.fieldConstructor, walk.instance, nested, walk))
         return true;
     if constexpr (TransferFunction::IsBuildingTypeTree())
     {
@@ -188,46 +189,27 @@ bool TransferNestedObjectField(ManagedFieldWalk& walk, int offset, ScriptingClas
 }
 
 template<class TransferFunction>
-void TransferValueTypeField(ManagedFieldWalk& walk, int offset, ScriptingClass* klass, const char* name, TransferFunction& transfer)
+void TransferValueTypeField(ManagedFieldWalk& walk, int offset, ScriptValueKind kind, const char* name, TransferFunction& transfer)
 {
-    const CommonScriptingClasses& common = *walk.commonClasses;
     FieldScratch scratch;
     uint8_t* storage = FieldStorage(walk.instance, offset, scratch);
     const TransferMetaFlags flags = kManagedFieldFlag;
-    if (klass == common.vector3)
-        TransferValueAs<Vector3f>(transfer, storage, name, flags | kManagedVectorFlag);
-    else if (klass == common.vector2)
-        TransferValueAs<Vector2f>(transfer, storage, name, flags | kManagedVectorFlag);
-    else if (klass == common.vector4)
-        TransferValueAs<Vector4f>(transfer, storage, name, flags);
-    else if (klass == common.rect)
-        TransferValueAs<Rectf>(transfer, storage, name, flags);
-    else if (klass == common.quaternion)
-        TransferValueAs<Quaternionf>(transfer, storage, name, flags);
-    else if (klass == common.matrix4x4)
-        TransferValueAs<Matrix4x4f>(transfer, storage, name, flags);
-    else if (klass == common.bounds)
-        TransferValueAs<AABB>(transfer, storage, name, flags);
-    else if (klass == common.color)
-        TransferValueAs<ColorRGBAf>(transfer, storage, name, flags);
-    else if (klass == common.color32)
-        TransferValueAs<ColorRGBA32>(transfer, storage, name, flags);
-    else if (klass == common.layerMask)
-        TransferValueAs<LayerMaskBits>(transfer, storage, name, flags);
-    else if (mono_class_is_enum(klass))
+    switch (kind)
     {
-        switch (EnumUnderlyingTypeKind(klass))
-        {
-        case MONO_TYPE_U1:
-            TransferScalarAs(transfer, *storage, name, "UInt8", flags | kAlignBytesFlag);
-            break;
-        case MONO_TYPE_I4:
-            TransferScalarAs(transfer, *reinterpret_cast<int32_t*>(storage), name, "int", flags);
-            break;
-        default:
-            ReportUnsupportedEnum(name, kUnsupportedEnumFieldLine);
-            break;
-        }
+    case ScriptValueKind::kVector3: return TransferValueAs<Vector3f>(transfer, storage, name, flags | kManagedVectorFlag);
+    case ScriptValueKind::kVector2: return TransferValueAs<Vector2f>(transfer, storage, name, flags | kManagedVectorFlag);
+    case ScriptValueKind::kVector4: return TransferValueAs<Vector4f>(transfer, storage, name, flags);
+    case ScriptValueKind::kRect: return TransferValueAs<Rectf>(transfer, storage, name, flags);
+    case ScriptValueKind::kQuaternion: return TransferValueAs<Quaternionf>(transfer, storage, name, flags);
+    case ScriptValueKind::kMatrix4x4: return TransferValueAs<Matrix4x4f>(transfer, storage, name, flags);
+    case ScriptValueKind::kBounds: return TransferValueAs<AABB>(transfer, storage, name, flags);
+    case ScriptValueKind::kColor: return TransferValueAs<ColorRGBAf>(transfer, storage, name, flags);
+    case ScriptValueKind::kColor32: return TransferValueAs<ColorRGBA32>(transfer, storage, name, flags);
+    case ScriptValueKind::kLayerMask: return TransferValueAs<LayerMaskBits>(transfer, storage, name, flags);
+    case ScriptValueKind::kByteEnum: return TransferScalarAs(transfer, *storage, name, "UInt8", flags | kAlignBytesFlag);
+    case ScriptValueKind::kIntEnum: return TransferScalarAs(transfer, *reinterpret_cast<int32_t*>(storage), name, "int", flags);
+    case ScriptValueKind::kUnsupportedEnum: return ReportUnsupportedEnum(name, kUnsupportedEnumFieldLine);
+    default: return;
     }
 }
 }
@@ -290,63 +272,50 @@ ScriptingObject* ManagedObjectForStoredReference(int instanceID, ScriptingClass*
     return object;
 }
 
-NativeRecordKind NativeRecordKindOfClass(ScriptingClass* klass, const CommonScriptingClasses& common)
-{
-    if (klass == nullptr)
-        return NativeRecordKind::kNone;
-    if (klass == common.animationCurve)
-        return NativeRecordKind::kAnimationCurve;
-    if (klass == common.gradient)
-        return NativeRecordKind::kGradient;
-    if (klass == common.rectOffset)
-        return NativeRecordKind::kRectOffset;
-    if (klass == common.guiStyle)
-        return NativeRecordKind::kGUIStyle;
-    return NativeRecordKind::kNone;
-}
-
-ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, int offset, ScriptingObject* instance)
+ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, const DefaultConstructor* constructor, int offset, ScriptingObject* instance)
 {
     if (instance == nullptr || klass == nullptr)
         return nullptr;
     ScriptingObject* value = LoadReferenceField(instance, offset);
     if (value == nullptr)
     {
-        value = NewConstructedManagedObject(klass);
+        value = NewConstructedManagedObject(klass, constructor);
         StoreReferenceField(instance, offset, value);
     }
     return value;
 }
 
-AnimationCurve* GetFieldAnimationCurve(int offset, ScriptingObject* instance, const CommonScriptingClasses& common)
+namespace
 {
-    return static_cast<AnimationCurve*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.animationCurve, offset, instance)));
+void* FieldNativeRecord(ScriptingClass* klass, const ScriptFieldEntry& entry, ScriptingObject* instance)
+{
+    return ScriptingObjectNativeRecord(GetOrCreateFieldObject(klass, entry.fieldConstructor, entry.offset, instance));
+}
 }
 
-GradientNEW* GetFieldGradient(int offset, ScriptingObject* instance, const CommonScriptingClasses& common)
+AnimationCurve* GetFieldAnimationCurve(const ScriptFieldEntry& entry, ScriptingObject* instance, const CommonScriptingClasses& common)
 {
-    return static_cast<GradientNEW*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.gradient, offset, instance)));
+    return static_cast<AnimationCurve*>(FieldNativeRecord(common.animationCurve, entry, instance));
 }
 
-RectOffset* GetFieldRectOffset(int offset, ScriptingObject* instance, const CommonScriptingClasses& common)
+GradientNEW* GetFieldGradient(const ScriptFieldEntry& entry, ScriptingObject* instance, const CommonScriptingClasses& common)
 {
-    return static_cast<RectOffset*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.rectOffset, offset, instance)));
+    return static_cast<GradientNEW*>(FieldNativeRecord(common.gradient, entry, instance));
 }
 
-GUIStyle* GetFieldGUIStyle(int offset, ScriptingObject* instance, const CommonScriptingClasses& common)
+RectOffset* GetFieldRectOffset(const ScriptFieldEntry& entry, ScriptingObject* instance, const CommonScriptingClasses& common)
 {
-    return static_cast<GUIStyle*>(ScriptingObjectNativeRecord(GetOrCreateFieldObject(common.guiStyle, offset, instance)));
+    return static_cast<RectOffset*>(FieldNativeRecord(common.rectOffset, entry, instance));
+}
+
+GUIStyle* GetFieldGUIStyle(const ScriptFieldEntry& entry, ScriptingObject* instance, const CommonScriptingClasses& common)
+{
+    return static_cast<GUIStyle*>(FieldNativeRecord(common.guiStyle, entry, instance));
 }
 
 void ReportUnsupportedEnum(const char* fieldName, int line)
 {
     WriteLogEntry(FormatString("Unsupported enum type: %s", fieldName).c_str(), 0, "", line, kLogModeError, 0, 0);
-}
-
-int EnumUnderlyingTypeKind(ScriptingClass* enumClass)
-{
-    MonoType* underlying = mono_class_enum_basetype(enumClass);
-    return underlying != nullptr ? mono_type_get_type(underlying) : MONO_TYPE_END;
 }
 
 template<class TransferFunction>
@@ -355,25 +324,25 @@ bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& e
     const int offset = entry.offset;
     const char* name = mono_field_get_name(entry.field);
     FieldScratch scratch;
-    switch (entry.typeKind)
+    switch (entry.valueKind)
     {
-    case MONO_TYPE_BOOLEAN:
+    case ScriptValueKind::kBoolean:
         TransferScalarAs(transfer, *FieldStorage(walk.instance, offset, scratch), name, "UInt8",
                          kManagedFieldFlag | kBooleanByteFlag | kAlignBytesFlag);
         return true;
-    case MONO_TYPE_U1:
+    case ScriptValueKind::kByte:
         TransferScalarAs(transfer, *FieldStorage(walk.instance, offset, scratch), name, "UInt8", kManagedFieldFlag | kAlignBytesFlag);
         return true;
-    case MONO_TYPE_I4:
+    case ScriptValueKind::kInt:
         TransferScalarAs(transfer, *reinterpret_cast<int32_t*>(FieldStorage(walk.instance, offset, scratch)), name, "int", kManagedFieldFlag);
         return true;
-    case MONO_TYPE_R4:
+    case ScriptValueKind::kFloat:
         TransferScalarAs(transfer, *reinterpret_cast<float*>(FieldStorage(walk.instance, offset, scratch)), name, "float", kManagedFieldFlag);
         return true;
-    case MONO_TYPE_R8:
+    case ScriptValueKind::kDouble:
         TransferScalarAs(transfer, *reinterpret_cast<double*>(FieldStorage(walk.instance, offset, scratch)), name, "double", kManagedFieldFlag);
         return true;
-    case MONO_TYPE_STRING:
+    case ScriptValueKind::kString:
         if constexpr (TransferFunction::IsBuildingTypeTree())
         {
             EngineString empty;
@@ -382,39 +351,31 @@ bool TransferManagedValueField(ManagedFieldWalk& walk, const ScriptFieldEntry& e
         else
             TransferStringField(walk, offset, name, transfer);
         return true;
-    case MONO_TYPE_VALUETYPE:
-        TransferValueTypeField(walk, offset, entry.fieldClass, name, transfer);
+    case ScriptValueKind::kNotSerialized:
+    case ScriptValueKind::kDelegate:
         return true;
-    case MONO_TYPE_CLASS:
-        break;
-    default:
-        return true;
-    }
-
-    const CommonScriptingClasses& common = *walk.commonClasses;
-    ScriptingClass* fieldClass = entry.fieldClass;
-    const ScriptClassTraits& traits = *entry.fieldTraits;
-    if (traits.isDelegate)
-        return true;
-    if (traits.engineClassID >= 0)
-    {
+    case ScriptValueKind::kEngineReference:
         if constexpr (TransferFunction::IsBuildingTypeTree())
         {
             std::string typeName;
             int32_t instanceID = 0;
-            TransferReferenceAs(transfer, instanceID, name, BuildManagedPPtrTypeName(typeName, fieldClass), kManagedFieldFlag);
+            TransferReferenceAs(transfer, instanceID, name, BuildManagedPPtrTypeName(typeName, entry.fieldClass), kManagedFieldFlag);
         }
         else
-            TransferReferenceField(walk, offset, fieldClass, name, transfer);
+            TransferReferenceField(walk, offset, entry.fieldClass, name, transfer);
+        return true;
+    case ScriptValueKind::kAnimationCurve:
+    case ScriptValueKind::kGradient:
+    case ScriptValueKind::kRectOffset:
+    case ScriptValueKind::kGUIStyle:
+        TransferNativeRecordField(walk, entry, name, transfer);
+        return true;
+    case ScriptValueKind::kManagedObject:
+        return TransferNestedObjectField(walk, entry, name, transfer);
+    default:
+        TransferValueTypeField(walk, offset, entry.valueKind, name, transfer);
         return true;
     }
-    const NativeRecordKind kind = NativeRecordKindOfClass(fieldClass, common);
-    if (kind != NativeRecordKind::kNone)
-    {
-        TransferNativeRecordField(walk, offset, kind, name, transfer);
-        return true;
-    }
-    return TransferNestedObjectField(walk, offset, fieldClass, name, transfer);
 }
 
 template bool TransferManagedValueField(ManagedFieldWalk&, const ScriptFieldEntry&, WriteStreamTransfer&);

@@ -29,24 +29,13 @@ const char* BuildManagedPPtrTypeName(std::string& buffer, ScriptingClass* klass)
 // lookup is used.
 ScriptingObject* ManagedObjectForStoredReference(int instanceID, ScriptingClass* fieldClass, TransferInstructionFlags options);
 
-// The record-holding classes of the common class table.
-enum class NativeRecordKind
-{
-    kNone,
-    kAnimationCurve,
-    kGradient,
-    kRectOffset,
-    kGUIStyle,
-};
-NativeRecordKind NativeRecordKindOfClass(ScriptingClass* klass, const CommonScriptingClasses& common);
-
-// The object of the field at offset, created with its constructor and stored when null and there
-// is an instance; null without an instance.
-ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, int offset, ScriptingObject* instance);
-AnimationCurve* GetFieldAnimationCurve(int offset, ScriptingObject* instance, const CommonScriptingClasses& common);
-GradientNEW* GetFieldGradient(int offset, ScriptingObject* instance, const CommonScriptingClasses& common);
-RectOffset* GetFieldRectOffset(int offset, ScriptingObject* instance, const CommonScriptingClasses& common);
-GUIStyle* GetFieldGUIStyle(int offset, ScriptingObject* instance, const CommonScriptingClasses& common);
+// The object of the field at offset, created with its constructor (the class's kept record, or
+// null to look it up) and stored when null and there is an instance; null without an instance.
+ScriptingObject* GetOrCreateFieldObject(ScriptingClass* klass, const DefaultConstructor* constructor, int offset, ScriptingObject* instance);
+AnimationCurve* GetFieldAnimationCurve(const ScriptFieldEntry& entry, ScriptingObject* instance, const CommonScriptingClasses& common);
+GradientNEW* GetFieldGradient(const ScriptFieldEntry& entry, ScriptingObject* instance, const CommonScriptingClasses& common);
+RectOffset* GetFieldRectOffset(const ScriptFieldEntry& entry, ScriptingObject* instance, const CommonScriptingClasses& common);
+GUIStyle* GetFieldGUIStyle(const ScriptFieldEntry& entry, ScriptingObject* instance, const CommonScriptingClasses& common);
 
 // Strings in the engine-string form (an SInt32 count, the UTF-8 bytes, alignment), read straight
 // into a new managed string (the count checked against what remains) and written straight from
@@ -56,5 +45,3 @@ void WriteManagedString(WriteStreamTransfer& transfer, ScriptingString* value);
 
 // The error of an enum whose underlying type is neither byte nor int (logged on every visit).
 void ReportUnsupportedEnum(const char* fieldName, int line);
-// The underlying type kind of an enum class.
-int EnumUnderlyingTypeKind(ScriptingClass* enumClass);

@@ -6,6 +6,7 @@
 #include "Runtime/Mono/MonoFieldSerialization.h"
 #include "Runtime/Mono/ScriptClassTraits.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
+#include "Runtime/Scripting/ScriptingInvocation.h"
 
 namespace
 {
@@ -22,6 +23,26 @@ bool FieldQualifies(ScriptingClass* klass, bool serializePrivate, MonoClassField
         return true;
     return serializePrivate || FieldHasAttribute(klass, field, common.serializeField);
 }
+
+// Whether the walk creates objects of a class of this kind: record holders and serializable
+// classes walked as nested objects.
+bool CreatesObjects(ScriptValueKind kind, ScriptingClass* klass)
+{
+    switch (kind)
+    {
+    case ScriptValueKind::kAnimationCurve: case ScriptValueKind::kGradient: case ScriptValueKind::kRectOffset: case ScriptValueKind::kGUIStyle:
+        return true;
+    case ScriptValueKind::kManagedObject:
+        return (mono_class_get_flags(klass) & MONO_TYPE_ATTR_SERIALIZABLE) != 0;
+    default:
+        return false;
+    }
+}
+
+const DefaultConstructor* ConstructorIfCreated(bool created, ScriptingClass* klass)
+{
+    return created ? &GetDefaultConstructor(klass) : nullptr;
+}
 }
 
 ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScriptingClasses& common)
@@ -29,7 +50,11 @@ ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScri
     ScriptFieldLayout layout;
     layout.serializePrivate = ClassHasSerializePrivateVariables(klass, common);
     ScriptingClass* base = mono_class_get_parent(klass);
-    layout.walkedBase = base != nullptr && base != common.monoBehaviour && base != common.scriptableObject ? base : nullptr;
+    // System.Object has no fields to walk.
+    const bool walksBase = base != nullptr && base != mono_get_object_class() && base != common.monoBehaviour && base != common.scriptableObject;
+    layout.walkedBase = walksBase ? base : nullptr;
+    // A class's bases form no cycle, so the base's layout is built first.
+    layout.walkedBaseLayout = walksBase ? &GetScriptFieldLayout(base, common) : nullptr;
     void* iterator = nullptr;
     while (MonoClassField* field = mono_class_get_fields(klass, &iterator))
     {
@@ -42,8 +67,17 @@ ScriptFieldLayout BuildScriptFieldLayout(ScriptingClass* klass, const CommonScri
         ScriptingClass* elementClass = typeKind == MONO_TYPE_SZARRAY  ? mono_class_get_element_class(fieldClass)
                                        : typeKind == MONO_TYPE_GENERICINST ? fieldTraits.listElement
                                                                          : nullptr;
+        const ScriptClassTraits* elementTraits = elementClass != nullptr ? &GetScriptClassTraits(elementClass) : nullptr;
+        const ScriptValueKind elementKind = elementClass != nullptr
+                                                ? ClassifyScriptValue(mono_type_get_type(mono_class_get_type(elementClass)), elementClass, *elementTraits, common)
+                                                : ScriptValueKind::kNotSerialized;
+        MonoVTable* arrayVTable = elementClass != nullptr ? mono_class_vtable(mono_domain_get(), mono_array_class_get(elementClass, 1)) : nullptr;
+        const ScriptValueKind valueKind = ClassifyScriptValue(typeKind, fieldClass, fieldTraits, common);
+        const bool createsList = typeKind == MONO_TYPE_GENERICINST && fieldTraits.listElement != nullptr;
         layout.fields.push_back({ field, static_cast<int>(mono_field_get_offset(field)), type, typeKind, fieldClass, elementClass, &fieldTraits,
-                                  elementClass != nullptr ? &GetScriptClassTraits(elementClass) : nullptr });
+                                  elementTraits, valueKind, elementKind, arrayVTable,
+                                  ConstructorIfCreated(createsList || CreatesObjects(valueKind, fieldClass), fieldClass),
+                                  ConstructorIfCreated(elementClass != nullptr && CreatesObjects(elementKind, elementClass), elementClass) });
     }
     return layout;
 }

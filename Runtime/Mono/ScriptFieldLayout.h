@@ -7,9 +7,11 @@
 
 #include <vector>
 
+#include "Runtime/Mono/ScriptValueKind.h"
 #include "Runtime/Scripting/ScriptingTypes.h"
 
 struct CommonScriptingClasses;
+struct DefaultConstructor;
 struct ScriptClassTraits;
 
 // One serialized field with what every visit asks of it.
@@ -23,13 +25,26 @@ struct ScriptFieldEntry
     ScriptingClass* elementClass; // of an array or a List<T> type; null for other types
     const ScriptClassTraits* fieldTraits;   // of fieldClass
     const ScriptClassTraits* elementTraits; // of elementClass; null without one
+    ScriptValueKind valueKind;   // of a single value of fieldClass
+    ScriptValueKind elementKind; // of elementClass; kNotSerialized without one
+    // Of the one-dimensional array class of elementClass, for new arrays: a new array made from
+    // its element class looks the array class up under the runtime's lock each time. The runtime
+    // has one domain, so the vtable stays valid while the class lives. Null without an element
+    // class or when the runtime gives none.
+    MonoVTable* arrayVTable;
+    // The kept constructor records of fieldClass and elementClass where the walk creates their
+    // objects (nested objects, record holders, lists); null elsewhere.
+    const DefaultConstructor* fieldConstructor;
+    const DefaultConstructor* elementConstructor;
 };
 
 struct ScriptFieldLayout
 {
     bool serializePrivate;
-    // Null when the base is not walked (none, MonoBehaviour or ScriptableObject).
+    // Null when the base is not walked (none, System.Object, MonoBehaviour or ScriptableObject).
     ScriptingClass* walkedBase;
+    // The kept layout of walkedBase; null with it.
+    const ScriptFieldLayout* walkedBaseLayout;
     std::vector<ScriptFieldEntry> fields;
 };
 

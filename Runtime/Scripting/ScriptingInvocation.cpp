@@ -261,36 +261,31 @@ ScriptingObject* CallEngineStaticMethod(const char* className, const char* metho
 
 namespace
 {
-// A class's parameterless constructor and its direct entry (null when calls go through the
-// runtime's invoke).
-struct DefaultConstructor
-{
-    ScriptingMethod* method = nullptr;
-    VoidEntry entry = nullptr;
-};
-
 DefaultConstructor FindDefaultConstructor(ScriptingClass* klass)
 {
     DefaultConstructor found;
+    // The runtime has one domain, so the vtable stays valid while the class lives.
+    found.vtable = mono_class_vtable(mono_domain_get(), klass);
     void* iterator = nullptr;
     while (ScriptingMethod* method = mono_class_get_methods(klass, &iterator))
     {
         if (std::strcmp(mono_method_get_name(method), ".ctor") == 0 && mono_signature_get_param_count(mono_method_signature(method)) == 0)
         {
             found.method = method;
-            found.entry = reinterpret_cast<VoidEntry>(GetDirectCallThunk(method));
+            found.entry = GetDirectCallThunk(method);
             break;
         }
     }
     return found;
 }
 
+}
+
 // Found once per class: a class's methods do not change while the runtime lives.
-const DefaultConstructor& CachedDefaultConstructor(ScriptingClass* klass)
+const DefaultConstructor& GetDefaultConstructor(ScriptingClass* klass)
 {
     static KeptClassRecords<DefaultConstructor> constructors;
     return constructors.Get(klass, [klass] { return FindDefaultConstructor(klass); });
-}
 }
 
 void InvokeDefaultConstructor(ScriptingObject* object, ScriptingException** exception)
@@ -298,10 +293,25 @@ void InvokeDefaultConstructor(ScriptingObject* object, ScriptingException** exce
     InvokeDefaultConstructorOfClass(object, mono_object_get_class(object), exception);
 }
 
+namespace
+{
+void RunDefaultConstructor(const DefaultConstructor& constructor, ScriptingObject* object, ScriptingException** exception)
+{
+    if (constructor.entry != nullptr)
+    {
+        reinterpret_cast<VoidEntry>(constructor.entry)(object, exception);
+        return;
+    }
+    MonoObject* thrown = nullptr;
+    mono_runtime_invoke(constructor.method, object, nullptr, &thrown);
+    *exception = reinterpret_cast<ScriptingException*>(thrown);
+}
+}
+
 void InvokeDefaultConstructorOfClass(ScriptingObject* object, ScriptingClass* klass, ScriptingException** exception)
 {
     *exception = nullptr;
-    const DefaultConstructor& constructor = CachedDefaultConstructor(klass);
+    const DefaultConstructor& constructor = GetDefaultConstructor(klass);
     if (constructor.method == nullptr)
         return;
     if (!IsCurrentThreadAttachedToScripting())
@@ -309,14 +319,16 @@ void InvokeDefaultConstructorOfClass(ScriptingObject* object, ScriptingClass* kl
         LogThreadNotAttachedToScripting();
         return;
     }
-    if (constructor.entry != nullptr)
-    {
-        constructor.entry(object, exception);
-        return;
-    }
-    MonoObject* thrown = nullptr;
-    mono_runtime_invoke(constructor.method, object, nullptr, &thrown);
-    *exception = reinterpret_cast<ScriptingException*>(thrown);
+    RunDefaultConstructor(constructor, object, exception);
+}
+
+ScriptingObject* NewObjectWithDefaultConstructor(ScriptingClass* klass, const DefaultConstructor& constructor, ScriptingException** exception)
+{
+    *exception = nullptr;
+    ScriptingObject* object = constructor.vtable != nullptr ? mono_object_new_specific(constructor.vtable) : ScriptingObjectNew(klass);
+    if (object != nullptr && constructor.method != nullptr)
+        RunDefaultConstructor(constructor, object, exception);
+    return object;
 }
 
 void InvokeDefaultConstructorAndReport(ScriptingObject* object)

@@ -118,3 +118,17 @@ void InvokeDefaultConstructor(ScriptingObject* object, ScriptingException** exce
 void InvokeDefaultConstructorOfClass(ScriptingObject* object, ScriptingClass* klass, ScriptingException** exception);
 // Nothing for null; a thrown exception is reported.
 void InvokeDefaultConstructorAndReport(ScriptingObject* object);
+// A class's own parameterless constructor (method null without one) with its direct entry (null
+// when calls go through the runtime's invoke) and the class's vtable for new objects (null when
+// the runtime gives none), found once per class and kept while the runtime lives.
+struct DefaultConstructor
+{
+    ScriptingMethod* method = nullptr;
+    void* entry = nullptr;
+    MonoVTable* vtable = nullptr;
+};
+const DefaultConstructor& GetDefaultConstructor(ScriptingClass* klass);
+// A new object of the class (whose GetDefaultConstructor record is given) with that constructor
+// run when there is one, for an attached thread that makes many: no look-up per object. Null when
+// the runtime makes no object; a throw leaves the object constructed so far.
+ScriptingObject* NewObjectWithDefaultConstructor(ScriptingClass* klass, const DefaultConstructor& constructor, ScriptingException** exception);

@@ -50,6 +50,7 @@ namespace GameTests
                 var panel = union.Open<UnionOfficePanel>("office panel");
                 Rows(panel)[0].OnTap();
                 Assert.AreEqual(UnionBench.OwnId, panel.selectedMemberId);
+                RoomBench.MessageRows(UnionOfficePanel.ChooseMemberText);
                 CollectionAssert.AreEqual(new[] { UnionOfficePanel.ChooseMemberText, UnionOfficePanel.ChooseMemberText },
                                           RoomBench.TextMessages(() => { panel.AppointA(); panel.AskExpelSelected(); }),
                                           "the player is told to choose another member");

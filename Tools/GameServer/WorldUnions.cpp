@@ -408,11 +408,14 @@ void WorldUnions::OnUnionDonate(Request& r)
     if (!m_World.LoadPlayingRole(r, role) || !m_World.LoadOwnUnion(r, record, self))
         return;
     bool gold = body.field1() == kGoldDonation;
-    if ((!gold && body.field1() != kDiamondDonation) || amount <= 0 || (gold && amount % kGoldPerPoint != 0))
+    if ((!gold && body.field1() != kDiamondDonation) || amount <= 0)
         return Refuse(r.session, kCodeNotAvailable, "a donation of kind " + std::to_string(body.field1()) + " and amount " +
                                                         std::to_string(amount) + " is not taken");
+    if (gold && amount % kGoldPerPoint != 0)
+        return Refuse(r.session, kCodeGoldSteps, "a gold donation of " + std::to_string(amount) + " is not in steps of " +
+                                                     std::to_string(kGoldPerPoint));
     if ((gold ? role.gold : role.diamonds) < amount)
-        return Refuse(r.session, kCodeShortBalance, "the donation is beyond the role's balance");
+        return Refuse(r.session, gold ? kCodeShortBalance : kCodeShortDiamonds, "the donation is beyond the role's balance");
     RoleRecord before = role;
     (gold ? role.gold : role.diamonds) -= amount;
     int64_t points = gold ? amount / kGoldPerPoint : amount;
@@ -475,9 +478,9 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
     int64_t today = World::Today();
     Transaction transaction(m_Db);
     if (m_Store.Claims(self.role, kExchangeClaim, goods->id, today) > 0)
-        return Refuse(r.session, kCodeNotAvailable, "the union exchange's goods were bought today");
+        return Refuse(r.session, kCodeDailyLimit, "the union exchange's goods were bought today");
     if (self.points < goods->price)
-        return Refuse(r.session, kCodeShortBalance, "the goods cost more contribution points than the member has");
+        return Refuse(r.session, kCodeShortContribution, "the goods cost more contribution points than the member has");
     self.points -= goods->price;
     std::vector<ItemChange> changes;
     if (!m_World.GiveItems(role.id, goods->item, goods->count, changes))

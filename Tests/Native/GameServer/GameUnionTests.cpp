@@ -155,9 +155,9 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
 
         // Gold is donated in steps of 10000, one contribution point each.
         bo.Send(11410, Donation(0, 5000));
-        EXPECT_EQ(bo.AwaitRefusal(), 9553);
+        EXPECT_EQ(bo.AwaitRefusal(), 3291) << "not a whole step";
         bo.Send(11410, Donation(1, 5));
-        EXPECT_EQ(bo.AwaitRefusal(), 1102) << "Bo has no diamonds";
+        EXPECT_EQ(bo.AwaitRefusal(), 2106) << "Bo has no diamonds";
         bo.Send(11410, Donation(0, 20000));
         SocketStruct084 contribution, funds;
         ASSERT_TRUE(bo.Await(10419, &contribution));
@@ -203,7 +203,7 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
     ASSERT_TRUE(ada.Await(10420, &points));
     EXPECT_EQ(points.field1(), 50);
     ada.Send(11411, buy);
-    EXPECT_EQ(ada.AwaitRefusal(), 9553) << "once a day";
+    EXPECT_EQ(ada.AwaitRefusal(), 2108) << "once a day";
     buy.set_field1(2001);
     buy.set_field2(1);
     ada.Send(11411, buy);
@@ -428,7 +428,7 @@ TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
         ASSERT_TRUE(lead.Await(11401));
 
         lead.Send(10202, IntBody(101));
-        EXPECT_EQ(lead.AwaitRefusal(), 1102) << "no contribution yet";
+        EXPECT_EQ(lead.AwaitRefusal(), 3290) << "no contribution yet";
         lead.Send(11410, Donation(1, 60));
         SocketStruct084 contribution;
         ASSERT_TRUE(lead.Await(10419, &contribution));
@@ -446,7 +446,7 @@ TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
         }
         EXPECT_EQ(contribution.field1(), 30);
         lead.Send(10202, IntBody(101));
-        EXPECT_EQ(lead.AwaitRefusal(), 1102) << "level 3 costs 40";
+        EXPECT_EQ(lead.AwaitRefusal(), 3290) << "level 3 costs 40";
         lead.Send(10202, IntBody(7));
         EXPECT_EQ(lead.AwaitRefusal(), 9553) << "no such skill";
         lead.Send(10202, IntBody(102));

@@ -21,6 +21,10 @@ enum ResultCode : int32_t
     kCodeShortContribution = 3290,
     // A gold donation that is no whole number of the union's gold steps.
     kCodeGoldSteps = 3291,
+    // A union action the role's position does not allow, or on a member not below it.
+    kCodeNotPermitted = 3292,
+    kCodeTextTooLong = 3293,
+    kCodeNoUnion = 3294,
     kCodeSoldOut = 2107,
     kCodeDailyLimit = 2108,
     kCodeNameEmpty = 7007,

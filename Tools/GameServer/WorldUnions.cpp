@@ -105,7 +105,7 @@ bool World::LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& sel
     int64_t unionId = m_Store.UnionOf(r.session.roleId, &self);
     if (unionId == 0 || !m_Store.LoadUnion(unionId, record))
     {
-        m_Replies.Refuse(r.session, kCodeNotAvailable, "the role belongs to no union");
+        m_Replies.Refuse(r.session, kCodeNoUnion, "the role belongs to no union");
         return false;
     }
     return true;
@@ -239,7 +239,7 @@ void WorldUnions::OnUnionDissolve(Request& r)
     if (!m_World.LoadOwnUnion(r, record, self))
         return;
     if (record.id != unionId || self.position != kLeader)
-        return Refuse(r.session, kCodeNotAvailable, "only the leader dissolves the union");
+        return Refuse(r.session, kCodeNotPermitted, "only the leader dissolves the union");
     std::vector<Session*> members = m_World.OnlineMembers(record.id);
     Transaction transaction(m_Db);
     if (!m_Store.DeleteUnion(record.id) || !transaction.Commit())
@@ -257,7 +257,7 @@ void WorldUnions::OnUnionAction(Request& r)
     if (!m_World.LoadOwnUnion(r, record, self))
         return;
     if (!m_Tables.Unions().Permitted(action, self.position))
-        return Refuse(r.session, kCodeNotAvailable, "the position " + std::to_string(self.position) + " may not take the union action " +
+        return Refuse(r.session, kCodeNotPermitted, "the position " + std::to_string(self.position) + " may not take the union action " +
                                                         std::to_string(action));
     switch (action)
     {
@@ -273,7 +273,7 @@ void WorldUnions::OnUnionAction(Request& r)
 void WorldUnions::SetUnionText(Request& r, UnionRecord& record, const std::string& text, bool notice)
 {
     if (text.size() > kMaxUnionTextBytes)
-        return Refuse(r.session, kCodeNotAvailable, "the union text is too long");
+        return Refuse(r.session, kCodeTextTooLong, "the union text is too long");
     (notice ? record.notice : record.description) = text;
     Transaction transaction(m_Db);
     if (!m_Store.SaveUnion(record) || !transaction.Commit())
@@ -294,7 +294,7 @@ void WorldUnions::ChangeMember(Request& r, const UnionRecord& record, const Unio
 {
     UnionMemberRecord member;
     if (target == self.role || m_Store.UnionOf(target, &member) != record.id || member.position >= self.position)
-        return Refuse(r.session, kCodeNotAvailable, "the member " + std::to_string(target) + " is not under the role in its union");
+        return Refuse(r.session, kCodeNotPermitted, "the member " + std::to_string(target) + " is not under the role in its union");
     Transaction transaction(m_Db);
     if (expel)
     {

@@ -142,7 +142,9 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
 
         // A plain member may not set the notice; the leader may, and appoints Bo to the second office.
         bo.Send(11407, UnionAction(4, 0, "", "Bo rules", ""));
-        EXPECT_EQ(bo.AwaitRefusal(), 9553);
+        EXPECT_EQ(bo.AwaitRefusal(), 3292) << "not the position for it";
+        ada.Send(11407, UnionAction(4, 0, "", std::string(201, 'x'), ""));
+        EXPECT_EQ(ada.AwaitRefusal(), 3293) << "a notice beyond 200 bytes";
         ada.Send(11407, UnionAction(4, 0, "", "Hold fast", ""));
         SocketStruct271 notice;
         ASSERT_TRUE(bo.Await(11410, &notice));
@@ -211,7 +213,7 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
 
     // Only its leader dissolves it, and then it is gone.
     ada.Send(11404, LongBody(unionId + 1));
-    EXPECT_EQ(ada.AwaitRefusal(), 9553);
+    EXPECT_EQ(ada.AwaitRefusal(), 3292);
     ada.Send(11404, LongBody(unionId));
     EXPECT_TRUE(ada.Await(11404));
     ada.SendEmpty(11403);
@@ -381,7 +383,7 @@ TEST(GameUnions, ADonationRaisesTheLevelAndTheLeaderExpels)
 
     // The member may not expel the leader; the leader expels the member, whom the union and he hear of.
     member.Send(11407, UnionAction(2, leadId, "", "", ""));
-    EXPECT_EQ(member.AwaitRefusal(), 9553);
+    EXPECT_EQ(member.AwaitRefusal(), 3292);
     lead.Send(11407, UnionAction(2, memberId, "", "", ""));
     SocketStruct054 expelled;
     ASSERT_TRUE(lead.Await(11409, &expelled));
@@ -413,7 +415,7 @@ TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
         leadId = lead.Join("ivo", "Ivo");
         ASSERT_NE(leadId, 0);
         lead.Send(10202, IntBody(101));
-        EXPECT_EQ(lead.AwaitRefusal(), 9553) << "no union yet";
+        EXPECT_EQ(lead.AwaitRefusal(), 3294) << "no union yet";
     }
     world.Stop();
     ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET level = 20, gold = 5000, diamonds = 60 WHERE name = 'Ivo'"));

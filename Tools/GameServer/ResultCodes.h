@@ -17,6 +17,14 @@ enum ResultCode : int32_t
     kCodeShortBalance = 1102,
     kCodeBagFull = 2105,
     kCodeShortDiamonds = 2106,
+    // A union member's contribution short of a skill level, the draw's stake or the exchange's price.
+    kCodeShortContribution = 3290,
+    // A gold donation that is no whole number of the union's gold steps.
+    kCodeGoldSteps = 3291,
+    // A union action the role's position does not allow, or on a member not below it.
+    kCodeNotPermitted = 3292,
+    kCodeTextTooLong = 3293,
+    kCodeNoUnion = 3294,
     kCodeSoldOut = 2107,
     kCodeDailyLimit = 2108,
     kCodeNameEmpty = 7007,

@@ -114,7 +114,7 @@ void WorldUnionWar::OnWarFieldEnter(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no union war land " + std::to_string(id));
     int64_t unionId = m_Store.UnionOf(r.session.roleId);
     if (unionId == 0)
-        return Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " has no union to fight for");
+        return Refuse(r.session, kCodeNoUnion, "the role " + std::to_string(r.session.roleId) + " has no union to fight for");
     if (r.session.warLand != id)
     {
         WarField field;

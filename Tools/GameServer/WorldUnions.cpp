@@ -105,7 +105,7 @@ bool World::LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& sel
     int64_t unionId = m_Store.UnionOf(r.session.roleId, &self);
     if (unionId == 0 || !m_Store.LoadUnion(unionId, record))
     {
-        m_Replies.Refuse(r.session, kCodeNotAvailable, "the role belongs to no union");
+        m_Replies.Refuse(r.session, kCodeNoUnion, "the role belongs to no union");
         return false;
     }
     return true;
@@ -239,7 +239,7 @@ void WorldUnions::OnUnionDissolve(Request& r)
     if (!m_World.LoadOwnUnion(r, record, self))
         return;
     if (record.id != unionId || self.position != kLeader)
-        return Refuse(r.session, kCodeNotAvailable, "only the leader dissolves the union");
+        return Refuse(r.session, kCodeNotPermitted, "only the leader dissolves the union");
     std::vector<Session*> members = m_World.OnlineMembers(record.id);
     Transaction transaction(m_Db);
     if (!m_Store.DeleteUnion(record.id) || !transaction.Commit())
@@ -257,7 +257,7 @@ void WorldUnions::OnUnionAction(Request& r)
     if (!m_World.LoadOwnUnion(r, record, self))
         return;
     if (!m_Tables.Unions().Permitted(action, self.position))
-        return Refuse(r.session, kCodeNotAvailable, "the position " + std::to_string(self.position) + " may not take the union action " +
+        return Refuse(r.session, kCodeNotPermitted, "the position " + std::to_string(self.position) + " may not take the union action " +
                                                         std::to_string(action));
     switch (action)
     {
@@ -273,7 +273,7 @@ void WorldUnions::OnUnionAction(Request& r)
 void WorldUnions::SetUnionText(Request& r, UnionRecord& record, const std::string& text, bool notice)
 {
     if (text.size() > kMaxUnionTextBytes)
-        return Refuse(r.session, kCodeNotAvailable, "the union text is too long");
+        return Refuse(r.session, kCodeTextTooLong, "the union text is too long");
     (notice ? record.notice : record.description) = text;
     Transaction transaction(m_Db);
     if (!m_Store.SaveUnion(record) || !transaction.Commit())
@@ -294,7 +294,7 @@ void WorldUnions::ChangeMember(Request& r, const UnionRecord& record, const Unio
 {
     UnionMemberRecord member;
     if (target == self.role || m_Store.UnionOf(target, &member) != record.id || member.position >= self.position)
-        return Refuse(r.session, kCodeNotAvailable, "the member " + std::to_string(target) + " is not under the role in its union");
+        return Refuse(r.session, kCodeNotPermitted, "the member " + std::to_string(target) + " is not under the role in its union");
     Transaction transaction(m_Db);
     if (expel)
     {
@@ -408,11 +408,14 @@ void WorldUnions::OnUnionDonate(Request& r)
     if (!m_World.LoadPlayingRole(r, role) || !m_World.LoadOwnUnion(r, record, self))
         return;
     bool gold = body.field1() == kGoldDonation;
-    if ((!gold && body.field1() != kDiamondDonation) || amount <= 0 || (gold && amount % kGoldPerPoint != 0))
+    if ((!gold && body.field1() != kDiamondDonation) || amount <= 0)
         return Refuse(r.session, kCodeNotAvailable, "a donation of kind " + std::to_string(body.field1()) + " and amount " +
                                                         std::to_string(amount) + " is not taken");
+    if (gold && amount % kGoldPerPoint != 0)
+        return Refuse(r.session, kCodeGoldSteps, "a gold donation of " + std::to_string(amount) + " is not in steps of " +
+                                                     std::to_string(kGoldPerPoint));
     if ((gold ? role.gold : role.diamonds) < amount)
-        return Refuse(r.session, kCodeShortBalance, "the donation is beyond the role's balance");
+        return Refuse(r.session, gold ? kCodeShortBalance : kCodeShortDiamonds, "the donation is beyond the role's balance");
     RoleRecord before = role;
     (gold ? role.gold : role.diamonds) -= amount;
     int64_t points = gold ? amount / kGoldPerPoint : amount;
@@ -475,9 +478,9 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
     int64_t today = World::Today();
     Transaction transaction(m_Db);
     if (m_Store.Claims(self.role, kExchangeClaim, goods->id, today) > 0)
-        return Refuse(r.session, kCodeNotAvailable, "the union exchange's goods were bought today");
+        return Refuse(r.session, kCodeDailyLimit, "the union exchange's goods were bought today");
     if (self.points < goods->price)
-        return Refuse(r.session, kCodeShortBalance, "the goods cost more contribution points than the member has");
+        return Refuse(r.session, kCodeShortContribution, "the goods cost more contribution points than the member has");
     self.points -= goods->price;
     std::vector<ItemChange> changes;
     if (!m_World.GiveItems(role.id, goods->item, goods->count, changes))

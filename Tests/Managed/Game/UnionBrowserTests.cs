@@ -1,5 +1,6 @@
 // The union browser from the no-union view prefab: pages of 20 rows, a second list numbered from 1
-// again, an empty list that says so, applying and withdrawing on the wire, nothing sent with a union, and its closing events.
+// again, a long description cut after a whole word, an empty list that says so, applying and
+// withdrawing on the wire, nothing sent with a union, and its closing events.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -62,6 +63,14 @@ namespace GameTests
                 panel.NextPage();
                 Assert.AreEqual("1,2,3,4,5", Numbers(panel));
                 Assert.IsFalse(panel.emptyLine.activeSelf);
+
+                List<SocketStruct120> described = Unions(2);
+                described[0].Field5 = "Sworn to hold the iron hills against every raider of the north";
+                UnionBench.Union.Apply11402(described);
+                string cut = Rows(panel)[0].labels[3].GetText();
+                StringAssert.EndsWith(UnionListRow.Ellipsis, cut, "a long description stops short of the members' column");
+                StringAssert.StartsWith(cut.Substring(0, cut.Length - UnionListRow.Ellipsis.Length) + " ", described[0].Field5, "after a whole word");
+                Assert.AreEqual("L2", Rows(panel)[1].labels[3].GetText(), "a short one stands as it is");
 
                 UnionBench.Union.Apply11402(Unions(0));
                 Assert.IsEmpty(Rows(panel));

@@ -1,6 +1,7 @@
 // The shop's union exchange page on the bench: the day's limit of the union's level (20 without a
-// level row), the test server's exchange list on three columns, an entry change that reaches only the
-// cell of the same item and count, an empty list, the countdown and the list request 11414.
+// level row), the player's exchange points, the test server's exchange list on three columns, an
+// entry change that reaches only the cell of the same item and count, an empty list, the countdown
+// and the list request 11414.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -28,6 +29,7 @@ namespace GameTests
             items = new ItemBench();
             FixtureTexts.SetRow(UnionExchangePanel.DailyLimitText, "limit {0}", 0);
             FixtureTexts.SetRow(UnionExchangePanel.CountdownText, "{0}h{1}m{2}s", 0);
+            FixtureTexts.SetRow(UnionExchangePanel.PointsText, "points {0}", 0);
             UnionTables.Instance.levelTable = RewardWidgets.Table(new[] { "id", UnionTables.ExchangeLimitColumn }, new object[] { 4, 12 });
             GameObject holder = items.Child("exchange page");
             holder.SetActive(false);
@@ -37,6 +39,7 @@ namespace GameTests
             page.cellPrefab.AddComponentOfType<UIDragObject>();
             page.dailyLimitLabel = RewardWidgets.Text(items.bench, "limit");
             page.countdownLabel = RewardWidgets.Text(items.bench, "countdown");
+            page.pointsLabel = RewardWidgets.Text(items.bench, "points");
         }
 
         [TearDown]
@@ -55,6 +58,19 @@ namespace GameTests
             Hub.unionModel.unionLevel = level;
             page.GameObjectGetter().SetActive(true);
             Assert.AreEqual(shown, page.dailyLimitLabel.GetText());
+        }
+
+        [Test]
+        public void ThePointsShownFollowTheServersCountWhileThePageIsOpen()
+        {
+            Hub.unionModel.Apply10420(40);
+            page.GameObjectGetter().SetActive(true);
+            Assert.AreEqual("points 40", page.pointsLabel.GetText());
+            Hub.unionModel.Apply10420(90);
+            Assert.AreEqual("points 90", page.pointsLabel.GetText(), "a donation's points show at once");
+            page.GameObjectGetter().SetActive(false);
+            Hub.unionModel.Apply10420(5);
+            Assert.AreEqual("points 90", page.pointsLabel.GetText(), "a closed page follows nothing");
         }
 
         [Test]

@@ -66,6 +66,9 @@ namespace GameTests
 
                 panel.Show(1, 0, null);
                 Assert.AreEqual(new[] { "Greenvale", "A valley of meadows.", Raw(6309) }, new[] { panel.nameLabel, panel.descriptionLabel, panel.ownerLabel }.Select(l => l.GetText()).ToArray());
+                panel.Refresh(new StructNewLand { Field1 = 2 });
+                Assert.AreEqual(new[] { "Stonemoor", "A moor of grey stone." }, new[] { panel.nameLabel, panel.descriptionLabel }.Select(l => l.GetText()).ToArray(),
+                                "the war field's land record names the land and says what it is");
                 panel.Show(2, 901, null);
                 Assert.AreEqual("Pine", panel.ownerLabel.GetText());
                 panel.Show(2, 905, null);

@@ -44,11 +44,14 @@ namespace GameTests
 
                 Assert.AreEqual(T(3215) + " Oak[\u200Bff0000]", panel.nameLabel.GetText(), "the name's markup is shown as text");
                 Assert.AreEqual(T(4027) + " 9", panel.levelLabel.GetText());
-                Assert.AreEqual(T(3206) + " Mira", panel.secondNameLabel.GetText());
+                Assert.AreEqual(T(3206) + " Tester", panel.secondNameLabel.GetText(), "the leader by name, not the description");
                 Assert.AreEqual(T(3003) + " 4200/9000", panel.expLabel.GetText());
                 Assert.AreEqual(T(3260) + " 77000", panel.fundsLabel.GetText());
                 Assert.AreEqual(T(3245) + " 3/55", panel.memberCountLabel.GetText());
                 Assert.AreEqual("welcome all", panel.noticeLabel.GetText());
+                UnionBench.Union.Apply11410("");
+                Assert.AreEqual(T(UnionMainPanel.NoNoticeText), panel.noticeLabel.GetText(), "a notice taken away says there is none");
+                UnionBench.Union.Apply11410("welcome all");
                 CollectionAssert.AreEqual(new[]
                 {
                     "7,Tester,30," + T(3236) + ",5,999999," + T(3253),

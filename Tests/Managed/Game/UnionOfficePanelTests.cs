@@ -1,5 +1,6 @@
 // The office panel from the union prefabs: the free seats, the rows' colours by position and online
-// state, the appointments and expelling on the wire, and nothing done to the player's own row.
+// state, the appointments and expelling on the wire, and nothing done to the player's own row but
+// a notice.
 using System.Linq;
 using GameScreenBench;
 using GameScripts.Screens.Notices;
@@ -49,8 +50,10 @@ namespace GameTests
                 var panel = union.Open<UnionOfficePanel>("office panel");
                 Rows(panel)[0].OnTap();
                 Assert.AreEqual(UnionBench.OwnId, panel.selectedMemberId);
-                panel.AppointA();
-                panel.AskExpelSelected();
+                RoomBench.MessageRows(UnionOfficePanel.ChooseMemberText);
+                CollectionAssert.AreEqual(new[] { UnionOfficePanel.ChooseMemberText, UnionOfficePanel.ChooseMemberText },
+                                          RoomBench.TextMessages(() => { panel.AppointA(); panel.AskExpelSelected(); }),
+                                          "the player is told to choose another member");
                 Assert.AreEqual(0, UnionBench.Notices(panel).Length);
                 Assert.AreEqual(0, UnionBench.SentBeforeFence(server, 11407).Count, "nothing for the player's own row");
 

@@ -1,5 +1,5 @@
 // The union skill panel: cells and effect texts for the union's skills the player has an entry for
-// (levels, level texts, the learn or upgrade caption, the effect values with their percent kinds),
+// (levels, level texts, the learn or upgrade caption and the next level's cost, the effect values with their percent kinds),
 // the two-column layout, the upgrade event's rebuild and confirmation, the upgrade request 10202 on
 // the test server, and the percent kinds and effect values in plain tables.
 using System.Collections.Generic;
@@ -22,7 +22,7 @@ namespace GameTests
         static string Raw(int id) { return UnionPanelWidgets.Raw(id); }
 
         // Skills 501-504 with descriptions "E501 {0}" ...; 501 is a percent kind, 502 not, 504 has no
-        // effect row; level 3's text is "third".
+        // effect row; level 1 costs 10, level 2 20; level 3's text is "third", and no level follows it.
         static void Tables()
         {
             UnionTables tables = UnionTables.Instance;
@@ -30,7 +30,8 @@ namespace GameTests
                 new[] { 501, 502, 503, 504 }.Select(id => new object[] { id, "S" + id, "E" + id + " {0}", "sword" }).ToArray());
             tables.skillEffectTable = RewardWidgets.Table(new[] { "id", UnionTables.KindColumn, UnionTables.BaseColumn, UnionTables.PerLevelColumn },
                 new object[] { 501, 1500, 200, 50 }, new object[] { 502, 500, 200, 50 }, new object[] { 503, 500, 200, 50 });
-            tables.skillLevelTable = RewardWidgets.Table(new[] { "id", UnionTables.TextColumn }, new object[] { 3, "third" });
+            tables.skillLevelTable = RewardWidgets.Table(new[] { "id", UnionTables.TextColumn, UnionTables.CostColumn },
+                new object[] { 1, "first", 10 }, new object[] { 2, "second", 20 }, new object[] { 3, "third", 40 });
         }
 
         static void Entry(int id, int level)
@@ -44,7 +45,7 @@ namespace GameTests
         static string Cell(UnionSkillCell cell)
         {
             return string.Join(",", new[] { cell.skillId.ToString(), cell.nameLabel.GetText(), cell.levelLabel.GetText(), cell.levelTextLabel.GetText(),
-                                            cell.actionCaption.textWidget.GetText() });
+                                            cell.actionCaption.textWidget.GetText(), cell.costLabel.GetText() });
         }
 
         static string[] EffectTexts(UnionSkillPanel panel)
@@ -63,7 +64,7 @@ namespace GameTests
             {
                 server.Connect();
                 Tables();
-                UnionPanelWidgets.OneArgument(UnionSkillCell.LevelTextFormat);
+                UnionPanelWidgets.OneArgument(UnionSkillCell.LevelTextFormat, UnionSkillCell.CostText);
                 UnionBench.LoadThree();
                 UnionBench.Union.Apply10427(new List<int> { 504, 503, 502, 501, 505 });
                 Entry(501, 3);
@@ -75,9 +76,9 @@ namespace GameTests
                 UnionSkillCell[] cells = UnionScreens.Rows<UnionSkillCell>(panel.skillGrid);
                 CollectionAssert.AreEqual(new[]
                 {
-                    "501,S501," + Raw(4027) + " 3,T3281|third," + Raw(1501),
-                    "502,S502," + Raw(4027) + " 3,T3281|third," + Raw(1501),
-                    "504,S504," + Raw(4027) + " 0,," + Raw(1108),
+                    "501,S501," + Raw(4027) + " 3,T3281|third," + Raw(1501) + "," + Raw(UnionSkillCell.HighestLevelText),
+                    "502,S502," + Raw(4027) + " 3,T3281|third," + Raw(1501) + "," + Raw(UnionSkillCell.HighestLevelText),
+                    "504,S504," + Raw(4027) + " 0,," + Raw(1108) + ",T3288|10",
                 }, cells.Select(Cell).ToArray(), "503 and 505 have no entry; the ids come sorted");
                 Assert.AreEqual(new[] { new Vector3(55, -15, -20), new Vector3(331, -15, -20), new Vector3(55, -155, -20) },
                                 cells.Select(c => c.GameObjectGetter().transform.LocalPositionGetter()).ToArray(), "no gap for the skipped skill");
@@ -92,6 +93,7 @@ namespace GameTests
                 Assert.AreEqual(3, cells.Length, "rebuilt, not added to");
                 CollectionAssert.AreEqual(new[] { "E501 3", "E502 300", "E504 0" }, EffectTexts(panel), "504 has no effect row at any level");
                 Assert.AreEqual(Raw(1501), cells[2].actionCaption.textWidget.GetText());
+                Assert.AreEqual("T3288|20", cells[2].costLabel.GetText(), "the next level's cost follows the upgrade");
                 Assert.AreEqual(new[] { 0, 0, 1 }, cells.Select(c => c.effectAnchor.ComponentsInChildren<RisingTextPopup>(true).Length).ToArray(),
                                 "the confirmation plays on the upgraded skill's cell");
                 Assert.AreEqual(Raw(312), cells[2].effectAnchor.ComponentsInChildren<RisingTextPopup>(true)[0].GetComponent<UITextWidget>().GetText());

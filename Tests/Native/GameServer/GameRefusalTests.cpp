@@ -196,7 +196,7 @@ TEST_F(GameRefusals, TownRequestsChangeNothing)
              name.set_field1("Hounds");
              p.Send(11401, name);
          }},
-        {"donating to a union the role is not in", 9553, nullptr,
+        {"donating to a union the role is not in", 3294, nullptr,
          [](GamePlayer& p) {
              SocketStruct113 donation;
              donation.set_field2(10000);

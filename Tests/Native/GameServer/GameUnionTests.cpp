@@ -142,7 +142,9 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
 
         // A plain member may not set the notice; the leader may, and appoints Bo to the second office.
         bo.Send(11407, UnionAction(4, 0, "", "Bo rules", ""));
-        EXPECT_EQ(bo.AwaitRefusal(), 9553);
+        EXPECT_EQ(bo.AwaitRefusal(), 3292) << "not the position for it";
+        ada.Send(11407, UnionAction(4, 0, "", std::string(201, 'x'), ""));
+        EXPECT_EQ(ada.AwaitRefusal(), 3293) << "a notice beyond 200 bytes";
         ada.Send(11407, UnionAction(4, 0, "", "Hold fast", ""));
         SocketStruct271 notice;
         ASSERT_TRUE(bo.Await(11410, &notice));
@@ -155,9 +157,9 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
 
         // Gold is donated in steps of 10000, one contribution point each.
         bo.Send(11410, Donation(0, 5000));
-        EXPECT_EQ(bo.AwaitRefusal(), 9553);
+        EXPECT_EQ(bo.AwaitRefusal(), 3291) << "not a whole step";
         bo.Send(11410, Donation(1, 5));
-        EXPECT_EQ(bo.AwaitRefusal(), 1102) << "Bo has no diamonds";
+        EXPECT_EQ(bo.AwaitRefusal(), 2106) << "Bo has no diamonds";
         bo.Send(11410, Donation(0, 20000));
         SocketStruct084 contribution, funds;
         ASSERT_TRUE(bo.Await(10419, &contribution));
@@ -203,7 +205,7 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
     ASSERT_TRUE(ada.Await(10420, &points));
     EXPECT_EQ(points.field1(), 50);
     ada.Send(11411, buy);
-    EXPECT_EQ(ada.AwaitRefusal(), 9553) << "once a day";
+    EXPECT_EQ(ada.AwaitRefusal(), 2108) << "once a day";
     buy.set_field1(2001);
     buy.set_field2(1);
     ada.Send(11411, buy);
@@ -211,7 +213,7 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
 
     // Only its leader dissolves it, and then it is gone.
     ada.Send(11404, LongBody(unionId + 1));
-    EXPECT_EQ(ada.AwaitRefusal(), 9553);
+    EXPECT_EQ(ada.AwaitRefusal(), 3292);
     ada.Send(11404, LongBody(unionId));
     EXPECT_TRUE(ada.Await(11404));
     ada.SendEmpty(11403);
@@ -381,7 +383,7 @@ TEST(GameUnions, ADonationRaisesTheLevelAndTheLeaderExpels)
 
     // The member may not expel the leader; the leader expels the member, whom the union and he hear of.
     member.Send(11407, UnionAction(2, leadId, "", "", ""));
-    EXPECT_EQ(member.AwaitRefusal(), 9553);
+    EXPECT_EQ(member.AwaitRefusal(), 3292);
     lead.Send(11407, UnionAction(2, memberId, "", "", ""));
     SocketStruct054 expelled;
     ASSERT_TRUE(lead.Await(11409, &expelled));
@@ -413,7 +415,7 @@ TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
         leadId = lead.Join("ivo", "Ivo");
         ASSERT_NE(leadId, 0);
         lead.Send(10202, IntBody(101));
-        EXPECT_EQ(lead.AwaitRefusal(), 9553) << "no union yet";
+        EXPECT_EQ(lead.AwaitRefusal(), 3294) << "no union yet";
     }
     world.Stop();
     ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET level = 20, gold = 5000, diamonds = 60 WHERE name = 'Ivo'"));
@@ -428,7 +430,7 @@ TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
         ASSERT_TRUE(lead.Await(11401));
 
         lead.Send(10202, IntBody(101));
-        EXPECT_EQ(lead.AwaitRefusal(), 1102) << "no contribution yet";
+        EXPECT_EQ(lead.AwaitRefusal(), 3290) << "no contribution yet";
         lead.Send(11410, Donation(1, 60));
         SocketStruct084 contribution;
         ASSERT_TRUE(lead.Await(10419, &contribution));
@@ -446,7 +448,7 @@ TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
         }
         EXPECT_EQ(contribution.field1(), 30);
         lead.Send(10202, IntBody(101));
-        EXPECT_EQ(lead.AwaitRefusal(), 1102) << "level 3 costs 40";
+        EXPECT_EQ(lead.AwaitRefusal(), 3290) << "level 3 costs 40";
         lead.Send(10202, IntBody(7));
         EXPECT_EQ(lead.AwaitRefusal(), 9553) << "no such skill";
         lead.Send(10202, IntBody(102));

@@ -172,7 +172,7 @@ protected:
 TEST_F(UnionWar, TwoUnionsTakeTheSidesAndTheWarEndsWithItsWinner)
 {
     Nia().Send(20100, IntBody(kTimedLand));
-    EXPECT_EQ(Nia().AwaitRefusal(), 9553) << "a role of no union";
+    EXPECT_EQ(Nia().AwaitRefusal(), 3294) << "a role of no union";
     Ari().Send(20100, IntBody(99));
     EXPECT_EQ(Ari().AwaitRefusal(), 9553) << "no such land";
 

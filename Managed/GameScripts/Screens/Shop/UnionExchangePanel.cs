@@ -1,7 +1,7 @@
 // The union exchange page of the shop window: the union's exchange list as cells on three columns
 // (asked for with 11414, redrawn for 10425 and, one entry at a time, 10428), the day's exchange limit
-// of the union's level and the countdown to the shop's second refresh; the mall's balance bar
-// follows every change.
+// of the union's level, the player's exchange points that the prices are paid in (10420) and the
+// countdown to the shop's second refresh; the mall's balance bar follows every change.
 using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameState;
@@ -16,12 +16,14 @@ namespace GameScripts.Screens.Shop
     public class UnionExchangePanel : MonoBehaviour
     {
         public const int DailyLimitText = 9734;
+        public const int PointsText = 3296;
         public const int CountdownText = LimitedShopPanel.CountdownText;
 
         public GameObject grid;
         public GameObject cellPrefab;
         public UITextWidget countdownLabel;
         public UITextWidget dailyLimitLabel;
+        public UITextWidget pointsLabel;
         public MallPanel mallPanel;
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
@@ -36,12 +38,21 @@ namespace GameScripts.Screens.Shop
                 dailyLimitLabel.SetText(GameDataText.Format(DailyLimitText, DailyLimit()));
             Hub.unionModel.ExchangeEntryChanged += OnEntryChanged;
             Hub.unionModel.ExchangeListChanged += OnListReceived;
+            Hub.unionModel.On10420 += ShowPoints;
+            ShowPoints(Hub.unionModel.ownMemberValue10);
+        }
+
+        public void ShowPoints(long points)
+        {
+            if (pointsLabel != null)
+                pointsLabel.SetText(GameDataText.Format(PointsText, points));
         }
 
         public void TearDown()
         {
             Hub.unionModel.ExchangeEntryChanged -= OnEntryChanged;
             Hub.unionModel.ExchangeListChanged -= OnListReceived;
+            Hub.unionModel.On10420 -= ShowPoints;
         }
 
         // The union level table's limit; 20 for a level without a row.

@@ -1,5 +1,5 @@
-// What the union war field shows of a land: the land record the score panel follows, or the field's
-// player records with the land id and the battle phase.
+// What the union war field shows of a land (its name and description): the land record the score
+// panel follows, or the field's player records with the land id and the battle phase.
 using System.Collections.Generic;
 using socket_struct;
 
@@ -16,7 +16,15 @@ namespace GameScripts.Screens.Unions
             FieldLand = land;
             if (land != null)
                 landId = land.Field1;
-            UnionScreens.Show(nameLabel, UnionTables.Instance.LandText(landId, UnionTables.NameColumn));
+            ShowFieldLand();
+        }
+
+        // The land's name and what it is, so that the field's land button tells what the war is over.
+        void ShowFieldLand()
+        {
+            UnionTables tables = UnionTables.Instance;
+            UnionScreens.Show(nameLabel, tables.LandText(landId, UnionTables.NameColumn));
+            UnionScreens.Show(descriptionLabel, tables.LandText(landId, UnionTables.DescriptionColumn));
         }
 
         public void Refresh(Dictionary<long, StructUnionWarPlayer> units, int landId, int phase)
@@ -24,7 +32,7 @@ namespace GameScripts.Screens.Unions
             FieldUnits = units;
             this.landId = landId;
             FieldPhase = phase;
-            UnionScreens.Show(nameLabel, UnionTables.Instance.LandText(landId, UnionTables.NameColumn));
+            ShowFieldLand();
         }
     }
 }

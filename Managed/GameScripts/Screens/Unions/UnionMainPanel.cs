@@ -21,6 +21,7 @@ namespace GameScripts.Screens.Unions
         public const int ButtonDText = 3212;
         public const int PermissionButtonText = 3211;
         public const int NoticeCaptionText = 3109;
+        public const int NoNoticeText = 3295;
         public static readonly int[] ListCaptionTexts = { 3215, 4027, 3219, 3283, 3217, 3218 };
         public const int NameText = 3215;
         public const int LevelText = 4027;
@@ -125,12 +126,14 @@ namespace GameScripts.Screens.Unions
                     return;
                 UnionScreens.Show(nameLabel, UnionTexts.TwoPart(NameText, UnionTexts.Shown(union.unionName)));
                 UnionScreens.Show(levelLabel, UnionTexts.TwoPart(LevelText, union.unionLevel));
-                UnionScreens.Show(secondNameLabel, UnionTexts.TwoPart(SecondNameText, UnionTexts.Shown(union.infoText5)));
+                // The leader's caption takes the leader's name (the record's second text is the
+                // union's description, which the browser and the lands show).
+                UnionScreens.Show(secondNameLabel, UnionTexts.TwoPart(SecondNameText, UnionTexts.Shown(union.infoText9)));
                 RefreshExp();
                 RefreshFunds(union.infoValue12);
                 RefreshTotalB(union.ownMemberValue6);
                 RefreshMemberCount();
-                UnionScreens.Show(noticeLabel, UnionTexts.Shown(union.infoText3));
+                OnNoticeChanged(union.infoText3);
                 RefreshButtons();
             }
             selectedMemberId = -1;
@@ -160,7 +163,11 @@ namespace GameScripts.Screens.Unions
 
         int LevelCell(string column) { return UnionTables.Instance.LevelInt(LevelRow, column); }
 
-        public void OnNoticeChanged(string text) { UnionScreens.Show(noticeLabel, UnionTexts.Shown(text)); }
+        // A union without a notice says so, rather than leave its caption standing alone.
+        public void OnNoticeChanged(string text)
+        {
+            UnionScreens.Show(noticeLabel, string.IsNullOrEmpty(text) ? ExlTableSet.GetText(NoNoticeText) : UnionTexts.Shown(text));
+        }
 
         public void RefreshMemberCount()
         {

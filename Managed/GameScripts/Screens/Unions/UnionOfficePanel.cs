@@ -17,6 +17,7 @@ namespace GameScripts.Screens.Unions
         public const int CaptionCText = 3283;
         public const int CaptionDText = 3228;
         public const int ExpelText = 3233;
+        public const int ChooseMemberText = 3287;
         public const string SeatFormat = "{0}({1})";
         public const int AppointAction = 3;
         public const int ExpelAction = 2;
@@ -123,13 +124,13 @@ namespace GameScripts.Screens.Unions
 
         void Appoint(string value)
         {
-            if (SelectedMember() != null)
+            if (ChosenMember() != null)
                 MsgSender.Send143(AppointAction, selectedMemberId, "", "", value);
         }
 
         public void AskExpelSelected()
         {
-            StructTradeUnionMember member = SelectedMember();
+            StructTradeUnionMember member = ChosenMember();
             if (member == null || !Union.InUnion)
                 return;
             long expelled = selectedMemberId;
@@ -138,10 +139,14 @@ namespace GameScripts.Screens.Unions
 
         public static void ConfirmExpel(long memberId) { MsgSender.Send143(ExpelAction, memberId, "", "", ""); }
 
-        // The selected member unless it is the player or no longer listed.
-        StructTradeUnionMember SelectedMember()
+        // The selected member unless it is the player or no longer listed; without one, a notice says
+        // why the button did nothing.
+        StructTradeUnionMember ChosenMember()
         {
-            return selectedMemberId != UnionScreens.OwnId() ? Union.FindMember(selectedMemberId) : null;
+            StructTradeUnionMember member = selectedMemberId != UnionScreens.OwnId() ? Union.FindMember(selectedMemberId) : null;
+            if (member == null)
+                GameEventHub.RaiseTextMessage(ChooseMemberText, new object[0]);
+            return member;
         }
     }
 }

@@ -90,12 +90,13 @@ namespace GameScripts.Screens.Unions
                 string icon = UnionTables.TextCell(tables.Skills, id, UnionTables.IconColumn);
                 int level = entry.serverValue;
                 string levelText = UnionTables.TextCell(tables.SkillLevels, level, UnionTables.TextColumn);
+                string nextCost = UnionTables.TextCell(tables.SkillLevels, level + 1, UnionTables.CostColumn);
                 effectTexts.Add(GameEventHub.FormatOrRaw(description, new object[] { EffectValue(tables.SkillEffects, id, level) }));
                 UnionSkillCell cell = UnionScreens.AddRow<UnionSkillCell>(skillGrid, cellPrefab);
                 if (cell == null)
                     continue;
                 cell.GameObjectGetter().transform.LocalPositionSetter(CellPosition(n++));
-                cell.Setup(id, icon, level, name, levelText);
+                cell.Setup(id, icon, level, name, levelText, nextCost);
             }
             UnionScreens.ClearRows(effectList);
             for (int j = 0; j < effectTexts.Count; j++)

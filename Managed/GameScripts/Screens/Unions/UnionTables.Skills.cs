@@ -1,6 +1,7 @@
 // The union skill tables, by asset name: the skill table (row id = skill id: name, effect
 // description with one argument, icon), the skill effect table (row id = skill id: effect kind, base
-// value, value per further level) and the skill level table (row id = level: the level's text).
+// value, value per further level) and the skill level table (row id = level: the level's text and
+// the contribution that reaching it costs).
 using GameScripts.GameState;
 
 namespace GameScripts.Screens.Unions
@@ -18,6 +19,7 @@ namespace GameScripts.Screens.Unions
         public const string BaseColumn = "base";
         public const string PerLevelColumn = "perLevel";
         public const string TextColumn = "text";
+        public const string CostColumn = "cost";
 
         public ExlTable skillTable;
         public ExlTable skillEffectTable;

@@ -142,6 +142,7 @@ namespace GameScreenBench
             script.levelLabel = Text(cell, "level");
             script.levelTextLabel = Text(cell, "level text");
             script.actionCaption = Caption(cell, "action");
+            script.costLabel = Text(cell, "cost");
             script.iconWidget = UIKitTools.AddWidget<UIImageWidget>(UIKitTools.AddChild(cell));
             script.effectAnchor = UIKitTools.AddChild(cell);
             panel.cellPrefab = cell;

@@ -33,6 +33,8 @@ void Plate(Canvas& canvas, float x0, float y0, float x1, float y1, float r, Rgba
 void Segments(Canvas& c, float x, float y, float w, float h, float width, const std::string& segments, Rgba colour);
 void Seal(Canvas& c, Rgba rays, Rgba face, Rgba star);
 void Padlock(Canvas& c, Rgba colour, bool open = false);
+void Chest(Canvas& c, Rgba colour);
+void OpenChest(Canvas& c, Rgba colour);
 Canvas IconPicture(const std::string& kind, const std::function<void(Canvas&)>& symbol);
 const std::string& DigitSegments(int digit);
 
@@ -305,6 +307,17 @@ Atlas SkinAtlas()
     });
     // A plain white disc, which a screen tints: the dots of a row of pages.
     layout.Add("dot", 16, 16, 0, [=](Canvas& c, float x, float y) { c.FillEllipse(x + 8, y + 8, 8, 8, MakeRgba(255, 255, 255)); });
+    // The day tasks' point chests: shut while their points are still to reach, open once claimed.
+    for (const bool open : { false, true })
+    {
+        const Canvas chest = IconPicture("", [&](Canvas& c) {
+            if (open)
+                OpenChest(c, MakeRgba(170, 80, 50));
+            else
+                Chest(c, MakeRgba(170, 80, 50));
+        }).Resized(40, 40);
+        layout.Add(open ? "chest open" : "chest shut", 40, 40, 0, [&](Canvas& c, float x, float y) { c.Draw(chest, int(x), int(y)); });
+    }
     return layout.atlas;
 }
 
@@ -395,6 +408,8 @@ std::vector<ScreenSprite> ScreenSprites()
     }
     sprites.push_back({ "calendar today", "calendar today" });
     sprites.push_back({ "dot", "dot" });
+    sprites.push_back({ "chest shut", "chest shut" });
+    sprites.push_back({ "chest open", "chest open" });
     return sprites;
 }
 
@@ -551,6 +566,18 @@ void Chest(Canvas& c, Rgba colour)
     c.FillEllipse(32, 24, 20, 10, Shade(colour, 1.2f));
     c.FillRect(12, 30, 52, 33, MakeRgba(230, 190, 60));
     c.FillRect(28, 28, 36, 40, MakeRgba(230, 190, 60));
+}
+
+// A chest with its lid thrown back: the dark inside shows, the lid stands above the rim.
+void OpenChest(Canvas& c, Rgba colour)
+{
+    c.FillRect(10, 30, 54, 52, kInk);
+    c.FillRect(12, 32, 52, 50, colour);
+    c.FillRect(12, 36, 52, 39, MakeRgba(230, 190, 60));
+    c.FillEllipse(32, 30, 21, 6, kInk);
+    c.FillEllipse(32, 30, 19, 4.5f, MakeRgba(60, 30, 20));
+    c.FillPolygon({ { 12, 26 }, { 52, 26 }, { 56, 8 }, { 8, 8 } }, kInk);
+    c.FillPolygon({ { 14, 24 }, { 50, 24 }, { 53, 10 }, { 11, 10 } }, Shade(colour, 1.2f));
 }
 
 void Trophy(Canvas& c, Rgba colour)

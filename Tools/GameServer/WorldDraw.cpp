@@ -18,7 +18,8 @@ namespace
 {
 
 constexpr int64_t kDrawBoardCards = 6;
-// The multiplier of a card by the draw: one in six doubles, one in six triples.
+// A card holds one item of its pool; the draw multiplies it: one in six doubles, one in six triples.
+constexpr int32_t kCardCount = 1;
 constexpr int32_t kCardMultipliers[] = {1, 1, 1, 1, 2, 3};
 const char* const kEntranceInfoKey = "info";
 const char* const kEntranceInfo = "Choose the cards; each one turned wins an item of their pool";
@@ -86,12 +87,13 @@ void WorldDraw::OnDrawCards(Request& r)
     {
         int32_t item = rule->pool[std::uniform_int_distribution<size_t>(0, rule->pool.size() - 1)(m_Draws)];
         int32_t multiplier = kCardMultipliers[std::uniform_int_distribution<size_t>(0, std::size(kCardMultipliers) - 1)(m_Draws)];
-        if (!m_World.GiveItems(role.id, item, multiplier, changes))
+        if (!m_World.GiveItems(role.id, item, kCardCount * multiplier, changes))
             return Refuse(r.session, kCodeBagFull, "the drawn items do not fit the bag");
+        // The card's own count and its multiplier apart: the board shows each once.
         StructEggItemCount* entry = result.add_field1();
         entry->set_field1(static_cast<int32_t>(card));
         entry->set_field2(item);
-        entry->set_field3(multiplier);
+        entry->set_field3(kCardCount);
         entry->set_field4(multiplier);
     }
     // The count badge shows how many cards the draw turned.

@@ -133,9 +133,10 @@ namespace GameTests
             Assert.AreEqual(T(3401, 1), doneHeader.titleText.GetText());
             Assert.AreEqual(new[] { 1, 2, 3 }, new[] { first.taskId, notStarted.taskId, done.taskId });
             Assert.AreEqual(Raw(3402) + " 3/5", first.progressText.GetText());
-            Assert.AreEqual("+15", first.rewardText.GetText());
+            Assert.AreEqual("+25 points", first.rewardText.GetText(), "what the whole task brings, 5 a step");
             Assert.AreEqual("Go", first.buttonLabel.textWidget.GetText());
-            Assert.AreEqual("", notStarted.rewardText.GetText(), "no progress, no reward text");
+            Assert.AreEqual("+10 points", notStarted.rewardText.GetText(), "said before any progress");
+            Assert.AreEqual(Raw(ActivityTaskRow.NeedsLevelText) + "20", notStarted.progressText.GetText(), "above the player's level 10: the level it needs");
             Assert.AreEqual(Raw(3403) + " 5/5", done.progressText.GetText());
             Assert.AreEqual(new Color(0f, 1f, 0f, 1f), done.rewardText.GetColor());
             Assert.AreEqual(Raw(ActivityTaskRow.ClaimLabelText), done.buttonLabel.textWidget.GetText(), "the claim state reaches the row");

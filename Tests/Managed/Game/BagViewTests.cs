@@ -235,30 +235,43 @@ namespace GameTests
         }
 
         [Test]
-        public void TheCountLabelFollowsTheMainBagOnly()
+        public void TheCountLabelFollowsItsOwnBagOnly()
         {
             using (var bench = new ItemBench())
             {
                 Hub.inventory.SetBag0Size(10);
                 Hub.inventory.SetBag2Size(4);
-                GameObject labelObject = bench.Child("count label");
-                labelObject.SetActive(false);
-                GameObject pair = UIKitTools.AddChild(labelObject);
-                UIKitTools.AddWidget<UITextWidget>(pair);
-                pair.AddComponentOfType<CountPairText>();
-                labelObject.AddComponentOfType<BagCountLabel>();
-                labelObject.SetActive(true);
-                UITextWidget text = pair.SearchComponentInChildren<UITextWidget>();
+                UITextWidget text = CountLabel(bench, "count label", 0);
+                UITextWidget gems = CountLabel(bench, "gem count label", 2);
                 Assert.AreEqual("0/10", text.GetText());
+                Assert.AreEqual("0/4", gems.GetText(), "the gem bag's label counts bag 2");
 
                 ClientItem ring = ItemBench.Put(2, 1, ItemBench.Item(1003, 1, 5));
                 text.SetText("unchanged");
                 GameEventHub.ForwardGuideRecord(ring);
                 Assert.AreEqual("unchanged", text.GetText(), "an item added to bag 2");
+                Assert.AreEqual("1/4", gems.GetText());
                 ItemBench.Put(0, 4, ring);
                 GameEventHub.RaiseSignal178(ring, ItemBag.Pack(2, 1));
                 Assert.AreEqual("1/10", text.GetText(), "moved from bag 2 into bag 0");
+                Assert.AreEqual("0/4", gems.GetText());
+                Hub.inventory.SetBag2Size(5);
+                GameEventHub.RaiseSignal149();
+                Assert.AreEqual("0/5", gems.GetText(), "a cell bought for the gem bag");
             }
+        }
+
+        // A count label of that bag, made active, and the text it writes.
+        static UITextWidget CountLabel(ItemBench bench, string name, int bag)
+        {
+            GameObject labelObject = bench.Child(name);
+            labelObject.SetActive(false);
+            GameObject pair = UIKitTools.AddChild(labelObject);
+            UIKitTools.AddWidget<UITextWidget>(pair);
+            pair.AddComponentOfType<CountPairText>();
+            labelObject.AddComponentOfType<BagCountLabel>().bag = bag;
+            labelObject.SetActive(true);
+            return pair.SearchComponentInChildren<UITextWidget>();
         }
     }
 }

@@ -243,6 +243,7 @@ namespace GameTests
                 Assert.AreEqual("7/210", DungeonCounterFormat.Format(7), "the own stage's limit and 200");
                 Assert.AreEqual("7", panel.pointsLabel.GetText());
                 Assert.AreEqual(T(9493), panel.flagLabel.GetText());
+                Assert.AreEqual(Color.Green, panel.flagLabel.GetColor(), "a stage reached stands out");
             }
         }
 

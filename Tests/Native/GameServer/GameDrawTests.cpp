@@ -60,9 +60,9 @@ TEST(GameDraw, CardsDrawnForTheKindsPricesGiveItemsOfItsPool)
     EXPECT_EQ(result.field1(0).field1(), 2) << "card 2";
     EXPECT_EQ(kCopperPool.count(result.field1(0).field2()), 1u) << result.field1(0).field2();
     EXPECT_GE(result.field1(0).field4(), 1);
-    EXPECT_EQ(result.field1(0).field3(), result.field1(0).field4()) << "the multiplier's count of the item";
+    EXPECT_EQ(result.field1(0).field3(), 1) << "the card holds one item; the multiplier stands apart";
     EXPECT_EQ(result.field2(), 1);
-    int32_t drawn = result.field1(0).field3();
+    int32_t drawn = result.field1(0).field3() * result.field1(0).field4();
 
     player.Send(12501, Cards(1, {1, 3, 4, 5, 6}));
     ASSERT_TRUE(player.Await(10206, &gold));
@@ -73,7 +73,8 @@ TEST(GameDraw, CardsDrawnForTheKindsPricesGiveItemsOfItsPool)
     for (const StructEggItemCount& card : result.field1())
     {
         EXPECT_EQ(kCopperPool.count(card.field2()), 1u) << card.field2();
-        drawn += card.field3();
+        EXPECT_EQ(card.field3(), 1);
+        drawn += card.field3() * card.field4();
     }
 
     // No card left: the board asks to be turned face down, for a kind that exists.

@@ -102,8 +102,6 @@ namespace GameScripts.GameData.Items
             slots = found != null ? found.GetSlotCount() : 0;
         }
 
-        public void GetBag0Counts(out int occupied, out int slots) { GetBagCounts(0, out occupied, out slots); }
-
         // The bag's items, in slot order, whose item-table cell at the column equals the value.
         public List<ClientItem> FindItems(int bag, int column, int value)
         {

@@ -33,7 +33,7 @@ namespace GameScripts.Screens.Activity
         public static readonly string ChestSprite;
 
         public const string RowNamePrefix = "task ";
-        public const string RewardPrefix = "+";
+        public const string PointsFormat = "+{0} points";
         public const string RewardFormat = "{0} x{1}";
         public const string CountMark = " x";
         public const string RewardSeparator = "\n";
@@ -75,8 +75,8 @@ namespace GameScripts.Screens.Activity
             RowPrefabPath = "ui/activity/task row";
             BarStartX = -380f;
             BarEndX = 172f;
-            ClaimedChestSprite = "green";
-            ChestSprite = "yellow";
+            ClaimedChestSprite = "chest open";
+            ChestSprite = "chest shut";
         }
 
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
@@ -138,15 +138,9 @@ namespace GameScripts.Screens.Activity
                 if (made == null)
                     continue;
                 string buttonText = firstDone ? Tables.TaskText(row, ActivityTaskTables.ButtonColumn) : "";
-                string reward = "";
-                if (task.progress > 0)
-                {
-                    long amount = (long)task.progress * Tables.TaskInt(row, ActivityTaskTables.RewardPerProgressColumn);
-                    if (amount > 0)
-                        reward = RewardPrefix + amount.ToString(CultureInfo.InvariantCulture);
-                }
                 made.Setup(task.id, Tables.TaskText(row, ActivityTaskTables.TitleColumn), task.progress, task.target,
-                    reward, buttonText, task.claimState, GameObjectGetter());
+                    TaskPoints(row, task.target), buttonText, task.claimState, GameObjectGetter());
+                made.ShowLevelNeeded(LevelNeeded(row));
             }
             if (openHeader != null)
                 openHeader.Setup(0, Formatted(3400, openCount), 0, 0, "", "", 0, GameObjectGetter());
@@ -156,6 +150,21 @@ namespace GameScripts.Screens.Activity
             if (grid != null)
                 grid.Reposition();
             RefreshMilestones(Tasks.points);
+        }
+
+        // What the task is worth once done: its points per step of progress times its steps, said
+        // before any progress so that a player can choose among the tasks.
+        static string TaskPoints(ExlRow_kx row, int target)
+        {
+            long amount = (long)target * Tables.TaskInt(row, ActivityTaskTables.RewardPerProgressColumn);
+            return amount > 0 ? string.Format(CultureInfo.InvariantCulture, PointsFormat, amount) : "";
+        }
+
+        // The task's level when the player's is below it, else 0.
+        static int LevelNeeded(ExlRow_kx row)
+        {
+            int level = Tables.TaskInt(row, ActivityTaskTables.LevelColumn);
+            return level > GameEventHub.GetPlayerLevel() ? level : 0;
         }
 
         // A row made from the prefab under the list, named by its place, dragging the list.

@@ -1,4 +1,5 @@
-// One row of the activity task list: the title, the progress, the reward and the action button. A
+// One row of the activity task list: the title, the progress (or the level a locked task needs), the
+// points the task brings and the action button. A
 // header row (progress and target 0) shows only its title. A click goes to the owner panel with the
 // row's task id. A button without an action still says why it rests: the task claimed, or under way.
 using System.Globalization;
@@ -17,6 +18,7 @@ namespace GameScripts.Screens.Activity
         public const int OpenText = 3402;
         public const int ClaimLabelText = 3408;
         public const int ClaimedLabelText = 3404;
+        public const int NeedsLevelText = 5416;
 
         public UITextWidget titleText;
         public UITextWidget progressText;
@@ -54,6 +56,16 @@ namespace GameScripts.Screens.Activity
             WidgetSetters.Enabled(stateButton, false);
             SetLabel(ExlTableSet.GetText(done ? ClaimedLabelText : OpenText));
             SetButtonScale(new Vector3(140f, 70f, 1f));
+        }
+
+        // A task above the player's level says so in place of its progress, which cannot move yet.
+        public void ShowLevelNeeded(int level)
+        {
+            if (level <= 0)
+                return;
+            WidgetSetters.Text(progressText, ExlTableSet.GetText(NeedsLevelText) + level.ToString(CultureInfo.InvariantCulture));
+            if (progressText != null)
+                progressText.SetColor(new Color(1f, 0.45f, 0.4f, 1f));
         }
 
         public void OnClick()

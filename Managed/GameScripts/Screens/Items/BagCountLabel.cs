@@ -1,5 +1,6 @@
-// The main bag's occupied and total cell counts, kept up to date while the label is active by the
-// bag events that touch the current bag (which the bag views and the sort button also read).
+// A bag's occupied and total cell counts (the main bag's unless the label names another, as the gem
+// bag's does), kept up to date while the label is active by the bag events that touch that bag and by
+// the growth of either bag. The current bag type is the one the bag views and the sort button read.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using TarnuEngine;
@@ -11,9 +12,12 @@ namespace GameScripts.Screens.Items
     {
         public static int CurrentBagType;
 
+        // The bag counted: 0, the main bag, unless set.
+        public int bag;
+
         static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
 
-        static bool InCurrentBag(int position) { return position >= 0 && position >> ItemBag.SlotBits == CurrentBagType; }
+        bool InCountedBag(int position) { return position >= 0 && position >> ItemBag.SlotBits == bag; }
 
         static int PositionOf(object item)
         {
@@ -27,7 +31,7 @@ namespace GameScripts.Screens.Items
             if (Hub.inventory == null)
                 return;
             int occupied, cells;
-            Hub.inventory.GetBag0Counts(out occupied, out cells);
+            Hub.inventory.GetBagCounts(bag, out occupied, out cells);
             var pair = TransformGetter().SearchComponentInChildren<CountPairText>();
             if (pair != null)
                 pair.Show(occupied, cells);
@@ -45,6 +49,7 @@ namespace GameScripts.Screens.Items
             hub.Signal174 += OnItemAdded;
             hub.Signal175 += OnItemRemoved;
             hub.Signal148 += UpdateCount;
+            hub.Signal149 += UpdateCount;
         }
 
         public void Unsubscribe()
@@ -55,23 +60,24 @@ namespace GameScripts.Screens.Items
             hub.Signal174 -= OnItemAdded;
             hub.Signal175 -= OnItemRemoved;
             hub.Signal148 -= UpdateCount;
+            hub.Signal149 -= UpdateCount;
         }
 
         void OnItemMoved(object item, int previousPosition)
         {
-            if (InCurrentBag(previousPosition) || InCurrentBag(PositionOf(item)))
+            if (InCountedBag(previousPosition) || InCountedBag(PositionOf(item)))
                 UpdateCount();
         }
 
         void OnItemAdded(object item)
         {
-            if (InCurrentBag(PositionOf(item)))
+            if (InCountedBag(PositionOf(item)))
                 UpdateCount();
         }
 
         void OnItemRemoved(object item, int position)
         {
-            if (InCurrentBag(position))
+            if (InCountedBag(position))
                 UpdateCount();
         }
     }

@@ -1,6 +1,7 @@
 // Where the player stands on the tier ladder (table No. 63: threshold, label, pip count and
-// description per row, in table order) and what the next tier offers: the current tier as text and
-// pips, and the first row whose threshold lies above the player's rank value (past the last, the
+// description per row, in table order) and what the next tier offers: the tier the player's rank
+// points have reached (the last row whose threshold they reach, none below the first) as text and
+// pips, the points themselves, and the first row whose threshold lies above them (past the last, the
 // last row). The shown flag switches the content and mirrors into the hub's class-wide flag.
 using System.Globalization;
 using GameScripts.GameState;
@@ -16,8 +17,10 @@ namespace GameScripts.Screens.Upgrades
         public const int TitleTextId = 3801;
         public const int TierTextId = 3802;
         public const string ThresholdFormat = "From {0} rank points";
+        public const string PointsFormat = "{0} rank points";
+        public const string NoTierText = "No tier yet";
 
-        public UITextWidget titleText, currentText, thresholdText, nextLabelText;
+        public UITextWidget titleText, currentText, thresholdText, nextLabelText, pointsText;
         public Component extraA, extraB;
         public UITextWidget descriptionText;
         public GameObject unused;
@@ -37,9 +40,12 @@ namespace GameScripts.Screens.Upgrades
         {
             UpgradeProgress progress = Singleton<GameEventHub>.instance.upgradeProgress;
             int rank = progress.rankValue;
-            ShowPips(currentPips, progress.tierCount / 2, "current");
+            LadderRow reached;
+            bool hasTier = ReachedRow(rank, out reached);
+            ShowPips(currentPips, hasTier ? reached.pips : 0, "current");
             WidgetSetters.Text(titleText, ScreenText.Get(TitleTextId));
-            WidgetSetters.Text(currentText, ScreenText.Format(TierTextId, ScreenText.Decimal(progress.tierCount)));
+            WidgetSetters.Text(currentText, hasTier ? ScreenText.Format(TierTextId, reached.label) : NoTierText);
+            WidgetSetters.Text(pointsText, string.Format(CultureInfo.InvariantCulture, PointsFormat, ScreenText.Decimal(rank)));
             LadderRow next = NextRow(rank);
             WidgetSetters.Text(thresholdText, string.Format(CultureInfo.InvariantCulture, ThresholdFormat, ScreenText.Decimal(next.threshold)));
             WidgetSetters.Text(nextLabelText, ScreenText.Format(TierTextId, next.label));
@@ -51,20 +57,45 @@ namespace GameScripts.Screens.Upgrades
         // texts for an empty or absent ladder).
         static LadderRow NextRow(int rank)
         {
-            var row = new LadderRow { label = "", description = "" };
+            LadderRow row = EmptyRow();
             ExlTable table = ExlTableSet.ConfigTable063;
-            if (table == null)
-                return row;
-            for (int i = 0; i < table.RowCount; i++)
+            for (int i = 0; table != null && i < table.RowCount; i++)
             {
-                row.threshold = Number(table.GetCellAt(i, C.tierThreshold));
-                row.label = TextOf(table.GetCellAt(i, C.tierLabel));
-                row.pips = Number(table.GetCellAt(i, C.tierPips));
-                row.description = TextOf(table.GetCellAt(i, C.tierDescription));
+                row = ReadRow(table, i);
                 if (row.threshold > rank)
                     break;
             }
             return row;
+        }
+
+        // The last row whose threshold the rank reaches; false below the first threshold.
+        static bool ReachedRow(int rank, out LadderRow reached)
+        {
+            reached = EmptyRow();
+            bool found = false;
+            ExlTable table = ExlTableSet.ConfigTable063;
+            for (int i = 0; table != null && i < table.RowCount; i++)
+            {
+                LadderRow row = ReadRow(table, i);
+                if (row.threshold > rank)
+                    break;
+                reached = row;
+                found = true;
+            }
+            return found;
+        }
+
+        static LadderRow EmptyRow() { return new LadderRow { label = "", description = "" }; }
+
+        static LadderRow ReadRow(ExlTable table, int i)
+        {
+            return new LadderRow
+            {
+                threshold = Number(table.GetCellAt(i, C.tierThreshold)),
+                label = TextOf(table.GetCellAt(i, C.tierLabel)),
+                pips = Number(table.GetCellAt(i, C.tierPips)),
+                description = TextOf(table.GetCellAt(i, C.tierDescription)),
+            };
         }
 
         static string TextOf(object cell) { return cell != null ? ExlTableScan.TextForm(cell) : ""; }

@@ -16,8 +16,6 @@ namespace GameScripts.Screens.Rewards
         public const int ItemType = 3;
         public const int EmptyType = -1;
         public const int HonourKind = 5;
-        // The cells' distance when there is room: a reward's name under its cell stays clear of the next.
-        public const float NamedStep = 100;
         public const int ItemSourceMode = 1;
         public const int IconDepth = 1025;
         public const int CountDepth = 1026;
@@ -75,7 +73,7 @@ namespace GameScripts.Screens.Rewards
                     shown.Add(cells[k]);
             }
             slotPlaces = RewardCellRow.Places(slotPlaces, cells);
-            RewardCellRow.Centre(shown, slotPlaces, NamedStep);
+            RewardCellRow.Centre(shown, slotPlaces);
         }
 
         public void ShowSlot(int slot, int type, string valueText, int count)

@@ -7,6 +7,9 @@ namespace GameScripts.Screens.Rewards
 {
     public static class RewardCellRow
     {
+        // The cells' distance where the row has room: a reward's name under its cell stays clear of the next.
+        public const float NamedStep = 100;
+
         // The places of the cells as laid out, once: a row already moved keeps its first places.
         public static Vector3[] Places(Vector3[] kept, GameObject[] cells)
         {
@@ -19,14 +22,14 @@ namespace GameScripts.Screens.Rewards
         }
 
         // The row runs along x; a row of fewer than two places stays as it is.
-        public static void Centre(List<GameObject> shown, Vector3[] places, float namedStep)
+        public static void Centre(List<GameObject> shown, Vector3[] places)
         {
             if (places.Length < 2 || shown.Count == 0)
                 return;
             Vector3 first = places[0], last = places[places.Length - 1];
             Vector3 centre = (first + last) * 0.5f;
             int gaps = shown.Count - 1;
-            float step = gaps > 0 ? System.Math.Min(namedStep, (last.x - first.x) / gaps) : 0;
+            float step = gaps > 0 ? System.Math.Min(NamedStep, (last.x - first.x) / gaps) : 0;
             for (int j = 0; j < shown.Count; j++)
                 shown[j].transform.LocalPositionSetter(centre + new Vector3(step * (j - gaps * 0.5f), 0, 0));
         }

@@ -29,8 +29,6 @@ namespace GameScripts.Screens.Rewards
         public const string LogOwner = "staged gift";
         public const string FirstStageOpenMessage = "Open";
         public const int SceneKind = 10;
-        // The cells' distance when there is room: a reward's name under its cell stays clear of the next.
-        public const float NamedStep = 100;
 
         public GameObject closeReference;
         public GameObject[] conditionMarks = new GameObject[3];
@@ -84,7 +82,7 @@ namespace GameScripts.Screens.Rewards
                     shown.Add(rewardSlots[g]);
             }
             slotPlaces = RewardCellRow.Places(slotPlaces, rewardSlots);
-            RewardCellRow.Centre(shown, slotPlaces, NamedStep);
+            RewardCellRow.Centre(shown, slotPlaces);
             requiredLevel = Gifts.Int(giftRow, StagedGiftTable.LevelColumn);
             ShowCondition(Gifts.Int(giftRow, StagedGiftTable.ConditionColumn));
             if (actionCaption != null)

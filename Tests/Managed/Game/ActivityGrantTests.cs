@@ -5,6 +5,7 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Screens.Activity;
@@ -48,6 +49,8 @@ namespace GameTests
                 server.Connect();
                 ActivityPanel panel = bench.Panel();
                 var gold = new List<StructReward> { ActivityBench.Reward(1, 70) };
+                GrantTables.Instance.grantTable = RewardWidgets.Table(new[] { "id", "title", "description", "kind", "item", "amount" },
+                    new object[] { 41, "first", "", 2, 0, 500 }, new object[] { 7, "pair", "", 3, 5001, 2 });
                 Hub.idGrants = new List<IdGrant> { new IdGrant { id = 41, title = "first" }, new IdGrant { id = 42, title = "second" } };
                 Hub.keyedGrants = new List<KeyedGrant> { new KeyedGrant { key = "K-1", description = "keyed", rewards = gold } };
                 Hub.SetPairGrants(new List<PairGrant> { new PairGrant { firstKey = 7, secondKey = 8, title = "pair" } });
@@ -59,6 +62,9 @@ namespace GameTests
                 GrantRow keyed = rows[2].GetComponent<GrantRow>();
                 Assert.AreEqual(new[] { ActivityPanel.KeyedGrantTitle, "keyed", Join(gold), "K-1" }, new[] { keyed.titleText.GetText(), keyed.descText.GetText(), keyed.rewardText.GetText(), keyed.key });
                 Assert.AreEqual(42, rows[1].GetComponent<GrantRow>().kind);
+                Assert.AreEqual(new[] { Join(new List<StructReward> { ActivityBench.Reward(2, 500) }), "", Join(new List<StructReward> { new StructReward { Field1 = 3, Field2 = 5001, Field3 = 2 } }) },
+                    new[] { 0, 1, 3 }.Select(k => rows[k].GetComponent<GrantRow>().rewardText.GetText()).ToArray(),
+                    "the grants by id and by pair list what the grant table gives; one the table lacks lists nothing");
                 Assert.AreEqual(new[] { 2, 3 }, new[] { panel.keyedRowIndex, panel.pairRowIndex });
 
                 foreach (GameObject row in rows)
@@ -77,6 +83,7 @@ namespace GameTests
                 GameEventHub.RaisePairGrantClaimed(7, 9, gold);
                 Assert.AreEqual(1, Hub.pairGrants.Count, "a claim of no grant removes nothing");
             }
+            GrantTables.Instance.grantTable = null;
         }
 
         [Test]

@@ -1,6 +1,6 @@
 // The dungeon lobby: its rows (the first locked level shown, higher ones skipped), groups that are
-// refused, the back button, the attempts handler gone with the lobby,
-// and a room conversation with the test server from the room list to the battle start.
+// refused, the back button, and a room conversation with the test server from the room list to the
+// battle start.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -66,16 +66,8 @@ namespace GameTests
             }
         }
 
-        // The handlers of the hub's attempts event.
-        static int AttemptsHandlers()
-        {
-            var field = typeof(GameEventHub).GetField("CopyCounterChanged", System.Reflection.BindingFlags.Instance | System.Reflection.BindingFlags.NonPublic);
-            var handlers = field.GetValue(RoomBench.Hub) as System.Delegate;
-            return handlers != null ? handlers.GetInvocationList().Length : 0;
-        }
-
         [Test]
-        public void BackFromTheListEntersTheHomeSceneAndTheAttemptsHandlerGoesWithTheLobby()
+        public void BackFromTheListEntersTheHomeScene()
         {
             using (var rooms = new RoomBench())
             {
@@ -84,13 +76,6 @@ namespace GameTests
                 lobby.OnBack();
                 Assert.AreEqual(PveRoomLobby.HomeScene, RoomBench.Hub.currentScene);
                 Assert.AreEqual(PveRoomLobby.HomeSceneName, RoomBench.Hub.targetSceneName);
-
-                RoomBench.Hub.Player.Field17 = 3;
-                GameEventHub.RaiseCopyCounterChanged();
-                Assert.AreEqual("Attempts used: 3", lobby.attemptsLabel.GetText());
-                Assert.AreEqual(1, AttemptsHandlers());
-                Object.DestroyImmediateDefault(lobby.GameObjectGetter());
-                Assert.AreEqual(0, AttemptsHandlers(), "no raise reaches the destroyed lobby");
             }
         }
 

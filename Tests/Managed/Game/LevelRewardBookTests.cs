@@ -25,6 +25,7 @@ namespace GameTests
 
         static GameEventHub Hub { get { return ScreenBench.Hub; } }
         static string T(int id) { return FixtureTexts.Format(id); }
+        static string Named(int captionId, string amount) { return ExlTableSet.LookupText(captionId) + RewardTexts.Separator + amount; }
 
         [SetUp]
         public void Open()
@@ -86,6 +87,7 @@ namespace GameTests
             page.slots = Enumerable.Range(0, LevelRewardTables.SlotCount).Select(k =>
             {
                 GameObject cell = UIKitTools.AddChild(holder);
+                cell.transform.LocalPositionSetter(new Vector3(50 * k - 150, -30, 0));
                 var made = cell.AddComponentOfType<ItemCell>();
                 made.countLabel = RewardWidgets.TextUnder(cell, "count");
                 return made;
@@ -224,18 +226,24 @@ namespace GameTests
             LevelRewardPage page = Page(bench.Child("page holder"), 1);
             page.ShowLevel(1);
             ItemCell[] cells = page.slots;
-            Assert.AreEqual("500", cells[0].countLabel.GetText());
+            Assert.AreEqual(new[] { Named(3003, "500"), Named(3003, "250000"), "Cloth Ring x2", "Steel Sword x1", "7" }, cells.Take(5).Select(c => c.countLabel.GetText()).ToArray(),
+                            "each reward named with its count as the reward lists name it; a type they do not name its count");
             Assert.AreEqual(LevelRewardPage.IconOf(1), cells[0].iconPath, "the type's icon, which the resources hold");
-            Assert.AreEqual(FixtureTexts.Text(GameScripts.Screens.Items.ItemSlot.AbbreviatedTextId, 25), cells[1].countLabel.GetText());
             Assert.AreEqual(LevelRewardPage.CountDepth, cells[1].countLabel.GetDepth());
             Assert.AreEqual(1003, cells[2].item.GetId(), "the third class value");
             Assert.AreEqual(LevelRewardPage.ItemSourceMode, cells[2].item.sourceMode);
-            Assert.AreEqual("2", cells[2].countLabel.GetText());
             Assert.AreEqual(1004, cells[3].item.GetId(), "a single value serves every class");
             Assert.IsNull(cells[5].item, "no item row, nothing shown");
             Assert.IsNull(cells[6].iconPath);
             Assert.AreEqual(new[] { true, true, true, true, true, false, false }, System.Array.ConvertAll(cells, c => c.GameObjectGetter().activeSelf),
                             "the cells with nothing to show are put away");
+            Assert.AreEqual(new[] { -150f, -75f, 0f, 75f, 150f }, cells.Take(5).Select(c => ScreenBench.LocalPosition(c.GameObjectGetter()).x).ToArray(),
+                            "the shown cells centred on the row, as far apart as it has room for");
+            LevelRewardTables.Instance.grantTable = GrantTable(new[] { Grant(1, 7, "900", 0, 3, "1004", 1) });
+            page.ShowLevel(1);
+            Assert.AreEqual(new[] { Named(3004, "900"), "Steel Sword x1" }, cells.Take(2).Select(c => c.countLabel.GetText()).ToArray(), "the page's type 7 is gold");
+            Assert.AreEqual(new[] { -50f, 50f }, cells.Take(2).Select(c => ScreenBench.LocalPosition(c.GameObjectGetter()).x).ToArray(),
+                            "two cells a name's width apart, from the row's first places");
 
             page.iconPath = "kept";
             page.SelectIcon(10);

@@ -4,6 +4,7 @@ using System.Linq;
 using GameScreenBench;
 using GameScripts.Assets;
 using GameScripts.GameData.Items;
+using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;
@@ -25,6 +26,8 @@ namespace GameTests
 
         static GameEventHub Hub { get { return ScreenBench.Hub; } }
         static string T(int id) { return FixtureTexts.Format(id); }
+        // A currency's label as the reward lists name it: its caption and amount.
+        static string Named(int captionId, int amount) { return ExlTableSet.LookupText(captionId) + RewardTexts.Separator + amount; }
 
         [SetUp]
         public void Open()
@@ -140,12 +143,11 @@ namespace GameTests
             panel.Refresh();
             Assert.AreEqual(1002, panel.rewardSlots[2].GetComponent<ItemSlotEx>().GetStackItem().GetId());
             Assert.AreEqual(1, panel.rewardSlots[2].GetComponent<ItemSlotEx>().GetStackItem().hideValueLine);
-            Assert.AreEqual("2", panel.rewardSlots[2].GetComponent<ItemSlotEx>().GetCountText().GetText());
-            Assert.AreEqual(new[] { "", "500", "2", "", "7" }, panel.rewardSlots.Select(s => s.GetComponent<ItemSlotEx>().GetCountText().GetText()).ToArray(),
-                "a group of kind 0 or without an item for the class shows no count; a currency its amount");
+            Assert.AreEqual(new[] { "", Named(3003, 500), "Bronze Helm x2", "", Named(9169, 7) }, panel.rewardSlots.Select(s => s.GetComponent<ItemSlotEx>().GetCountText().GetText()).ToArray(),
+                "a group of kind 0 or without an item for the class shows no label; the others their reward's name and count");
             Assert.AreEqual(new[] { false, true, true, false, true }, panel.rewardSlots.Select(s => s.activeSelf).ToArray(), "no bare cells");
-            Assert.AreEqual(new[] { -60f, 0f, 60f }, new[] { 1, 2, 4 }.Select(k => ScreenBench.LocalPosition(panel.rewardSlots[k]).x).ToArray(),
-                "the shown cells centred on the row, a cell's step apart");
+            Assert.AreEqual(new[] { -100f, 0f, 100f }, new[] { 1, 2, 4 }.Select(k => ScreenBench.LocalPosition(panel.rewardSlots[k]).x).ToArray(),
+                "the shown cells centred on the row, a name's width apart where the row has room");
             Assert.AreEqual(new[] { true, false, false }, panel.conditionMarks.Select(m => m.activeSelf).ToArray());
             Assert.AreEqual(T(9716), panel.conditionText.GetText());
             Assert.AreEqual("go", panel.actionCaption.textWidget.GetText(), "state 0 shows the row's caption");

@@ -95,7 +95,7 @@ namespace GameScripts.Screens.Activity
                 if (grant == null)
                     continue;
                 GameObject made = AddGrantRow(position++, RewardRow.IdGrantKind, grant.id, 0, null);
-                SetGrantTexts(made, grant.title, grant.description, "");
+                SetGrantTexts(made, grant.title, grant.description, TableRewardText(grant.id));
                 GrantRow view = made != null ? made.GetComponent<GrantRow>() : null;
                 if (view != null)
                     view.kind = grant.id;
@@ -123,8 +123,16 @@ namespace GameScripts.Screens.Activity
                 if (grant == null)
                     continue;
                 GameObject made = AddGrantRow(position++, RewardRow.PairGrantKind, grant.firstKey, grant.secondKey, null);
-                SetGrantTexts(made, grant.title, grant.description, "");
+                SetGrantTexts(made, grant.title, grant.description, TableRewardText(grant.firstKey));
             }
+        }
+
+        // What a grant gives, by the grant table's row of its id, so that a row says it before its claim;
+        // empty for a grant the table lacks.
+        static string TableRewardText(int grantId)
+        {
+            StructReward reward = GrantTables.Instance.Reward(grantId);
+            return reward != null ? RewardText.JoinRewards(new List<StructReward> { reward }) : "";
         }
 
         void ShowGrantDialog(List<StructReward> rewards)

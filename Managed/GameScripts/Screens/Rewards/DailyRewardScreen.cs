@@ -3,7 +3,6 @@
 // shows its rewards in a timed tip. The status says the day's state in its own words (claimed, today,
 // later), apart from the claim button's caption.
 using System.Collections.Generic;
-using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -94,12 +93,10 @@ namespace GameScripts.Screens.Rewards
                     continue;
                 else
                     slot.SetIcon(RewardIcons.CurrencyIcon(rewards[k].kind));
-                // The reward's name with its count ("Health Potion x3", "Gold: 300"), so that an icon
-                // a new player does not know still says what the day gives; a nameless one its count.
                 UITextWidget count = slot.GetCountText();
                 if (count != null)
                 {
-                    count.SetText(string.IsNullOrEmpty(rewards[k].name) ? rewards[k].count.ToString(CultureInfo.InvariantCulture) : rewards[k].name);
+                    count.SetText(RewardIcons.CellText(rewards[k]));
                     count.SetDepth(CountDepth);
                 }
             }

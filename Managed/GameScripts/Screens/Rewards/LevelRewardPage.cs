@@ -1,10 +1,10 @@
 // One page of the level reward book: the requirement line and up to seven reward cells of one level,
-// each showing the player's class value where a cell lists one value per class.
+// each named with its count and showing the player's class value where a cell lists one value per class.
 using GameScripts.GameData;
+using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Screens.Items;
 using TarnuEngine;
 using UIKit;
 
@@ -15,6 +15,7 @@ namespace GameScripts.Screens.Rewards
         public const int RequirementTextId = 9529;
         public const int ItemType = 3;
         public const int EmptyType = -1;
+        public const int HonourKind = 5;
         public const int ItemSourceMode = 1;
         public const int IconDepth = 1025;
         public const int CountDepth = 1026;
@@ -38,6 +39,8 @@ namespace GameScripts.Screens.Rewards
         public int classValue1;
         public int classValue2;
         public int chosenValue;
+        // The cells' places as laid out: the row the shown cells are centred on.
+        [System.NonSerialized] Vector3[] slotPlaces;
 
         public void ShowLevel(int level)
         {
@@ -54,6 +57,23 @@ namespace GameScripts.Screens.Rewards
                 slotCount[k] = LevelRewardTables.Int(table, row, LevelRewardTables.CountColumn(k));
                 ShowSlot(k, slotType[k], slotValueText[k], slotCount[k]);
             }
+            CentreShownCells();
+        }
+
+        void CentreShownCells()
+        {
+            if (slots == null)
+                return;
+            var cells = new GameObject[slots.Length];
+            var shown = new List<GameObject>();
+            for (int k = 0; k < slots.Length; k++)
+            {
+                cells[k] = slots[k] != null ? slots[k].GameObjectGetter() : null;
+                if (cells[k] != null && cells[k].activeSelf)
+                    shown.Add(cells[k]);
+            }
+            slotPlaces = RewardCellRow.Places(slotPlaces, cells);
+            RewardCellRow.Centre(shown, slotPlaces);
         }
 
         public void ShowSlot(int slot, int type, string valueText, int count)
@@ -90,14 +110,28 @@ namespace GameScripts.Screens.Rewards
                 item.Init(value, 0, 0, "", true);
                 item.sourceMode = ItemSourceMode;
                 cell.SetItem(item);
-                cell.SetCount(ItemSlot.AbbreviatedNumber(count), CountDepth);
+                cell.SetCount(RewardIcons.CellText(RewardTexts.FromTriple(RewardTexts.ItemKind, value, count)), CountDepth);
                 return;
             }
             SelectIcon(type);
             if (Resources.Load(iconPath, typeof(Texture2D)) == null)
                 iconPath = DefaultIcon;
             cell.SetIcon(iconPath);
-            cell.SetCount(ItemSlot.AbbreviatedNumber(value), CountDepth);
+            cell.SetCount(RewardIcons.CellText(RewardTexts.FromTriple(RewardKindOf(type), 0, value)), CountDepth);
+        }
+
+        // The reward lists' kind of a page's currency type, which names it; 0 (nameless) for a type
+        // the lists do not name.
+        public static int RewardKindOf(int type)
+        {
+            switch (type)
+            {
+                case 1: return RewardIcons.ExperienceKind;
+                case 4: return RewardIcons.DiamondKind;
+                case 5: return HonourKind;
+                case 7: return RewardIcons.GoldKind;
+                default: return 0;
+            }
         }
 
         public void SelectIcon(int type)

@@ -1,8 +1,10 @@
 // The icons of rewards that are no item, by reward kind, for the cells that show a reward: gold,
 // diamonds and experience their own, the other currencies the default icon; an item reward's icon is
-// the item's own. The name of a reward by kind serves a text line where no icon shows.
+// the item's own. The name of a reward by kind serves a text line where no icon shows; a reward cell's
+// label names its reward with its count, as the reward lists do.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Screens.Items;
 using GameScripts.Widgets;
 
 namespace GameScripts.Screens.Rewards
@@ -34,6 +36,15 @@ namespace GameScripts.Screens.Rewards
             var item = new ClientItemSeed();
             item.Load(itemId);
             return item.IsBound ? item.GetIconName() : ItemIcon.DefaultIconName;
+        }
+
+        // A reward cell's label: the reward's name with its count ("Health Potion x3", "Gold: 300"), so
+        // that an icon a new player does not know still says what it gives; a nameless one its count.
+        public static string CellText(RewardEntry entry)
+        {
+            if (entry == null)
+                return "";
+            return string.IsNullOrEmpty(entry.name) ? ItemSlot.AbbreviatedNumber(entry.count) : entry.name;
         }
 
         // The name of a reward of that kind: a currency's, or the item's (empty when unknown).

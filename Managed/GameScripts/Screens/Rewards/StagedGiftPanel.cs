@@ -1,9 +1,10 @@
-// The staged gift's detail panel: the stage's rewards (up to five; the cells of groups that give
-// nothing are put away and the others centred on the row, so that no bare cell shows), its condition
-// and an action button that claims the gift (12211), names a missing level, or leads to an allowed
-// panel or scene.
+// The staged gift's detail panel: the stage's rewards (up to five, each named with its count; the
+// cells of groups that give nothing are put away and the others centred on the row, so that no bare
+// cell shows), its condition and an action button that claims the gift (12211), names a missing
+// level, or leads to an allowed panel or scene.
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -80,14 +81,15 @@ namespace GameScripts.Screens.Rewards
                 if (gives)
                     shown.Add(rewardSlots[g]);
             }
-            CentreShown(shown);
+            slotPlaces = RewardCellRow.Places(slotPlaces, rewardSlots);
+            RewardCellRow.Centre(shown, slotPlaces);
             requiredLevel = Gifts.Int(giftRow, StagedGiftTable.LevelColumn);
             ShowCondition(Gifts.Int(giftRow, StagedGiftTable.ConditionColumn));
             if (actionCaption != null)
                 actionCaption.SetText(GameEventHub.giftStageState == 0 ? Gifts.Text(giftRow, StagedGiftTable.CaptionColumn) : ExlTableSet.GetText(ClaimCaptionId));
         }
 
-        // An item keeps its own icon and shows the amount; a currency shows its icon and amount; a group
+        // An item keeps its own icon, a currency shows its own; either is named with its count; a group
         // that gives nothing (kind 0, or no item for the player's class) is an empty cell. False for that.
         public static bool ShowGroupReward(ItemSlotEx slot, int kind, int chosenItem, int amount)
         {
@@ -100,25 +102,8 @@ namespace GameScripts.Screens.Rewards
             }
             if (!item)
                 slot.SetIcon(RewardIcons.CurrencyIcon(kind));
-            slot.SetCountText(amount);
+            WidgetSetters.TextOrKeep(slot.GetCountText(), RewardIcons.CellText(RewardTexts.FromTriple(kind, chosenItem, amount)));
             return true;
-        }
-
-        // The shown cells one cell's step apart, centred between the first and the last place.
-        void CentreShown(List<GameObject> shown)
-        {
-            if (slotPlaces == null)
-            {
-                slotPlaces = new Vector3[rewardSlots.Length];
-                for (int i = 0; i < rewardSlots.Length; i++)
-                    slotPlaces[i] = rewardSlots[i] != null ? rewardSlots[i].transform.LocalPositionGetter() : new Vector3(0, 0, 0);
-            }
-            if (slotPlaces.Length < 2)
-                return;
-            Vector3 step = slotPlaces[1] - slotPlaces[0];
-            Vector3 centre = (slotPlaces[0] + slotPlaces[slotPlaces.Length - 1]) * 0.5f;
-            for (int j = 0; j < shown.Count; j++)
-                shown[j].transform.LocalPositionSetter(centre + step * (j - (shown.Count - 1) * 0.5f));
         }
 
         public void ShowCondition(int kind)

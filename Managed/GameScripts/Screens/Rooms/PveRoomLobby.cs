@@ -1,9 +1,8 @@
 // The dungeon lobby: the dungeons of one group as rows, the room list (mode 1), the room the player
 // is in (mode 3) and the battle start (mode 4); the server's room messages arrive through the hub's
-// events while the lobby is enabled, the attempts line follows the hub's attempts event until the
-// lobby goes.
+// events while the lobby is enabled. It shows no attempts: the server counts no entries of the room
+// dungeons (their rows say so).
 using System.Collections.Generic;
-using System.Globalization;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -27,13 +26,11 @@ namespace GameScripts.Screens.Rooms
         public const int HomeScene = 1;
         public const string HomeSceneName = "MainCity";
         public const string CleanupEventName = "RoomLobbyCleanup";
-        public const string AttemptsFormat = "Attempts used: {0}";
         public const string MemberSeparator = " ";
         public const string CountSeparator = "/";
         public const int NoticeStyle = 4;
         public const int MemberLineText = 4004;
 
-        public UITextWidget attemptsLabel;
         public GameObject rowPrefab;
         public PveRoomView roomView;
         public PveRoomList roomList;
@@ -46,8 +43,6 @@ namespace GameScripts.Screens.Rooms
         public int groupId;
         public int bonusA;
         public int bonusB;
-
-        bool attemptsSubscribed;
 
         public PveRoomLobby()
         {
@@ -67,9 +62,6 @@ namespace GameScripts.Screens.Rooms
             LoadGroup(FirstGroup);
             // The first enabling came before the records were loaded: the rows are made now.
             FillDungeonRows();
-            ShowAttempts();
-            Hub.CopyCounterChanged += ShowAttempts;
-            attemptsSubscribed = true;
         }
 
         void OnEnable()
@@ -84,12 +76,9 @@ namespace GameScripts.Screens.Rooms
             hub.PveBonusChanged += OnBonusChanged;
             hub.NoticeRequested += OnNotice;
             hub.CleanupRequested += OnCleanup;
-            if (attemptsSubscribed)
-                hub.CopyCounterChanged += ShowAttempts;
             FillDungeonRows();
         }
 
-        // The attempts handler goes with the others: a lobby that left the scene gets no raise.
         void OnDisable()
         {
             GameEventHub hub = Hub;
@@ -102,13 +91,6 @@ namespace GameScripts.Screens.Rooms
             hub.PveBonusChanged -= OnBonusChanged;
             hub.NoticeRequested -= OnNotice;
             hub.CleanupRequested -= OnCleanup;
-            hub.CopyCounterChanged -= ShowAttempts;
-        }
-
-        void OnDestroy()
-        {
-            Hub.CopyCounterChanged -= ShowAttempts;
-            attemptsSubscribed = false;
         }
 
         public void LoadGroup(int group)
@@ -192,13 +174,6 @@ namespace GameScripts.Screens.Rooms
                     MsgSender.Send42(roomView.roomId);
                 BackToList();
             }
-        }
-
-        public void ShowAttempts()
-        {
-            SocketStruct102 player = RoomScreens.Player;
-            if (player != null)
-                WidgetSetters.Text(attemptsLabel, string.Format(CultureInfo.InvariantCulture, AttemptsFormat, CopyPlayerFields.CopyAttempts(player)));
         }
 
         // The buy button's purchase (request 10205) is the energy refill, which the dungeons' entries

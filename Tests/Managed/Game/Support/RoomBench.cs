@@ -60,7 +60,6 @@ namespace GameScreenBench
             GameObject holder = bench.Child(PveRoomListItem.LobbyObjectName);
             holder.SetActive(false);
             var lobby = holder.AddComponentOfType<PveRoomLobby>();
-            lobby.attemptsLabel = Text(holder, "attempts");
             lobby.titleLabel = Text(holder, "title");
             lobby.dungeonGrid = Child(holder, "dungeons").AddComponentOfType<UIGridLayout>();
             lobby.rowPrefab = Child(holder, "row prefab");

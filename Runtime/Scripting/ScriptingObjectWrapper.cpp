@@ -1,6 +1,8 @@
 #include "Runtime/Scripting/ScriptingObjectWrapper.h"
 
 #include <map>
+#include <mutex>
+#include <shared_mutex>
 
 #include <mono/metadata/attrdefs.h>
 #include <vector>
@@ -16,7 +18,9 @@ int gScriptingCachedPtrOffset = -1;
 namespace
 {
 int gInstanceIDOffset = -1;
+// Filled as classes are first asked for, from the main thread and the loading threads alike.
 std::map<ScriptingClass*, int>* gFirstFieldOffsets = nullptr;
+std::shared_mutex gFirstFieldOffsetsMutex;
 
 template<class T>
 T* FieldAt(ScriptingObject* object, int offset)
@@ -38,8 +42,11 @@ MonoClassField* NextInstanceField(ScriptingClass* klass, void** iterator)
 bool SetupScriptingObjectWrapperLayout(ScriptingClass* engineObjectClass)
 {
     gInstanceIDOffset = gScriptingCachedPtrOffset = -1;
-    delete gFirstFieldOffsets;
-    gFirstFieldOffsets = nullptr;
+    {
+        std::unique_lock<std::shared_mutex> lock(gFirstFieldOffsetsMutex);
+        delete gFirstFieldOffsets;
+        gFirstFieldOffsets = nullptr;
+    }
     if (engineObjectClass == nullptr)
         return false;
     void* iterator = nullptr;
@@ -124,11 +131,15 @@ ScriptingObject* BindManagedObject(ScriptingObject* wrapper, Object* object)
 
 int ScriptingFirstFieldOffset(ScriptingClass* klass)
 {
-    if (gFirstFieldOffsets == nullptr)
-        gFirstFieldOffsets = new std::map<ScriptingClass*, int>();
-    auto found = gFirstFieldOffsets->find(klass);
-    if (found != gFirstFieldOffsets->end())
-        return found->second;
+    {
+        std::shared_lock<std::shared_mutex> lock(gFirstFieldOffsetsMutex);
+        if (gFirstFieldOffsets != nullptr)
+        {
+            auto found = gFirstFieldOffsets->find(klass);
+            if (found != gFirstFieldOffsets->end())
+                return found->second;
+        }
+    }
     // The first field in memory is declared by the most basic class that declares any.
     std::vector<ScriptingClass*> chain;
     for (ScriptingClass* level = klass; level != nullptr; level = mono_class_get_parent(level))
@@ -140,6 +151,9 @@ int ScriptingFirstFieldOffset(ScriptingClass* klass)
         if (MonoClassField* field = NextInstanceField(*level, &iterator))
             offset = static_cast<int>(mono_field_get_offset(field));
     }
+    std::unique_lock<std::shared_mutex> lock(gFirstFieldOffsetsMutex);
+    if (gFirstFieldOffsets == nullptr)
+        gFirstFieldOffsets = new std::map<ScriptingClass*, int>();
     gFirstFieldOffsets->emplace(klass, offset);
     return offset;
 }

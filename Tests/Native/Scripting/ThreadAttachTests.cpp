@@ -11,6 +11,7 @@
 
 #include "Runtime/Misc/Player/PreloadManager.h"
 #include "Runtime/Mono/MonoThreadAttach.h"
+#include "Runtime/Scripting/ScriptingObjectWrapper.h"
 #include "Runtime/Scripting/ScriptingUtility.h"
 #include "Tests/Native/Scripting/ScriptingTestSupport.h"
 
@@ -251,4 +252,39 @@ TEST(ThreadAttachment, CollectionsStopThreadsThatWaitForTheAllocationLock)
     allocators.clear();
     EXPECT_EQ(attached.load(), kAllocators);
     EXPECT_GE(mono_gc_collection_count(generation) - before, 50);
+}
+
+// Loading threads and the main thread ask for the first field's place of classes none asked for
+// before, at once: each gets the class's own answer (the cache behind it is shared).
+TEST(ThreadAttachment, FirstFieldOffsetsAnsweredAlikeOnEveryThread)
+{
+    const char* names[] = { "Version", "Random", "Progress`1", "WeakReference", "Lazy`1", "Tuple`2", "UriBuilder", "TimeZoneInfo" };
+    std::vector<ScriptingClass*> classes;
+    for (const char* name : names)
+    {
+        if (ScriptingClass* klass = mono_class_from_name(mono_get_corlib(), "System", name))
+            classes.push_back(klass);
+    }
+    ASSERT_GE(classes.size(), 4u);
+    std::vector<int> answers[2];
+    {
+        std::vector<std::unique_ptr<OwnStackThread>> threads;
+        for (std::vector<int>& answer : answers)
+        {
+            threads.push_back(std::make_unique<OwnStackThread>([&classes, &answer] {
+                bool attached = AttachCurrentThreadToScripting(mono_get_root_domain()) != nullptr;
+                for (ScriptingClass* klass : classes)
+                    answer.push_back(ScriptingFirstFieldOffset(klass));
+                if (attached)
+                    DetachCurrentThreadFromScripting();
+            }));
+        }
+    }
+    for (size_t i = 0; i < classes.size(); ++i)
+    {
+        const int own = ScriptingFirstFieldOffset(classes[i]);
+        EXPECT_GT(own, 0) << i;
+        EXPECT_EQ(answers[0].at(i), own) << i;
+        EXPECT_EQ(answers[1].at(i), own) << i;
+    }
 }

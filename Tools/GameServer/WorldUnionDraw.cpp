@@ -73,7 +73,7 @@ void WorldUnionDraw::OnUnionDrawJoin(Request& r)
     if (std::find(seats.begin(), seats.end(), self.role) != seats.end())
         return Refuse(r.session, kCodeNotAvailable, "the role already has a seat in the union draw");
     if (self.contribution < kDrawStake)
-        return Refuse(r.session, kCodeShortBalance, "the union draw's stake is beyond the member's contribution");
+        return Refuse(r.session, kCodeShortContribution, "the union draw's stake is beyond the member's contribution");
     self.contribution -= kDrawStake;
     Transaction transaction(m_Db);
     if (!m_Store.SaveUnionMember(self) || !m_Store.AddDrawSlot(record.id, self.role, World::NowMs()) || !transaction.Commit())

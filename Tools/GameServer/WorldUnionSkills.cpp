@@ -77,7 +77,7 @@ void WorldUnionSkills::OnUnionSkillUpgrade(Request& r)
     if (cost == rules.skillLevelCosts.end())
         return Refuse(r.session, kCodeNotAvailable, "the union skill " + std::to_string(skill) + " is at its highest level");
     if (self.contribution < cost->second)
-        return Refuse(r.session, kCodeShortBalance, "the union skill's level " + std::to_string(level) + " costs " +
+        return Refuse(r.session, kCodeShortContribution, "the union skill's level " + std::to_string(level) + " costs " +
                                                         std::to_string(cost->second) + " contribution");
     self.contribution -= cost->second;
     if (!m_Store.SaveUnionMember(self) || !m_Store.AddClaim(self.role, kUnionSkillClaim, skill, kAnyDay) || !transaction.Commit())

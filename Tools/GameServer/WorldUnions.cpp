@@ -128,7 +128,7 @@ void WorldUnions::OnUnionCreate(Request& r)
     if (role.level < rules.creationLevel)
         return Refuse(r.session, kCodeLevelTooLow, "founding a union takes level " + std::to_string(rules.creationLevel));
     if (role.gold < rules.creationGold)
-        return Refuse(r.session, kCodeShortBalance, "founding a union takes " + std::to_string(rules.creationGold) + " gold");
+        return Refuse(r.session, kCodeShortGold, "founding a union takes " + std::to_string(rules.creationGold) + " gold");
     RoleRecord before = role;
     role.gold -= rules.creationGold;
     UnionRecord record;
@@ -412,7 +412,7 @@ void WorldUnions::OnUnionDonate(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "a donation of kind " + std::to_string(body.field1()) + " and amount " +
                                                         std::to_string(amount) + " is not taken");
     if ((gold ? role.gold : role.diamonds) < amount)
-        return Refuse(r.session, kCodeShortBalance, "the donation is beyond the role's balance");
+        return Refuse(r.session, gold ? kCodeShortGold : kCodeShortDiamonds, "the donation is beyond the role's balance");
     RoleRecord before = role;
     (gold ? role.gold : role.diamonds) -= amount;
     int64_t points = gold ? amount / kGoldPerPoint : amount;
@@ -477,7 +477,7 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
     if (m_Store.Claims(self.role, kExchangeClaim, goods->id, today) > 0)
         return Refuse(r.session, kCodeNotAvailable, "the union exchange's goods were bought today");
     if (self.points < goods->price)
-        return Refuse(r.session, kCodeShortBalance, "the goods cost more contribution points than the member has");
+        return Refuse(r.session, kCodeShortContribution, "the goods cost more contribution points than the member has");
     self.points -= goods->price;
     std::vector<ItemChange> changes;
     if (!m_World.GiveItems(role.id, goods->item, goods->count, changes))

@@ -157,7 +157,7 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
         bo.Send(11410, Donation(0, 5000));
         EXPECT_EQ(bo.AwaitRefusal(), 9553);
         bo.Send(11410, Donation(1, 5));
-        EXPECT_EQ(bo.AwaitRefusal(), 1102) << "Bo has no diamonds";
+        EXPECT_EQ(bo.AwaitRefusal(), 2106) << "Bo has no diamonds";
         bo.Send(11410, Donation(0, 20000));
         SocketStruct084 contribution, funds;
         ASSERT_TRUE(bo.Await(10419, &contribution));
@@ -204,6 +204,9 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
     EXPECT_EQ(points.field1(), 50);
     ada.Send(11411, buy);
     EXPECT_EQ(ada.AwaitRefusal(), 9553) << "once a day";
+    buy.set_field1(5003);
+    ada.Send(11411, buy);
+    EXPECT_EQ(ada.AwaitRefusal(), 2112) << "the mana potions cost 60 points, 50 are left";
     buy.set_field1(2001);
     buy.set_field2(1);
     ada.Send(11411, buy);
@@ -428,7 +431,7 @@ TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
         ASSERT_TRUE(lead.Await(11401));
 
         lead.Send(10202, IntBody(101));
-        EXPECT_EQ(lead.AwaitRefusal(), 1102) << "no contribution yet";
+        EXPECT_EQ(lead.AwaitRefusal(), 2112) << "no contribution yet";
         lead.Send(11410, Donation(1, 60));
         SocketStruct084 contribution;
         ASSERT_TRUE(lead.Await(10419, &contribution));
@@ -446,7 +449,7 @@ TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
         }
         EXPECT_EQ(contribution.field1(), 30);
         lead.Send(10202, IntBody(101));
-        EXPECT_EQ(lead.AwaitRefusal(), 1102) << "level 3 costs 40";
+        EXPECT_EQ(lead.AwaitRefusal(), 2112) << "level 3 costs 40";
         lead.Send(10202, IntBody(7));
         EXPECT_EQ(lead.AwaitRefusal(), 9553) << "no such skill";
         lead.Send(10202, IntBody(102));

@@ -14,11 +14,12 @@ enum ResultCode : int32_t
     kCodeLevelTooLow = 1100,
     kCodeMaterialsMissing = 1104,
     kCodeNotUsable = 1105,
-    kCodeShortBalance = 1102,
+    kCodeShortGold = 1102,
     kCodeBagFull = 2105,
     kCodeShortDiamonds = 2106,
+    kCodeShortHonour = 2111,
     // A union member's contribution short of a skill level, the draw's stake or the exchange's price.
-    kCodeShortContribution = 3290,
+    kCodeShortContribution = 2112,
     // A gold donation that is no whole number of the union's gold steps.
     kCodeGoldSteps = 3291,
     // A union action the role's position does not allow, or on a member not below it.

@@ -25,6 +25,9 @@ constexpr int32_t kCharacterTypes = 3;
 constexpr int32_t kAttemptsCount = 2;
 constexpr int64_t kWinHonour = 10;
 constexpr int32_t kLogShown = 4;
+// The kinds of a challenge's log line and end as the ranking screen tells them apart.
+constexpr int32_t kChallengeWon = 1;
+constexpr int32_t kChallengeLost = 2;
 // The challenge's battle scene: 0 lets the client take its default stage.
 constexpr int32_t kChallengeStage = 0;
 
@@ -91,7 +94,7 @@ void WorldChallenges::OnChallengeLog(Request& r)
     for (const ChallengeLogEntry& entry : m_Battles.ChallengeLog(r.session.roleId, kLogShown))
     {
         StructPvaiLog* log = logs.add_field1();
-        log->set_field1(entry.won ? 1 : 0);
+        log->set_field1(entry.won ? kChallengeWon : kChallengeLost);
         log->set_field3(entry.opponent);
         log->set_field4(static_cast<int32_t>(entry.honour));
     }
@@ -169,7 +172,7 @@ void WorldChallenges::OnChallengeResult(Request& r)
     }
     m_World.SendRewarded(r.session, before, role, changes);
     S2CStructPvaiEnd end;
-    end.set_field1(entry.won ? 1 : 0);
+    end.set_field1(entry.won ? kChallengeWon : kChallengeLost);
     end.set_field2(opponentName);
     end.set_field3(static_cast<int32_t>(entry.honour));
     *end.mutable_field4() = granted.field1();

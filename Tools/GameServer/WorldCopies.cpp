@@ -292,7 +292,7 @@ void WorldCopies::OnRevive(Request& r)
         return;
     int64_t price = RevivePrice(battle.revives);
     if (role.diamonds < price)
-        return Refuse(r.session, kCodeShortBalance, "a revive costs " + std::to_string(price) + " diamonds");
+        return Refuse(r.session, kCodeShortDiamonds, "a revive costs " + std::to_string(price) + " diamonds");
     RoleRecord before = role;
     role.diamonds -= price;
     Transaction transaction(m_Db);

@@ -75,7 +75,7 @@ void WorldDraw::OnDrawCards(Request& r)
     int64_t price = cards.size() == 1 ? rule->singlePrice : rule->allPrice;
     int64_t& balance = rule->diamonds ? role.diamonds : role.gold;
     if (balance < price)
-        return Refuse(r.session, rule->diamonds ? kCodeShortDiamonds : kCodeShortBalance,
+        return Refuse(r.session, rule->diamonds ? kCodeShortDiamonds : kCodeShortGold,
                       "the draw costs " + std::to_string(price) + (rule->diamonds ? " diamonds" : " gold") + ", the role has " +
                           std::to_string(balance));
     Transaction transaction(m_Db);

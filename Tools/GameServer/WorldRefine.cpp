@@ -267,11 +267,11 @@ void WorldRefine::OnReroll(Request& r)
         bool material = m_World.RefineMaterialHeld(role.id) >= price.material;
         if (role.gold < price.gold || (!material && role.diamonds < price.diamonds))
         {
-            Refuse(r.session, kCodeShortBalance, "the reroll costs " + std::to_string(price.gold) + " gold and " +
-                                                     (material ? std::to_string(price.material) + " material"
-                                                               : std::to_string(price.diamonds) + " diamonds") +
-                                                     ", the role has " + std::to_string(role.gold) + " gold and " +
-                                                     std::to_string(role.diamonds) + " diamonds");
+            // The refusal names what is short: the gold, else the diamonds paid when the material is not at hand.
+            Refuse(r.session, role.gold < price.gold ? kCodeShortGold : kCodeShortDiamonds,
+                   "the reroll costs " + std::to_string(price.gold) + " gold and " +
+                       (material ? std::to_string(price.material) + " material" : std::to_string(price.diamonds) + " diamonds") +
+                       ", the role has " + std::to_string(role.gold) + " gold and " + std::to_string(role.diamonds) + " diamonds");
             return;
         }
         role.gold -= price.gold;

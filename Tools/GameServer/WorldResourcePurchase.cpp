@@ -87,7 +87,7 @@ void WorldResourcePurchase::OnResourcePurchase(Request& r, int32_t kind)
     for (int64_t n = bought; n < bought + count; ++n)
         price += TierPrice(n);
     if (role.honour < price)
-        return Refuse(r.session, kCodeShortBalance, std::to_string(count) + " purchases cost " + std::to_string(price) + " honour");
+        return Refuse(r.session, kCodeShortHonour, std::to_string(count) + " purchases cost " + std::to_string(price) + " honour");
 
     RoleRecord before = role;
     role.honour -= price;

@@ -64,7 +64,7 @@ bool World::PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price
     int64_t& balance = diamonds ? role.diamonds : role.gold;
     if (balance < price)
     {
-        m_Replies.Refuse(r.session, diamonds ? kCodeShortDiamonds : kCodeShortBalance,
+        m_Replies.Refuse(r.session, diamonds ? kCodeShortDiamonds : kCodeShortGold,
                which + " cost " + std::to_string(price) + (diamonds ? " diamonds" : " gold") + ", the role has " + std::to_string(balance));
         return false;
     }

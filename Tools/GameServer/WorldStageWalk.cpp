@@ -171,7 +171,7 @@ void WorldStageWalk::OnStageWalkBuy(Request& r)
     if (!m_World.LoadPlayingRole(r, role))
         return;
     if (role.diamonds < kWalkActionsPrice)
-        return Refuse(r.session, kCodeShortBalance, "walk actions cost " + std::to_string(kWalkActionsPrice) + " diamonds");
+        return Refuse(r.session, kCodeShortDiamonds, "walk actions cost " + std::to_string(kWalkActionsPrice) + " diamonds");
     StageWalkRecord walk;
     if (!LoadStageWalk(r, walk))
         return;

@@ -57,7 +57,7 @@ void WorldSweeps::OnPaidSweep(Request& r)
     if (used >= limit)
         return Refuse(r.session, kCodeNoEntriesLeft, "the copy " + std::to_string(id) + " was swept " + std::to_string(used) + " times today");
     if (role.diamonds < kPaidSweepDiamonds)
-        return Refuse(r.session, kCodeShortBalance, "a sweep costs " + std::to_string(kPaidSweepDiamonds) + " diamonds");
+        return Refuse(r.session, kCodeShortDiamonds, "a sweep costs " + std::to_string(kPaidSweepDiamonds) + " diamonds");
     Transaction transaction(m_Db);
     RoleRecord before = role;
     role.diamonds -= kPaidSweepDiamonds;
@@ -169,7 +169,7 @@ void WorldSweeps::CloseSweepRuns(Request& r, SweepRecord& sweep, int32_t answerI
     {
         int64_t cost = (MsLeft(*copy, sweep, World::NowMs()) + kMsPerFinishDiamond - 1) / kMsPerFinishDiamond;
         if (role.diamonds < cost)
-            return Refuse(r.session, kCodeShortBalance, "finishing the sweep costs " + std::to_string(cost) + " diamonds");
+            return Refuse(r.session, kCodeShortDiamonds, "finishing the sweep costs " + std::to_string(cost) + " diamonds");
         role.diamonds -= cost;
     }
     Transaction transaction(m_Db);

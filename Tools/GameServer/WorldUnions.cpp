@@ -128,7 +128,7 @@ void WorldUnions::OnUnionCreate(Request& r)
     if (role.level < rules.creationLevel)
         return Refuse(r.session, kCodeLevelTooLow, "founding a union takes level " + std::to_string(rules.creationLevel));
     if (role.gold < rules.creationGold)
-        return Refuse(r.session, kCodeShortBalance, "founding a union takes " + std::to_string(rules.creationGold) + " gold");
+        return Refuse(r.session, kCodeShortGold, "founding a union takes " + std::to_string(rules.creationGold) + " gold");
     RoleRecord before = role;
     role.gold -= rules.creationGold;
     UnionRecord record;
@@ -415,7 +415,7 @@ void WorldUnions::OnUnionDonate(Request& r)
         return Refuse(r.session, kCodeGoldSteps, "a gold donation of " + std::to_string(amount) + " is not in steps of " +
                                                      std::to_string(kGoldPerPoint));
     if ((gold ? role.gold : role.diamonds) < amount)
-        return Refuse(r.session, gold ? kCodeShortBalance : kCodeShortDiamonds, "the donation is beyond the role's balance");
+        return Refuse(r.session, gold ? kCodeShortGold : kCodeShortDiamonds, "the donation is beyond the role's balance");
     RoleRecord before = role;
     (gold ? role.gold : role.diamonds) -= amount;
     int64_t points = gold ? amount / kGoldPerPoint : amount;

@@ -63,7 +63,7 @@ void WorldUpgrades::OnUpgradeEntry(Request& r)
                       "the upgrade entry " + std::to_string(entry) + " asks level " + std::to_string(rule->NextRequiredLevel(upgrade.level)));
     int64_t cost = rule->NextCost(upgrade.level);
     if (role.gold < cost)
-        return Refuse(r.session, kCodeShortBalance,
+        return Refuse(r.session, kCodeShortGold,
                       "the upgrade costs " + std::to_string(cost) + " gold, the role has " + std::to_string(role.gold));
     Transaction transaction(m_Db);
     RoleRecord before = role;

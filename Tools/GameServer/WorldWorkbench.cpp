@@ -140,7 +140,7 @@ void WorldWorkbench::OnOpenSocket(Request& r)
     int64_t price = (kOpenSockets + static_cast<int64_t>(m_Store.OpenedSockets(equipment.id).size())) * kPricePerOpenSocket;
     if (role.diamonds < price)
     {
-        Refuse(r.session, kCodeShortBalance, "opening the socket costs " + std::to_string(price) + " diamonds, the role has " +
+        Refuse(r.session, kCodeShortDiamonds, "opening the socket costs " + std::to_string(price) + " diamonds, the role has " +
                                                  std::to_string(role.diamonds));
         return;
     }
@@ -240,7 +240,7 @@ void WorldWorkbench::OnEnhance(Request& r)
     }
     if (role.gold < cost)
     {
-        Refuse(r.session, kCodeShortBalance, "enhancing to level " + std::to_string(level) + " costs " +
+        Refuse(r.session, kCodeShortGold, "enhancing to level " + std::to_string(level) + " costs " +
                                                  std::to_string(cost) + ", the role has " + std::to_string(role.gold));
         return;
     }

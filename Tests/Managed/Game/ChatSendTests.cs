@@ -3,6 +3,7 @@
 // the private bar's friend request.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts.GameState;
 using GameScripts.Screens.Chat;
 using GameScripts.Screens.Notices;
 using NUnit.Framework;
@@ -30,6 +31,7 @@ namespace GameTests
             texts.Clear();
             ChatBench.Hub.NoticeFallback += (code, text, kind) => notices.Add(kind + ":" + text);
             ChatBench.Hub.TextMessage += (id, text, kind) => texts.Add(id);
+            FixtureTexts.SetRow(ChatWindow.EmptyMessageTextId, "T" + ChatWindow.EmptyMessageTextId, GameEventHub.GeneralBit);
         }
 
         [TearDown]
@@ -66,12 +68,33 @@ namespace GameTests
             Assert.AreEqual("", window.inputText.GetText());
         }
 
+        [TestCase(1, "")]
+        [TestCase(1, "   ")]
+        [TestCase(3, "")]
+        public void AnEmptyMessageIsToldAndNotSent(int channel, string text)
+        {
+            if (channel == 3)
+            {
+                window.SelectPrivate();
+                window.privateBar.SetTarget("Mira");
+                TypedText.Set(window.privateBar.messageInput, text);
+            }
+            else
+                Type(channel, text);
+            window.Send();
+            Assert.AreEqual(new[] { ChatWindow.EmptyMessageTextId }, texts.ToArray());
+            List<BenchRequest> sent = RequestsUpToAMarker();
+            Assert.AreEqual(1, sent.FindAll(request => request.id == 10113).Count, "only the marker");
+            Assert.AreEqual(0, sent.FindAll(request => request.id == 10115).Count);
+        }
+
         [Test]
         public void UnionChatWithoutAUnionShowsItsNoticeAndSendsNothing()
         {
             Type(2, "");
             window.Send();
             Assert.IsEmpty(notices, "an empty input is no union message");
+            Assert.AreEqual(new[] { ChatWindow.EmptyMessageTextId }, texts.ToArray(), "the player is told to type one");
             Type(2, "hello union");
             window.Send();
             Assert.AreEqual(new[] { "4:" }, notices.ToArray());

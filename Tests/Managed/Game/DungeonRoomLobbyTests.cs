@@ -43,7 +43,7 @@ namespace GameTests
                 Assert.AreEqual(FixtureTexts.Format(5416) + "10", keep.statusLabel.GetText());
                 Assert.AreEqual(lobby.dungeonGrid.TransformGetter(), keep.GetComponent<UIDragObject>().target);
                 PveDungeonRow cave = lobby.dungeonGrid.ComponentsInChildren<PveDungeonRow>(false).First(r => r.dungeonId == 501);
-                Assert.AreEqual(FixtureTexts.Format(4022), cave.statusLabel.GetText(), "no count from the server: no limit, not 0 left");
+                Assert.AreEqual(FixtureTexts.Format(PveDungeonRow.NoLimitText), cave.statusLabel.GetText(), "no count from the server: no limit, not 0 left");
                 Singleton<GameEventHub>.instance.dungeonCounts[501] = 2;
                 try
                 {

@@ -196,8 +196,8 @@ namespace GameTests
                 Assert.AreSame(first, list.items[0]);
                 Assert.IsTrue(first.GameObjectGetter().activeSelf);
 
-                RoomBench.MessageRows(4044, 4023);
-                CollectionAssert.AreEqual(new[] { 4023 }, RoomBench.TextMessages(list.OnJoin), "no room chosen: the player is told to choose one");
+                RoomBench.MessageRows(4044, PveRoomList.NoRoomChosenText);
+                CollectionAssert.AreEqual(new[] { PveRoomList.NoRoomChosenText }, RoomBench.TextMessages(list.OnJoin), "no room chosen: the player is told to choose one");
                 list.Select(32);
                 Assert.IsTrue(list.items[1].selectionMark.activeSelf);
                 Assert.IsFalse(list.items[0].selectionMark.activeSelf);

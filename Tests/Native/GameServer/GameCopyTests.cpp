@@ -317,7 +317,7 @@ TEST_F(Copies, APaidSweepNeedsTheCopyClearedAndDiamonds)
     player->Send(10602, HonestWin());
     ASSERT_TRUE(player->Await(10602));
     player->Send(10610, IntBody(kFirstCopy));
-    EXPECT_EQ(player->AwaitRefusal(), 1102);
+    EXPECT_EQ(player->AwaitRefusal(), 2106);
 
     int64_t role = player->roleId;
     player.reset();
@@ -382,7 +382,7 @@ TEST_F(Copies, ATimedSweepRewardsEachRunOnceAndOutlivesARestart)
     EXPECT_EQ(afk.field6_size(), 0);
     EXPECT_GT(afk.field5(), 10);
     player->Send(10607, IntBody(kFirstCopy));
-    EXPECT_EQ(player->AwaitRefusal(), 1102);
+    EXPECT_EQ(player->AwaitRefusal(), 2106);
 
     int64_t role = player->roleId;
     player.reset();
@@ -483,7 +483,7 @@ TEST_F(Copies, ARevivePaysItsRisingPriceInTheOpenBattle)
         EXPECT_EQ(revives.field1(), left == 250 ? 1 : 2);
     }
     again.Send(10603, IntBody(kFirstCopy));
-    EXPECT_EQ(again.AwaitRefusal(), 1102);
+    EXPECT_EQ(again.AwaitRefusal(), 2106);
 }
 
 // The snapshot carries the role's strength for the battle (its class's life and defence, the attack

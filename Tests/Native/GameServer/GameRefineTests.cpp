@@ -246,6 +246,22 @@ TEST(GameRefine, RerollsDrawOpenLinesKeepLockedOnesAndCostAfterTheFreeOnes)
     EXPECT_EQ(r.player->AwaitRefusal(), 105) << "no stone in slot 7";
 }
 
+// With the gold at hand and no material, the diamonds are what a paid reroll lacks: the refusal says so.
+TEST(GameRefine, ARerollShortOfDiamondsIsRefusedForTheDiamonds)
+{
+    RefineRole r;
+    ASSERT_TRUE(r.Join(1, 0, 10000, 9));
+    r.SetStone(-1);
+    ASSERT_TRUE(r.player->Await(10906));
+    for (int i = 0; i < 3; ++i)
+    {
+        r.SlotRequest(10903, 0);
+        ASSERT_TRUE(r.player->Await(10903)) << "free reroll " << i;
+    }
+    r.SlotRequest(10903, 0);
+    EXPECT_EQ(r.player->AwaitRefusal(), 2106) << "10 diamonds and 10000 gold, the role has 9 diamonds";
+}
+
 // Both counters are told through one message by key: the claimed level rewards and today's rerolls
 // must not overwrite each other.
 TEST(GameRefine, TheRerollCountAndTheClaimedLevelsKeepTheirOwnCounters)

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
+#include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/TextTable.h"
 #include "Tools/GameServer/World.h"
 
 using namespace socket_struct;
@@ -207,7 +209,7 @@ TEST_F(GameRefusals, TownRequestsChangeNothing)
         {"claiming an achievement not reached", 9553, nullptr, [](GamePlayer& p) { p.Send(21108, IntBody(2)); }},
         {"a ranking board the server does not keep", 9553, nullptr, [](GamePlayer& p) { p.Send(12401, IntBody(2)); }},
         {"timed rewards before their minutes online", 9553, nullptr, [](GamePlayer& p) { p.SendEmpty(11804); }},
-        {"opening a socket without the diamonds", 1102,
+        {"opening a socket without the diamonds", 2106,
          [&](GamePlayer& p, GamePlayer&) {
              // The level gift brought a sword already; earlier item messages are still kept.
              p.Send(11501, IntBody(kSwordGoods));
@@ -235,6 +237,24 @@ TEST_F(GameRefusals, TownRequestsChangeNothing)
         EXPECT_EQ(player.AwaitRefusal(), c.code) << c.name;
         EXPECT_EQ(StateOf(player), before) << c.name;
     }
+}
+
+// The client shows a refusal's code as the text table's row: a shortfall must name what is short.
+TEST(GameRefusalTexts, EachShortfallNamesItsCost)
+{
+    gameserver::TextTable messages;
+    std::string error;
+    ASSERT_TRUE(messages.Load(SampleTablesFolder() + "/message.txt", error)) << error;
+    struct
+    {
+        int32_t code;
+        const char* cost;
+    } cases[] = {{gameserver::kCodeShortGold, "gold"},
+                 {gameserver::kCodeShortDiamonds, "diamonds"},
+                 {gameserver::kCodeShortHonour, "honour"},
+                 {gameserver::kCodeShortContribution, "contribution"}};
+    for (const auto& c : cases)
+        EXPECT_NE(messages.Text(c.code, "text").find(c.cost), std::string::npos) << c.code << " for " << c.cost;
 }
 
 TEST_F(GameRefusals, GarbageAndTruncatedBodiesCloseOnlyTheirConnection)

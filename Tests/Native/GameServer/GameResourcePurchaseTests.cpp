@@ -81,7 +81,7 @@ TEST_F(ResourcePurchase, GoldAndDiamondsAreBoughtForHonourAtTheDaysTierPrices)
     EXPECT_EQ(counts.field2(), 0);
     EXPECT_EQ(counts.field5_size(), 0);
     player->Send(kGoldPurchase, IntBody(1));
-    EXPECT_EQ(player->AwaitRefusal(), gameserver::kCodeShortBalance) << "a new role holds no honour";
+    EXPECT_EQ(player->AwaitRefusal(), gameserver::kCodeShortHonour) << "a new role holds no honour";
 
     Restart(1000, &counts);
     S2CStructStatusValues answer;
@@ -121,13 +121,13 @@ TEST_F(ResourcePurchase, PurchasesBeyondTheDaysLimitOrWithoutHonourAreRefused)
     }
     // Five purchases cost 2 + 4 + 6 + 8 + 10 = 30, six cost 40.
     player->Send(kDiamondPurchase, IntBody(6));
-    EXPECT_EQ(player->AwaitRefusal(), gameserver::kCodeShortBalance);
+    EXPECT_EQ(player->AwaitRefusal(), gameserver::kCodeShortHonour);
     EXPECT_FALSE(player->Saw(kDiamondPurchase)) << "a refused purchase is not counted";
     S2CStructStatusValues answer;
     Bought(kDiamondPurchase, 5, kDiamondAmount, answer);
     EXPECT_EQ(Told(10209), 0);
     player->Send(kDiamondPurchase, IntBody(1));
-    EXPECT_EQ(player->AwaitRefusal(), gameserver::kCodeShortBalance);
+    EXPECT_EQ(player->AwaitRefusal(), gameserver::kCodeShortHonour);
     Restart(0, &counts);
     EXPECT_EQ(counts.field3(), 5);
 }

@@ -423,11 +423,21 @@ TEST_F(DungeonRoomPlay, AChallengeAgainstTheAiIsCheckedAndLogged)
     alice->Send(11204, IntBody(1));
     EXPECT_EQ(alice->AwaitRefusal(), 2203);
 
+    // A loss is logged as one, newest first, without honour.
+    alice->Send(11203, challenge);
+    ASSERT_TRUE(alice->Await(11110));
+    alice->Send(11204, IntBody(0));
+    ASSERT_TRUE(alice->Await(11203, &end));
+    EXPECT_EQ(end.field1(), 2);
+    EXPECT_EQ(end.field3(), 0);
     alice->SendEmpty(11202);
     S2CStructPvaiLogs logs;
     ASSERT_TRUE(alice->Await(11202, &logs));
-    ASSERT_EQ(logs.field1_size(), 1);
-    EXPECT_EQ(logs.field1(0).field3(), "Bob");
+    ASSERT_EQ(logs.field1_size(), 2);
+    EXPECT_EQ(logs.field1(0).field1(), 2);
+    EXPECT_EQ(logs.field1(1).field1(), 1);
+    EXPECT_EQ(logs.field1(1).field3(), "Bob");
+    EXPECT_EQ(logs.field1(1).field4(), 10);
 }
 
 // The team setting's 20 s is above what two fighters need for the Wolf Den (its seven monsters at

@@ -114,7 +114,7 @@ TEST_F(StageWalk, ActionsRunOutAndAreBought)
         State();
     }
     player->SendEmpty(11706);
-    EXPECT_EQ(player->AwaitRefusal(), 1102);
+    EXPECT_EQ(player->AwaitRefusal(), 2106) << "walk actions are bought with diamonds";
     int64_t role = player->roleId;
     player.reset();
     world.Stop();

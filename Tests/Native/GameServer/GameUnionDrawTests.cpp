@@ -87,7 +87,7 @@ TEST(GameUnionDraw, ThreeStakesMakeADrawWithOneWinner)
     ama.SendEmpty(11413);
     EXPECT_NE(ama.AwaitRefusal(), 0);
     cyr.SendEmpty(11413);
-    EXPECT_EQ(cyr.AwaitRefusal(), 3290) << "9 points do not make the stake";
+    EXPECT_EQ(cyr.AwaitRefusal(), 2112) << "9 points do not make the stake";
     bix.SendEmpty(11413);
     ASSERT_TRUE(bix.Await(11413));
     SocketStruct082 seats;

@@ -206,6 +206,9 @@ TEST(GameUnions, FoundJoinTalkDonateLeave)
     EXPECT_EQ(points.field1(), 50);
     ada.Send(11411, buy);
     EXPECT_EQ(ada.AwaitRefusal(), 2108) << "once a day";
+    buy.set_field1(5003);
+    ada.Send(11411, buy);
+    EXPECT_EQ(ada.AwaitRefusal(), 2112) << "the mana potions cost 60 points, 50 are left";
     buy.set_field1(2001);
     buy.set_field2(1);
     ada.Send(11411, buy);
@@ -430,7 +433,7 @@ TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
         ASSERT_TRUE(lead.Await(11401));
 
         lead.Send(10202, IntBody(101));
-        EXPECT_EQ(lead.AwaitRefusal(), 3290) << "no contribution yet";
+        EXPECT_EQ(lead.AwaitRefusal(), 2112) << "no contribution yet";
         lead.Send(11410, Donation(1, 60));
         SocketStruct084 contribution;
         ASSERT_TRUE(lead.Await(10419, &contribution));
@@ -448,7 +451,7 @@ TEST(GameUnions, AMemberRaisesTheUnionSkillsWithContribution)
         }
         EXPECT_EQ(contribution.field1(), 30);
         lead.Send(10202, IntBody(101));
-        EXPECT_EQ(lead.AwaitRefusal(), 3290) << "level 3 costs 40";
+        EXPECT_EQ(lead.AwaitRefusal(), 2112) << "level 3 costs 40";
         lead.Send(10202, IntBody(7));
         EXPECT_EQ(lead.AwaitRefusal(), 9553) << "no such skill";
         lead.Send(10202, IntBody(102));

@@ -126,7 +126,7 @@ TEST(GameWorkbench, SocketsOpenForDiamondsByHowManyAreOpen)
         player.Send(11501, IntBody(kSwordGoods));
         ASSERT_TRUE(player.Await(10215, &sword));
         open(player, 3);
-        EXPECT_EQ(player.AwaitRefusal(), 1102) << "a new role has no diamonds";
+        EXPECT_EQ(player.AwaitRefusal(), 2106) << "a new role has no diamonds";
     }
     world.Stop();
     ASSERT_TRUE(EditWorldFile(path, "UPDATE roles SET diamonds = 110"));
@@ -144,7 +144,7 @@ TEST(GameWorkbench, SocketsOpenForDiamondsByHowManyAreOpen)
         int32_t socket;
         int32_t code;        // 0 when it opens
         int64_t diamondsLeft;
-    } steps[] = {{3, 0, 40}, {3, 9553, 40}, {1, 9553, 40}, {7, 9553, 40}, {6, 0, 10}, {4, 1102, 10}};
+    } steps[] = {{3, 0, 40}, {3, 9553, 40}, {1, 9553, 40}, {7, 9553, 40}, {6, 0, 10}, {4, 2106, 10}};
     for (const auto& step : steps)
     {
         open(player, step.socket);

@@ -31,6 +31,7 @@ namespace GameScripts.Screens.Chat
         public const int WorldChannel = 1, UnionChannel = 2, PrivateChannel = 3;
         public const int OwnNameTextId = 28;
         public const int EmptyTargetTextId = 3241;
+        public const int EmptyMessageTextId = 3242;
         public const int NoUnionTextId = -400015;
         public const int NoUnionNoticeKind = 4;
         public const int SelectorTextBase = 20;
@@ -385,12 +386,13 @@ namespace GameScripts.Screens.Chat
             switch (sendChannel)
             {
                 case WorldChannel:
-                    if (InputText() != "")
-                        MsgSender.Send10113(InputText());
+                    if (!HasMessage(InputText()))
+                        return;
+                    MsgSender.Send10113(InputText());
                     break;
                 case UnionChannel:
-                    if (InputText() == "")
-                        break;
+                    if (!HasMessage(InputText()))
+                        return;
                     // The union the player is in, as the union messages told it (0 or less: none).
                     if (Hub.unionModel.unionId > 0)
                         MsgSender.Send10114(InputText());
@@ -407,7 +409,7 @@ namespace GameScripts.Screens.Chat
                 privateBar.ClearMessage();
         }
 
-        // False when refused (the inputs stay): a message to oneself, or no target name.
+        // False when refused (the inputs stay): a message to oneself, no target name, or no message.
         bool SendPrivate()
         {
             string message = privateBar != null ? privateBar.GetMessage() : "";
@@ -422,13 +424,21 @@ namespace GameScripts.Screens.Chat
                 GameEventHub.RaiseTextMessage(OwnNameTextId, null);
                 return false;
             }
-            if (!string.IsNullOrEmpty(message))
-            {
-                MsgSender.Send10115(message, privateTargetName);
-                if (viewChannel != PrivateChannel)
-                    PressTab(PrivateChannel);
-            }
+            if (!HasMessage(message))
+                return false;
+            MsgSender.Send10115(message, privateTargetName);
+            if (viewChannel != PrivateChannel)
+                PressTab(PrivateChannel);
             return true;
+        }
+
+        // Nothing typed (or only spaces) is no message: the player is told so and nothing is sent.
+        static bool HasMessage(string message)
+        {
+            if (message != null && message.Trim().Length > 0)
+                return true;
+            GameEventHub.RaiseTextMessage(EmptyMessageTextId, null);
+            return false;
         }
 
         string InputText() { return TypedText.Get(inputText); }

@@ -14,7 +14,7 @@ namespace GameScripts.Screens.Rooms
         public const int NeedsLevelText = 5416;
         public const int RemainingCountText = 4021;
         public const int LevelTooLowMessage = 2018;
-        public const int NoLimitText = 4022;
+        public const int NoLimitText = 4054;
 
         public UITextWidget nameLabel;
         public UITextureWidget icon;

@@ -15,7 +15,7 @@ namespace GameScripts.Screens.Rooms
     {
         public const int TitleText = 4045;
         public const int InRoomText = 4044;
-        public const int NoRoomChosenText = 4023;
+        public const int NoRoomChosenText = 4055;
 
         public UIGridLayout itemParent;
         public GameObject itemPrefab;

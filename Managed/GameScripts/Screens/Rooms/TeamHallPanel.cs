@@ -30,8 +30,10 @@ namespace GameScripts.Screens.Rooms
         public const int ActionText = 9424;
         public const int PurchaseLimitText = 49;
         public const int PriceText = 6004;
-        public const int TipText = 6010;
-        public const int TipRewardText = 9120;
+        // The claimed tier gift's tip: a title, then the class's share (the bonus panel's tier texts
+        // read the other way round: a format and a title).
+        public const int TipText = 4056;
+        public const int TipRewardText = 4057;
         public const int PendingKind = 3;
         public const int TipDepth = -500;
         public const int PriceStep = 5;

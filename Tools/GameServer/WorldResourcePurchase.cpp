@@ -19,8 +19,9 @@ constexpr int32_t kGoldPurchase = 1;
 constexpr int32_t kDiamondPurchase = 2;
 constexpr int32_t kGoldPurchaseId = 10501;
 constexpr int32_t kDiamondPurchaseId = 10502;
-// Keyed by the kind, counted by the day.
-constexpr int32_t kResourcePurchaseClaim = 140;
+// Keyed by the kind, counted by the day; a kind of claim of its own (the claims of one kind share
+// their rows by key, and the event entries' keys are no concern of this one).
+constexpr int32_t kResourcePurchaseClaim = 144;
 constexpr int32_t kPurchasesADay = 20;
 // The multiplier of a purchase by the draw: seven in ten plain, two doubled, one tripled.
 constexpr int32_t kPurchaseMultipliers[] = {1, 1, 1, 1, 1, 1, 1, 2, 2, 3};

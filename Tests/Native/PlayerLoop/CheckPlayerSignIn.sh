@@ -4,8 +4,8 @@
 # the channel route (the sample's own form route needs typing), and the player runs in batch mode
 # for the frames given. The boot level's "Global" must load the sign-in level, whose entry scene
 # asks the gateway for the game server and whose sign-in panel opens the channel's sign-in, and the
-# channel's test account must sign in: the server's transcript shows the gateway asked, then the
-# sign-in request answered, not refused.
+# channel's test account must sign in, with no collider of its interface refused: the server's
+# transcript shows the gateway asked, then the sign-in request answered, not refused.
 #   CheckPlayerSignIn.sh <player> <test server> <data writer> <assembly folder> <sample data folder>
 #                        <sample source folder> <work folder> <frames>
 set -euo pipefail
@@ -44,6 +44,9 @@ fail() { echo "$1"; echo "--- player:"; cat "$WORK/player.log"; echo "--- transc
 [ "$status" -eq 0 ] || fail "the player ended with status $status"
 grep -q "Level 1 (Second) loaded" "$WORK/player.log" || fail "the sign-in level was not loaded"
 grep -q "Exception" "$WORK/player.log" && fail "a script failed"
+# The interface the gateway's answer opens is built under a screen without pixels: its colliders
+# must still be whole.
+grep -q "illegal parameters" "$WORK/player.log" && fail "the interface built colliders the physics refused"
 gateway=$(grep -n " id=10103 " "$WORK/transcript.txt" | head -1 | cut -d: -f1)
 [ -n "$gateway" ] || fail "the entry scene did not ask the gateway for the game server"
 line=$(grep " id=10102 " "$WORK/transcript.txt" || true)

@@ -20,8 +20,10 @@ done
 if find "$ROOT/share/tarnu/Data/Managed" -name '*.exe' -o -name '*Fixtures*' | grep -q .; then
   echo "install: the package carries build tools or test fixtures"; exit 1
 fi
-# The installed player on the installed data, offscreen, until the sign-in level.
-XDG_DATA_HOME="$WORK/home" "$ROOT/bin/tarnu" -data "$ROOT/share/tarnu/Data" -offscreen 480x320 -frames 40 >"$WORK/player.log" 2>&1 ||
+# The installed player on the installed data, offscreen, until the sign-in level: in a network of its
+# own where the machine allows it, as the installed data signs in at the sample's fixed port.
+HOME="$WORK/home" XDG_DATA_HOME="$WORK/home" bash "$SOURCE/Tests/Native/Support/OwnNetwork.sh" \
+  "$ROOT/bin/tarnu" -data "$ROOT/share/tarnu/Data" -offscreen 480x320 -frames 40 >"$WORK/player.log" 2>&1 ||
   { cat "$WORK/player.log"; echo "install: the installed player failed"; exit 1; }
 grep -q "Level 1 (Second) loaded" "$WORK/player.log" || { cat "$WORK/player.log"; echo "install: the installed player did not reach the sign-in level"; exit 1; }
 # A play on the installed data against the installed game server.

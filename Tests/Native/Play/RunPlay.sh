@@ -176,7 +176,7 @@ pids=() names=()
 for script in "$@"; do
   name=$(basename "$script" .play)
   mkdir -p "$WORK/$name"
-  XDG_DATA_HOME="$WORK/$name" "$PLAYER" -play "$(realpath "$script")" -play-references "$REFERENCES/$SIZE" "${record[@]}" \
+  HOME="$WORK/$name" XDG_DATA_HOME="$WORK/$name" "$PLAYER" -play "$(realpath "$script")" -play-references "$REFERENCES/$SIZE" "${record[@]}" \
     -play-transcript "$WORK/transcript.txt" -play-marks "$WORK/marks" -data "$WORK/Data" -offscreen "$SIZE" \
     >"$WORK/$name.log" 2>&1 &
   pids+=($!) names+=("$name")

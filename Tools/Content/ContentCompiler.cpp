@@ -1,6 +1,7 @@
 #include "Tools/Content/ContentCompiler.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -134,6 +135,7 @@ public:
         CheckResourcePaths();
         CheckTextIds();
         CheckSpriteNames();
+        CheckMaterialProperties();
         for (FileState& state : m_States)
             Describe(state);
         return m_Errors.empty();
@@ -1053,6 +1055,49 @@ private:
         }
         for (auto& child : node.children)
             CheckSpriteNames(file, *child);
+    }
+
+    // Each property a material sets (its textures, floats and colours) is named by the source of
+    // its shader, where that shader is an asset of the build: the shader would never read it.
+    void CheckMaterialProperties()
+    {
+        for (size_t file = 0; file < m_States.size(); ++file)
+            for (Root& root : m_States[file].roots)
+            {
+                const ContentAsset* material = root.node == nullptr ? root.asset.source : nullptr;
+                const ContentValue* shaderField = material != nullptr && material->className == "Material" ? LastField(material->fields, "m_Shader") : nullptr;
+                const ContentValue* saved = material != nullptr ? LastField(material->fields, "m_SavedProperties") : nullptr;
+                if (shaderField == nullptr || saved == nullptr || (shaderField->kind != ContentValue::kPath && shaderField->kind != ContentValue::kAsset))
+                    continue;
+                Target target;
+                if (!FindTarget(file, nullptr, *shaderField, material->name, target) || target.asset == nullptr
+                    || target.asset->source->className != "Shader")
+                    continue;
+                const ContentValue* source = LastField(target.asset->source->fields, "m_Script");
+                if (source == nullptr || source->kind != ContentValue::kString)
+                    continue;
+                for (const char* kind : { "m_TexEnvs", "m_Floats", "m_Colors" })
+                {
+                    const ContentValue* entries = LastField(saved->fields, kind);
+                    for (size_t i = 0; entries != nullptr && i < entries->elements.size(); ++i)
+                    {
+                        const ContentValue* first = LastField(entries->elements[i].fields, "first");
+                        const ContentValue* name = first != nullptr ? LastField(first->fields, "name") : nullptr;
+                        if (name != nullptr && name->kind == ContentValue::kString && !NamesWord(source->text, name->text))
+                            Fail(name->at, material->name, "the shader '" + target.asset->source->name + "' has no property '" + name->text + "'");
+                    }
+                }
+            }
+    }
+
+    // Whether text holds word with no letter, digit or '_' on either side.
+    static bool NamesWord(const std::string& text, const std::string& word)
+    {
+        auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+        for (size_t at = text.find(word); !word.empty() && at != std::string::npos; at = text.find(word, at + 1))
+            if ((at == 0 || !isNamePart(text[at - 1])) && (at + word.size() == text.size() || !isNamePart(text[at + word.size()])))
+                return true;
+        return false;
     }
 
     // The value a list of fields gives that name last (a later value replaces an earlier); null when none.

@@ -1,6 +1,7 @@
 #include "Tools/Content/ContentCompiler.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -133,15 +134,20 @@ public:
                     CheckMessageTargets(file, *root.node);
         CheckResourcePaths();
         CheckTextIds();
+        CheckSpriteNames();
+        CheckMaterialProperties();
         for (FileState& state : m_States)
             Describe(state);
         return m_Errors.empty();
     }
 
 private:
+    // One line per mistake: a mistake inside a template is met once per use of it, at the same
+    // place of the source, and is told only at its first.
     void Fail(const SourcePosition& at, const std::string& path, const std::string& message)
     {
-        m_Errors.push_back(DescribePosition(at) + ": " + (path.empty() ? "" : path + ": ") + message);
+        if (m_Reported.insert(DescribePosition(at) + ": " + message).second)
+            m_Errors.push_back(DescribePosition(at) + ": " + (path.empty() ? "" : path + ": ") + message);
     }
 
     // ---- templates ----
@@ -627,7 +633,7 @@ private:
                 if (localID == 0 && IsComponentOf(component, selector))
                 {
                     localID = component.localID;
-                    className = component.className;
+                    className = component.isScript ? FullName(component.script) : component.className;
                 }
         if (localID == 0)
             Fail(at, path, "the object '" + node.path + "' has no component '" + selector + "'");
@@ -1008,6 +1014,102 @@ private:
         });
     }
 
+    // A widget's sprite name is one of the sprites of the atlas its "atlas" field names, where that
+    // atlas is an object of the build that lists its sprites; the widget would draw nothing.
+    void CheckSpriteNames()
+    {
+        for (size_t file = 0; file < m_States.size(); ++file)
+            for (Root& root : m_States[file].roots)
+                if (root.node != nullptr)
+                    CheckSpriteNames(file, *root.node);
+    }
+
+    void CheckSpriteNames(size_t file, Node& node)
+    {
+        for (const Component& component : node.components)
+        {
+            const ContentValue* spriteName = LastField(component.fields, "spriteName");
+            const ContentValue* atlas = LastField(component.fields, "atlas");
+            if (!component.isScript || spriteName == nullptr || spriteName->kind != ContentValue::kString || spriteName->text.empty()
+                || atlas == nullptr || (atlas->kind != ContentValue::kPath && atlas->kind != ContentValue::kAsset))
+                continue;
+            const std::string path = node.path + " (" + component.className + ")";
+            Target target;
+            if (!FindTarget(file, &node, *atlas, path, target) || target.node == nullptr)
+                continue;
+            for (const Component& candidate : target.node->components)
+            {
+                const ContentValue* sprites = IsComponentOf(candidate, atlas->selector) ? LastField(candidate.fields, "sprites") : nullptr;
+                if (sprites == nullptr || sprites->kind != ContentValue::kList)
+                    continue;
+                bool listed = false;
+                for (const ContentValue& sprite : sprites->elements)
+                {
+                    const ContentValue* name = LastField(sprite.fields, "name");
+                    listed = listed || (name != nullptr && name->text == spriteName->text);
+                }
+                if (!listed)
+                    Fail(spriteName->at, path, "the atlas '" + target.node->path + "' has no sprite '" + spriteName->text + "'");
+                break;
+            }
+        }
+        for (auto& child : node.children)
+            CheckSpriteNames(file, *child);
+    }
+
+    // Each property a material sets (its textures, floats and colours) is named by the source of
+    // its shader, where that shader is an asset of the build: the shader would never read it.
+    void CheckMaterialProperties()
+    {
+        for (size_t file = 0; file < m_States.size(); ++file)
+            for (Root& root : m_States[file].roots)
+            {
+                const ContentAsset* material = root.node == nullptr ? root.asset.source : nullptr;
+                const ContentValue* shaderField = material != nullptr && material->className == "Material" ? LastField(material->fields, "m_Shader") : nullptr;
+                const ContentValue* saved = material != nullptr ? LastField(material->fields, "m_SavedProperties") : nullptr;
+                if (shaderField == nullptr || saved == nullptr || (shaderField->kind != ContentValue::kPath && shaderField->kind != ContentValue::kAsset))
+                    continue;
+                Target target;
+                if (!FindTarget(file, nullptr, *shaderField, material->name, target) || target.asset == nullptr
+                    || target.asset->source->className != "Shader")
+                    continue;
+                const ContentValue* source = LastField(target.asset->source->fields, "m_Script");
+                if (source == nullptr || source->kind != ContentValue::kString)
+                    continue;
+                for (const char* kind : { "m_TexEnvs", "m_Floats", "m_Colors" })
+                {
+                    const ContentValue* entries = LastField(saved->fields, kind);
+                    for (size_t i = 0; entries != nullptr && i < entries->elements.size(); ++i)
+                    {
+                        const ContentValue* first = LastField(entries->elements[i].fields, "first");
+                        const ContentValue* name = first != nullptr ? LastField(first->fields, "name") : nullptr;
+                        if (name != nullptr && name->kind == ContentValue::kString && !NamesWord(source->text, name->text))
+                            Fail(name->at, material->name, "the shader '" + target.asset->source->name + "' has no property '" + name->text + "'");
+                    }
+                }
+            }
+    }
+
+    // Whether text holds word with no letter, digit or '_' on either side.
+    static bool NamesWord(const std::string& text, const std::string& word)
+    {
+        auto isNamePart = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+        for (size_t at = text.find(word); !word.empty() && at != std::string::npos; at = text.find(word, at + 1))
+            if ((at == 0 || !isNamePart(text[at - 1])) && (at + word.size() == text.size() || !isNamePart(text[at + word.size()])))
+                return true;
+        return false;
+    }
+
+    // The value a list of fields gives that name last (a later value replaces an earlier); null when none.
+    static const ContentValue* LastField(const std::vector<ContentField>& fields, const std::string& name)
+    {
+        const ContentValue* found = nullptr;
+        for (const ContentField& field : fields)
+            if (field.name == name)
+                found = &field.value;
+        return found;
+    }
+
     // Calls visit with each field of every script: the scripts of the objects and script assets.
     void ForEachScriptField(const std::function<void(const ContentField&, const std::string&)>& visit) const
     {
@@ -1071,6 +1173,7 @@ private:
     const std::vector<ContentFile>& m_Files;
     const ContentClasses& m_Classes;
     std::vector<std::string>& m_Errors;
+    std::set<std::string> m_Reported; // position and message of each fault told
     const ContentChecks& m_Checks;
     std::map<std::string, const ContentTemplate*> m_Templates;
     std::vector<FileState> m_States;

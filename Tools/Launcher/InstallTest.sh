@@ -9,12 +9,16 @@ rm -rf "$WORK"
 mkdir -p "$WORK/package" "$WORK/root" "$WORK/home"
 (cd "$BUILD" && cpack -G DEB -B "$WORK/package" >"$WORK/cpack.log" 2>&1) || { cat "$WORK/cpack.log"; echo "install: cpack failed"; exit 1; }
 DEB="$(ls "$WORK"/package/*.deb)"
-dpkg-deb --info "$DEB" | grep -E "Package|Depends"
+dpkg-deb --info "$DEB" >"$WORK/info.txt"
+grep -E "Package|Depends" "$WORK/info.txt"
+# Debian's policy: a long description under the summary line, and the copyright file.
+[ "$(sed -n '/^ Description:/,$p' "$WORK/info.txt" | grep -c '^  ')" -ge 3 ] ||
+  { cat "$WORK/info.txt"; echo "install: the package has no long description"; exit 1; }
 dpkg-deb -x "$DEB" "$WORK/root"
 ROOT="$WORK/root/usr"
 for file in bin/tarnu bin/tarnu-gameserver bin/tarnu-accountservice bin/tarnu-game share/tarnu/launch.cfg \
   share/tarnu/Default.png share/tarnu/Data/mainData share/tarnu/Data/Managed/GameScripts.dll share/tarnu/Tables/table007.txt \
-  share/applications/tarnu.desktop share/icons/hicolor/128x128/apps/tarnu.png; do
+  share/doc/tarnu/copyright share/applications/tarnu.desktop share/icons/hicolor/128x128/apps/tarnu.png; do
   [ -e "$ROOT/$file" ] || { echo "install: the package has no $file"; exit 1; }
 done
 if find "$ROOT/share/tarnu/Data/Managed" -name '*.exe' -o -name '*Fixtures*' | grep -q .; then

@@ -95,6 +95,39 @@ TEST(GameSignInLimits, NewAccountsAreLimitedPerConnectionAndPerAddress)
     EXPECT_EQ(SignInRefusal(other, "two", "pw"), 0);
 }
 
+// Sent all at once, from as many connections of one address, wrong passwords are checked no more
+// often than the address's allowance (and what it refills meanwhile): the rest are refused before
+// any key derivation starts.
+TEST(GameSignInLimits, ABurstOfWrongPasswordsIsCheckedNoMoreThanTheAllowance)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().passwordIterations = 200000;
+    const int allowance = world.Options().signInLimits.wrongPasswordsPerAddressMinute;
+    ASSERT_TRUE(world.Start());
+    {
+        GamePlayer owner(world.Port());
+        ASSERT_TRUE(owner.SignIn("wren", "right"));
+    }
+    std::vector<std::unique_ptr<GamePlayer>> guessers;
+    for (int i = 0; i < 400; ++i)
+        guessers.push_back(std::make_unique<GamePlayer>(world.Port()));
+    Clock::time_point sent = Clock::now();
+    for (size_t i = 0; i < guessers.size(); ++i)
+        SendSignIn(*guessers[i], "wren", "guess" + std::to_string(i));
+    int checked = 0, refused = 0;
+    for (auto& guesser : guessers)
+    {
+        int32_t code = guesser->AwaitRefusal(60s);
+        checked += code == gameserver::kCodeWrongPassword;
+        refused += code == gameserver::kCodeTryLater;
+    }
+    double minutes = std::chrono::duration<double>(Clock::now() - sent).count() / 60;
+    EXPECT_EQ(checked + refused, 400);
+    EXPECT_LE(checked, allowance + static_cast<int>(allowance * minutes) + 1) << "checks started beyond the allowance";
+    EXPECT_GE(checked, allowance);
+}
+
 // At today's cost each derivation takes a tenth of a second or more: eight sign-ins at once are
 // derived beside the serving thread, and a heartbeat sent after them is answered long before they are.
 TEST(GameSignInLimits, KeyDerivationsDoNotHoldUpTheServingThread)

@@ -109,6 +109,7 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.drawSeed = options.drawSeed;
     settings.startDiamonds = options.startDiamonds;
     settings.channelKey = options.channelKey;
+    settings.channelProofSeconds = options.channelProofSeconds;
     settings.accountTokenKey = options.accountTokenKey;
     settings.startLevel = options.startLevel;
     settings.startGold = options.startGold;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Tools/GameServer/ChannelProof.h"
 #include "Tools/GameServer/Credentials.h"
 #include "Tools/GameServer/SignInLimits.h"
 
@@ -39,7 +40,8 @@ struct GameServerOptions
     int32_t warFightSeconds = -1;
     uint32_t drawSeed = 0;          // the reward draws' seed; 0 seeds from the system's random source
     int64_t startDiamonds = 0;      // the diamonds a new role starts with
-    std::string channelKey;       // the key the channel's stand-in signs its users' proofs with; empty: no channel sign-ins
+    std::string channelKey;       // the key the channel's login signs its users' proofs with; empty: no channel sign-ins
+    int64_t channelProofSeconds = kChannelProofSeconds;  // the farthest ahead a proof may expire
     std::string accountTokenKey;  // the key of the account service's tokens; empty: no account-service sign-ins
     int32_t startLevel = 2;       // the level and gold a new role starts with
     int64_t startGold = 1000;

@@ -19,6 +19,7 @@
 #include <google/protobuf/repeated_field.h>
 
 #include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/ChannelProof.h"
 #include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/GameTables.h"
 #include "Tools/GameServer/SignInLimits.h"
@@ -83,7 +84,8 @@ struct WorldSettings
     int32_t warFightSeconds = -1;
     uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the system's random source
     int64_t startDiamonds = 0;     // the diamonds a new role starts with
-    std::string channelKey;        // the key of the channel stand-in's proofs; empty: channel sign-ins are refused
+    std::string channelKey;        // the key of the channel login's proofs; empty: channel sign-ins are refused
+    int64_t channelProofSeconds = kChannelProofSeconds;  // the farthest ahead a proof may expire
     std::string accountTokenKey;   // the account service's token key; empty: its sign-ins are refused
     int32_t startLevel = 2;        // the level and gold a new role starts with
     int64_t startGold = 1000;

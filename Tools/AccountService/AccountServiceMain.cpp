@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         else if (a == "--port" && serverkit::ParseNumber(value, 0, 65535, number))
             options.port = static_cast<uint16_t>(number);
         else if (a == "--token-seconds" && serverkit::ParseNumber(value, 1, 86400, number))
-            options.tokenSeconds = number;
+            options.desk.tokenSeconds = number;
         else if (a == "--time-limit" && serverkit::ParseNumber(value, 1, 86400 * 7, number))
             timeLimit = static_cast<double>(number);
         else
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     }
     if (argc % 2 == 0 || options.databasePath.empty() || options.certificatePath.empty() || options.keyPath.empty())
         return Usage();
-    if (!serverkit::ReadKeyFile(signingKeyFile, options.signingKey, error) || !serverkit::ReadKeyFile(tokenKeyFile, options.tokenKey, error))
+    if (!serverkit::ReadKeyFile(signingKeyFile, options.signingKey, error) || !serverkit::ReadKeyFile(tokenKeyFile, options.desk.tokenKey, error))
     {
         fprintf(stderr, "tarnu-accountservice: %s\n", error.c_str());
         return 2;

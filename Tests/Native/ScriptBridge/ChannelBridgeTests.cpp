@@ -87,7 +87,7 @@ TEST_F(ChannelBridgeTest, FailuresAndLogOutsReachTheScripts)
     PelloraSDKInit();
     service.FailNextRequest(7, "busy");
     PelloraLogOut();
-    EXPECT_EQ(DeliverAndTakeProven(), "login:100001:proof,logout:7|busy");
+    EXPECT_EQ(DeliverAndTake(), "login:100001:the-proof,logout:7|busy");
     EXPECT_TRUE(service.ZqCheckLoginStatus());
 }
 

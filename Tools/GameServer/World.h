@@ -92,6 +92,8 @@ struct WorldSettings
     bool firstQuestsDone = false;  // new roles start with their first quests handed in, unrewarded
     uint32_t passwordIterations = kPasswordIterations;  // the cost of a new password hash
     SignInLimitSettings signInLimits;
+    int32_t connectionsPerAccount = 3;  // live connections of one account
+    size_t signedInConnections = 0;     // signed-in connections together; 0: no limit
 };
 
 // What the battle side or the town saw that quests count: a place reached, a counted pair (a copy
@@ -237,6 +239,9 @@ public:
     // Sign-in and roles.
     // The account is signed in: its token stored (committing the transaction) and the replies sent.
     void GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction);
+    // Whether the connection may sign in to the account: the account's live connections and all the
+    // signed-in ones stay within their caps. Refuses it (logged) when not.
+    bool MayHoldSignIn(Session& session, int64_t account);
     void SendGateway(Session& to);
     // The role as others see it: its name, level and class, and what it wears.
     void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out);

@@ -179,3 +179,57 @@ TEST(GameSignInLimits, AnOlderCostsHashSignsInAndIsMadeAgainAtTodays)
     GamePlayer again(world.Port());
     EXPECT_TRUE(again.SignIn("early", "pw"));
 }
+
+// One account's token opens no more than a few live connections, the signed-in connections together
+// leave room for new players' sign-ins, and a signed-in connection that has gone silent is closed
+// while one that beats stays.
+TEST(GameSignInLimits, ATokenHoldsAFewConnectionsAndTheSilentAreClosed)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().passwordIterations = 1000;
+    world.Options().signedInConnections = 5;
+    world.Options().idleDeadlineMs = 3000;
+    const int cap = world.Options().connectionsPerAccount;
+    ASSERT_TRUE(world.Start());
+    std::vector<std::unique_ptr<GamePlayer>> held;
+    held.push_back(std::make_unique<GamePlayer>(world.Port()));
+    SendSignIn(*held[0], "wren", "pw");
+    SocketStruct285 signedIn;
+    ASSERT_TRUE(held[0]->Await(10102, &signedIn));
+    auto gameSignIn = [&](GamePlayer& player) {
+        SocketStruct013 game;
+        game.set_field1(signedIn.field1());
+        game.set_field2(signedIn.field2());
+        player.Send(10104, game);
+        return player.Saw(10104, 3s) ? 0 : player.AwaitRefusal();
+    };
+    for (int i = 1; i < cap; ++i)
+    {
+        held.push_back(std::make_unique<GamePlayer>(world.Port()));
+        EXPECT_EQ(gameSignIn(*held.back()), 0) << "connection " << i + 1;
+    }
+    GamePlayer overCap(world.Port());
+    EXPECT_EQ(gameSignIn(overCap), gameserver::kCodeTryLater) << "the token's connection past the cap";
+    GamePlayer newcomer(world.Port());
+    EXPECT_EQ(SignInRefusal(newcomer, "ash", "pw"), 0) << "a new player beside the held connections";
+    GamePlayer second(world.Port());
+    EXPECT_EQ(SignInRefusal(second, "birch", "pw"), 0);
+    GamePlayer third(world.Port());
+    EXPECT_EQ(SignInRefusal(third, "cedar", "pw"), gameserver::kCodeTryLater) << "past the room for signed-in connections";
+
+    // The newcomer beats; the token's connections say nothing and are let go.
+    Clock::time_point until = Clock::now() + 10s;
+    bool silentClosed = false;
+    while (!silentClosed && Clock::now() < until)
+    {
+        newcomer.SendEmpty(10118);
+        ASSERT_TRUE(newcomer.Await(10118)) << "the beating connection was closed";
+        silentClosed = held[0]->Link().WaitClosed(250ms);
+    }
+    EXPECT_TRUE(silentClosed);
+    for (auto& player : held)
+        EXPECT_TRUE(player->Link().WaitClosed(5s));
+    GamePlayer later(world.Port());
+    EXPECT_EQ(SignInRefusal(later, "cedar", "pw"), 0) << "room again once the silent are gone";
+}

@@ -98,6 +98,8 @@ TEST(AccountService, ManyLoginsAtOnceAreCheckedSideBySideWithinThePool)
 {
     accountservice::DeskSettings settings;
     settings.derivationsAtOnce = 4;
+    // Checks long enough to overlap, short enough that the last client's wait stays within its time-outs.
+    settings.passwordIterations = 100000;
     // Every check holds a wrong password of the address's allowance until it ends.
     settings.limits.wrongPasswordsPerAddressMinute = 100;
     ServedAccounts service(5, settings);

@@ -12,6 +12,7 @@
 #include <arpa/inet.h>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -37,6 +38,7 @@ constexpr auto kWarmUp = std::chrono::seconds(3);
 constexpr auto kMeasured = std::chrono::seconds(10);
 constexpr auto kUnanswered = std::chrono::seconds(5);
 constexpr int kClientThreads = 4;
+constexpr int kJoinThreads = 32;
 
 // What the crowd receives, read for the frames' ids only (the town's traffic is large, and the
 // clients must keep up with it without copying each body).
@@ -335,10 +337,27 @@ void BM_TownCrowd(benchmark::State& state, bool baseline)
     {
         RunningServer running(program);
         const uint16_t port = running.port;
+        if (port == 0)
+            return state.SkipWithError("the server did not listen");
+        // The crowd joins many at once, as the server's derivations run one a core: joined one by
+        // one, the first would have been silent past the server's idle deadline before the last.
         std::vector<Client> crowd(count);
-        for (int i = 0; i < count; ++i)
-            if (port == 0 || !Join(crowd[i], port, i))
-                return state.SkipWithError(("client " + std::to_string(i) + " could not join the town").c_str());
+        std::vector<int> failed;
+        std::mutex failedMutex;
+        std::vector<std::thread> joiners;
+        for (int t = 0; t < kJoinThreads; ++t)
+            joiners.emplace_back([&, t] {
+                for (int i = t; i < count; i += kJoinThreads)
+                    if (!Join(crowd[i], port, i))
+                    {
+                        std::lock_guard<std::mutex> lock(failedMutex);
+                        failed.push_back(i);
+                    }
+            });
+        for (std::thread& joiner : joiners)
+            joiner.join();
+        if (!failed.empty())
+            return state.SkipWithError(("client " + std::to_string(failed.front()) + " could not join the town").c_str());
         // Each client on its own beat, spread over the second.
         Clock::time_point start = Clock::now();
         for (int i = 0; i < count; ++i)

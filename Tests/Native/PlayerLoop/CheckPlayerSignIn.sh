@@ -13,9 +13,9 @@ PLAYER=$1 SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$5 SOURCES=$6 WORK=$7 FRAMES=$8
 
 rm -rf "$WORK"
 mkdir -p "$WORK/Data"
-# The channel stand-in signs its member's proof with the key of this file.
-od -An -N24 -tx1 /dev/urandom | tr -d ' \n' >"$WORK/channel.key"
-export TARNU_CHANNEL_KEY_FILE="$WORK/channel.key"
+# The channel stand-in hands its member the proof of this file (the scenario server takes any).
+printf '10001@21.9999999999.%s\n' "$(od -An -N32 -tx1 /dev/urandom | tr -d ' \n')" >"$WORK/channel.proof"
+export TARNU_CHANNEL_PROOF_FILE="$WORK/channel.proof"
 # The log exists before the server's shell opens it, so that the first look for the port never
 # fails on a missing file.
 : >"$WORK/server.log"
@@ -56,6 +56,5 @@ case "$line" in
   *'field3: "***"'*'field5: "10001"'*) ;;
   *) fail "the sign-in request does not carry the test account: $line" ;;
 esac
-grep -q "$(cat "$WORK/channel.key")" "$WORK/player.log" && fail "the channel key reached the player's log"
-grep -q "10001\.[0-9]*\.[0-9a-f]\{64\}" "$WORK/player.log" && fail "the member's proof reached the player's log"
+grep -q "$(sed 's/.*\.//' "$WORK/channel.proof")" "$WORK/player.log" && fail "the member's proof reached the player's log"
 echo "signed in: $line"

@@ -52,7 +52,7 @@ chmod +x "$WORK/player"
 # One start with these ports: the launcher must fail naming the port that is taken.
 check_refused() {
   local case=$1 game_port=$2 account_port=$3 taken=$4 status=0
-  printf 'loginPort = %s\naccountServicePort = %s\naccountSigningKey = 0123456789abcdef\n' "$game_port" "$account_port" \
+  printf 'loginPort = %s\naccountServicePort = %s\naccountSigningKey = 0123456789abcdef\nsignInChannel = 0\n' "$game_port" "$account_port" \
     >"$WORK/$case.cfg"
   mkdir -p "$WORK/$case/home"
   HOME="$WORK/$case/home" XDG_DATA_HOME="$WORK/$case/home" TARNU_PLAYER="$WORK/player" TARNU_GAME_SERVER="$GAME_SERVER" \

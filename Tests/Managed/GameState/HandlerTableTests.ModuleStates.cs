@@ -48,6 +48,9 @@ namespace GameStateEngineTests
             CollectionAssert.AreEqual(new long[] { 0, 1 }, Hub.listPanelModel.entries.Select(e => e.Field2));
             CollectionAssert.IsEmpty(Hub.guidePopUpManager.notices, "a claimed entry asks for no guide");
 
+            Dispatch(Frame(20201, new S2CStructAchieveInfo { Field1 = 9, Field2 = true }));
+            Assert.AreEqual(1, Hub.guidePopUpManager.notices.Count, "one finished achievement, one pop-up");
+            Hub.guidePopUpManager.notices.Clear();
             Dispatch(Frame(20201, new S2CStructAchieveInfo { Field1 = 9, Field3 = true }));
             CollectionAssert.AreEqual(new long[] { 0, 1 }, Hub.listPanelModel.entries.Select(e => e.Field2), "an unknown id changes no entry");
 

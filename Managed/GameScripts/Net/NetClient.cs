@@ -32,7 +32,7 @@ namespace GameScripts.Net
         public void Disconnect()
         {
             connection.Close();
-            battleEntries.Clear();
+            sceneEntries.Clear();
         }
         public bool IsConnected() { return connection.IsConnected(); }
         public bool HasPendingSends() { return connection.HasPendingSends(); }
@@ -56,8 +56,8 @@ namespace GameScripts.Net
         // Told of each request refused because the link is not up, with its message id.
         public Action<int> refusedWhileDown;
 
-        // The battle entries the requests sent so far have asked for.
-        public readonly BattleEntryRequests battleEntries = new BattleEntryRequests();
+        // The scene entries the requests sent so far have asked for.
+        public readonly SceneEntryRequests sceneEntries = new SceneEntryRequests();
 
         public bool Send<T>(int messageId, T contract)
         {
@@ -79,7 +79,7 @@ namespace GameScripts.Net
         bool Sent(int messageId, bool sent)
         {
             if (sent)
-                battleEntries.OnRequestSent(messageId);
+                sceneEntries.OnRequestSent(messageId);
             if (!sent && refusedWhileDown != null && connection.GetState() != NetState.Connected)
                 refusedWhileDown(messageId);
             return sent;

@@ -13,7 +13,7 @@ namespace GameScripts.Net
         const string NoRewardsText = "Message dispatcher: a stage result without rewards";
 
         // The server let the selected copy be entered: its stage is the battle the battle scene sets up.
-        [MsgIds(10601, NeedsPlayer = true, BattleEntry = true)]
+        [MsgIds(10601, NeedsPlayer = true, SceneEntry = true)]
         void On10601(Message_kx message)
         {
             GameEventHub hub = Hub;

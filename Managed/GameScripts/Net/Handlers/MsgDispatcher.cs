@@ -14,11 +14,11 @@ namespace GameScripts.Net
         const string NullMessageText = "Message dispatcher: no message to dispatch";
         const string NoHandlerText = "Message dispatcher: no handler for message id ";
         const string NoPlayerYetText = "Message dispatcher: no player has signed in, so this message is refused: message id ";
-        const string UnaskedEntryText = "Message dispatcher: a battle entry no request asked for is dropped: message id ";
+        const string UnaskedEntryText = "Message dispatcher: a scene entry no request asked for is dropped: message id ";
 
         readonly MsgHandler[] handlers = new MsgHandler[TableLength];
         readonly bool[] needsPlayer = new bool[TableLength];
-        readonly bool[] battleEntry = new bool[TableLength];
+        readonly bool[] sceneEntry = new bool[TableLength];
         // The lines a server can cause once per frame.
         protected readonly RepeatedLogLimiter repeatedLog = new RepeatedLogLimiter();
 
@@ -39,7 +39,7 @@ namespace GameScripts.Net
                             throw new InvalidOperationException("Message id " + id + " of " + method.Name + " is outside the table or bound twice");
                         handlers[id] = handler;
                         needsPlayer[id] = marked.NeedsPlayer;
-                        battleEntry[id] = marked.BattleEntry;
+                        sceneEntry[id] = marked.SceneEntry;
                     }
                 }
             }
@@ -65,7 +65,7 @@ namespace GameScripts.Net
                 repeatedLog.Warning(NoPlayerYetText, message.messageId);
                 return;
             }
-            if (battleEntry[message.messageId] && !EntryWasAskedFor(message.messageId))
+            if (sceneEntry[message.messageId] && !EntryWasAskedFor(message.messageId))
             {
                 repeatedLog.Warning(UnaskedEntryText, message.messageId);
                 return;
@@ -78,7 +78,7 @@ namespace GameScripts.Net
         static bool EntryWasAskedFor(int messageId)
         {
             NetClient client = Hub.netClient;
-            return client != null && client.battleEntries.Take(messageId);
+            return client != null && client.sceneEntries.Take(messageId);
         }
 
         public MsgHandler GetHandler(int messageId)

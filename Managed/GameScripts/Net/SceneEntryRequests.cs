@@ -1,12 +1,13 @@
-// The battle entries this client asked for. A request that the server may answer by moving the
+// The scene entries this client asked for. A request that the server may answer by moving the
 // player into a battle (a stage, a challenge, ready or start in a team room, a room's battle, a
-// walk's guard) marks the entry messages that answer it; an entry message is taken only while it is
-// marked, and taking it clears the mark, so entry frames nobody asked for load no battle.
+// walk's guard) or onto a union war's field marks the entry messages that answer it; an entry
+// message is taken only while it is marked, and taking it clears the mark, so entry frames nobody
+// asked for load no scene.
 using System.Collections.Generic;
 
 namespace GameScripts.Net
 {
-    public sealed class BattleEntryRequests
+    public sealed class SceneEntryRequests
     {
         // A request's id, then the entry messages that may answer it.
         static readonly Dictionary<int, int[]> entriesOfRequest = new Dictionary<int, int[]>
@@ -19,6 +20,7 @@ namespace GameScripts.Net
             { 11206, new[] { 11206 } },
             { 12601, new[] { 12601 } },
             { 11704, new[] { 11704 } },
+            { 20100, new[] { 20100 } },
         };
 
         readonly HashSet<int> expected = new HashSet<int>();

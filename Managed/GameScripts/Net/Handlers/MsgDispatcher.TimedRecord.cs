@@ -38,7 +38,7 @@ namespace GameScripts.Net
             if (window.Field1 != null)
                 record.ApplyDetail(DetailOf(window.Field1));
             else
-                Debug.LogWarningMessage(NoWindowText);
+                PeerLog.Warning(NoWindowText);
         }
 
         [MsgIds(22002)]

@@ -100,6 +100,15 @@ namespace GameScripts.GameState
             return true;
         }
 
+        public IEnumerable<object> All()
+        {
+            foreach (object value in byId)
+                if (value != null)
+                    yield return value;
+            foreach (object value in others.Values)
+                yield return value;
+        }
+
         public bool TryGet(int id, out object value)
         {
             if (id <= 0 || id > limit)
@@ -122,6 +131,9 @@ namespace GameScripts.GameState
             if (!objects.TryGet(rootId, out root))
                 throw Refusal("its root object " + rootId + " is not in it");
         }
+
+        // Every object of the stream, nested ones included.
+        public IEnumerable<object> Objects { get { return objects.All(); } }
 
         // The value itself, or the object a reference names.
         public object Resolve(object value)

@@ -250,6 +250,21 @@ namespace GameStateTests
             }
         }
 
+        // The check before the class library's formatter reads a stream (the animation graphs) refuses
+        // a map's forged bucket count, which the formatter would allocate, as well as what the reader
+        // refuses.
+        [Test]
+        public void TheFormattersCheckRefusesAForgedBucketCount()
+        {
+            byte[] map = TableFixtures.Stored(new Dictionary<string, int> { { "a", 1 } });
+            ObjectStreamCheck.Check(map, "map stream");
+            byte[] forged = Patched(map, Bytes(9, 2, 0, 0, 0, 3, 0, 0, 0, 9, 3, 0, 0, 0), Bytes(9, 2, 0, 0, 0).Concat(Huge).Concat(Bytes(9, 3, 0, 0, 0)).ToArray());
+            SerializationException refused = Assert.Throws<SerializationException>(() => ObjectStreamCheck.Check(forged, "map stream"));
+            Assert.AreEqual("The map stream is unreadable: a map declares 2147483632 buckets", refused.Message);
+            refused = Assert.Throws<SerializationException>(() => ObjectStreamCheck.Check(map.Take(map.Length - 1).ToArray(), "map stream"));
+            Assert.AreEqual("The map stream is unreadable: it ends inside a record", refused.Message);
+        }
+
         // Corrupted streams are refused with their reason, naming the table.
         [Test]
         public void CorruptedStreamsAreRefusedWithTheirReason()

@@ -153,6 +153,14 @@ namespace GameScripts.GameState
         static readonly string[] MapMembersWithEntries = { "Version", "Comparer", "HashSize", "KeyValuePairs" };
         static readonly string[] EntryMembers = { "key", "value" };
 
+        // The stored class names of a map from TKey to int, its default comparer and its entries.
+        static class MapNames<TKey>
+        {
+            public static readonly string Map = typeof(Dictionary<TKey, int>).FullName;
+            public static readonly string Comparer = EqualityComparer<TKey>.Default.GetType().FullName;
+            public static readonly string Entry = typeof(KeyValuePair<TKey, int>).FullName;
+        }
+
         // A dictionary stored by the class library: the version, the comparer (its default one for the
         // key type), the bucket count, and the entries as key-value pairs (absent for an empty map).
         Dictionary<TKey, int> Map<TKey>(object value, string what)
@@ -160,34 +168,42 @@ namespace GameScripts.GameState
             if (value == null)
                 return null;
             var stored = value as StreamObject;
-            if (stored == null || stored.type.name != typeof(Dictionary<TKey, int>).FullName || stored.type.library != null)
+            if (stored == null || stored.type.name != MapNames<TKey>.Map || stored.type.library != null)
                 throw Refusal(what + " is no map of the class library");
             if (stored.made != null)
                 return (Dictionary<TKey, int>)stored.made;
             bool withEntries = stored.type.memberNames.Length == MapMembersWithEntries.Length;
             object[] members = Members(stored, withEntries ? MapMembersWithEntries : MapMembers, what);
             var comparer = members[1] as StreamObject;
-            if (members[1] != null && (comparer == null || comparer.type.name != EqualityComparer<TKey>.Default.GetType().FullName))
+            if (members[1] != null && (comparer == null || comparer.type.name != MapNames<TKey>.Comparer))
                 throw Refusal(what + " has a comparer of its own");
             var entries = withEntries ? members[3] as StreamArray : null;
             if (withEntries && (entries == null || entries.rank != 1 || entries.elementKind != ObjectStreamReader.KindSystemClass ||
-                                entries.elementClass != typeof(KeyValuePair<TKey, int>).FullName))
+                                entries.elementClass != MapNames<TKey>.Entry))
                 throw Refusal(what + "'s entries are no array of key-value pairs");
             var map = new Dictionary<TKey, int>(withEntries ? entries.elements.Length : 0);
             stored.made = map;
+            StreamClass entryClass = null;
+            int keyAt = 0, valueAt = 0;
             if (withEntries)
                 foreach (object element in entries.elements)
                 {
                     var entry = graph.Resolve(element) as StreamObject;
                     if (entry == null || entry.type.name != entries.elementClass)
                         throw Refusal(what + " holds an entry that is no key-value pair");
-                    object[] pair = Members(entry, EntryMembers, what + "'s entry");
-                    if (!(pair[0] is TKey) || !(pair[1] is int))
+                    if (entry.type != entryClass)
+                    {
+                        Members(entry, EntryMembers, what + "'s entry");
+                        entryClass = entry.type;
+                        keyAt = entryClass.MemberIndex(EntryMembers[0]);
+                        valueAt = entryClass.MemberIndex(EntryMembers[1]);
+                    }
+                    object key = graph.Resolve(entry.values[keyAt]), position = entry.values[valueAt];
+                    if (!(key is TKey) || !(position is int))
                         throw Refusal(what + " holds an entry of other types than its own");
-                    var key = (TKey)pair[0];
-                    if (map.ContainsKey(key))
+                    if (map.ContainsKey((TKey)key))
                         throw Refusal(what + " holds the key '" + key + "' twice");
-                    map.Add(key, (int)pair[1]);
+                    map.Add((TKey)key, (int)position);
                 }
             return map;
         }

@@ -95,6 +95,21 @@ namespace GameScripts.GameState
 
         string ReadString()
         {
+            int length = ReadStringLength();
+            at += length;
+            return length <= chars.Length && IsAscii(at - length, length) ? AsciiString(at - length, length) : Encoding.UTF8.GetString(bytes, at - length, length);
+        }
+
+        // A name the reader does not keep (the declared types of members).
+        void SkipString()
+        {
+            int length = ReadStringLength();
+            at += length;
+        }
+
+        // The length of the string that follows, which must fit in the stream.
+        int ReadStringLength()
+        {
             int length = 0;
             for (int shift = 0; ; shift += 7)
             {
@@ -107,8 +122,7 @@ namespace GameScripts.GameState
             }
             if (length < 0 || length > Remaining)
                 Refuse("a string of " + length + " bytes exceeds the stream");
-            at += length;
-            return length <= chars.Length && IsAscii(at - length, length) ? AsciiString(at - length, length) : Encoding.UTF8.GetString(bytes, at - length, length);
+            return length;
         }
 
         // Most names and texts are ASCII, which is read without the decoder's cost per call.
@@ -188,8 +202,9 @@ namespace GameScripts.GameState
             return StreamPrimitive.Of(type);
         }
 
-        // A kind's additional information: the primitive type, or the class name and library.
-        void ReadKindInfo(byte kind, out byte primitive, out string className, out string library)
+        // A kind's additional information: the primitive type, or the class name and library (kept
+        // when keepName is set).
+        void ReadKindInfo(byte kind, bool keepName, out byte primitive, out string className, out string library)
         {
             primitive = 0;
             className = null;
@@ -202,8 +217,15 @@ namespace GameScripts.GameState
                 if (primitive > LastPrimitiveType)
                     Refuse("unknown primitive type " + primitive);
                 break;
-            case KindSystemClass: className = ReadString(); break;
-            case KindClass: className = ReadString(); library = Library(ReadInt()); break;
+            case KindSystemClass:
+            case KindClass:
+                if (keepName)
+                    className = ReadString();
+                else
+                    SkipString();
+                if (kind == KindClass)
+                    library = Library(ReadInt());
+                break;
             case KindString: case KindObject: case KindObjectArray: case KindStringArray: break;
             default: Refuse("unknown member type " + kind); break;
             }
@@ -234,7 +256,7 @@ namespace GameScripts.GameState
                 for (int i = 0; i < count; i++)
                 {
                     string ignoredName, ignoredLibrary;
-                    ReadKindInfo(type.memberKinds[i], out type.memberPrimitives[i], out ignoredName, out ignoredLibrary);
+                    ReadKindInfo(type.memberKinds[i], false, out type.memberPrimitives[i], out ignoredName, out ignoredLibrary);
                 }
             }
             else
@@ -349,7 +371,7 @@ namespace GameScripts.GameState
                     byte elementKind = ReadByte();
                     byte primitive;
                     string className, library;
-                    ReadKindInfo(elementKind, out primitive, out className, out library);
+                    ReadKindInfo(elementKind, true, out primitive, out className, out library);
                     if (elementKind == KindPrimitive && length > Remaining)
                         Refuse("an array of " + length + " primitives exceeds the stream");
                     StreamArray array = ReadArray(objectId, length, elementKind, primitive, className, library, depth);

@@ -5,7 +5,7 @@
 // Every string, member list and primitive array must fit in the bytes that remain before anything
 // of its size is made; the elements of all other arrays together may number at most 16 per byte of
 // the stream (runs of nulls take a few bytes for any count), so a forged length can never allocate
-// far beyond the stream's own size. Ids are keys of maps, never indexes. Truncated or corrupted
+// far beyond the stream's own size, nor can a forged id (StreamObjectTable). Truncated or corrupted
 // bytes raise SerializationException ("The <stream name> is unreadable: <reason>").
 using System;
 using System.Collections.Generic;
@@ -97,7 +97,7 @@ namespace GameScripts.GameState
         {
             int length = ReadStringLength();
             at += length;
-            return length <= chars.Length && IsAscii(at - length, length) ? AsciiString(at - length, length) : Encoding.UTF8.GetString(bytes, at - length, length);
+            return Encoding.UTF8.GetString(bytes, at - length, length);
         }
 
         // A name the reader does not keep (the declared types of members).
@@ -123,24 +123,6 @@ namespace GameScripts.GameState
             if (length < 0 || length > Remaining)
                 Refuse("a string of " + length + " bytes exceeds the stream");
             return length;
-        }
-
-        // Most names and texts are ASCII, which is read without the decoder's cost per call.
-        readonly char[] chars = new char[256];
-
-        bool IsAscii(int start, int length)
-        {
-            for (int i = start; i < start + length; i++)
-                if (bytes[i] >= 0x80)
-                    return false;
-            return true;
-        }
-
-        string AsciiString(int start, int length)
-        {
-            for (int i = 0; i < length; i++)
-                chars[i] = (char)bytes[start + i];
-            return new string(chars, 0, length);
         }
 
         int ReadHeader()

@@ -53,7 +53,7 @@ namespace GameScripts.GameState
                 int at = value.type.MemberIndex(names[i]);
                 if (at < 0)
                     throw Refusal(what + " has no member '" + names[i] + "'");
-                found[i] = graph.Resolve(value.values[at]);
+                found[i] = value.values[at];
             }
             return found;
         }
@@ -83,7 +83,7 @@ namespace GameScripts.GameState
             var rows = new ExlRow_kx[array.elements.Length];
             array.made = rows;
             for (int i = 0; i < rows.Length; i++)
-                rows[i] = Row(graph.Resolve(array.elements[i]), i);
+                rows[i] = Row(array.elements[i], i);
             return rows;
         }
 
@@ -107,7 +107,7 @@ namespace GameScripts.GameState
                 return (ExlRow_kx)stored.made;
             var row = new ExlRow_kx();
             stored.made = row;
-            row.cells = Cells(graph.Resolve(stored.values[0]), position);
+            row.cells = Cells(stored.values[0], position);
             return row;
         }
 
@@ -123,7 +123,7 @@ namespace GameScripts.GameState
             {
                 object[] cells = array.elements;
                 for (int i = 0; i < cells.Length; i++)
-                    cells[i] = Cell(graph.Resolve(cells[i]), position);
+                    cells[i] = Cell(cells[i], position);
                 array.made = cells;
             }
             return (object[])array.made;
@@ -188,7 +188,7 @@ namespace GameScripts.GameState
             if (withEntries)
                 foreach (object element in entries.elements)
                 {
-                    var entry = graph.Resolve(element) as StreamObject;
+                    var entry = element as StreamObject;
                     if (entry == null || entry.type.name != entries.elementClass)
                         throw Refusal(what + " holds an entry that is no key-value pair");
                     if (entry.type != entryClass)
@@ -198,7 +198,7 @@ namespace GameScripts.GameState
                         keyAt = entryClass.MemberIndex(EntryMembers[0]);
                         valueAt = entryClass.MemberIndex(EntryMembers[1]);
                     }
-                    object key = graph.Resolve(entry.values[keyAt]), position = entry.values[valueAt];
+                    object key = entry.values[keyAt], position = entry.values[valueAt];
                     if (!(key is TKey) || !(position is int))
                         throw Refusal(what + " holds an entry of other types than its own");
                     if (map.ContainsKey((TKey)key))

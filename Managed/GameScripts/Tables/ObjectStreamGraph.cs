@@ -45,13 +45,6 @@ namespace GameScripts.GameState
         public object made;
     }
 
-    // A reference to the object of an id, resolved through ObjectStreamGraph.Resolve.
-    public sealed class StreamRef
-    {
-        public readonly int id;
-        public StreamRef(int id) { this.id = id; }
-    }
-
     // A primitive value of a type other than a 32-bit integer or float, which the graph does not keep.
     public sealed class StreamPrimitive
     {
@@ -134,18 +127,6 @@ namespace GameScripts.GameState
 
         // Every object of the stream, nested ones included.
         public IEnumerable<object> Objects { get { return objects.All(); } }
-
-        // The value itself, or the object a reference names.
-        public object Resolve(object value)
-        {
-            var reference = value as StreamRef;
-            if (reference == null)
-                return value;
-            object found;
-            if (!objects.TryGet(reference.id, out found))
-                throw Refusal("a reference names the object " + reference.id + ", which it does not hold");
-            return found;
-        }
 
         // "The <stream name> is unreadable: <reason>".
         public System.Runtime.Serialization.SerializationException Refusal(string reason)

@@ -1,7 +1,8 @@
 // Reads a stream of the class library's binary object format (the records its binary formatter
 // writes) into an ObjectStreamGraph, making no object of any type the stream names. A member or
 // element value is then null, a boxed 32-bit integer or float, a string, a StreamPrimitive (any
-// other primitive), a StreamObject, a StreamArray or a StreamRef.
+// other primitive), a StreamObject or a StreamArray; a reference is replaced by the object it names
+// (references to objects later in the stream once the stream is read).
 // Every string, member list and primitive array must fit in the bytes that remain before anything
 // of its size is made; the elements of all other arrays together may number at most 16 per byte of
 // the stream (runs of nulls take a few bytes for any count), so a forged length can never allocate
@@ -30,14 +31,23 @@ namespace GameScripts.GameState
         const int MaxDepth = 64;
         const int ElementsPerByte = 16;
 
-        // The null-run marker returned by ReadValue; its count is in nullRun.
-        static readonly object NullRun = new object();
+        // The markers ReadValue returns for a run of nulls (its count in nullRun) and for a reference
+        // to an object not read yet (its id in forwardId).
+        static readonly object NullRun = new object(), Forward = new object();
+
+        // A slot that a reference to an object later in the stream fills once the stream is read.
+        struct ForwardReference
+        {
+            public object[] slots;
+            public int index, id;
+        }
 
         readonly byte[] bytes;
         readonly string refusalPrefix;
         int at;
         long elementBudget;
-        int nullRun;
+        int nullRun, forwardId;
+        readonly List<ForwardReference> forwards = new List<ForwardReference>();
         readonly StreamObjectTable objects;
         readonly Dictionary<int, StreamClass> classes = new Dictionary<int, StreamClass>();
         readonly Dictionary<int, string> libraries = new Dictionary<int, string>();
@@ -58,7 +68,28 @@ namespace GameScripts.GameState
             while (reader.ReadTopLevel()) {}
             if (reader.at != bytes.Length)
                 reader.Refuse((bytes.Length - reader.at) + " bytes follow its end");
+            reader.ResolveForwards();
             return new ObjectStreamGraph(reader.objects, rootId, reader.refusalPrefix);
+        }
+
+        void ResolveForwards()
+        {
+            foreach (ForwardReference forward in forwards)
+            {
+                object target;
+                if (!objects.TryGet(forward.id, out target))
+                    Refuse("a reference names the object " + forward.id + ", which it does not hold");
+                forward.slots[forward.index] = target;
+            }
+        }
+
+        // The value read for a slot, a forward reference noted for it.
+        object Slot(object value, object[] slots, int index)
+        {
+            if (value != Forward)
+                return value;
+            forwards.Add(new ForwardReference { slots = slots, index = index, id = forwardId });
+            return null;
         }
 
         void Refuse(string reason) { throw new SerializationException(refusalPrefix + reason); }
@@ -143,7 +174,7 @@ namespace GameScripts.GameState
             object value = ReadValue(0, false);
             if (value == MessageEndMarker)
                 return false;
-            if (value != null && !(value is string) && !(value is StreamObject) && !(value is StreamArray))
+            if (value == Forward || (value != null && !(value is string) && !(value is StreamObject) && !(value is StreamArray)))
                 Refuse("a record outside any object holds no object");
             return true;
         }
@@ -263,7 +294,7 @@ namespace GameScripts.GameState
             var made = new StreamObject { type = type, values = new object[type.memberNames.Length] };
             Register(objectId, made);
             for (int i = 0; i < made.values.Length; i++)
-                made.values[i] = type.memberKinds[i] == KindPrimitive ? ReadPrimitive(type.memberPrimitives[i]) : ReadValue(depth + 1, false);
+                made.values[i] = type.memberKinds[i] == KindPrimitive ? ReadPrimitive(type.memberPrimitives[i]) : Slot(ReadValue(depth + 1, false), made.values, i);
             return made;
         }
 
@@ -291,7 +322,10 @@ namespace GameScripts.GameState
                     filled += nullRun;
                 }
                 else
-                    array.elements[filled++] = value;
+                {
+                    array.elements[filled] = Slot(value, array.elements, filled);
+                    filled++;
+                }
             }
             return array;
         }
@@ -367,7 +401,12 @@ namespace GameScripts.GameState
                         Refuse("a typed primitive holds a string");
                     return ReadPrimitive(type);
                 }
-            case MemberReference: return new StreamRef(ReadInt());
+            case MemberReference:
+                {
+                    forwardId = ReadInt();
+                    object target;
+                    return objects.TryGet(forwardId, out target) ? target : Forward;
+                }
             case ObjectNull: return null;
             case MessageEnd:
                 if (depth > 0)

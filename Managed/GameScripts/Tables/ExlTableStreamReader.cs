@@ -33,13 +33,7 @@ namespace GameScripts.GameState
 
         static bool IsOurs(string className, string library, string expected)
         {
-            return className == expected && library != null && SimpleName(library) == Library;
-        }
-
-        static string SimpleName(string assemblyName)
-        {
-            int comma = assemblyName.IndexOf(',');
-            return (comma < 0 ? assemblyName : assemblyName.Substring(0, comma)).Trim();
+            return className == expected && library != null && AdmittedTypeBinder.SimpleName(library) == Library;
         }
 
         // The member values of the object in the order of the names, which must be all it has.
@@ -111,7 +105,7 @@ namespace GameScripts.GameState
             return row;
         }
 
-        // The stored cell array itself, its references resolved.
+        // The stored cell array itself, each cell of the table's own kinds.
         object[] Cells(object value, int position)
         {
             if (value == null)

@@ -51,13 +51,20 @@ namespace GameScripts.GameState
         public readonly string typeName;
         StreamPrimitive(string typeName) { this.typeName = typeName; }
 
+        // The primitive types by their number in the stream (4 and 17 name none a value can have).
+        static readonly string[] typeNames =
+        {
+            "", "Boolean", "Byte", "Char", "", "Decimal", "Double", "Int16", "Int32", "Int64", "SByte", "Single",
+            "TimeSpan", "DateTime", "UInt16", "UInt32", "UInt64", "", "String",
+        };
+
         static readonly StreamPrimitive[] ofType = MakeAll();
 
         static StreamPrimitive[] MakeAll()
         {
-            var all = new StreamPrimitive[ObjectStreamReader.LastPrimitiveType + 1];
+            var all = new StreamPrimitive[typeNames.Length];
             for (int i = 0; i < all.Length; i++)
-                all[i] = new StreamPrimitive("primitive of type " + i);
+                all[i] = new StreamPrimitive(typeNames[i]);
             return all;
         }
 

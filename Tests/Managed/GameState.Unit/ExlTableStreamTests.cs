@@ -107,7 +107,7 @@ namespace GameStateTests
             {
                 { "the table's extra member holds a cell of another kind than an int, a float or a text (an object of System.DelegateSerializationHolder)", withDelegate },
                 { "the row at 0 holds a cell of another kind than an int, a float or a text (an object of System.IO.FileInfo)", withFile },
-                { "the row at 2 holds a cell of another kind than an int, a float or a text (a primitive of type 6)", withDouble },
+                { "the row at 2 holds a cell of another kind than an int, a float or a text (a Double)", withDouble },
             };
             foreach (KeyValuePair<string, ExlTable> refusal in cases)
             {

@@ -6,7 +6,7 @@ namespace GameScripts.GameState
 {
     // A class as a stream describes it: its name, its library's name (null for the class library's
     // own classes) and its members in stored order, with their stored kinds.
-    public sealed class StreamClass
+    sealed class StreamClass
     {
         public string name;
         public string library;
@@ -25,7 +25,7 @@ namespace GameScripts.GameState
     }
 
     // An object of a class: its member values in stored order (see ObjectStreamReader for the value kinds).
-    public sealed class StreamObject
+    sealed class StreamObject
     {
         public StreamClass type;
         public object[] values;
@@ -35,7 +35,7 @@ namespace GameScripts.GameState
 
     // An array: its element type and, unless its elements are primitives (which are skipped), its
     // elements flattened in stored order.
-    public sealed class StreamArray
+    sealed class StreamArray
     {
         public byte elementKind;    // BinaryType of the elements
         public string elementClass; // for elements of a class: its name
@@ -46,7 +46,7 @@ namespace GameScripts.GameState
     }
 
     // A primitive value of a type other than a 32-bit integer or float, which the graph does not keep.
-    public sealed class StreamPrimitive
+    sealed class StreamPrimitive
     {
         public readonly string typeName;
         StreamPrimitive(string typeName) { this.typeName = typeName; }
@@ -118,7 +118,7 @@ namespace GameScripts.GameState
         }
     }
 
-    public sealed class ObjectStreamGraph
+    sealed class ObjectStreamGraph
     {
         readonly StreamObjectTable objects;
         readonly string refusalPrefix;

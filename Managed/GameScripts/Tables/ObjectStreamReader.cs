@@ -15,7 +15,7 @@ using System.Text;
 
 namespace GameScripts.GameState
 {
-    public sealed class ObjectStreamReader
+    sealed class ObjectStreamReader
     {
         // Record kinds.
         const byte Header = 0, ClassWithId = 1, SystemClassWithMembers = 2, ClassWithMembers = 3,

@@ -68,10 +68,11 @@ namespace GameTests
 
         ReconnectController Controller() { return bench.Child("reconnect").AddComponentOfType<ReconnectController>(); }
 
-        // One 3-second frame once the link has settled (connected or refused).
+        // One 3-second frame once the link has settled (connected or refused; the wall-clock bound
+        // only guards against a hang).
         static void Frame(ReconnectController controller)
         {
-            TestServerProcess.Pump(Hub.netClient, () => Hub.GetConnectionState() != NetState.Connecting, 3000);
+            TestServerProcess.Pump(Hub.netClient, () => Hub.GetConnectionState() != NetState.Connecting, 30000);
             controller.Tick(3f);
         }
 

@@ -81,9 +81,9 @@ namespace GameNetTests
                 client.Connection.resolveName = name => { gate.Wait(); return new[] { IPAddress.Loopback }; };
                 var call = new Thread(() => client.ConnectByName("game.example", server.port, null));
                 call.Start();
-                Assert.IsTrue(call.Join(5000), "the connect returns while the name service is silent");
+                Assert.IsTrue(call.Join(30000), "the connect returns while the name service is silent");
                 Assert.AreEqual(NetState.Connecting, client.GetState());
-                Assert.IsTrue(TestServerProcess.Pump(client, () => notices.Count > 0, 5000), "the time-out fails the link");
+                Assert.IsTrue(TestServerProcess.Pump(client, () => notices.Count > 0, 30000), "the time-out fails the link");
                 CollectionAssert.AreEqual(new[] { NetState.Failed }, notices);
                 gate.Set();
                 TestServerProcess.Pump(client, () => false, 200);

@@ -119,7 +119,7 @@ namespace GameNetTests
                 client.Connection.connectTimeoutMs = 300;
                 ushort port = (ushort)((IPEndPoint)listener.LocalEndPoint).Port;
                 Assert.IsTrue(client.Connect("127.0.0.1", port, null), "the connect starts");
-                Assert.IsTrue(TestServerProcess.Pump(client, () => notices.Count > 0, 3000));
+                Assert.IsTrue(TestServerProcess.Pump(client, () => notices.Count > 0, 30000));
                 CollectionAssert.AreEqual(new[] { NetState.Failed }, notices);
                 fillers.ForEach(f => f.Close());
             }

@@ -1,29 +1,38 @@
 // Writes the scripting reference: an HTML page per public type of an assembly, with its members'
-// signatures and the summaries of the assembly's XML documentation comments, and an index.
-// Usage: ScriptReference.exe <assembly.dll> <documentation.xml> <output folder>
+// signatures and the summaries of the assembly's XML documentation comments, an index, and a page of
+// the messages the engine sends to scripts. With --missing it lists what has no summary instead.
 using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using System.Reflection;
 using System.Text;
+using System.Text.RegularExpressions;
 using System.Xml;
 
 static class ScriptReference
 {
+    const string Usage = "usage: ScriptReference.exe <assembly.dll> <documentation.xml> <messages.txt> <output folder>\n"
+        + "       ScriptReference.exe --missing <assembly.dll> <documentation.xml> <source folder>";
+
     static int Main(string[] args)
     {
-        if (args.Length != 3)
+        bool missing = args.Length == 4 && args[0] == "--missing";
+        if (args.Length != 4)
         {
-            Console.Error.WriteLine("usage: ScriptReference.exe <assembly.dll> <documentation.xml> <output folder>");
+            Console.Error.WriteLine(Usage);
             return 2;
         }
+        int first = missing ? 1 : 0;
         Assembly assembly;
         Dictionary<string, XmlElement> docs;
+        List<ScriptMessage> messages = null;
         try
         {
-            assembly = Assembly.LoadFrom(args[0]);
-            docs = ReadDocumentation(args[1]);
+            assembly = Assembly.LoadFrom(args[first]);
+            docs = ReadDocumentation(args[first + 1]);
+            if (!missing)
+                messages = ScriptMessage.Read(args[2]);
         }
         catch (Exception e)
         {
@@ -31,12 +40,15 @@ static class ScriptReference
             return 1;
         }
         Type[] types = assembly.GetExportedTypes().OrderBy(t => t.Namespace).ThenBy(TypeName).ToArray();
+        if (missing)
+            return MissingSummaries.Report(types, docs, args[3]);
         var known = new HashSet<Type>(types);
-        Directory.CreateDirectory(args[2]);
+        Directory.CreateDirectory(args[3]);
         var writer = new PageWriter(docs, known);
         foreach (Type type in types)
-            File.WriteAllText(Path.Combine(args[2], PageName(type)), writer.TypePage(type));
-        File.WriteAllText(Path.Combine(args[2], "index.html"), writer.Index(assembly.GetName().Name, types));
+            File.WriteAllText(Path.Combine(args[3], PageName(type)), writer.TypePage(type));
+        File.WriteAllText(Path.Combine(args[3], PageWriter.MessagesPage), writer.Messages(messages));
+        File.WriteAllText(Path.Combine(args[3], "index.html"), writer.Index(assembly.GetName().Name, types));
         return 0;
     }
 
@@ -123,9 +135,138 @@ static class DocumentationIds
     }
 }
 
-sealed class PageWriter
+// The members a type's page lists, by section in page order, each sorted by name: an enum's values;
+// a delegate's none (its page shows the signature); otherwise its declared public constructors,
+// fields, properties, methods (operators included, accessors not) and events.
+static class ListedMembers
 {
     const BindingFlags Declared = BindingFlags.Public | BindingFlags.Instance | BindingFlags.Static | BindingFlags.DeclaredOnly;
+
+    public sealed class Section
+    {
+        public string Title;
+        public MemberInfo[] Members;
+    }
+
+    public static List<Section> Of(Type type)
+    {
+        var sections = new List<Section>();
+        if (type.IsEnum)
+        {
+            Add(sections, "Values", type.GetFields(BindingFlags.Public | BindingFlags.Static));
+            return sections;
+        }
+        if (typeof(Delegate).IsAssignableFrom(type.BaseType))
+            return sections;
+        Add(sections, "Constructors", type.GetConstructors(Declared));
+        Add(sections, "Fields", type.GetFields(Declared).Where(f => !f.IsSpecialName));
+        Add(sections, "Properties", type.GetProperties(Declared));
+        Add(sections, "Methods", type.GetMethods(Declared).Where(m => !m.IsSpecialName || m.Name.StartsWith("op_")));
+        Add(sections, "Events", type.GetEvents(Declared));
+        return sections;
+    }
+
+    static void Add(List<Section> sections, string title, IEnumerable<MemberInfo> members)
+    {
+        MemberInfo[] list = members.OrderBy(m => m.Name, StringComparer.Ordinal).ToArray();
+        if (list.Length > 0)
+            sections.Add(new Section { Title = title, Members = list });
+    }
+}
+
+// Lists every public type and listed member that has no summary, with the source file that
+// declares it, and fails when there is one. A parameterless constructor that no source declares
+// is the compiler's and cannot carry a comment, so it is left out.
+static class MissingSummaries
+{
+    public static int Report(Type[] types, Dictionary<string, XmlElement> docs, string sourceFolder)
+    {
+        var sources = Directory.GetFiles(sourceFolder, "*.cs", SearchOption.AllDirectories)
+            .OrderBy(f => f, StringComparer.Ordinal)
+            .ToDictionary(f => f.Substring(sourceFolder.TrimEnd('/').Length + 1), File.ReadAllText);
+        int count = 0;
+        foreach (Type type in types)
+        {
+            string shortName = type.Name.Split('`')[0];
+            string[] files = sources.Where(s => DeclaresType(s.Value, shortName)).Select(s => s.Key).ToArray();
+            if (!HasSummary(docs, DocumentationIds.Of(type)))
+            {
+                Console.WriteLine(ScriptReference.TypeName(type) + "  (" + string.Join(", ", files) + ")");
+                count++;
+            }
+            foreach (ListedMembers.Section section in ListedMembers.Of(type))
+            {
+                foreach (MemberInfo member in section.Members)
+                {
+                    if (HasSummary(docs, DocumentationIds.Of(member)))
+                        continue;
+                    string word = member is ConstructorInfo ? shortName : member.Name.StartsWith("op_") ? "operator" : member.Name;
+                    var pattern = new Regex(member is ConstructorInfo ? @"\bpublic\s+" + Regex.Escape(word) + @"\s*\(" : @"\b" + Regex.Escape(word) + @"\b");
+                    string file = files.FirstOrDefault(f => pattern.IsMatch(sources[f]));
+                    if (file == null && member is ConstructorInfo && ((ConstructorInfo)member).GetParameters().Length == 0)
+                        continue;
+                    Console.WriteLine(ScriptReference.TypeName(type) + "." + MemberName(member) + "  (" + (file ?? string.Join(", ", files)) + ")");
+                    count++;
+                }
+            }
+        }
+        Console.WriteLine(count + " public types and members without a summary");
+        return count == 0 ? 0 : 1;
+    }
+
+    static bool DeclaresType(string source, string name)
+    {
+        return Regex.IsMatch(source, @"\b(class|struct|interface|enum)\s+" + Regex.Escape(name) + @"\b")
+            || Regex.IsMatch(source, @"\bdelegate\s+[\w<>\[\], .]+?\s+" + Regex.Escape(name) + @"\s*[(<]");
+    }
+
+    static bool HasSummary(Dictionary<string, XmlElement> docs, string id)
+    {
+        XmlElement member;
+        return docs.TryGetValue(id, out member) && member["summary"] != null && member["summary"].InnerText.Trim() != "";
+    }
+
+    static string MemberName(MemberInfo member)
+    {
+        var method = member as MethodBase;
+        if (method == null)
+            return member.Name;
+        string name = method.IsConstructor ? "ctor" : method.Name;
+        return name + "(" + string.Join(", ", method.GetParameters().Select(p => p.ParameterType.Name)) + ")";
+    }
+}
+
+// A message the engine sends to scripts: a method a script declares to receive it, its
+// parameters and when it is sent. Read from a text file of lines "name | parameters | when";
+// blank lines and lines starting with '#' are skipped.
+sealed class ScriptMessage
+{
+    public string Name;
+    public string Parameters;
+    public string When;
+
+    public static List<ScriptMessage> Read(string path)
+    {
+        var messages = new List<ScriptMessage>();
+        int number = 0;
+        foreach (string line in File.ReadAllLines(path))
+        {
+            number++;
+            string text = line.Trim();
+            if (text == "" || text.StartsWith("#"))
+                continue;
+            string[] parts = text.Split('|');
+            if (parts.Length != 3 || parts[0].Trim() == "" || parts[2].Trim() == "")
+                throw new FormatException(path + ":" + number + ": expected \"name | parameters | when\"");
+            messages.Add(new ScriptMessage { Name = parts[0].Trim(), Parameters = parts[1].Trim(), When = parts[2].Trim() });
+        }
+        return messages;
+    }
+}
+
+sealed class PageWriter
+{
+    public const string MessagesPage = "messages.html";
 
     static readonly Dictionary<Type, string> Keywords = new Dictionary<Type, string>
     {
@@ -149,6 +290,7 @@ sealed class PageWriter
         var body = new StringBuilder();
         body.Append("<h1>").Append(Escape(assemblyName)).Append(" scripting reference</h1>\n");
         body.Append("<p>Every public type of the engine's scripting interface. Types with a summary come first within each namespace.</p>\n");
+        body.Append("<p><a href=\"").Append(MessagesPage).Append("\">Messages the engine sends to scripts</a></p>\n");
         foreach (var group in types.GroupBy(t => t.Namespace))
         {
             body.Append("<h2>").Append(Escape(group.Key)).Append("</h2>\n<table>\n");
@@ -174,43 +316,64 @@ sealed class PageWriter
         body.Append("</p>\n");
         AppendDocumentation(body, DocumentationIds.Of(type));
 
-        if (type.IsEnum)
-        {
-            Section<FieldInfo>(body, "Values", type.GetFields(BindingFlags.Public | BindingFlags.Static),
-                f => Escape(f.Name) + " = " + Convert.ToInt64(f.GetRawConstantValue()));
-            return Page(name, body.ToString());
-        }
         if (typeof(Delegate).IsAssignableFrom(type.BaseType))
         {
             MethodInfo invoke = type.GetMethod("Invoke");
             body.Append("<pre>").Append(TypeReference(invoke.ReturnType)).Append(' ').Append(Escape(name))
                 .Append(ParameterList(invoke.GetParameters())).Append("</pre>\n");
-            return Page(name, body.ToString());
         }
-        Section<ConstructorInfo>(body, "Constructors", type.GetConstructors(Declared), c => Escape(type.Name.Split('`')[0]) + ParameterList(c.GetParameters()));
-        Section<FieldInfo>(body, "Fields", type.GetFields(Declared).Where(f => !f.IsSpecialName),
-            f => f.IsLiteral
-                ? "const " + TypeReference(f.FieldType) + " " + Escape(f.Name) + " = " + Escape(Convert.ToString(f.GetRawConstantValue(), System.Globalization.CultureInfo.InvariantCulture))
-                : Static(f.IsStatic) + (f.IsInitOnly ? "readonly " : "") + TypeReference(f.FieldType) + " " + Escape(f.Name));
-        Section<PropertyInfo>(body, "Properties", type.GetProperties(Declared), PropertySignature);
-        Section<MethodInfo>(body, "Methods", type.GetMethods(Declared).Where(m => !m.IsSpecialName || m.Name.StartsWith("op_")), MethodSignature);
-        Section<EventInfo>(body, "Events", type.GetEvents(Declared), e => "event " + TypeReference(e.EventHandlerType) + " " + Escape(e.Name));
+        foreach (ListedMembers.Section section in ListedMembers.Of(type))
+        {
+            body.Append("<h2>").Append(section.Title).Append("</h2>\n<dl>\n");
+            foreach (MemberInfo member in section.Members)
+            {
+                body.Append("<dt><code>").Append(Signature(member)).Append("</code></dt>\n<dd>");
+                AppendDocumentation(body, DocumentationIds.Of(member));
+                body.Append("</dd>\n");
+            }
+            body.Append("</dl>\n");
+        }
         return Page(name, body.ToString());
     }
 
-    void Section<T>(StringBuilder body, string title, IEnumerable<T> members, Func<T, string> signature) where T : MemberInfo
+    string Signature(MemberInfo member)
     {
-        var list = members.OrderBy(m => m.Name, StringComparer.Ordinal).ToList();
-        if (list.Count == 0)
-            return;
-        body.Append("<h2>").Append(title).Append("</h2>\n<dl>\n");
-        foreach (T member in list)
+        var field = member as FieldInfo;
+        if (field != null)
         {
-            body.Append("<dt><code>").Append(signature(member)).Append("</code></dt>\n<dd>");
-            AppendDocumentation(body, DocumentationIds.Of(member));
-            body.Append("</dd>\n");
+            if (field.DeclaringType.IsEnum)
+                return Escape(field.Name) + " = " + Convert.ToInt64(field.GetRawConstantValue());
+            return field.IsLiteral
+                ? "const " + TypeReference(field.FieldType) + " " + Escape(field.Name) + " = " + Escape(Convert.ToString(field.GetRawConstantValue(), System.Globalization.CultureInfo.InvariantCulture))
+                : Static(field.IsStatic) + (field.IsInitOnly ? "readonly " : "") + TypeReference(field.FieldType) + " " + Escape(field.Name);
+        }
+        var constructor = member as ConstructorInfo;
+        if (constructor != null)
+            return Escape(constructor.DeclaringType.Name.Split('`')[0]) + ParameterList(constructor.GetParameters());
+        var property = member as PropertyInfo;
+        if (property != null)
+            return PropertySignature(property);
+        var method = member as MethodInfo;
+        if (method != null)
+            return MethodSignature(method);
+        var e = (EventInfo)member;
+        return "event " + TypeReference(e.EventHandlerType) + " " + Escape(e.Name);
+    }
+
+    public string Messages(List<ScriptMessage> messages)
+    {
+        var body = new StringBuilder();
+        body.Append("<p><a href=\"index.html\">Index</a></p>\n<h1>Messages the engine sends to scripts</h1>\n");
+        body.Append("<p>A script receives a message by declaring a method of that name with the parameters shown; "
+            + "each entry says when the engine calls it.</p>\n<dl>\n");
+        foreach (ScriptMessage message in messages)
+        {
+            body.Append("<dt id=\"").Append(Escape(message.Name)).Append("\"><code>").Append(Escape(message.Name))
+                .Append('(').Append(Escape(message.Parameters)).Append(")</code></dt>\n<dd><p>").Append(Escape(message.When))
+                .Append("</p></dd>\n");
         }
         body.Append("</dl>\n");
+        return Page("Messages the engine sends to scripts", body.ToString());
     }
 
     void AppendDocumentation(StringBuilder body, string id)

@@ -35,7 +35,7 @@ namespace TarnuEngine
         /// <summary>The name of the level last loaded.</summary>
         public static extern string loadedLevelName { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
-        // The name wins when not null, else the index; synchronous loads return nothing to scripts.
+        /// <summary>Loads a level by name (when not null) or index; additive keeps the current scene's objects; mustCompleteNextFrame loads at the end of this frame and returns null, otherwise in the background with the operation returned.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern AsyncOperation LoadLevelAsync(string monoLevelName, int index, bool additive, bool mustCompleteNextFrame);
 
@@ -64,29 +64,35 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern float GetStreamProgressForLevelByName(string levelName);
 
+        /// <summary>The loading progress (0 to 1) of the level of the given index: 1 for a level of the build, 0 for any other index (every level is local).</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern float GetStreamProgressForLevel(int levelIndex);
 
+        /// <summary>The loading progress (0 to 1) of the level of the given name: 1, as every level is local.</summary>
         public static float GetStreamProgressForLevel(string levelName) { return GetStreamProgressForLevelByName(levelName); }
 
+        /// <summary>The number of bytes streamed so far: 0, as every level is local.</summary>
         public static extern int streamedBytes { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern bool CanStreamedLevelBeLoadedByName(string levelName);
 
+        /// <summary>Whether the level of the given index can be loaded: true for any level of the build.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern bool CanStreamedLevelBeLoaded(int levelIndex);
 
+        /// <summary>Whether the level of the given name can be loaded: true for a level of the build.</summary>
         public static bool CanStreamedLevelBeLoaded(string levelName) { return CanStreamedLevelBeLoadedByName(levelName); }
 
         /// <summary>Always true in the player.</summary>
         public static extern bool isPlaying { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         /// <summary>Always false in the player.</summary>
         public static extern bool isEditor { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>Always false in the player.</summary>
         public static extern bool isWebPlayer { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The platform the player runs on, as a platform number.</summary>
         public static extern int platform { [MethodImpl(MethodImplOptions.InternalCall)] get; }
-        // True while the scripts receive a message of the native message queue (the platform's
-        // callbacks), false for a script's own SendMessage.
+        /// <summary>True while the scripts receive a message of the native message queue (the platform's callbacks), false for a script's own SendMessage.</summary>
         public static extern bool isDeliveringNativeMessage { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         /// <summary>Writes the next drawn frame as a PNG file of the given plain file name in the player's documents folder (persistentDataPath); superSize above 1 (at most 16) multiplies the size.</summary>
@@ -115,14 +121,17 @@ namespace TarnuEngine
         public static extern string persistentDataPath { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         /// <summary>A folder for cached files that the system may remove.</summary>
         public static extern string temporaryCachePath { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The source value of a hosting web page: always "" in the player.</summary>
         public static extern string srcValue { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The address of a hosting web page: always "" in the player.</summary>
         public static extern string absoluteURL { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         /// <summary>Always false in the player.</summary>
         public static bool NotEditorGetter() { return !isEditor; }
+        /// <summary>The same as absoluteURL: always "" in the player.</summary>
         public static string AbsoluteUrlAlias() { return absoluteURL; }
 
-        // The text of a value in an external call, by the first rule that applies.
+        /// <summary>The text of a value in a call to the hosting page: quoted and escaped strings, plain numbers, lists as arrays, anything else as its quoted ToString text.</summary>
         public static string ObjectToScriptText(object o)
         {
             if (o == null)
@@ -171,8 +180,10 @@ namespace TarnuEngine
             return "\"" + builder.ToString() + "\"";
         }
 
+        /// <summary>Calls a function of the hosting web page with the arguments; the player only logs "External Call:" with the call's text.</summary>
         public static void CallHostFunction(string functionName, params object[] args) { Internal_ExternalCall(BuildInvocationText(functionName, args)); }
 
+        /// <summary>The text of a call to the hosting page: the function name and the texts of the arguments in parentheses, ending in ";".</summary>
         public static string BuildInvocationText(string functionName, object[] args)
         {
             StringBuilder builder = new StringBuilder(functionName);
@@ -188,6 +199,7 @@ namespace TarnuEngine
             return builder.ToString();
         }
 
+        /// <summary>Runs a script in the hosting web page (";" added when it does not end with one); the player only logs "External Call:" with it.</summary>
         public static void EvaluateHostScript(string script)
         {
             if (script.Length > 0 && script[script.Length - 1] != ';')
@@ -201,19 +213,24 @@ namespace TarnuEngine
         /// <summary>The engine's version text.</summary>
         public static extern string tarnuVersion { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>The engine version the player's data was built with, as a number.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern int GetBuildTarnuVersion();
 
+        /// <summary>The number of an engine version text (such as "3.5.2f1").</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern int GetNumericTarnuVersion(string version);
 
+        /// <summary>Always false in the player.</summary>
         public static extern bool webSecurityEnabled { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>Always "" in the player.</summary>
         public static extern string webSecurityHostUrl { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         /// <summary>Opens the address in the system's browser (http and https only, and only where the player allows it).</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void OpenURL(string url);
 
+        /// <summary>Ends the player on purpose, for testing crash handling: 2 aborts, 1 logs a fatal error and returns, 0 prints a line and aborts.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void CommitSuicide(int mode);
 
@@ -263,20 +280,25 @@ namespace TarnuEngine
         /// <summary>Whether the network is reachable (0 not, 1 through a carrier, 2 through a local network).</summary>
         public static extern int internetReachability { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>Asks the user to authorize the devices of the mode bits (such as the camera and the microphone); the operation is done when the request was answered.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern AsyncOperation RequestUserAuthorization(int mode);
 
+        /// <summary>Whether the devices of the mode bits are authorized.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern bool HasUserAuthorization(int mode);
 
+        /// <summary>Answers the pending authorization request (reply true grants it); the second flag is ignored.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void ReplyToUserAuthorizationRequest(bool reply, bool remember);
 
+        /// <summary>Answers the pending authorization request (reply true grants it).</summary>
         public static void ReplyToUserAuthorizationRequest(bool reply) { ReplyToUserAuthorizationRequest(reply, false); }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern int GetUserAuthorizationRequestMode_Internal();
 
+        /// <summary>The mode bits of the pending authorization request.</summary>
         public static int UserAuthorizationRequestModeGetter() { return GetUserAuthorizationRequestMode_Internal(); }
     }
 }

@@ -3,10 +3,12 @@ using System;
 
 namespace TarnuEngine
 {
+    /// <summary>The current local date and time.</summary>
     public static class WallClock
     {
         static Func<DateTime> s_Source;
 
+        /// <summary>The current local date and time (DateTime.Now unless a test replaced the source).</summary>
         public static DateTime NowGetter() { return s_Source != null ? s_Source() : DateTime.Now; }
 
         // Null restores the machine's clock.

@@ -11,6 +11,7 @@ namespace TarnuEngine
     {
         const float kDefaultFadeLength = 0.3f;
 
+        /// <summary>Does nothing: components are created by the engine, not with new.</summary>
         public Animation() {}
 
         /// <summary>The default clip, which Play() plays.</summary>

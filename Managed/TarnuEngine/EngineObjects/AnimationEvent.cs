@@ -4,6 +4,7 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>An event of a clip as the script method it calls receives it: a handle on the native event record, valid during that call only.</summary>
     public sealed class AnimationEvent
     {
         internal System.IntPtr m_Ptr;

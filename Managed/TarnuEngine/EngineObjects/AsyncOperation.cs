@@ -6,6 +6,7 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>The handle of an engine asynchronous operation (level loads, asset bundle loads, authorization requests); a coroutine that yields it resumes when it is done.</summary>
     public class AsyncOperation : CoroutineYield
     {
         // The engine's operation, written by the engine.

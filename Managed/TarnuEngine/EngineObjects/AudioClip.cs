@@ -5,14 +5,18 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>Receives the next samples of a script-made clip: fill data with them.</summary>
     public delegate void AudioClipReaderCallback(float[] data);
+    /// <summary>Receives the new read position, in sample frames, of a script-made clip.</summary>
     public delegate void AudioClipPositionCallback(int position);
 
+    /// <summary>A sound asset. Scripts may also create clips whose samples they supply through two callbacks.</summary>
     public sealed class AudioClip : Object
     {
         private AudioClipReaderCallback m_ReaderCallback;
         private AudioClipPositionCallback m_PositionCallback;
 
+        /// <summary>Does nothing: clips are loaded, or made with CreateClip.</summary>
         public AudioClip() {}
 
         private event AudioClipReaderCallback ReaderCallback
@@ -27,29 +31,38 @@ namespace TarnuEngine
             remove { m_PositionCallback = (AudioClipPositionCallback)Delegate.Remove(m_PositionCallback, value); }
         }
 
+        /// <summary>The clip's length in seconds.</summary>
         public extern float length { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The clip's length in sample frames.</summary>
         public extern int samples { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The number of channels.</summary>
         public extern int channels { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The sample rate in hertz.</summary>
         public extern int frequency { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>Whether the clip's data is ready to be played.</summary>
         public extern bool isReadyToPlay { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>Fills data with the clip's samples from the offset on (data.Length / channels sample frames).</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void GetData(float[] data, int offsetSamples);
+        /// <summary>Writes the samples of data into the clip from the offset on (data.Length / channels sample frames).</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void SetData(float[] data, int offsetSamples);
 
+        /// <summary>Creates a clip of the name, length in sample frames, channels and sample rate; threeD makes it a positioned sound, stream plays it while it is read. A null name raises NullReferenceException.</summary>
         public static AudioClip CreateClip(string name, int lengthSamples, int channels, int frequency, bool threeD, bool stream)
         {
             return CreateClip(name, lengthSamples, channels, frequency, threeD, stream, null, null);
         }
 
+        /// <summary>Creates a clip as the other forms do, whose samples the reader callback supplies.</summary>
         public static AudioClip CreateClip(string name, int lengthSamples, int channels, int frequency, bool threeD, bool stream,
                                            AudioClipReaderCallback reader)
         {
             return CreateClip(name, lengthSamples, channels, frequency, threeD, stream, reader, null);
         }
 
-        // The callbacks are registered before the native initialisation runs.
+        /// <summary>Creates a clip as the other forms do, whose samples the reader callback supplies and whose read position the position callback receives.</summary>
         public static AudioClip CreateClip(string name, int lengthSamples, int channels, int frequency, bool threeD, bool stream,
                                            AudioClipReaderCallback reader, AudioClipPositionCallback position)
         {

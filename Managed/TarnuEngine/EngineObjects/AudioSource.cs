@@ -6,6 +6,7 @@ namespace TarnuEngine
     /// <summary>Plays an audio clip at its game object's position, heard by the scene's audio listener.</summary>
     public class AudioSource : AudioBehaviour
     {
+        /// <summary>Does nothing: components are created by the engine, not with new.</summary>
         public AudioSource() {}
 
         /// <summary>Sets the volume, from 0 to 1.</summary>

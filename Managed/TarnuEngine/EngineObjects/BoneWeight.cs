@@ -4,6 +4,7 @@ using System.Runtime.InteropServices;
 
 namespace TarnuEngine
 {
+    /// <summary>The skinning weights of one vertex: up to four bones, each an index into the mesh's bones and a weight.</summary>
     [StructLayout(LayoutKind.Sequential)]
     public struct BoneWeight
     {
@@ -16,21 +17,31 @@ namespace TarnuEngine
         private int m_BoneIndex2;
         private int m_BoneIndex3;
 
+        /// <summary>The weight of the first bone.</summary>
         public float Weight0Getter() { return m_Weight0; }
+        /// <summary>The weight of the second bone.</summary>
         public float Weight1Getter() { return m_Weight1; }
+        /// <summary>The weight of the third bone.</summary>
         public float Weight2Getter() { return m_Weight2; }
+        /// <summary>The weight of the fourth bone.</summary>
         public float Weight3Getter() { return m_Weight3; }
+        /// <summary>The index of the first bone.</summary>
         public int BoneIndex0Getter() { return m_BoneIndex0; }
+        /// <summary>The index of the second bone.</summary>
         public int BoneIndex1Getter() { return m_BoneIndex1; }
+        /// <summary>The index of the third bone.</summary>
         public int BoneIndex2Getter() { return m_BoneIndex2; }
+        /// <summary>The index of the fourth bone.</summary>
         public int BoneIndex3Getter() { return m_BoneIndex3; }
 
+        /// <summary>A hash of the four bone indices and the bit patterns of the four weights.</summary>
         public override int GetHashCode()
         {
             return m_BoneIndex0 ^ (m_BoneIndex1 << 2) ^ (m_BoneIndex2 >> 2) ^ (m_BoneIndex3 >> 1) ^
                    (Bits(m_Weight0) << 5) ^ (Bits(m_Weight1) << 4) ^ (Bits(m_Weight2) >> 4) ^ (Bits(m_Weight3) >> 3);
         }
 
+        /// <summary>True when other is a bone weight with the same four bone indices and equal weights (compared as a Vector4).</summary>
         public override bool Equals(object other)
         {
             if (!(other is BoneWeight))

@@ -10,15 +10,20 @@ namespace TarnuEngine
     /// <summary>What a camera clears before it draws.</summary>
     public enum CameraClearMode
     {
+        /// <summary>Clears to the sky box.</summary>
         Skybox = 1,
+        /// <summary>Clears to the background colour.</summary>
         SolidColor = 2,
+        /// <summary>Clears only the depth buffer.</summary>
         DepthOnly = 3,
+        /// <summary>Clears nothing.</summary>
         Nothing = 4,
     }
 
     /// <summary>Draws the scene's objects of its culling mask, as seen from its transform, into the screen or its target texture. Cameras draw in the order of their depth.</summary>
     public class Camera : Behaviour
     {
+        /// <summary>Does nothing: components are created by the engine, not with new.</summary>
         public Camera() {}
 
         /// <summary>The distance of the near clipping plane.</summary>

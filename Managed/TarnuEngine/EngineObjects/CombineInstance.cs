@@ -4,6 +4,7 @@ using System.Runtime.InteropServices;
 
 namespace TarnuEngine
 {
+    /// <summary>One part of a mesh combination: a mesh, its sub-mesh index and the matrix it is transformed by; filled by the engine, no public members.</summary>
     [StructLayout(LayoutKind.Sequential)]
     public struct CombineInstance
     {

@@ -8,6 +8,7 @@ namespace TarnuEngine
     /// <summary>Anything attached to a game object: the base of every component and script. Its shortcuts reach the components of its game object.</summary>
     public class Component : Object
     {
+        /// <summary>Does nothing: components are created by the engine, not with new.</summary>
         public Component() {}
 
         [MethodImpl(MethodImplOptions.InternalCall)]

@@ -5,6 +5,7 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>The handle that starting a coroutine returns: a coroutine that yields it waits until that coroutine has finished.</summary>
     public sealed class Coroutine
     {
         // The engine's record, written by the engine.

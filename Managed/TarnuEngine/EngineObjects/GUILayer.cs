@@ -3,11 +3,13 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>The camera component that draws the screen-space GUI elements and finds the one under a screen point.</summary>
     public sealed class GUILayer : Behaviour
     {
+        /// <summary>Does nothing: components are created by the engine, not with new.</summary>
         public GUILayer() {}
 
-        // The element with the greatest depth under the screen point (x, y), or null.
+        /// <summary>The GUI element with the greatest depth under the screen point (x, y, in pixels), or null.</summary>
         public GUIElement HitTest(Vector3 screenPosition) { return INTERNAL_CALL_HitTest(this, ref screenPosition); }
 
         [MethodImpl(MethodImplOptions.InternalCall)]

@@ -43,19 +43,27 @@ namespace TarnuEngine
         public extern Light light { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         /// <summary>The animation component attached to this game object, or null.</summary>
         public extern Animation animation { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The constant-force component attached to this game object, or null.</summary>
         public extern ConstantForce constantForce { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         /// <summary>The renderer attached to this game object, or null.</summary>
         public extern Renderer renderer { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         /// <summary>The audio source attached to this game object, or null.</summary>
         public extern AudioSource audio { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The GUI text attached to this game object, or null.</summary>
         public extern GUIText guiText { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The network view attached to this game object, or null.</summary>
         public extern NetworkView networkView { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The GUI element (text or texture) attached to this game object, or null.</summary>
         public extern GUIElement guiElement { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The GUI texture attached to this game object, or null.</summary>
         public extern GUITexture guiTexture { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         /// <summary>The collider attached to this game object, or null.</summary>
         public extern Collider collider { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The hinge joint attached to this game object, or null.</summary>
         public extern HingeJoint hingeJoint { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The particle emitter attached to this game object, or null.</summary>
         public extern ParticleEmitter particleEmitter { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The particle system attached to this game object, or null.</summary>
         public extern ParticleSystem particleSystem { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         /// <summary>The layer (0-31) the object is in; cameras draw and rays hit objects by their layer masks.</summary>

@@ -3,14 +3,16 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>The component that holds the mesh a renderer draws.</summary>
     public class MeshFilter : Component
     {
+        /// <summary>Does nothing: components are created by the engine, not with new.</summary>
         public MeshFilter() {}
 
-        // Null clears the mesh.
+        /// <summary>Sets the filter's mesh (null clears it).</summary>
         public extern Mesh mesh { [MethodImpl(MethodImplOptions.InternalCall)] set; }
 
-        // Also hands the mesh to the mesh renderer of the same game object.
+        /// <summary>Sets the filter's mesh and hands it to the mesh renderer of the same game object.</summary>
         public extern Mesh sharedMesh { [MethodImpl(MethodImplOptions.InternalCall)] set; }
     }
 }

@@ -8,6 +8,7 @@ namespace TarnuEngine
     /// <summary>The base class of every script: the engine calls its message methods (Awake, Start, Update, OnGUI, ...) and runs its coroutines and delayed calls.</summary>
     public class MonoBehaviour : Behaviour
     {
+        /// <summary>Does nothing: the engine creates a script's object when it adds the script to a game object (AddComponent).</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern MonoBehaviour();
 

@@ -3,6 +3,7 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>A texture that cameras render into; scripts read its size.</summary>
     public sealed class RenderTexture : Texture
     {
         [MethodImpl(MethodImplOptions.InternalCall)]
@@ -10,7 +11,9 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern int Internal_GetHeight(RenderTexture texture);
 
+        /// <summary>The render texture's height in pixels.</summary>
         public override int HeightGetter() { return Internal_GetHeight(this); }
+        /// <summary>The render texture's width in pixels.</summary>
         public override int WidthGetter() { return Internal_GetWidth(this); }
     }
 }

@@ -3,16 +3,18 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>The raw content of a text or data file shipped with the game, made only by loading.</summary>
     public class TextAsset : Object
     {
         protected TextAsset() {}
 
-        // Up to the first zero byte of the content.
+        /// <summary>The content as text, up to the first zero byte.</summary>
         public extern string text { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
-        // A new copy of the whole content on every call.
+        /// <summary>A new copy of the whole content on every call.</summary>
         public extern byte[] bytes { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>The content as text (the same as text).</summary>
         public override string ToString() { return text; }
     }
 }

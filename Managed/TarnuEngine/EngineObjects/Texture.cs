@@ -3,6 +3,7 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>The base of textures: their size in pixels and the size of one texel.</summary>
     public class Texture : Object
     {
         [MethodImpl(MethodImplOptions.InternalCall)]
@@ -12,9 +13,12 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         private static extern void Internal_GetTexelSize(Texture texture, out Vector2 output);
 
+        /// <summary>The texture's height in pixels.</summary>
         public virtual int HeightGetter() { return Internal_GetHeight(this); }
+        /// <summary>The texture's width in pixels.</summary>
         public virtual int WidthGetter() { return Internal_GetWidth(this); }
 
+        /// <summary>The size of one texel in texture coordinates.</summary>
         public Vector2 TexelSizeGetter()
         {
             Vector2 size;

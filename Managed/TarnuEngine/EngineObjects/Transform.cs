@@ -96,21 +96,15 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_get_localScale(Transform self, IntPtr cached, out Vector3 value);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_set_localScale(Transform self, IntPtr cached, ref Vector3 value);
 
-        // The local pose and activity in one engine call, with whether `behaviour` (null: none) is
-        // live and enabled: the reads a change watcher makes per transform and frame. False, with the
-        // state untouched, when the transform is destroyed.
+        /// <summary>Reads the local pose, the game object's activity and whether the behaviour (null: none) is live and enabled in one engine call; false, with the state untouched, when the transform is destroyed.</summary>
         public bool GetWatchState(Behaviour behaviour, out TransformWatchState state) { return INTERNAL_CALL_GetWatchState(this, behaviour, out state); }
         [MethodImpl(MethodImplOptions.InternalCall)] static extern bool INTERNAL_CALL_GetWatchState(Transform self, Behaviour behaviour, out TransformWatchState state);
 
-        // The world position and rotation, the local scales multiplied up through the ancestors and
-        // the game object's layer in one engine call: what a sprite renderer reads every frame.
+        /// <summary>Reads the world position and rotation, the scale multiplied up through the ancestors and the game object's layer in one engine call.</summary>
         public void GetPlacement(out TransformPlacement placement) { INTERNAL_CALL_GetPlacement(this, out placement); }
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_GetPlacement(Transform self, out TransformPlacement placement);
 
-        // Places count points of the transform's local space into the space worldToSpace maps the
-        // world into (placed[i] = localToSpace.TransformPointAffine(points[i]), localToSpace being
-        // worldToSpace * LocalToWorldMatrixGetter()) and gives that product: one engine call for the
-        // matrices and the arithmetic an interface panel does for every moved widget.
+        /// <summary>Places count points of the transform's local space into the space that worldToSpace maps the world into, and gives that local-to-space matrix (worldToSpace times the local-to-world matrix).</summary>
         public void PlacePoints(ref Matrix4x4 worldToSpace, Vector3[] points, Vector3[] placed, int count, out Matrix4x4 localToSpace)
         {
             INTERNAL_CALL_PlacePoints(this, ref worldToSpace, points, placed, count, out localToSpace);
@@ -287,9 +281,11 @@ namespace TarnuEngine
         /// <summary>Enumerates the transform's children in order.</summary>
         public IEnumerator GetEnumerator() { return new TransformChildEnumerator(this); }
 
+        /// <summary>Turns the transform by angle radians about the world axis.</summary>
         public void RotateAroundInternal(Vector3 axis, float angle) { INTERNAL_CALL_RotateAround(this, ref axis, angle); }
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_RotateAround(Transform self, ref Vector3 axis, float angle);
 
+        /// <summary>Turns the transform by angle radians about the axis in its local space.</summary>
         public void RotateAroundLocal(Vector3 axis, float angle) { INTERNAL_CALL_RotateAroundLocal(this, ref axis, angle); }
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_RotateAroundLocal(Transform self, ref Vector3 axis, float angle);
 
@@ -303,21 +299,26 @@ namespace TarnuEngine
         public extern int GetChildCount();
     }
 
+    /// <summary>Visits the children of a transform in index order, re-reading their count at every step.</summary>
     public sealed class TransformChildEnumerator : IEnumerator
     {
         Transform outer;
         int currentIndex = -1;
 
+        /// <summary>An enumerator over the children of the transform, before the first child.</summary>
         public TransformChildEnumerator(Transform outer) { this.outer = outer; }
 
+        /// <summary>The child at the current index; before the first MoveNext or after the last it raises TarnuException "Transform child out of bounds".</summary>
         public object Current { get { return outer.GetChild(currentIndex); } }
 
+        /// <summary>Steps to the next child; false when there is none.</summary>
         public bool MoveNext()
         {
             int childCount = outer.childCount;
             return ++currentIndex < childCount;
         }
 
+        /// <summary>Goes back to before the first child.</summary>
         public void Reset() { currentIndex = -1; }
     }
 }

@@ -8,6 +8,7 @@ namespace TarnuEngine
     /// <summary>Keys, mouse buttons, axes and touches, as they stand in this frame.</summary>
     public sealed class Input
     {
+        /// <summary>Does nothing: Input's members are static.</summary>
         public Input() {}
         static Input() {}
 
@@ -24,6 +25,7 @@ namespace TarnuEngine
         public static Vector3 mousePosition { get { Vector3 value; get_mousePosition(out value); return value; } }
         /// <summary>The touch at the given index (0 to touchCount - 1); the mouse counts as a touch on a desktop.</summary>
         public static Touch GetTouch(int index) { Touch touch; GetTouch(out touch, index); return touch; }
+        /// <summary>Sets where the input method shows its composition window, in screen pixels.</summary>
         public static void CompositionCursorPosSetter(Vector2 position) { INTERNAL_set_compositionCursorPos(ref position); }
 
         /// <summary>Whether the key of the given code is held down.</summary>
@@ -48,7 +50,9 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void GetTouch(out Touch touch, int index);
         /// <summary>The number of touches in this frame.</summary>
         public static extern int touchCount { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>Sets the input method's composition mode.</summary>
         public static extern int imeCompositionMode { [MethodImpl(MethodImplOptions.InternalCall)] set; }
+        /// <summary>The text the input method is composing and has not yet committed.</summary>
         public static extern string compositionString { [MethodImpl(MethodImplOptions.InternalCall)] get; }
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_set_compositionCursorPos(ref Vector2 position);
     }

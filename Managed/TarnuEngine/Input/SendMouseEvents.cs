@@ -3,24 +3,32 @@
 // pointer enters, stays over and leaves them and when the button is pressed, dragged and released.
 namespace TarnuEngine
 {
+    /// <summary>A game object under the mouse pointer and the camera through which it was found; the empty record has both null.</summary>
     public struct MouseHitRecord
     {
+        /// <summary>The game object under the pointer, or null.</summary>
         public GameObject target;
+        /// <summary>The camera through which the target was found, or null.</summary>
         public Camera camera;
 
+        /// <summary>A record of the target and the camera.</summary>
         public MouseHitRecord(GameObject target, Camera camera)
         {
             this.target = target;
             this.camera = camera;
         }
 
+        /// <summary>Sends the named message to the target's script components (those without such a method are skipped).</summary>
         public void SendMessage(string name) { target.SendMessage(name, null, 1); }
 
+        /// <summary>Whether both the target and the camera are live objects.</summary>
         public static bool IsSet(MouseHitRecord hit) { return hit.target != null && hit.camera != null; }
 
+        /// <summary>Whether the two records hold the same target and camera (two destroyed objects count as the same).</summary>
         public static bool Same(MouseHitRecord a, MouseHitRecord b) { return a.target == b.target && a.camera == b.camera; }
     }
 
+    /// <summary>Sends the mouse messages (OnMouseEnter, OnMouseOver, OnMouseExit, OnMouseDown, OnMouseDrag, OnMouseUp, OnMouseUpAsButton) to the game objects under the pointer; the engine calls it once per frame.</summary>
     public class SendMouseEvents
     {
         const int kGUIHit = 0;
@@ -39,6 +47,7 @@ namespace TarnuEngine
         static MouseHitRecord[] m_LastHit;
         static MouseHitRecord[] m_MouseDownHit;
 
+        /// <summary>Does nothing: the class's members are static.</summary>
         public SendMouseEvents() {}
 
         static SendMouseEvents()
@@ -47,6 +56,7 @@ namespace TarnuEngine
             m_MouseDownHit = new MouseHitRecord[2];
         }
 
+        /// <summary>Called by the engine each frame: finds the GUI element and the collider under the pointer through every camera (none when mouseUsed is not 0, as the GUI took the mouse) and sends the messages; skipRenderTextureCameras not 0 leaves out cameras that draw into a texture.</summary>
         public static void DoSendMouseEvents(int mouseUsed, int skipRenderTextureCameras)
         {
             MouseHitRecord[] hits = new MouseHitRecord[2];
@@ -96,6 +106,7 @@ namespace TarnuEngine
                 hits[kPhysicsHit] = new MouseHitRecord();
         }
 
+        /// <summary>Sends the button and hover messages of one kind of hit (0 GUI element, 1 collider) for this frame's hit.</summary>
         public static void DispatchForKind(int kind, MouseHitRecord hit)
         {
             bool down = Input.GetMouseButtonDown(0);

@@ -3,9 +3,10 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>Facts about the device the player runs on.</summary>
     public static class SystemInfo
     {
-        // The graphics driver's version text, read once when the device started.
+        /// <summary>The graphics driver's version text, read once when the device started.</summary>
         public static extern string graphicsDeviceVersion { [MethodImpl(MethodImplOptions.InternalCall)] get; }
     }
 }

@@ -3,6 +3,7 @@ using System.Collections;
 
 namespace TarnuEngine
 {
+    /// <summary>A plain non-generic stack.</summary>
     public class PlainStack : Stack
     {
         public PlainStack() : base() {}

@@ -15,9 +15,14 @@ namespace TarnuEngine
         public float gap;
         public int windowId = -1;
         public int cursor;
-        public int stretchCountX = 100, stretchCountY = 100;
-        public bool padHorizontalEdges, padVerticalEdges;
-        public float childMinW = 100, childMaxW = 100, childMinH = 100, childMaxH = 100;
+        public int stretchCountX = 100;
+        public int stretchCountY = 100;
+        public bool padHorizontalEdges;
+        public bool padVerticalEdges;
+        public float childMinW = 100;
+        public float childMaxW = 100;
+        public float childMinH = 100;
+        public float childMaxH = 100;
 
         public GUILayoutBox() : base(0, 0, 0, 0, GUIStyle.NoneStyleGetter()) { }
 

@@ -8,9 +8,13 @@ namespace TarnuEngine
     public class GUILayoutItem
     {
         internal GUIStyle m_Style;
-        public float minW, maxW, minH, maxH;
+        public float minW;
+        public float maxW;
+        public float minH;
+        public float maxH;
         public Rect rect = new Rect(0, 0, 0, 0);
-        public int stretchX, stretchY;
+        public int stretchX;
+        public int stretchY;
 
         static int s_Indent;
 

@@ -9,9 +9,14 @@ namespace TarnuEngine
 
         public GUIStyle hScrollbarStyle;
         public GUIStyle vScrollbarStyle;
-        public float measuredMinW, measuredMaxW, measuredMinH, measuredMaxH;
-        public float viewWidth, viewHeight;
-        public bool showHScrollbar, showVScrollbar;
+        public float measuredMinW;
+        public float measuredMaxW;
+        public float measuredMinH;
+        public float measuredMaxH;
+        public float viewWidth;
+        public float viewHeight;
+        public bool showHScrollbar;
+        public bool showVScrollbar;
 
         public GUILayoutScrollBox() { }
 

@@ -151,6 +151,7 @@ namespace TarnuEngine
                 m00, m01, m02, m03, m10, m11, m12, m13, m20, m21, m22, m23, m30, m31, m32, m33);
         }
 
+        // Returned by value: the one matrix result that does not cross by reference.
         /// <summary>An orthographic projection of the box between the planes left, right, bottom, top, zNear and zFar.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);

@@ -7,7 +7,7 @@ namespace TarnuEngine
         Vector3 m_Normal;
         float m_Distance;
 
-        /// <summary>The plane through the point with the normal (normalised); the distance is minus the dot product of inNormal and the point.</summary>
+        /// <summary>The plane through the point with the normal, normalised; the distance comes from the normalised normal, so the point lies on the plane.</summary>
         public Plane(Vector3 inNormal, Vector3 inPoint)
         {
             m_Normal = inNormal.NormalizedGetter();

@@ -6,6 +6,7 @@ namespace TarnuEngine
     /// <summary>A plain non-generic stack.</summary>
     public class PlainStack : Stack
     {
+        /// <summary>An empty stack.</summary>
         public PlainStack() : base() {}
     }
 }

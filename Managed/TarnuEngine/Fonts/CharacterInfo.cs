@@ -12,7 +12,7 @@ namespace TarnuEngine
         public int index;
         /// <summary>The character's rectangle in the font texture.</summary>
         public Rect uv;
-        /// <summary>The character's vertex rectangle, relative to the pen position.</summary>
+        /// <summary>The character's vertex rectangle: the quad it is drawn as.</summary>
         public Rect vert;
         /// <summary>The advance: how far the pen moves after the character.</summary>
         public float width;

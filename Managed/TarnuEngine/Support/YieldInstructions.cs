@@ -9,7 +9,7 @@ namespace TarnuEngine
         public CoroutineYield() {}
     }
 
-    /// <summary>Yielded by a coroutine to continue after the seconds of game time.</summary>
+    /// <summary>Yielded by a coroutine to continue after the seconds.</summary>
     public sealed class WaitForSeconds : CoroutineYield
     {
         internal float m_Seconds;

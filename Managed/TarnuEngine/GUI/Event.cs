@@ -8,6 +8,7 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>A GUI event held in a native record: its type, pointer position and delta, button, modifiers, key, character and command; Event.current is the one the GUI handles now.</summary>
     public sealed class Event
     {
         internal IntPtr m_Ptr;
@@ -17,12 +18,14 @@ namespace TarnuEngine
         static Event s_MasterEvent;
         static Dictionary<string, int> s_KeyNames;
 
+        /// <summary>A new event of type Ignore.</summary>
         public Event()
         {
             Init();
             m_OwnsRecord = true;
         }
 
+        /// <summary>A copy of the other event; a null other raises ArgumentException.</summary>
         public Event(Event other)
         {
             if (other == null)
@@ -31,9 +34,10 @@ namespace TarnuEngine
             m_OwnsRecord = true;
         }
 
+        /// <summary>An event over an existing native record.</summary>
         public Event(IntPtr ptr) { InitPtr(ptr); }
 
-        // Finalize: releases the record this event owns.
+        /// <summary>Releases the record this event owns.</summary>
         ~Event()
         {
             if (m_OwnsRecord)
@@ -45,16 +49,20 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)] extern void InitCopy(Event other);
         [MethodImpl(MethodImplOptions.InternalCall)] extern void InitPtr(IntPtr ptr);
 
+        /// <summary>The event's type as recorded, not filtered for the GUI.</summary>
         public extern EventType rawType { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>The event's type as the GUI sees it: input the GUI filters out reads as Ignore.</summary>
         public extern EventType type
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The event's type as the control with the id sees it.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)] public extern EventType GetTypeForControl(int controlID);
 
+        /// <summary>The pointer position, in GUI coordinates.</summary>
         public Vector2 MousePositionGetter()
         {
             Vector2 value;
@@ -62,8 +70,10 @@ namespace TarnuEngine
             return value;
         }
 
+        /// <summary>Sets the pointer position.</summary>
         public void MousePositionSetter(Vector2 value) { INTERNAL_CALL_Internal_SetMousePosition(this, ref value); }
 
+        /// <summary>The pointer's movement since the last event.</summary>
         public Vector2 MouseDeltaGetter()
         {
             Vector2 value;
@@ -71,6 +81,7 @@ namespace TarnuEngine
             return value;
         }
 
+        /// <summary>Sets the pointer's movement since the last event.</summary>
         public void MouseDeltaSetter(Vector2 value) { INTERNAL_CALL_Internal_SetMouseDelta(this, ref value); }
 
         [MethodImpl(MethodImplOptions.InternalCall)] extern void Internal_GetMousePosition(out Vector2 value);
@@ -78,46 +89,54 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)] extern void Internal_GetMouseDelta(out Vector2 value);
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void INTERNAL_CALL_Internal_SetMouseDelta(Event self, ref Vector2 value);
 
-        // This platform has no pointer rays: a fixed upward ray.
+        /// <summary>This platform has no pointer rays: a fixed upward ray from (0, 1, 0).</summary>
         public Ray PointerRayGetter() { return new Ray(new Vector3(0, 1, 0), new Vector3(0, 1, 0)); }
+        /// <summary>Does nothing: this platform has no pointer rays.</summary>
         public void PointerRaySetter(Ray value) { }
 
+        /// <summary>The number of the pointer button of a pointer event.</summary>
         public extern int button
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The modifier bits held during the event.</summary>
         public extern EventModifierBits modifiers
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The pressure of the touch or pen.</summary>
         public extern float pressure
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>How many clicks in a row this press is.</summary>
         public extern int clickCount
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The character typed, for a key event; 0 for none.</summary>
         public extern char character
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The name of the command for ValidateCommand and ExecuteCommand events; "" when there is none.</summary>
         public extern string commandName
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The key of a key event.</summary>
         public extern KeyCode keyCode
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
@@ -131,22 +150,37 @@ namespace TarnuEngine
             modifiers = on ? modifiers | bit : modifiers & ~bit;
         }
 
+        /// <summary>True while shift is held (modifier bit 1).</summary>
         public bool Modifier1Getter() { return HasModifier(EventModifierBits.Shift); }
+        /// <summary>Sets or clears the shift bit (1).</summary>
         public void Modifier1Setter(bool on) { SetModifier(EventModifierBits.Shift, on); }
+        /// <summary>True while control is held (modifier bit 2).</summary>
         public bool Modifier2Getter() { return HasModifier(EventModifierBits.Control); }
+        /// <summary>Sets or clears the control bit (2).</summary>
         public void Modifier2Setter(bool on) { SetModifier(EventModifierBits.Control, on); }
+        /// <summary>True while alt is held (modifier bit 4).</summary>
         public bool Modifier4Getter() { return HasModifier(EventModifierBits.Alt); }
+        /// <summary>Sets or clears the alt bit (4).</summary>
         public void Modifier4Setter(bool on) { SetModifier(EventModifierBits.Alt, on); }
+        /// <summary>True while command is held (modifier bit 8).</summary>
         public bool Modifier8Getter() { return HasModifier(EventModifierBits.Command); }
+        /// <summary>Sets or clears the command bit (8).</summary>
         public void Modifier8Setter(bool on) { SetModifier(EventModifierBits.Command, on); }
+        /// <summary>True while caps lock is on (modifier bit 32).</summary>
         public bool Modifier32Getter() { return HasModifier(EventModifierBits.CapsLock); }
+        /// <summary>Sets or clears the caps lock bit (32).</summary>
         public void Modifier32Setter(bool on) { SetModifier(EventModifierBits.CapsLock, on); }
+        /// <summary>True when the key is on the numeric keypad (modifier bit 16).</summary>
         public bool Modifier16Getter() { return HasModifier(EventModifierBits.Numeric); }
+        /// <summary>Sets or clears the numeric keypad bit (16).</summary>
         public void Modifier16Setter(bool on) { SetModifier(EventModifierBits.Numeric, on); }
+        /// <summary>True for a navigation, editing or function key (modifier bit 64).</summary>
         public bool Modifier64Getter() { return HasModifier(EventModifierBits.FunctionKey); }
 
+        /// <summary>The event the GUI is handling now; null until one is set.</summary>
         public static Event CurrentGetter() { return s_Current; }
 
+        /// <summary>Makes the event current (null: the engine's master event) and hands its record to the GUI.</summary>
         public static void CurrentSetter(Event value)
         {
             if (value == null)
@@ -166,22 +200,24 @@ namespace TarnuEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_SetNativeEvent(IntPtr ptr);
 
+        /// <summary>True for KeyDown and KeyUp.</summary>
         public bool IsKeyEvent()
         {
             EventType t = type;
             return t == EventType.KeyDown || t == EventType.KeyUp;
         }
 
+        /// <summary>True for MouseDown, MouseUp, MouseMove and MouseDrag.</summary>
         public bool IsPointerEvent()
         {
             EventType t = type;
             return t == EventType.MouseDown || t == EventType.MouseUp || t == EventType.MouseMove || t == EventType.MouseDrag;
         }
 
+        /// <summary>Marks the event used (type Used), so that later controls leave it alone.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)] public extern void Use();
 
-        // A key press from a key string: modifier prefixes # (shift), ^ (control), & (alt) and
-        // % (command), then a key name, a single character or a KeyCode member name.
+        /// <summary>A key press from a key string: modifier prefixes # (shift), ^ (control), &amp; (alt) and % (command), then a key name, a single character or a KeyCode member name; an unknown name is logged and gives key code 0.</summary>
         public static Event ParseKeyboardEvent(string key)
         {
             Event evt = new Event();
@@ -307,6 +343,7 @@ namespace TarnuEngine
             }
         }
 
+        /// <summary>Built from the key code (key events) or the pointer position (pointer events), and the modifiers.</summary>
         public override int GetHashCode()
         {
             int value = 1;
@@ -317,6 +354,7 @@ namespace TarnuEngine
             return (value * 37) | (int)modifiers;
         }
 
+        /// <summary>True for events of the same type and modifiers with the same key code (key events) or pointer position (pointer events); false for any other type.</summary>
         public override bool Equals(object obj)
         {
             if (obj == null)
@@ -335,6 +373,7 @@ namespace TarnuEngine
             return false;
         }
 
+        /// <summary>The type, modifiers and key, pointer position or command name in text.</summary>
         public override string ToString()
         {
             if (IsKeyEvent())

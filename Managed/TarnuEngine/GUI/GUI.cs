@@ -7,6 +7,7 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>Draws the contents of a window; called with the window's id.</summary>
     public delegate void GUIWindowCallback(int windowId);
 
     /// <summary>The immediate-mode GUI, called from scripts' OnGUI: controls drawn and handled in one call each (labels, boxes, buttons, text fields, sliders, scroll views, windows), styled by the current skin.</summary>
@@ -32,6 +33,7 @@ namespace TarnuEngine
         static DateTime s_NextRepeatTime;
         static int s_PressSide;
 
+        /// <summary>Does nothing; the members are static.</summary>
         public GUI() { }
 
         static GUI()
@@ -123,6 +125,7 @@ namespace TarnuEngine
             return tooltip ?? string.Empty;
         }
 
+        /// <summary>Sets the tooltip of the control being declared.</summary>
         public static void TooltipSetter(string value) { Internal_SetTooltip(value); }
 
         /// <summary>The tooltip of the control under the mouse.</summary>
@@ -156,17 +159,26 @@ namespace TarnuEngine
                 value.MakeCurrent();
         }
 
+        /// <summary>A rectangle kept for scripts; the GUI itself does not use it.</summary>
         public static Rect StoredRectGetter() { return s_StoredRect; }
+        /// <summary>Sets the rectangle kept for scripts.</summary>
         public static void StoredRectSetter(Rect value) { s_StoredRect = value; }
+        /// <summary>The earliest time of the next automatic step of a held scroll-bar button or slider trough.</summary>
         public static DateTime RepeatTimeGetter() { return s_NextRepeatTime; }
+        /// <summary>Sets the earliest time of the next automatic step of a held button or trough.</summary>
         public static void RepeatTimeSetter(DateTime value) { s_NextRepeatTime = value; }
+        /// <summary>Which side of a slider thumb a held trough press is on: -1 before it, 1 after it, 0 none.</summary>
         public static int PressSideGetter() { return s_PressSide; }
+        /// <summary>Sets which side of a slider thumb a held trough press is on.</summary>
         public static void PressSideSetter(int value) { s_PressSide = value; }
 
+        /// <summary>Creates the texture the native GUI uses for clipping, once.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void InitializeGUIClipTexture();
 
+        /// <summary>The material GUI textures are drawn with when alpha-blended.</summary>
         public static extern Material blendMaterial { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>The material GUI textures are drawn with when not blended.</summary>
         public static extern Material blitMaterial { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         /// <summary>Names the next control, for FocusControl and GetNameOfFocusedControl.</summary>
@@ -181,6 +193,7 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void FocusControl(string name);
 
+        /// <summary>True when a press in a slider or scroll bar trough pages toward the pointer; always true.</summary>
         public static extern bool usePageScrollbars { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
@@ -202,9 +215,13 @@ namespace TarnuEngine
         internal static extern void INTERNAL_CALL_DoModalWindow(int id, ref Rect clientRect, GUIWindowCallback func, GUIContent title,
                                                                 GUIStyle style, GUISkin skin, out Rect windowRect);
         [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void INTERNAL_CALL_DragWindow(ref Rect position);
+        /// <summary>Puts the window with the id in front of the others.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)] public static extern void BringWindowToFront(int windowId);
+        /// <summary>Puts the window with the id behind the others.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)] public static extern void BringWindowToBack(int windowId);
+        /// <summary>Gives the window with the id the focus.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)] public static extern void FocusWindow(int windowId);
+        /// <summary>Takes the focus from every window.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)] public static extern void UnfocusWindow();
         [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void Internal_BeginWindows();
         [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void Internal_EndWindows();

@@ -6,40 +6,46 @@ using System;
 
 namespace TarnuEngine
 {
+    /// <summary>GUI controls with automatic layout: each asks the layout for room for its content in its style, then runs the ordinary control in the rectangle it gets; columns, screen areas and scroll areas open and close the layout's boxes.</summary>
     public static class GUIAutoLayout
     {
+        /// <summary>A label of the text, in the skin's label style.</summary>
         public static void LabelText(string text, params GUILayoutParam[] options)
         {
             LabelCore(GUIContent.TempText(text), GUI.SkinGetter().LabelStyleGetter(), options);
         }
 
+        /// <summary>A label of the content, in the skin's label style.</summary>
         public static void LabelContent(GUIContent content, params GUILayoutParam[] options)
         {
             LabelCore(content, GUI.SkinGetter().LabelStyleGetter(), options);
         }
 
+        /// <summary>A label of the content in the style.</summary>
         public static void LabelCore(GUIContent content, GUIStyle style, GUILayoutParam[] options)
         {
             GUI.LabelControl(GUILayoutUtility.RequestRect(content, style, options), content, style);
         }
 
+        /// <summary>A button of the text, in the skin's button style; true when it was clicked.</summary>
         public static bool ButtonText(string text, params GUILayoutParam[] options)
         {
             return ButtonCore(GUIContent.TempText(text), GUI.SkinGetter().ButtonStyleGetter(), options);
         }
 
+        /// <summary>A button of the content in the style; true when it was clicked.</summary>
         public static bool ButtonCore(GUIContent content, GUIStyle style, GUILayoutParam[] options)
         {
             return GUI.ButtonControl(GUILayoutUtility.RequestRect(content, style, options), content, style);
         }
 
+        /// <summary>A one-line text field of the text, in the skin's text-field style; the text as edited.</summary>
         public static string TextInput(string text, params GUILayoutParam[] options)
         {
             return TextInputCore(text, -1, false, GUI.SkinGetter().TextFieldStyleGetter(), options);
         }
 
-        // A field being composed in is measured with the composition appended, so it grows while
-        // the user composes, but edits and returns the text alone.
+        /// <summary>A text field of the text in the style, cut to maxLength (-1 for no limit); while composing, it is measured with the composition appended but edits and returns the text alone.</summary>
         public static string TextInputCore(string text, int maxLength, bool multiline, GUIStyle style, GUILayoutParam[] options)
         {
             int id = GUIUtility.ControlIdForFocus(ControlFocusKind.Keyboard);
@@ -52,12 +58,13 @@ namespace TarnuEngine
             return content.TextGetter();
         }
 
+        /// <summary>Opens a column: the controls until CloseColumn are laid out one below the other.</summary>
         public static void OpenColumn(params GUILayoutParam[] options)
         {
             OpenColumnStyled(GUIContent.none, GUIStyle.NoneStyleGetter(), options);
         }
 
-        // A styled column draws its style behind its items.
+        /// <summary>Opens a column that draws the style behind its items.</summary>
         public static void OpenColumnStyled(GUIContent content, GUIStyle style, params GUILayoutParam[] options)
         {
             GUILayoutBox box = GUILayoutUtility.OpenBox(style, options, typeof(GUILayoutBox));
@@ -65,12 +72,13 @@ namespace TarnuEngine
                 GUI.BoxControl(box.rect, content, style);
         }
 
+        /// <summary>Closes the innermost open column.</summary>
         public static void CloseColumn() { GUILayoutUtility.CloseBox("CloseColumn"); }
 
+        /// <summary>Opens a fixed area of the screen in the style; its controls are laid out inside it from (0, 0).</summary>
         public static void OpenArea(Rect screenRect, GUIStyle style) { OpenAreaStyled(screenRect, GUIContent.none, style); }
 
-        // A fixed area of the screen: its box is placed at the area's corner with the area's size,
-        // and its controls are drawn inside a group, so they start at (0, 0).
+        /// <summary>A fixed area of the screen: its box is placed at the area's corner with the area's size, and its controls are drawn inside a group, so they start at (0, 0).</summary>
         public static void OpenAreaStyled(Rect screenRect, GUIContent content, GUIStyle style)
         {
             GUIUtility.RequireGUIPass();
@@ -85,7 +93,7 @@ namespace TarnuEngine
             GUI.OpenGroup(box.rect, content, style);
         }
 
-        // A used event leaves the area open.
+        /// <summary>Closes the innermost open area; a used event leaves the area open.</summary>
         public static void CloseArea()
         {
             GUIUtility.RequireGUIPass();
@@ -95,6 +103,7 @@ namespace TarnuEngine
             GUI.CloseGroup();
         }
 
+        /// <summary>Opens a scroll area at the scroll position, in the skin's styles; returns the scroll position as the user moved it.</summary>
         public static Vector2 OpenScrollArea(Vector2 scrollPosition, params GUILayoutParam[] options)
         {
             GUISkin skin = GUI.SkinGetter();
@@ -102,7 +111,7 @@ namespace TarnuEngine
                                         skin.ScrollViewStyleGetter(), options);
         }
 
-        // The scroll area takes spare room both ways unless a parameter fixes its size.
+        /// <summary>Opens a scroll area at the scroll position with the scroll bar and background styles; it takes spare room both ways unless a parameter fixes its size. Returns the scroll position as moved.</summary>
         public static Vector2 OpenScrollAreaStyled(Vector2 scrollPosition, bool alwaysShowHorizontal, bool alwaysShowVertical,
                                                    GUIStyle hScrollbar, GUIStyle vScrollbar, GUIStyle background,
                                                    params GUILayoutParam[] options)
@@ -125,16 +134,20 @@ namespace TarnuEngine
                                       alwaysShowVertical, hScrollbar, vScrollbar, background);
         }
 
+        /// <summary>Closes the innermost scroll area; the scroll wheel scrolls it.</summary>
         public static void CloseScrollArea() { CloseScrollAreaWheel(true); }
 
+        /// <summary>Closes the innermost scroll area; handleScrollWheel says whether the wheel scrolls it.</summary>
         public static void CloseScrollAreaWheel(bool handleScrollWheel)
         {
             GUILayoutUtility.CloseBox("CloseScrollArea");
             GUI.CloseScrollView(handleScrollWheel);
         }
 
+        /// <summary>A layout parameter of an exact width.</summary>
         public static GUILayoutParam ExactWidthParam(float width) { return new GUILayoutParam(GUILayoutParam.Kind.ExactWidth, width); }
 
+        /// <summary>A layout parameter of an exact height.</summary>
         public static GUILayoutParam ExactHeightParam(float height) { return new GUILayoutParam(GUILayoutParam.Kind.ExactHeight, height); }
     }
 }

@@ -189,13 +189,18 @@ namespace TarnuEngine
             }
         }
 
+        /// <summary>A toggle of the text in the skin's toggle style; the value, flipped by a completed click.</summary>
         public static bool ToggleControl(Rect position, bool value, string text) { return ToggleControl(position, value, GUIContent.TempText(text), s_Skin.ToggleStyleGetter()); }
+        /// <summary>A toggle of the image in the skin's toggle style; the value, flipped by a completed click.</summary>
         public static bool ToggleControl(Rect position, bool value, Texture image) { return ToggleControl(position, value, GUIContent.TempImage(image), s_Skin.ToggleStyleGetter()); }
+        /// <summary>A toggle of the content in the skin's toggle style; the value, flipped by a completed click.</summary>
         public static bool ToggleControl(Rect position, bool value, GUIContent content) { return ToggleControl(position, value, content, s_Skin.ToggleStyleGetter()); }
+        /// <summary>A toggle of the text in the style; the value, flipped by a completed click.</summary>
         public static bool ToggleControl(Rect position, bool value, string text, GUIStyle style) { return ToggleControl(position, value, GUIContent.TempText(text), style); }
+        /// <summary>A toggle of the image in the style; the value, flipped by a completed click.</summary>
         public static bool ToggleControl(Rect position, bool value, Texture image, GUIStyle style) { return ToggleControl(position, value, GUIContent.TempImage(image), style); }
 
-        // The value, flipped by a completed click.
+        /// <summary>A toggle of the content in the style; the value, flipped by a completed click.</summary>
         public static bool ToggleControl(Rect position, bool value, GUIContent content, GUIStyle style)
         {
             int id = GUIUtility.ControlIdForHintRect(s_ToggleHint, ControlFocusKind.Pointer, position);

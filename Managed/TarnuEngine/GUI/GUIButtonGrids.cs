@@ -49,8 +49,7 @@ namespace TarnuEngine
             return ButtonGridCore(position, selected, contents, xCount, style, style, style, style);
         }
 
-        // The middle style falls back to the base style, the first and last to the middle one. The
-        // skin's table is built first: until then its slot styles have no names.
+        /// <summary>The styles of a grid's first, middle and last cells, by name from the skin: the middle style falls back to the base style, the first and last to the middle one; a null base style is the skin's button style.</summary>
         public static void GridStyleLookup(ref GUIStyle style, out GUIStyle firstStyle, out GUIStyle midStyle, out GUIStyle lastStyle,
                                            string first, string mid, string last)
         {
@@ -64,7 +63,7 @@ namespace TarnuEngine
             lastStyle = skin.FindStyleOrNull(baseName + last) ?? midStyle;
         }
 
-        // The pixels between the cells of one row, from the margins of the neighbours of each gap.
+        /// <summary>The pixels between the cells of one row, from the margins of the neighbours of each gap.</summary>
         public static int GridHorizontalSpacing(int xCount, GUIStyle style, GUIStyle firstStyle, GUIStyle midStyle, GUIStyle lastStyle)
         {
             if (xCount < 2)
@@ -76,7 +75,7 @@ namespace TarnuEngine
                    + (xCount - 3) * Mathf.Max(midMargin.left, midMargin.right);
         }
 
-        // The selected index after this event. An xCount below 1 lays the cells out in one column.
+        /// <summary>Draws a grid of buttons and returns the selected index after this event. An xCount below 1 lays the cells out in one column.</summary>
         public static int ButtonGridCore(Rect position, int selected, GUIContent[] contents, int xCount, GUIStyle style, GUIStyle firstStyle,
                                          GUIStyle midStyle, GUIStyle lastStyle)
         {
@@ -172,8 +171,7 @@ namespace TarnuEngine
             GUIClip.Pop();
         }
 
-        // Row by row, left to right; each gap uses the current style's right margin, where the
-        // current style stays the first one (or the base style for a single cell).
+        /// <summary>The cells' rectangles, row by row, left to right; each gap uses the current style's right margin, where the current style stays the first one (or the base style for a single cell).</summary>
         public static Rect[] GridCellRects(Rect rect, int count, int xCount, float elemWidth, float elemHeight, GUIStyle style, GUIStyle firstStyle,
                                            GUIStyle midStyle, GUIStyle lastStyle, bool addBorders)
         {
@@ -205,8 +203,7 @@ namespace TarnuEngine
             return cells;
         }
 
-        // The first cell holding point (max edges exclusive); else, when findNearest, the cell
-        // nearest to it (ties keep the earlier one), else -1.
+        /// <summary>The first cell holding point (max edges exclusive); else, when findNearest, the cell nearest to it (ties keep the earlier one), else -1.</summary>
         public static int GridCellAtPoint(Rect[] cells, Vector2 point, bool findNearest)
         {
             for (int i = 0; i < cells.Length; ++i)

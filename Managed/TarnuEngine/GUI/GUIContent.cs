@@ -5,24 +5,29 @@ using System;
 
 namespace TarnuEngine
 {
+    /// <summary>What a GUI control shows: a text, an image and a tooltip. The Temp forms fill shared temporaries: a caller must not keep one past its call.</summary>
     public class GUIContent
     {
         string m_Text = string.Empty;
         Texture m_Image;
         string m_Tooltip = string.Empty;
 
-        // The content that controls compare against by reference to know that none was given.
+        /// <summary>The content that controls compare against by reference to know that none was given.</summary>
         public static readonly GUIContent none = new GUIContent(string.Empty);
         static readonly GUIContent s_Text = new GUIContent();
         static readonly GUIContent s_Image = new GUIContent();
         static readonly GUIContent s_TextImage = new GUIContent();
 
+        /// <summary>An empty content.</summary>
         public GUIContent() { }
 
+        /// <summary>A content of the text.</summary>
         public GUIContent(string text) { m_Text = text; }
 
+        /// <summary>A content of the image.</summary>
         public GUIContent(Texture image) { m_Image = image; }
 
+        /// <summary>A copy of the source's text, image and tooltip; a null source raises NullReferenceException.</summary>
         public GUIContent(GUIContent src)
         {
             if (src == null)
@@ -32,11 +37,14 @@ namespace TarnuEngine
             m_Tooltip = src.m_Tooltip;
         }
 
+        /// <summary>The text.</summary>
         public string TextGetter() { return m_Text; }
+        /// <summary>Sets the text.</summary>
         public void TextSetter(string value) { m_Text = value; }
+        /// <summary>The image, or null.</summary>
         public Texture ImageGetter() { return m_Image; }
 
-        // The hint of a control id asked for with this content: equal texts give equal hints.
+        /// <summary>The hint of a control id asked for with this content: equal texts give equal hints, no text gives 0.</summary>
         public int HashForId()
         {
             if (string.IsNullOrEmpty(m_Text))
@@ -44,18 +52,21 @@ namespace TarnuEngine
             return unchecked(m_Text.GetHashCode() * 37);
         }
 
+        /// <summary>The shared text content, set to the text (valid until the next call).</summary>
         public static GUIContent TempText(string t)
         {
             s_Text.m_Text = t;
             return s_Text;
         }
 
+        /// <summary>The shared image content, set to the image (valid until the next call).</summary>
         public static GUIContent TempImage(Texture i)
         {
             s_Image.m_Image = i;
             return s_Image;
         }
 
+        /// <summary>The shared text-and-image content, set to both (valid until the next call).</summary>
         public static GUIContent TempTextImage(string t, Texture i)
         {
             s_TextImage.m_Text = t;
@@ -63,6 +74,7 @@ namespace TarnuEngine
             return s_TextImage;
         }
 
+        /// <summary>New contents, one for each text.</summary>
         public static GUIContent[] TempTextArray(string[] texts)
         {
             GUIContent[] contents = new GUIContent[texts.Length];
@@ -71,6 +83,7 @@ namespace TarnuEngine
             return contents;
         }
 
+        /// <summary>New contents, one for each image.</summary>
         public static GUIContent[] TempImageArray(Texture[] images)
         {
             GUIContent[] contents = new GUIContent[images.Length];

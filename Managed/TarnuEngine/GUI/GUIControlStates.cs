@@ -5,12 +5,14 @@ using System.Collections.Generic;
 
 namespace TarnuEngine
 {
+    /// <summary>The state objects of GUI controls (scroll positions, text editors), kept by control id until an object of another type is asked for under the id or a level is loaded.</summary>
     public static class GUIControlStates
     {
         static readonly Dictionary<int, object> s_States = new Dictionary<int, object>();
 
         static GUIControlStates() { GUILayoutCaches.statesMade = true; }
 
+        /// <summary>The state object of the type under the control id; a new one replaces whatever else was stored there.</summary>
         public static object GetOrCreate(Type type, int controlId)
         {
             object state;
@@ -21,7 +23,7 @@ namespace TarnuEngine
             return state;
         }
 
-        // Raises KeyNotFoundException for an id never stored.
+        /// <summary>The state object under the control id when it is of the type, else null; raises KeyNotFoundException for an id never stored.</summary>
         public static object Peek(Type type, int controlId)
         {
             object state = s_States[controlId];

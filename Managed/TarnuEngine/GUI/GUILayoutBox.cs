@@ -7,24 +7,48 @@ using System.Text;
 
 namespace TarnuEngine
 {
+    /// <summary>A box of the automatic layout: a row or column of items that it measures and places together.</summary>
     public class GUILayoutBox : GUILayoutItem
     {
+        /// <summary>The recorded items, in recording order.</summary>
         public List<GUILayoutItem> items = new List<GUILayoutItem>();
+        /// <summary>The box's own outer margin, reported to its parent.</summary>
         public RectOffset edgeMargin = new RectOffset();
+        /// <summary>True when the items are placed from (0, 0) instead of the box's position (areas and scroll areas, drawn in their own clipped space).</summary>
         public bool fromOrigin;
+        /// <summary>Extra space between consecutive items.</summary>
         public float gap;
+        /// <summary>The id of the window whose top box this is; -1 for every other box.</summary>
         public int windowId = -1;
+        /// <summary>The index of the next item to hand out in an event after the layout event.</summary>
         public int cursor;
-        public int stretchCountX = 100, stretchCountY = 100;
-        public bool padHorizontalEdges, padVerticalEdges;
-        public float childMinW = 100, childMaxW = 100, childMinH = 100, childMaxH = 100;
+        /// <summary>The sum of the items' horizontal stretch weights, recomputed by measuring.</summary>
+        public int stretchCountX = 100;
+        /// <summary>The sum of the items' vertical stretch weights, recomputed by measuring.</summary>
+        public int stretchCountY = 100;
+        /// <summary>When true, width measuring pads the edges as for a styled box even with the empty style; set by height parameters.</summary>
+        public bool padHorizontalEdges;
+        /// <summary>When true, height measuring pads the edges as for a styled box even with the empty style; set by width parameters.</summary>
+        public bool padVerticalEdges;
+        /// <summary>The items' combined minimum width, recomputed by measuring.</summary>
+        public float childMinW = 100;
+        /// <summary>The items' combined maximum width, recomputed by measuring.</summary>
+        public float childMaxW = 100;
+        /// <summary>The items' combined minimum height, recomputed by measuring.</summary>
+        public float childMinH = 100;
+        /// <summary>The items' combined maximum height, recomputed by measuring.</summary>
+        public float childMaxH = 100;
 
+        /// <summary>An empty box with the empty style.</summary>
         public GUILayoutBox() : base(0, 0, 0, 0, GUIStyle.NoneStyleGetter()) { }
 
+        /// <summary>The box's own outer margin.</summary>
         public override RectOffset MarginGetter() { return edgeMargin; }
 
+        /// <summary>Starts handing out the items from the first again.</summary>
         public void RewindCursor() { cursor = 0; }
 
+        /// <summary>The next recorded item, for an event after the layout event; more requests than recorded items raise ArgumentException.</summary>
         public GUILayoutItem NextItem()
         {
             if (cursor < items.Count)
@@ -35,8 +59,10 @@ namespace TarnuEngine
                                         + "\nAborting");
         }
 
+        /// <summary>Appends the item.</summary>
         public void AddItem(GUILayoutItem item) { items.Add(item); }
 
+        /// <summary>Applies the layout parameters; width parameters also make height measuring pad the edges, height parameters width measuring, and Gap sets the gap.</summary>
         public override void TakeParams(GUILayoutParam[] options)
         {
             base.TakeParams(options);
@@ -63,6 +89,7 @@ namespace TarnuEngine
             }
         }
 
+        /// <summary>Takes the style's fixed sizes and stretch flags, and its margin as the edge margin.</summary>
         public override void TakeStyleSettings(GUIStyle style)
         {
             base.TakeStyleSettings(style);
@@ -73,6 +100,7 @@ namespace TarnuEngine
             edgeMargin.bottom = margin.bottom;
         }
 
+        /// <summary>Measures the items' widths and combines them into the box's width limits.</summary>
         public override void MeasureWidth()
         {
             RectOffset padding = m_Style.PaddingOffsets();
@@ -143,6 +171,7 @@ namespace TarnuEngine
             }
         }
 
+        /// <summary>Places the box at x with the width and shares it out among the items by their stretch weights.</summary>
         public override void PlaceHorizontally(float x, float width)
         {
             base.PlaceHorizontally(x, width);
@@ -179,6 +208,7 @@ namespace TarnuEngine
             item.PlaceHorizontally(x, width);
         }
 
+        /// <summary>Measures the items' heights and combines them into the box's height limits.</summary>
         public override void MeasureHeight()
         {
             RectOffset padding = m_Style.PaddingOffsets();
@@ -226,6 +256,7 @@ namespace TarnuEngine
                                  m_Style.stretchHeight, m_Style.fixedHeight);
         }
 
+        /// <summary>Places the box at y with the height and shares it out among the items by their stretch weights.</summary>
         public override void PlaceVertically(float y, float height)
         {
             base.PlaceVertically(y, height);
@@ -263,6 +294,7 @@ namespace TarnuEngine
             }
         }
 
+        /// <summary>The box and its items in text, indented by depth, for debugging.</summary>
         public override string ToString()
         {
             StringBuilder text = new StringBuilder();

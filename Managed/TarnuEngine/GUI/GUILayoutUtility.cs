@@ -8,14 +8,17 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>The automatic layout engine: records a tree of boxes and items in the layout event, solves it, and hands out the solved rectangles in the events after it.</summary>
     public static class GUILayoutUtility
     {
+        /// <summary>The layout tree of one script behaviour or window: its top box, the stack of open boxes and the holder of free-standing boxes.</summary>
         public sealed class LayoutCache
         {
             internal GUILayoutBox top;
             internal Stack<GUILayoutBox> groupStack;
             internal GUILayoutBox floating;
 
+            /// <summary>An empty tree: a top box on the stack and an empty holder.</summary>
             public LayoutCache()
             {
                 top = new GUILayoutBox();
@@ -43,6 +46,7 @@ namespace TarnuEngine
 
         static EventType CurrentType() { return Event.CurrentGetter().type; }
 
+        /// <summary>Makes the cache of the behaviour or window with the id active, creating it on first use.</summary>
         public static LayoutCache SelectCache(int id, bool isWindow)
         {
             Dictionary<int, LayoutCache> caches = isWindow ? s_WindowCaches : s_BehaviourCaches;
@@ -56,6 +60,7 @@ namespace TarnuEngine
             return cache;
         }
 
+        /// <summary>Starts a behaviour's GUI run: the layout event records a new tree, the other events reuse the recorded one.</summary>
         public static void BeginPass(int instanceId)
         {
             LayoutCache cache = SelectCache(instanceId, false);
@@ -65,6 +70,7 @@ namespace TarnuEngine
                 s_Active.CopyFrom(cache);
         }
 
+        /// <summary>Starts a window's GUI run: the layout event records a new tree whose top box has the window's style and parameters.</summary>
         public static void BeginWindowPass(int windowId, GUIStyle style, GUILayoutParam[] options)
         {
             LayoutCache cache = SelectCache(windowId, true);
@@ -91,7 +97,7 @@ namespace TarnuEngine
             s_Active.floating = cache.floating = new GUILayoutBox();
         }
 
-        // The tree at most as large as the screen and its own maximum; a window's tree at its own place.
+        /// <summary>Solves the active tree at most as large as the screen and its own maximum (a window's tree at its own place), then the free-standing boxes.</summary>
         public static void LayoutScreen()
         {
             GUILayoutBox top = s_Active.top;
@@ -107,6 +113,7 @@ namespace TarnuEngine
             LayoutFloating(s_Active.floating);
         }
 
+        /// <summary>Solves the active tree at exactly the screen size, then the free-standing boxes.</summary>
         public static void LayoutFullScreen()
         {
             GUILayoutBox top = s_Active.top;
@@ -117,6 +124,7 @@ namespace TarnuEngine
             LayoutFloating(s_Active.floating);
         }
 
+        /// <summary>Solves every free-standing box the holder holds, then rewinds it.</summary>
         public static void LayoutFloating(GUILayoutBox holder)
         {
             foreach (GUILayoutItem item in holder.items)
@@ -124,7 +132,7 @@ namespace TarnuEngine
             holder.RewindCursor();
         }
 
-        // A free-standing box stays where it was opened, at its measured size within its own limits.
+        /// <summary>Solves one free-standing box: it stays where it was opened, at its measured size within its own limits.</summary>
         public static void LayoutOneFloating(GUILayoutBox box)
         {
             float keptMinW = box.minW, keptMaxW = box.maxW;
@@ -135,6 +143,7 @@ namespace TarnuEngine
             box.PlaceVertically(box.rect.YGetter(), Mathf.Clamp(box.maxH, keptMinH, keptMaxH));
         }
 
+        /// <summary>A new box of the class; a class not derived from GUILayoutBox raises ArgumentException.</summary>
         public static GUILayoutBox MakeBox(Type boxClass)
         {
             if (!typeof(GUILayoutBox).IsAssignableFrom(boxClass))
@@ -142,6 +151,7 @@ namespace TarnuEngine
             return (GUILayoutBox)Activator.CreateInstance(boxClass);
         }
 
+        /// <summary>Opens a box: the layout event records a new one of the class with the style and parameters, later events take the recorded one. The box becomes the one items go into.</summary>
         public static GUILayoutBox OpenBox(GUIStyle style, GUILayoutParam[] options, Type boxClass)
         {
             GUILayoutBox box;
@@ -171,13 +181,14 @@ namespace TarnuEngine
             return box;
         }
 
-        // More closes than opens pop the outermost box, then fail with the stack's InvalidOperationException.
+        /// <summary>Closes the innermost open box. More closes than opens pop the outermost box, then fail with the stack's InvalidOperationException.</summary>
         public static void CloseBox(string callerName)
         {
             s_Active.groupStack.Pop();
             s_Active.top = s_Active.groupStack.Peek();
         }
 
+        /// <summary>Opens a free-standing box, laid out on its own rather than in the tree.</summary>
         public static GUILayoutBox OpenFloatingBox(GUIStyle style, Type boxClass)
         {
             GUILayoutBox box;
@@ -195,13 +206,13 @@ namespace TarnuEngine
             return box;
         }
 
+        /// <summary>The rectangle of an automatic control with the content, style and parameters.</summary>
         public static Rect RequestRect(GUIContent content, GUIStyle style, GUILayoutParam[] options)
         {
             return RequestRectCore(content, style, options);
         }
 
-        // The layout event records an item and gets a placeholder; the events after it get the
-        // solved rectangles in the same order. A used event records and consumes nothing.
+        /// <summary>The layout event records an item and gets a placeholder; the events after it get the solved rectangles in the same order. A used event records and consumes nothing.</summary>
         public static Rect RequestRectCore(GUIContent content, GUIStyle style, GUILayoutParam[] options)
         {
             GUIUtility.RequireGUIPass();
@@ -222,6 +233,7 @@ namespace TarnuEngine
             return s_Active.top.NextItem().rect;
         }
 
+        /// <summary>The rectangle of the window with the id.</summary>
         public static Rect Internal_GetWindowRect(int windowId)
         {
             Rect rect;
@@ -232,6 +244,7 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern void INTERNAL_CALL_Internal_GetWindowRect(int windowId, out Rect rect);
 
+        /// <summary>Moves the window with the id to the rectangle.</summary>
         public static void MoveWindowRect(int windowId, Rect rect) { INTERNAL_CALL_Internal_MoveWindow(windowId, ref rect); }
 
         [MethodImpl(MethodImplOptions.InternalCall)]

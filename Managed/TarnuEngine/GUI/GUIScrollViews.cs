@@ -188,7 +188,7 @@ namespace TarnuEngine
             current.Use();
         }
 
-        // The innermost open scroll view's state, or null.
+        /// <summary>The innermost open scroll view's state, or null.</summary>
         public static GUIScrollViewRecord TopScrollViewRecord()
         {
             return s_ScrollViews.Count != 0 ? (GUIScrollViewRecord)s_ScrollViews.Peek() : null;

@@ -5,6 +5,7 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>The text-editing settings a skin carries: the cursor's colour and blink period, and the selection colour.</summary>
     [Serializable]
     public sealed class GUISettings
     {
@@ -17,11 +18,13 @@ namespace TarnuEngine
         [SerializeField] float m_CursorFlashSpeed = -1.0f;
         [SerializeField] Color m_SelectionColor = new Color(0.5f, 0.5f, 1, 1);
 
+        /// <summary>Settings as a skin asset fills them.</summary>
         public GUISettings() { }
 
+        /// <summary>The colour of the text cursor.</summary>
         public Color CursorColorGetter() { return m_CursorColor; }
 
-        // The blink period in seconds; a negative (or unset) period means the engine's default.
+        /// <summary>The blink period in seconds; a negative (or unset) period means the engine's default.</summary>
         public float CursorFlashSpeedGetter()
         {
             if (m_CursorFlashSpeed >= 0)
@@ -29,6 +32,7 @@ namespace TarnuEngine
             return Internal_GetCursorFlashSpeed();
         }
 
+        /// <summary>The colour behind selected text.</summary>
         public Color SelectionColorGetter() { return m_SelectionColor; }
 
         [MethodImpl(MethodImplOptions.InternalCall)]

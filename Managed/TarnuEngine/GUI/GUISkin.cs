@@ -7,6 +7,7 @@ using System.Collections.Generic;
 
 namespace TarnuEngine
 {
+    /// <summary>A GUI skin: a style for each kind of control, further named styles, a default font and the text-editing settings; styles are found by name, ignoring case.</summary>
     public sealed class GUISkin : ScriptableObject
     {
         [SerializeField] Font m_Font;
@@ -40,36 +41,59 @@ namespace TarnuEngine
         // The names under which the slots are found, in slot order.
         static readonly string[] s_SlotNames = { "box", "button", "toggle", "label", "textField", "textArea", "window", "horizontalSlider", "horizontalSliderThumb", "verticalSlider", "verticalSliderThumb", "horizontalScrollbar", "horizontalScrollbarThumb", "horizontalScrollbarLeftButton", "horizontalScrollbarRightButton", "verticalScrollbar", "verticalScrollbarThumb", "verticalScrollbarUpButton", "verticalScrollbarDownButton", "scrollView" };
 
+        /// <summary>An empty skin; the engine fills its fields from a skin asset.</summary>
         public GUISkin()
         {
             m_Settings = new GUISettings();
             m_CustomStyles = new GUIStyle[1];
         }
 
+        /// <summary>The font of styles without their own.</summary>
         public Font FontGetter() { return m_Font; }
+        /// <summary>The style of boxes.</summary>
         public GUIStyle BoxStyleGetter() { return m_box; }
+        /// <summary>The style of buttons.</summary>
         public GUIStyle ButtonStyleGetter() { return m_button; }
+        /// <summary>The style of toggles.</summary>
         public GUIStyle ToggleStyleGetter() { return m_toggle; }
+        /// <summary>The style of labels.</summary>
         public GUIStyle LabelStyleGetter() { return m_label; }
+        /// <summary>The style of one-line text fields.</summary>
         public GUIStyle TextFieldStyleGetter() { return m_textField; }
+        /// <summary>The style of multi-line text areas.</summary>
         public GUIStyle TextAreaStyleGetter() { return m_textArea; }
+        /// <summary>The style of windows.</summary>
         public GUIStyle WindowStyleGetter() { return m_window; }
+        /// <summary>The style of horizontal slider troughs.</summary>
         public GUIStyle HSliderStyleGetter() { return m_horizontalSlider; }
+        /// <summary>The style of horizontal slider thumbs.</summary>
         public GUIStyle HSliderThumbStyleGetter() { return m_horizontalSliderThumb; }
+        /// <summary>The style of vertical slider troughs.</summary>
         public GUIStyle VSliderStyleGetter() { return m_verticalSlider; }
+        /// <summary>The style of vertical slider thumbs.</summary>
         public GUIStyle VSliderThumbStyleGetter() { return m_verticalSliderThumb; }
+        /// <summary>The style of horizontal scroll bar troughs.</summary>
         public GUIStyle HScrollbarStyleGetter() { return m_horizontalScrollbar; }
+        /// <summary>The style of horizontal scroll bar thumbs.</summary>
         public GUIStyle HScrollbarThumbStyleGetter() { return m_horizontalScrollbarThumb; }
+        /// <summary>The style of the left buttons of horizontal scroll bars.</summary>
         public GUIStyle HScrollbarLeftStyleGetter() { return m_horizontalScrollbarLeftButton; }
+        /// <summary>The style of the right buttons of horizontal scroll bars.</summary>
         public GUIStyle HScrollbarRightStyleGetter() { return m_horizontalScrollbarRightButton; }
+        /// <summary>The style of vertical scroll bar troughs.</summary>
         public GUIStyle VScrollbarStyleGetter() { return m_verticalScrollbar; }
+        /// <summary>The style of vertical scroll bar thumbs.</summary>
         public GUIStyle VScrollbarThumbStyleGetter() { return m_verticalScrollbarThumb; }
+        /// <summary>The style of the up buttons of vertical scroll bars.</summary>
         public GUIStyle VScrollbarUpStyleGetter() { return m_verticalScrollbarUpButton; }
+        /// <summary>The style of the down buttons of vertical scroll bars.</summary>
         public GUIStyle VScrollbarDownStyleGetter() { return m_verticalScrollbarDownButton; }
+        /// <summary>The style of scroll views.</summary>
         public GUIStyle ScrollViewStyleGetter() { return m_scrollView; }
+        /// <summary>The text-editing settings: cursor and selection colours, cursor blink period.</summary>
         public GUISettings SettingsGetter() { return m_Settings; }
 
-        // Returned for a style that cannot be found: red text that stretches vertically.
+        /// <summary>Returned for a style that cannot be found: red text that stretches vertically.</summary>
         public static GUIStyle ErrorStyleGetter()
         {
             if (s_Error == null)
@@ -106,6 +130,7 @@ namespace TarnuEngine
             if (m_scrollView == null) m_scrollView = new GUIStyle();
         }
 
+        /// <summary>Fills empty slots with new styles and builds the table of styles by name: the slots under their names, then the custom styles (a later one replaces an earlier one of the same name).</summary>
         public void BuildStyleTable()
         {
             FillEmptySlots();
@@ -137,7 +162,7 @@ namespace TarnuEngine
                 BuildStyleTable();
         }
 
-        // The style of that name (any letter case), or null. A null name raises ArgumentNullException.
+        /// <summary>The style of that name (any letter case), or null. A null name raises ArgumentNullException.</summary>
         public GUIStyle FindStyleOrNull(string name)
         {
             if (this == null)
@@ -151,7 +176,7 @@ namespace TarnuEngine
             return style;
         }
 
-        // The style of that name, or the error style with a warning naming what was asked for.
+        /// <summary>The style of that name, or the error style with a warning naming what was asked for.</summary>
         public GUIStyle StyleOrError(string name)
         {
             GUIStyle style = FindStyleOrNull(name);
@@ -162,7 +187,7 @@ namespace TarnuEngine
             return ErrorStyleGetter();
         }
 
-        // Styles without a font of their own draw with the skin's.
+        /// <summary>Makes the skin's font the one styles without a font of their own draw with.</summary>
         public void MakeCurrent() { GUIStyle.SetDefaultFont(m_Font); }
     }
 }

@@ -39,6 +39,7 @@ namespace TarnuEngine
             return SliderCore(position, value, 0.0f, topValue, bottomValue, slider, thumb, false, id);
         }
 
+        /// <summary>Draws a slider or scroll bar thumb of the size in the range start to end and returns the value after this event.</summary>
         public static float SliderCore(Rect position, float value, float size, float start, float end, GUIStyle slider, GUIStyle thumb,
                                        bool horiz, int id)
         {
@@ -82,7 +83,7 @@ namespace TarnuEngine
                                  skin.StyleOrError(name + kScrollbarUpSuffix), skin.StyleOrError(name + kScrollbarDownSuffix), false);
         }
 
-        // The value, clamped into the range less the thumb's size (its lower end when size exceeds the range).
+        /// <summary>The value, clamped into the range less the thumb's size (its lower end when size exceeds the range).</summary>
         public static float ScrollbarCore(Rect position, float value, float size, float leftValue, float rightValue, GUIStyle slider,
                                           GUIStyle thumb, GUIStyle leftButton, GUIStyle rightButton, bool horiz)
         {
@@ -118,7 +119,7 @@ namespace TarnuEngine
             return Mathf.Clamp(value, rightValue, leftValue - size);
         }
 
-        // True when the held button steps in this event: at once for a new press, then after the repeat delay.
+        /// <summary>True when the held button steps in this event: at once for a new press, then after the repeat delay.</summary>
         public static bool ScrollbarStepButton(int scrollerId, Rect rect, GUIStyle style)
         {
             if (!RepeatButtonCore(rect, GUIContent.none, style, ControlFocusKind.Passive))

@@ -59,6 +59,7 @@ namespace TarnuEngine
             return TextFieldFor(position, text, true, maxLength, style);
         }
 
+        /// <summary>Draws a one-line text field of the content's text and image, cut to maxLength; returns the text as edited.</summary>
         public static string ContentTextField(Rect position, GUIContent content, int maxLength, GUIStyle style)
         {
             GUIContent shown = GUIContent.TempTextImage(content.TextGetter(), content.ImageGetter());
@@ -108,7 +109,7 @@ namespace TarnuEngine
             return result;
         }
 
-        // The password as mask characters in the passes that draw or hit-test the field.
+        /// <summary>The password as mask characters in the passes that draw or hit-test the field.</summary>
         public static string MaskedText(string password, char maskChar)
         {
             EventType type = Event.CurrentGetter().type;
@@ -117,6 +118,7 @@ namespace TarnuEngine
             return password;
         }
 
+        /// <summary>Draws and handles the text field with the id: editing, selection, focus and cursor; secureText, when not null, is drawn masked instead of the text.</summary>
         public static void TextFieldCore(Rect position, int id, GUIContent content, bool multiline, int maxLength, GUIStyle style, string secureText)
         {
             CutToLength(content, maxLength);

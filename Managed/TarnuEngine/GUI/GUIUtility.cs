@@ -6,22 +6,29 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>GUI control ids, hot and keyboard control, control state objects, GUI passes and conversions between GUI and screen coordinates.</summary>
     public static class GUIUtility
     {
         static int s_SkinMode;
         static int s_BehaviourInstanceId;
 
+        /// <summary>The next control id for a control of the focus kind, without hint or rectangle.</summary>
         public static int ControlIdForFocus(ControlFocusKind focus) { return GetControlID(0, focus); }
 
+        /// <summary>The next control id for a control with the hint and focus kind, without rectangle.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern int GetControlID(int hint, ControlFocusKind focus);
 
+        /// <summary>The next control id for a control with the content (its text as the hint) and focus kind.</summary>
         public static int ControlIdForContent(GUIContent content, ControlFocusKind focus) { return GetControlID(content.HashForId(), focus); }
 
+        /// <summary>The next control id for a control of the focus kind at the rectangle.</summary>
         public static int ControlIdForRect(ControlFocusKind focus, Rect position) { return NextControlIdCore(0, focus, position); }
 
+        /// <summary>The next control id for a control with the hint and focus kind at the rectangle.</summary>
         public static int ControlIdForHintRect(int hint, ControlFocusKind focus, Rect position) { return NextControlIdCore(hint, focus, position); }
 
+        /// <summary>The next control id for a control with the content (its text as the hint) and focus kind at the rectangle.</summary>
         public static int ControlIdForContentRect(GUIContent content, ControlFocusKind focus, Rect position)
         {
             return NextControlIdCore(content.HashForId(), focus, position);
@@ -35,35 +42,43 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern int INTERNAL_CALL_Internal_GetNextControlID2(int hint, ControlFocusKind focus, ref Rect position);
 
-        // A new id from the process-wide counter, never reused.
+        /// <summary>A new id from the process-wide counter, never reused.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern int GetPermanentControlID();
 
+        /// <summary>The state object of the type kept for the control id, created when there is none.</summary>
         public static object StateObjectFor(Type type, int controlId) { return GUIControlStates.GetOrCreate(type, controlId); }
 
+        /// <summary>The state object kept for the control id when it is of the type, else null.</summary>
         public static object StateObjectIfAny(Type type, int controlId) { return GUIControlStates.Peek(type, controlId); }
 
+        /// <summary>The id of the control that has the pointer (the hot control); 0 for none.</summary>
         public static int HotControlGetter() { return Internal_GetHotControl(); }
+        /// <summary>Makes the control with the id the one that has the pointer; 0 releases it.</summary>
         public static void HotControlSetter(int value) { Internal_SetHotControl(value); }
 
         [MethodImpl(MethodImplOptions.InternalCall)] static extern int Internal_GetHotControl();
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_SetHotControl(int value);
 
+        /// <summary>The id of the control that has the keyboard focus; 0 for none.</summary>
         public static extern int keyboardControl
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>Does nothing in the player.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void UpdateUndoName();
 
-        // Ends the running GUI callback at once; EndGUIFromException accepts the exception.
+        /// <summary>Ends the running GUI callback at once; EndGUIFromException accepts the exception.</summary>
         public static void LeaveGUI() { throw new LeaveGUIPassException(); }
 
+        /// <summary>Tells the engine's input handling whether GUI windows used the last event.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern void SetDidGUIWindowsEatLastEvent(bool value);
 
+        /// <summary>The system clipboard's text.</summary>
         public static extern string systemCopyBuffer
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
@@ -73,6 +88,7 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern Object Internal_LoadSkin(int skinMode, Type type);
 
+        /// <summary>The engine's built-in skin.</summary>
         public static GUISkin DefaultSkin() { return SkinForMode(s_SkinMode); }
 
         static GUISkin SkinForMode(int skinMode) { return Internal_LoadSkin(skinMode, typeof(GUISkin)) as GUISkin; }
@@ -122,7 +138,7 @@ namespace TarnuEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)] static extern void Internal_ExitGUI();
 
-        // Every GUI entry point asks first: GUI controls called outside a GUI callback fail at once.
+        /// <summary>Every GUI entry point asks first: GUI controls called outside a GUI callback raise ArgumentException.</summary>
         public static void RequireGUIPass()
         {
             if (Internal_GetGUIDepth() <= 0)
@@ -131,23 +147,27 @@ namespace TarnuEngine
 
         [MethodImpl(MethodImplOptions.InternalCall)] static extern int Internal_GetGUIDepth();
 
+        /// <summary>The GUI's mouse-used flag, set while the pointer is inside a GUI group or window.</summary>
         public static extern bool mouseUsed
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The point converted from GUI space (the innermost clip) to screen space.</summary>
         public static Vector2 GUIPointToScreen(Vector2 point) { return GUIClip.Unclip(point); }
 
+        /// <summary>The rectangle converted from GUI space to screen space (position only; the size stays).</summary>
         public static Rect GUIRectToScreen(Rect rect)
         {
             Vector2 corner = GUIPointToScreen(new Vector2(rect.XGetter(), rect.YGetter()));
             return new Rect(corner.x, corner.y, rect.WidthGetter(), rect.HeightGetter());
         }
 
+        /// <summary>The point converted from screen space to GUI space (the innermost clip).</summary>
         public static Vector2 ScreenPointToGUI(Vector2 point) { return GUIClip.Clip(point); }
 
-        // The GUI matrix turned by angle degrees about the pivot, given in GUI coordinates.
+        /// <summary>The GUI matrix turned by angle degrees about the pivot, given in GUI coordinates.</summary>
         public static void RotateAroundPoint(float angle, Vector2 pivot)
         {
             Matrix4x4 saved = GUI.MatrixGetter();
@@ -158,7 +178,7 @@ namespace TarnuEngine
             GUI.MatrixSetter(m * saved);
         }
 
-        // The GUI matrix scaled about the pivot; unlike the rotation the pivot goes through the current matrix.
+        /// <summary>The GUI matrix scaled about the pivot; unlike the rotation the pivot goes through the current matrix.</summary>
         public static void ScaleAroundPoint(Vector2 scale, Vector2 pivot)
         {
             Matrix4x4 saved = GUI.MatrixGetter();
@@ -168,8 +188,10 @@ namespace TarnuEngine
             GUI.MatrixSetter(m * saved);
         }
 
+        /// <summary>True while a modal window is shown.</summary>
         public static extern bool hasModalWindow { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>True while a text field takes the keyboard input.</summary>
         public static extern bool textFieldInput
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;

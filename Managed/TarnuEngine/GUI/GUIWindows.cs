@@ -77,7 +77,7 @@ namespace TarnuEngine
             return DoModalWindow(id, clientRect, func, title, style, SkinGetter());
         }
 
-        // Declares the window; the result is its current rectangle, moved when the user dragged it.
+        /// <summary>Declares the window; the result is its current rectangle, moved when the user dragged it.</summary>
         public static Rect DoWindow(int id, Rect clientRect, GUIWindowCallback func, GUIContent title, GUIStyle style, GUISkin skin,
                                     bool forceRectOnLayout)
         {
@@ -86,6 +86,7 @@ namespace TarnuEngine
             return windowRect;
         }
 
+        /// <summary>Declares a modal window, which takes all input while shown; the result is its current rectangle.</summary>
         public static Rect DoModalWindow(int id, Rect clientRect, GUIWindowCallback func, GUIContent title, GUIStyle style, GUISkin skin)
         {
             Rect windowRect;
@@ -101,7 +102,7 @@ namespace TarnuEngine
         /// <summary>Makes the whole of the current window drag it.</summary>
         public static void DragWindow() { DragWindow(new Rect(0, 0, 10000, 10000)); }
 
-        // Both arguments are accepted and not used.
+        /// <summary>Starts the pass over the windows of the GUI callbacks; both arguments are accepted and not used.</summary>
         public static void OpenWindowsPass(int skinMode, int editorWindowInstanceId)
         {
             GUILayoutUtility.LayoutCache saved = SaveLayoutGroups();
@@ -111,6 +112,7 @@ namespace TarnuEngine
             GUILayoutUtility.Active.CopyFrom(saved);
         }
 
+        /// <summary>Ends the pass over the windows; the layout's open boxes are kept around it.</summary>
         public static void CloseWindowsPass()
         {
             GUILayoutUtility.LayoutCache saved = SaveLayoutGroups();

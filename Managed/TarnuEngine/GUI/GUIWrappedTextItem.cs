@@ -1,12 +1,14 @@
 // A layout item of word-wrapped text: its height follows from the width it is placed at.
 namespace TarnuEngine
 {
+    /// <summary>A layout item of word-wrapped text: its height follows from the width it is placed at.</summary>
     public sealed class GUIWrappedTextItem : GUILayoutItem
     {
         GUIContent m_Content;
         // The height limits the parameters gave, 0 where none did.
         float m_SetMinH, m_SetMaxH;
 
+        /// <summary>An item of a copy of the content in the style, with the layout parameters.</summary>
         public GUIWrappedTextItem(GUIStyle style, GUIContent content, GUILayoutParam[] options)
             : base(0, 0, 0, 0, style)
         {
@@ -16,6 +18,7 @@ namespace TarnuEngine
             m_SetMaxH = maxH;
         }
 
+        /// <summary>Measures the text's narrowest and widest widths with the style.</summary>
         public override void MeasureWidth()
         {
             if (minW != 0 && maxW != 0)
@@ -28,6 +31,7 @@ namespace TarnuEngine
                 maxW = widest;
         }
 
+        /// <summary>Measures the text's height at the width it was placed at, within the heights the parameters gave.</summary>
         public override void MeasureHeight()
         {
             if (m_SetMinH != 0 && m_SetMaxH != 0)

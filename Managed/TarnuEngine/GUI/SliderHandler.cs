@@ -5,6 +5,7 @@
 // SliderDragState; the paging hold in the GUI's next repeat time and press side.
 namespace TarnuEngine
 {
+    /// <summary>One GUI event for one slider or scroll bar: draws the track and thumb, starts, follows and ends a thumb drag, and pages while the track is held. A size of 0 makes a plain slider; an end below the start a reversed control.</summary>
     public struct SliderHandler
     {
         readonly Rect position;
@@ -19,6 +20,7 @@ namespace TarnuEngine
 
         const float kMinimumThumbHit = 12.0f;
 
+        /// <summary>A handler of the slider with the id at the position: its value, thumb size, range start to end, track and thumb styles, and direction.</summary>
         public SliderHandler(Rect position, float currentValue, float size, float start, float end, GUIStyle slider, GUIStyle thumb,
                              bool horiz, int id)
         {
@@ -33,7 +35,7 @@ namespace TarnuEngine
             this.id = id;
         }
 
-        // The value after this event; a handler without its two styles does nothing.
+        /// <summary>The value after this event; a handler without its two styles does nothing.</summary>
         public float HandleEvent()
         {
             if (slider == null || thumb == null)
@@ -124,8 +126,10 @@ namespace TarnuEngine
             return PagedValue();
         }
 
+        /// <summary>The current event's type as this control sees it.</summary>
         public EventType EventTypeForControl() { return CurrentEvent().GetTypeForControl(id); }
 
+        /// <summary>1 when the pointer is after the thumb along the axis, -1 when before it.</summary>
         public int TroughSideOfPointer()
         {
             Vector2 mouse = CurrentEvent().MousePositionGetter();
@@ -133,11 +137,13 @@ namespace TarnuEngine
             return (horiz ? mouse.x > thumbRect.XGetter() : mouse.y > thumbRect.YGetter()) ? 1 : -1;
         }
 
+        /// <summary>True when the range is empty (start equals end).</summary>
         public bool IsEmpty() { return start == end; }
 
+        /// <summary>True when a press on the track pages: the thumb has a size and page scroll bars are on.</summary>
         public bool CanPage() { return size != 0.0f && GUI.usePageScrollbars; }
 
-        // Nine tenths of the visible size toward the pointer.
+        /// <summary>The value paged by nine tenths of the visible size toward the pointer, clamped.</summary>
         public float PagedValue()
         {
             float direction = end >= start ? 1.0f : -1.0f;
@@ -145,6 +151,7 @@ namespace TarnuEngine
             return ClampValue(PointerOffset() > PageBoundary() ? currentValue + step : currentValue - step);
         }
 
+        /// <summary>The pixel offset along the axis, from the control's edge, of the thumb's far end.</summary>
         public float PageBoundary()
         {
             Rect thumbRect = ThumbRect();
@@ -153,9 +160,10 @@ namespace TarnuEngine
             return thumbRect.YGetter() + thumbRect.HeightGetter() - position.YGetter();
         }
 
+        /// <summary>The current event.</summary>
         public Event CurrentEvent() { return Event.CurrentGetter(); }
 
-        // The value whose thumb centre is under the pointer.
+        /// <summary>The value whose thumb centre is under the pointer.</summary>
         public float ValueAtPointer()
         {
             Rect thumbRect = ThumbRect();
@@ -163,9 +171,10 @@ namespace TarnuEngine
             return (PointerOffset() - thumbLength * 0.5f) / PixelsScale() + start - size * 0.5f;
         }
 
+        /// <summary>The value clamped into the range less the thumb's size.</summary>
         public float ClampValue(float value) { return Mathf.Clamp(value, MinimumValue(), MaximumValue()); }
 
-        // A thin thumb is still hit within 12 pixels centred on it.
+        /// <summary>The rectangle where a press hits the thumb: a thin thumb is still hit within 12 pixels centred on it.</summary>
         public Rect ThumbHitRect()
         {
             Rect rect = ThumbRect();
@@ -182,6 +191,7 @@ namespace TarnuEngine
             return rect;
         }
 
+        /// <summary>Starts a thumb drag from the pointer at the value.</summary>
         public void BeginDrag(float value)
         {
             SliderDragState state = StateObject();
@@ -190,8 +200,10 @@ namespace TarnuEngine
             state.isDragging = true;
         }
 
+        /// <summary>The control's drag state, kept by its id.</summary>
         public SliderDragState StateObject() { return (SliderDragState)GUIUtility.StateObjectFor(typeof(SliderDragState), id); }
 
+        /// <summary>The thumb's rectangle for the current value, inside the track's padding.</summary>
         public Rect ThumbRect()
         {
             RectOffset pad = slider.PaddingOffsets();
@@ -207,15 +219,17 @@ namespace TarnuEngine
                             position.WidthGetter() - pad.horizontal, extent);
         }
 
+        /// <summary>The current value, clamped into the range less the thumb's size.</summary>
         public float ClampedCurrentValue() { return ClampValue(currentValue); }
 
+        /// <summary>The pointer's offset along the axis from the control's edge, in pixels.</summary>
         public float PointerOffset()
         {
             Vector2 mouse = CurrentEvent().MousePositionGetter();
             return horiz ? mouse.x - position.XGetter() : mouse.y - position.YGetter();
         }
 
-        // Pixels per value unit; negative for a reversed control.
+        /// <summary>Pixels per value unit; negative for a reversed control.</summary>
         public float PixelsScale()
         {
             if (horiz)
@@ -223,6 +237,7 @@ namespace TarnuEngine
             return (position.HeightGetter() - slider.PaddingOffsets().vertical - ThumbLength()) / (end - start);
         }
 
+        /// <summary>The thumb's length along the axis: the thumb style's fixed size, else its padding.</summary>
         public float ThumbLength()
         {
             if (horiz)
@@ -230,8 +245,10 @@ namespace TarnuEngine
             return thumb.fixedHeight != 0.0f ? thumb.fixedHeight : thumb.PaddingOffsets().vertical;
         }
 
+        /// <summary>The largest value the thumb can take: the range's upper end less the thumb's size.</summary>
         public float MaximumValue() { return Mathf.Max(start, end) - size; }
 
+        /// <summary>The smallest value the thumb can take: the range's lower end.</summary>
         public float MinimumValue() { return Mathf.Min(start, end); }
     }
 }

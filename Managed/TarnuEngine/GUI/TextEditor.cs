@@ -9,39 +9,67 @@ namespace TarnuEngine
 {
     public partial class TextEditor
     {
+        /// <summary>The classes of characters that word moves and double clicks go by.</summary>
         public enum CharClass
         {
+            /// <summary>Letters, digits and the apostrophe.</summary>
             Word = 0,
+            /// <summary>Any other character that is not white space.</summary>
             Other = 1,
+            /// <summary>White space.</summary>
             WhiteSpace = 3
         }
 
+        /// <summary>What a whole-unit drag snaps the selection to.</summary>
         public enum DragSnapMode : byte
         {
+            /// <summary>Whole words.</summary>
             Words = 0,
+            /// <summary>Whole paragraphs (lines between newlines).</summary>
             Paragraphs = 1
         }
 
+        /// <summary>The on-screen keyboard that edits this field, or null.</summary>
         public TouchScreenKeyboard keyboardOnScreen;
+        /// <summary>The field's text (inside a content).</summary>
         public GUIContent content = new GUIContent();
+        /// <summary>The field's style, used to draw, measure and hit-test the text.</summary>
         public GUIStyle style = GUIStyle.NoneStyleGetter();
+        /// <summary>The text saved by SaveUndoState.</summary>
         public string undoText;
+        /// <summary>The cursor: the character index where typing goes and that moves with the selection's end.</summary>
         public int cursor;
+        /// <summary>The selection anchor: the selection runs from it to the cursor; equal to the cursor when nothing is selected.</summary>
         public int anchor;
+        /// <summary>The control id of the field.</summary>
         public int controlID;
+        /// <summary>The field's rectangle.</summary>
         public Rect position;
+        /// <summary>True for a multi-line text area.</summary>
         public bool multiline;
+        /// <summary>True for a password field: nothing can be cut or copied from it.</summary>
         public bool isPasswordField;
+        /// <summary>True while the field has the keyboard focus.</summary>
         public bool hasFocus;
+        /// <summary>How far the text is scrolled inside the field, to keep the cursor in view.</summary>
         public Vector2 scrollOffset = new Vector2(0, 0);
+        /// <summary>The pixel position of the cursor, as last captured.</summary>
         public Vector2 cursorPixelPosition;
+        /// <summary>The pixel position of the anchor, as last captured.</summary>
         public Vector2 anchorPixelPosition;
+        /// <summary>True while a drag snaps the selection to whole words or paragraphs.</summary>
         public bool wholeUnitDrag;
+        /// <summary>The cursor index where the whole-unit drag started.</summary>
         public int dragOrigin;
+        /// <summary>What the whole-unit drag snaps to.</summary>
         public DragSnapMode dragSnapMode;
+        /// <summary>True right after the field selected its text on gaining focus.</summary>
         public bool justSelected;
+        /// <summary>The alternate cursor where a dragged selection would be dropped; -1 for none.</summary>
         public int altCursor = -1;
+        /// <summary>The cursor saved by SaveUndoState.</summary>
         public int undoCursor;
+        /// <summary>The anchor saved by SaveUndoState.</summary>
         public int undoAnchor;
 
         string Text
@@ -61,8 +89,10 @@ namespace TarnuEngine
 
         // ---- Focus, state and undo ----
 
+        /// <summary>Drops the alternate cursor.</summary>
         public void ResetAltCursor() { altCursor = -1; }
 
+        /// <summary>On gaining focus: a multi-line field puts the cursor at the start, a one-line field selects all its text.</summary>
         public void OnFocusGained()
         {
             if (multiline)
@@ -72,13 +102,14 @@ namespace TarnuEngine
             hasFocus = true;
         }
 
+        /// <summary>On losing focus: the scroll goes back to the start.</summary>
         public void OnFocusLost()
         {
             hasFocus = false;
             scrollOffset = new Vector2(0, 0);
         }
 
-        // Follows the GUI's keyboard control and clamps the indices into the text.
+        /// <summary>Follows the GUI's keyboard control and clamps the indices into the text.</summary>
         public void SyncFocusAndClamp()
         {
             int keyboardControl = GUIUtility.keyboardControl;
@@ -93,12 +124,14 @@ namespace TarnuEngine
                 altCursor = length;
         }
 
+        /// <summary>Captures the pixel positions of the cursor and the anchor.</summary>
         public void CaptureCursorPixels()
         {
             cursorPixelPosition = GetPixel(cursor);
             anchorPixelPosition = GetPixel(anchor);
         }
 
+        /// <summary>Saves the text, cursor and anchor for one step of undo.</summary>
         public void SaveUndoState()
         {
             undoText = Text;
@@ -106,6 +139,7 @@ namespace TarnuEngine
             undoAnchor = anchor;
         }
 
+        /// <summary>Restores the text, cursor and anchor saved last.</summary>
         public void RestoreUndoState()
         {
             Text = undoText;
@@ -113,8 +147,10 @@ namespace TarnuEngine
             anchor = undoAnchor;
         }
 
+        /// <summary>True when some text is selected (cursor and anchor differ).</summary>
         public bool HasSelectionGetter() { return cursor != anchor; }
 
+        /// <summary>The selected text; empty when nothing is selected.</summary>
         public string SelectedTextGetter()
         {
             ClampSelectionToText();
@@ -123,18 +159,22 @@ namespace TarnuEngine
             return Text.Substring(SelectionStart, SelectionEnd - SelectionStart);
         }
 
+        /// <summary>Starts or ends a drag that snaps to whole units, from the cursor.</summary>
         public void SetWholeUnitDrag(bool on)
         {
             wholeUnitDrag = on;
             dragOrigin = cursor;
         }
 
+        /// <summary>Sets what a whole-unit drag snaps to (0 words, 1 paragraphs).</summary>
         public void SetDragSnapMode(byte mode) { dragSnapMode = (DragSnapMode)mode; }
 
+        /// <summary>Does nothing.</summary>
         public void NoOperation() { }
 
         // ---- Cursor moves: each ends with a collapsed selection ----
 
+        /// <summary>Moves the cursor one character left, or to the selection's start; the selection collapses.</summary>
         public void CursorLeft()
         {
             ResetAltCursor();
@@ -144,6 +184,7 @@ namespace TarnuEngine
                 Collapse(SelectionStart);
         }
 
+        /// <summary>Moves the cursor one character right, or to the selection's end; the selection collapses.</summary>
         public void CursorRight()
         {
             ResetAltCursor();
@@ -158,6 +199,7 @@ namespace TarnuEngine
             }
         }
 
+        /// <summary>Moves the cursor one line up, by its pixel position; the selection collapses.</summary>
         public void CursorUp()
         {
             Collapse(SelectionEnd);
@@ -168,6 +210,7 @@ namespace TarnuEngine
                 ResetAltCursor();
         }
 
+        /// <summary>Moves the cursor one line down, by its pixel position; the selection collapses.</summary>
         public void CursorDown()
         {
             Collapse(SelectionStart);
@@ -178,19 +221,26 @@ namespace TarnuEngine
                 ResetAltCursor();
         }
 
+        /// <summary>Moves the cursor to the start of its line (after the previous newline); the selection collapses.</summary>
         public void CursorToLineStart() { Collapse(LastNewlineAtOrBefore(SelectionStart - 1) + 1); }
 
+        /// <summary>Moves the cursor to the end of its line (the next newline or the text's end); the selection collapses.</summary>
         public void CursorToLineEnd()
         {
             int newline = NextNewlineFrom(SelectionEnd);
             Collapse(newline < 0 ? Length : newline);
         }
 
+        /// <summary>Moves the cursor to the start of the line as drawn (wrapping counts); the selection collapses.</summary>
         public void CursorToVisualLineStart() { Collapse(VisualLineStartOf(SelectionStart)); }
+        /// <summary>Moves the cursor to the end of the line as drawn (wrapping counts); the selection collapses.</summary>
         public void CursorToVisualLineEnd() { Collapse(VisualLineEndOf(SelectionEnd)); }
+        /// <summary>Moves the cursor to the start of the text; the selection collapses.</summary>
         public void CursorToTextStart() { Collapse(0); }
+        /// <summary>Moves the cursor to the end of the text; the selection collapses.</summary>
         public void CursorToTextEnd() { Collapse(Length); }
 
+        /// <summary>Moves the cursor to the end of the paragraph (the next newline after it); the selection collapses.</summary>
         public void CursorToParagraphEnd()
         {
             int position = SelectionEnd;
@@ -199,16 +249,20 @@ namespace TarnuEngine
             Collapse(position);
         }
 
+        /// <summary>Moves the cursor to the start of the paragraph; the selection collapses.</summary>
         public void CursorToParagraphStart() { Collapse(ParagraphStartBefore(SelectionStart)); }
 
+        /// <summary>Moves the cursor to the end of the next word; the selection collapses.</summary>
         public void CursorToWordEnd()
         {
             ResetAltCursor();
             Collapse(NextWordEndOf(SelectionEnd));
         }
 
+        /// <summary>Moves the cursor to the start of the previous word; the selection collapses.</summary>
         public void CursorToWordStart() { Collapse(PreviousWordStartOf(SelectionStart)); }
 
+        /// <summary>Moves the cursor to the start of the next character-class run, or to the selection's end; the selection collapses.</summary>
         public void CursorToNextClassRun()
         {
             ResetAltCursor();
@@ -218,6 +272,7 @@ namespace TarnuEngine
                 Collapse(NextClassRunStartOf(cursor));
         }
 
+        /// <summary>Moves the cursor to the start of the previous character-class run, or to the selection's start; the selection collapses.</summary>
         public void CursorToPreviousClassRun()
         {
             ResetAltCursor();
@@ -227,7 +282,7 @@ namespace TarnuEngine
                 Collapse(PreviousClassRunStartOf(cursor));
         }
 
-        // Shift held keeps the cursor where it was, so the press extends the selection.
+        /// <summary>Puts the selection anchor at the point (field coordinates, scroll included) and, unless shift is held, the cursor too; with shift the selection runs from the point to the old cursor.</summary>
         public void PlaceCursorAt(Vector2 point)
         {
             anchor = GetIndex(point + scrollOffset);
@@ -237,12 +292,14 @@ namespace TarnuEngine
             SyncFocusAndClamp();
         }
 
+        /// <summary>Puts the alternate cursor at the point, where a dragged selection would be dropped.</summary>
         public void PlaceAltCursorAt(Vector2 point)
         {
             altCursor = GetIndex(point + scrollOffset);
             SyncFocusAndClamp();
         }
 
+        /// <summary>True when the point falls inside the selection.</summary>
         public bool IsPointInSelection(Vector2 point)
         {
             int index = GetIndex(point + scrollOffset);
@@ -251,6 +308,7 @@ namespace TarnuEngine
 
         // ---- Selection changes: the anchor stays unless stated ----
 
+        /// <summary>Moves the cursor one character left; the anchor stays, extending the selection.</summary>
         public void ExtendLeft()
         {
             if (justSelected && cursor > anchor)
@@ -259,6 +317,7 @@ namespace TarnuEngine
             cursor = Math.Max(cursor - 1, 0);
         }
 
+        /// <summary>Moves the cursor one character right; the anchor stays, extending the selection.</summary>
         public void ExtendRight()
         {
             if (justSelected && cursor < anchor)
@@ -267,6 +326,7 @@ namespace TarnuEngine
             cursor = Math.Min(cursor + 1, Length);
         }
 
+        /// <summary>Moves the cursor one line up; the anchor stays, extending the selection.</summary>
         public void ExtendUp()
         {
             CaptureCursorPixels();
@@ -274,6 +334,7 @@ namespace TarnuEngine
             cursor = GetIndex(cursorPixelPosition);
         }
 
+        /// <summary>Moves the cursor one line down; the anchor stays, extending the selection.</summary>
         public void ExtendDown()
         {
             CaptureCursorPixels();
@@ -281,21 +342,26 @@ namespace TarnuEngine
             cursor = GetIndex(cursorPixelPosition);
         }
 
+        /// <summary>Moves the cursor to the start of the text; the anchor stays.</summary>
         public void ExtendToTextStart() { cursor = 0; }
+        /// <summary>Moves the cursor to the end of the text; the anchor stays.</summary>
         public void ExtendToTextEnd() { cursor = Length; }
 
+        /// <summary>Moves the cursor to the start of its line as drawn; the anchor stays.</summary>
         public void ExtendToVisualLineStart()
         {
             ResetAltCursor();
             cursor = VisualLineStartOf(cursor);
         }
 
+        /// <summary>Moves the cursor to the end of its line as drawn; the anchor stays.</summary>
         public void ExtendToVisualLineEnd()
         {
             ResetAltCursor();
             cursor = VisualLineEndOf(cursor);
         }
 
+        /// <summary>Grows the selection to the start of the line as drawn of its first end, keeping its other end.</summary>
         public void GrowToVisualLineStart()
         {
             ResetAltCursor();
@@ -311,6 +377,7 @@ namespace TarnuEngine
             }
         }
 
+        /// <summary>Grows the selection to the end of the line as drawn of its last end, keeping its other end.</summary>
         public void GrowToVisualLineEnd()
         {
             ResetAltCursor();
@@ -326,6 +393,7 @@ namespace TarnuEngine
             }
         }
 
+        /// <summary>Moves the cursor to the end of the next word; the anchor stays.</summary>
         public void ExtendToWordEnd()
         {
             ResetAltCursor();
@@ -335,6 +403,7 @@ namespace TarnuEngine
                 cursor = Math.Min(cursor, anchor);
         }
 
+        /// <summary>Moves the cursor to the start of the previous word; the anchor stays.</summary>
         public void ExtendToWordStart()
         {
             ResetAltCursor();
@@ -344,18 +413,21 @@ namespace TarnuEngine
                 cursor = Math.Max(cursor, anchor);
         }
 
+        /// <summary>Moves the cursor to the start of the next character-class run; the anchor stays.</summary>
         public void ExtendToNextClassRun()
         {
             ResetAltCursor();
             cursor = NextClassRunStartOf(cursor);
         }
 
+        /// <summary>Moves the cursor to the start of the previous character-class run; the anchor stays.</summary>
         public void ExtendToPreviousClassRun()
         {
             ResetAltCursor();
             cursor = PreviousClassRunStartOf(cursor);
         }
 
+        /// <summary>Moves the cursor to the end of the paragraph, stopping at the anchor when it passes it.</summary>
         public void ExtendToParagraphEnd()
         {
             ResetAltCursor();
@@ -366,6 +438,7 @@ namespace TarnuEngine
                 cursor = anchor;
         }
 
+        /// <summary>Moves the cursor to the start of the paragraph, stopping at the anchor when it passes it.</summary>
         public void ExtendToParagraphStart()
         {
             ResetAltCursor();
@@ -382,6 +455,7 @@ namespace TarnuEngine
             }
         }
 
+        /// <summary>Selects all the text.</summary>
         public void SelectEverything()
         {
             cursor = 0;
@@ -389,13 +463,14 @@ namespace TarnuEngine
             ResetAltCursor();
         }
 
+        /// <summary>Clears the selection: the anchor moves to the cursor.</summary>
         public void ClearSelection()
         {
             anchor = cursor;
             ResetAltCursor();
         }
 
-        // Selects the run of one character class around the cursor (a double click).
+        /// <summary>Selects the run of one character class around the cursor (a double click).</summary>
         public void SelectWordAtCursor()
         {
             ResetAltCursor();
@@ -420,6 +495,7 @@ namespace TarnuEngine
             justSelected = true;
         }
 
+        /// <summary>Extends the selection to whole paragraphs: the cursor past the next newline, the anchor back to its paragraph's start.</summary>
         public void SelectParagraphAtCursor()
         {
             ResetAltCursor();
@@ -432,8 +508,7 @@ namespace TarnuEngine
                 anchor = LastNewlineAtOrBefore(anchor - 1) + 1;
         }
 
-        // Drags the cursor to the point; whole-unit drags snap both ends to words or paragraphs
-        // around the drag's origin. Every backward search starts inside the text.
+        /// <summary>Drags the cursor to the point; whole-unit drags snap both ends to words or paragraphs around the drag's origin. Every backward search starts inside the text.</summary>
         public void DragSelectTo(Vector2 point)
         {
             int index = GetIndex(point + scrollOffset);
@@ -481,6 +556,7 @@ namespace TarnuEngine
 
         // ---- Edits: true when the text changed; an existing selection is deleted instead ----
 
+        /// <summary>Deletes the selection, or else the character after the cursor; true when the text changed.</summary>
         public bool DeleteForward()
         {
             if (cursor != anchor)
@@ -491,6 +567,7 @@ namespace TarnuEngine
             return true;
         }
 
+        /// <summary>Deletes the selection, or else the character before the cursor; true when the text changed.</summary>
         public bool DeleteBackward()
         {
             if (cursor != anchor)
@@ -503,6 +580,7 @@ namespace TarnuEngine
             return true;
         }
 
+        /// <summary>Deletes the selection, or else back to the start of the previous character-class run; true when the text changed.</summary>
         public bool DeleteWordBackward()
         {
             if (cursor != anchor)
@@ -515,6 +593,7 @@ namespace TarnuEngine
             return true;
         }
 
+        /// <summary>Deletes the selection, or else up to the start of the next character-class run; true when the text changed.</summary>
         public bool DeleteWordForward()
         {
             if (cursor != anchor)
@@ -526,6 +605,7 @@ namespace TarnuEngine
             return true;
         }
 
+        /// <summary>Deletes the selection, or else back to the start of the line; true when the text changed.</summary>
         public bool DeleteToLineStart()
         {
             if (cursor != anchor)
@@ -538,6 +618,7 @@ namespace TarnuEngine
             return true;
         }
 
+        /// <summary>Deletes the selected text; true when there was any.</summary>
         public bool DeleteSelectedText()
         {
             ClampSelectionToText();
@@ -550,6 +631,7 @@ namespace TarnuEngine
             return true;
         }
 
+        /// <summary>Replaces the selection (or inserts at the cursor) with the text and puts the cursor after it.</summary>
         public void ReplaceSelectedText(string replacement)
         {
             DeleteSelectedText();
@@ -558,9 +640,10 @@ namespace TarnuEngine
             ResetAltCursor();
         }
 
+        /// <summary>Replaces the selection (or inserts at the cursor) with the character.</summary>
         public void InsertCharacter(char c) { ReplaceSelectedText(c.ToString()); }
 
-        // Drops the dragged selection at the alternate cursor.
+        /// <summary>Drops the dragged selection at the alternate cursor.</summary>
         public void MoveSelectionToAltCursor()
         {
             if (altCursor == -1)
@@ -578,6 +661,7 @@ namespace TarnuEngine
             ResetAltCursor();
         }
 
+        /// <summary>Copies the selection to the clipboard and deletes it; true when the text changed. Nothing happens in a password field.</summary>
         public bool CutSelection()
         {
             if (isPasswordField)
@@ -586,6 +670,7 @@ namespace TarnuEngine
             return DeleteSelectedText();
         }
 
+        /// <summary>Copies the selection to the clipboard; nothing happens in a password field.</summary>
         public void CopySelection()
         {
             if (cursor == anchor || isPasswordField)
@@ -593,6 +678,7 @@ namespace TarnuEngine
             GUIUtility.systemCopyBuffer = SelectedTextGetter();
         }
 
+        /// <summary>Replaces the selection with the clipboard's text; true when there was any.</summary>
         public bool PasteClipboard()
         {
             string pasted = GUIUtility.systemCopyBuffer;
@@ -602,6 +688,7 @@ namespace TarnuEngine
             return true;
         }
 
+        /// <summary>True when the clipboard holds text.</summary>
         public bool ClipboardHasText()
         {
             string buffer = GUIUtility.systemCopyBuffer;
@@ -610,6 +697,7 @@ namespace TarnuEngine
 
         // ---- Searches over the text ----
 
+        /// <summary>The index at the start of the line as drawn that holds the index.</summary>
         public int VisualLineStartOf(int index)
         {
             Vector2 point = GetPixel(index);
@@ -617,6 +705,7 @@ namespace TarnuEngine
             return GetIndex(point);
         }
 
+        /// <summary>The index at the end of the line as drawn that holds the index.</summary>
         public int VisualLineEndOf(int index)
         {
             Vector2 point = GetPixel(index);
@@ -624,6 +713,7 @@ namespace TarnuEngine
             return GetIndex(point);
         }
 
+        /// <summary>The index at the end of the next word from the index.</summary>
         public int NextWordEndOf(int index)
         {
             string text = Text;
@@ -635,6 +725,7 @@ namespace TarnuEngine
             return i;
         }
 
+        /// <summary>The index at the start of the word before the index.</summary>
         public int PreviousWordStartOf(int index)
         {
             string text = Text;
@@ -646,8 +737,7 @@ namespace TarnuEngine
             return j + 1;
         }
 
-        // The start of the next run: past the run of the cursor's class and a following run of spaces.
-        // A tab or newline under the cursor is a run of its own; other white space does not move.
+        /// <summary>The start of the next run: past the run of the cursor's class and a following run of spaces. A tab or newline under the cursor is a run of its own; other white space does not move.</summary>
         public int NextClassRunStartOf(int index)
         {
             string text = Text;
@@ -676,6 +766,7 @@ namespace TarnuEngine
             return i;
         }
 
+        /// <summary>The start of the character-class run before the index, skipping spaces just before it.</summary>
         public int PreviousClassRunStartOf(int index)
         {
             string text = Text;
@@ -694,7 +785,7 @@ namespace TarnuEngine
             return j;
         }
 
-        // Walks from index in direction (+1 or -1) to the end of its character-class run.
+        /// <summary>Walks from index in direction (+1 or -1) to the end of its character-class run.</summary>
         public int ClassRunEnd(int index, int direction)
         {
             string text = Text;
@@ -714,6 +805,7 @@ namespace TarnuEngine
             return direction == 1 ? i : i + 1;
         }
 
+        /// <summary>The class of the character: white space, a word character (letter, digit or apostrophe) or other.</summary>
         public static CharClass CharacterClassOf(char c)
         {
             if (char.IsWhiteSpace(c))
@@ -723,11 +815,12 @@ namespace TarnuEngine
             return CharClass.Other;
         }
 
+        /// <summary>True for a letter, digit or apostrophe.</summary>
         public static bool IsWordCharacter(char c) { return CharacterClassOf(c) == CharClass.Word; }
 
         // ---- Drawing ----
 
-        // Draws the field with cursor, selection or composition, scrolling so the cursor stays in view.
+        /// <summary>Draws the field with cursor, selection or composition, scrolling so the cursor stays in view.</summary>
         public void DrawWithCursor(string text)
         {
             string saved = content.TextGetter();

@@ -6,25 +6,109 @@ using System.Collections.Generic;
 
 namespace TarnuEngine
 {
+    /// <summary>The editing engine behind a GUI text field: its text, cursor and selection anchor, with every cursor move, selection change and edit, the clipboard, a one-step undo, the key bindings and drawing.</summary>
     public partial class TextEditor
     {
+        /// <summary>The numbered editing operations that key bindings run.</summary>
         public enum TextEditOp
         {
-            CursorLeft, CursorRight, CursorUp, CursorDown, CursorToLineStart, CursorToLineEnd,
-            CursorToTextStart, CursorToTextEnd, CursorPageUp, CursorPageDown,
-            CursorToVisualLineStart, CursorToVisualLineEnd, CursorToWordStart, CursorToWordEnd,
-            CursorToParagraphEnd, CursorToParagraphStart, CursorToNextClassRun, CursorToPreviousClassRun,
-            ExtendLeft, ExtendRight, ExtendUp, ExtendDown, ExtendToTextStart, ExtendToTextEnd,
-            ExtendPageUp, ExtendPageDown, GrowToVisualLineStart, GrowToVisualLineEnd,
-            ExtendToVisualLineStart, ExtendToVisualLineEnd, ExtendToWordStart, ExtendToWordEnd,
-            ExtendToPreviousClassRun, ExtendToNextClassRun, ExtendToParagraphStart, ExtendToParagraphEnd,
-            DeleteForward, DeleteBackward, DeleteWordBackward, DeleteWordForward, DeleteToLineStart,
-            CutSelection, CopySelection, PasteClipboard, SelectEverything, ClearSelection
+            /// <summary>Moves the cursor one character left, or to the selection's start; the selection collapses.</summary>
+            CursorLeft,
+            /// <summary>Moves the cursor one character right, or to the selection's end; the selection collapses.</summary>
+            CursorRight,
+            /// <summary>Moves the cursor one line up, by its pixel position; the selection collapses.</summary>
+            CursorUp,
+            /// <summary>Moves the cursor one line down, by its pixel position; the selection collapses.</summary>
+            CursorDown,
+            /// <summary>Moves the cursor to the start of its line (after the previous newline); the selection collapses.</summary>
+            CursorToLineStart,
+            /// <summary>Moves the cursor to the end of its line (the next newline or the text's end); the selection collapses.</summary>
+            CursorToLineEnd,
+            /// <summary>Moves the cursor to the start of the text; the selection collapses.</summary>
+            CursorToTextStart,
+            /// <summary>Moves the cursor to the end of the text; the selection collapses.</summary>
+            CursorToTextEnd,
+            /// <summary>A page up move: not carried out, its run is logged as not implemented.</summary>
+            CursorPageUp,
+            /// <summary>A page down move: not carried out, its run is logged as not implemented.</summary>
+            CursorPageDown,
+            /// <summary>Moves the cursor to the start of the line as drawn (wrapping counts); the selection collapses.</summary>
+            CursorToVisualLineStart,
+            /// <summary>Moves the cursor to the end of the line as drawn (wrapping counts); the selection collapses.</summary>
+            CursorToVisualLineEnd,
+            /// <summary>Moves the cursor to the start of the previous word; the selection collapses.</summary>
+            CursorToWordStart,
+            /// <summary>Moves the cursor to the end of the next word; the selection collapses.</summary>
+            CursorToWordEnd,
+            /// <summary>Moves the cursor to the end of the paragraph (the next newline after it); the selection collapses.</summary>
+            CursorToParagraphEnd,
+            /// <summary>Moves the cursor to the start of the paragraph; the selection collapses.</summary>
+            CursorToParagraphStart,
+            /// <summary>Moves the cursor to the start of the next character-class run, or to the selection's end; the selection collapses.</summary>
+            CursorToNextClassRun,
+            /// <summary>Moves the cursor to the start of the previous character-class run, or to the selection's start; the selection collapses.</summary>
+            CursorToPreviousClassRun,
+            /// <summary>Moves the cursor one character left; the anchor stays, extending the selection.</summary>
+            ExtendLeft,
+            /// <summary>Moves the cursor one character right; the anchor stays, extending the selection.</summary>
+            ExtendRight,
+            /// <summary>Moves the cursor one line up; the anchor stays, extending the selection.</summary>
+            ExtendUp,
+            /// <summary>Moves the cursor one line down; the anchor stays, extending the selection.</summary>
+            ExtendDown,
+            /// <summary>Moves the cursor to the start of the text; the anchor stays.</summary>
+            ExtendToTextStart,
+            /// <summary>Moves the cursor to the end of the text; the anchor stays.</summary>
+            ExtendToTextEnd,
+            /// <summary>A page up selection: not carried out, its run is logged as not implemented.</summary>
+            ExtendPageUp,
+            /// <summary>A page down selection: not carried out, its run is logged as not implemented.</summary>
+            ExtendPageDown,
+            /// <summary>Grows the selection to the start of the line as drawn of its first end, keeping its other end.</summary>
+            GrowToVisualLineStart,
+            /// <summary>Grows the selection to the end of the line as drawn of its last end, keeping its other end.</summary>
+            GrowToVisualLineEnd,
+            /// <summary>Moves the cursor to the start of its line as drawn; the anchor stays.</summary>
+            ExtendToVisualLineStart,
+            /// <summary>Moves the cursor to the end of its line as drawn; the anchor stays.</summary>
+            ExtendToVisualLineEnd,
+            /// <summary>Moves the cursor to the start of the previous word; the anchor stays.</summary>
+            ExtendToWordStart,
+            /// <summary>Moves the cursor to the end of the next word; the anchor stays.</summary>
+            ExtendToWordEnd,
+            /// <summary>Moves the cursor to the start of the previous character-class run; the anchor stays.</summary>
+            ExtendToPreviousClassRun,
+            /// <summary>Moves the cursor to the start of the next character-class run; the anchor stays.</summary>
+            ExtendToNextClassRun,
+            /// <summary>Moves the cursor to the start of the paragraph, stopping at the anchor when it passes it.</summary>
+            ExtendToParagraphStart,
+            /// <summary>Moves the cursor to the end of the paragraph, stopping at the anchor when it passes it.</summary>
+            ExtendToParagraphEnd,
+            /// <summary>Deletes the selection, or else the character after the cursor; true when the text changed.</summary>
+            DeleteForward,
+            /// <summary>Deletes the selection, or else the character before the cursor; true when the text changed.</summary>
+            DeleteBackward,
+            /// <summary>Deletes the selection, or else back to the start of the previous character-class run; true when the text changed.</summary>
+            DeleteWordBackward,
+            /// <summary>Deletes the selection, or else up to the start of the next character-class run; true when the text changed.</summary>
+            DeleteWordForward,
+            /// <summary>Deletes the selection, or else back to the start of the line; true when the text changed.</summary>
+            DeleteToLineStart,
+            /// <summary>Copies the selection to the clipboard and deletes it; true when the text changed. Nothing happens in a password field.</summary>
+            CutSelection,
+            /// <summary>Copies the selection to the clipboard; nothing happens in a password field.</summary>
+            CopySelection,
+            /// <summary>Replaces the selection with the clipboard's text; true when there was any.</summary>
+            PasteClipboard,
+            /// <summary>Selects all the text.</summary>
+            SelectEverything,
+            /// <summary>Clears the selection: the anchor moves to the cursor.</summary>
+            ClearSelection
         }
 
         static Dictionary<Event, int> s_KeyBindings;
 
-        // Runs an operation by number; true only for an edit that changed the text.
+        /// <summary>Runs an operation by number; true only for an edit that changed the text. An operation not carried out is logged.</summary>
         public bool RunOperation(int operation)
         {
             switch ((TextEditOp)operation)
@@ -77,7 +161,7 @@ namespace TarnuEngine
             return false;
         }
 
-        // Runs the operation bound to the key event; caps lock (bit 32) does not take part in the lookup.
+        /// <summary>Runs the operation bound to the key event and tells whether one was; caps lock (bit 32) does not take part in the lookup.</summary>
         public bool ApplyKeyEvent(Event e)
         {
             BuildKeyBindings();
@@ -94,12 +178,14 @@ namespace TarnuEngine
             return handled;
         }
 
+        /// <summary>Binds the key string (as Event.ParseKeyboardEvent reads it) to the operation, for every editor.</summary>
         public static void BindKey(string key, int operation)
         {
             BuildKeyBindings();
             BindKey(s_KeyBindings, key, (TextEditOp)operation);
         }
 
+        /// <summary>Builds the process-wide key bindings for the running platform, once.</summary>
         public static void BuildKeyBindings()
         {
             if (s_KeyBindings != null)
@@ -107,8 +193,7 @@ namespace TarnuEngine
             s_KeyBindings = CreateKeyBindings(Application.platform);
         }
 
-        // The bindings for a platform code: the common set, then the second set on platforms 2, 5
-        // and 7 and the first set on every other.
+        /// <summary>The bindings for a platform code: the common set, then the second set on platforms 2, 5 and 7 and the first set on every other.</summary>
         public static Dictionary<Event, int> CreateKeyBindings(int platform)
         {
             Dictionary<Event, int> bindings = new Dictionary<Event, int>();

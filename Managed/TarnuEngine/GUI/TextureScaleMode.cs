@@ -1,10 +1,14 @@
 // How the GUI's texture control fits a texture into a rectangle.
 namespace TarnuEngine
 {
+    /// <summary>How the GUI's texture control fits a texture into a rectangle.</summary>
     public enum TextureScaleMode
     {
-        StretchToFill = 0, // the whole texture fills the rectangle
-        ScaleAndCrop = 1,  // keeps its aspect and fills the rectangle; the excess is cut off
-        ScaleToFit = 2     // keeps its aspect and fits inside the rectangle
+        /// <summary>The whole texture fills the rectangle.</summary>
+        StretchToFill = 0,
+        /// <summary>The texture keeps its aspect and fills the rectangle; the excess is cut off.</summary>
+        ScaleAndCrop = 1,
+        /// <summary>The texture keeps its aspect and fits inside the rectangle.</summary>
+        ScaleToFit = 2
     }
 }

@@ -5,12 +5,15 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>A colour gradient held in a native record of colour and alpha keys.</summary>
     public sealed class Gradient
     {
         internal IntPtr m_Ptr;
 
+        /// <summary>Makes an empty gradient with its native record.</summary>
         public Gradient() { Init(); }
 
+        /// <summary>Frees the native record.</summary>
         ~Gradient() { Cleanup(); }
 
         [MethodImpl(MethodImplOptions.InternalCall)]

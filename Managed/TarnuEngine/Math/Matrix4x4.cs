@@ -5,16 +5,46 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>A 4x4 float matrix stored column by column; the field mRC holds the element at row R, column C.</summary>
     public struct Matrix4x4
     {
-        public float m00, m10, m20, m30;
-        public float m01, m11, m21, m31;
-        public float m02, m12, m22, m32;
-        public float m03, m13, m23, m33;
+        /// <summary>The element at row 0, column 0.</summary>
+        public float m00;
+        /// <summary>The element at row 1, column 0.</summary>
+        public float m10;
+        /// <summary>The element at row 2, column 0.</summary>
+        public float m20;
+        /// <summary>The element at row 3, column 0.</summary>
+        public float m30;
+        /// <summary>The element at row 0, column 1.</summary>
+        public float m01;
+        /// <summary>The element at row 1, column 1.</summary>
+        public float m11;
+        /// <summary>The element at row 2, column 1.</summary>
+        public float m21;
+        /// <summary>The element at row 3, column 1.</summary>
+        public float m31;
+        /// <summary>The element at row 0, column 2.</summary>
+        public float m02;
+        /// <summary>The element at row 1, column 2.</summary>
+        public float m12;
+        /// <summary>The element at row 2, column 2.</summary>
+        public float m22;
+        /// <summary>The element at row 3, column 2.</summary>
+        public float m32;
+        /// <summary>The element at row 0, column 3 (translation).</summary>
+        public float m03;
+        /// <summary>The element at row 1, column 3 (translation).</summary>
+        public float m13;
+        /// <summary>The element at row 2, column 3 (translation).</summary>
+        public float m23;
+        /// <summary>The element at row 3, column 3.</summary>
+        public float m33;
 
-        // Only the combined index is checked: a row outside 0..3 may read another element.
+        /// <summary>The element at the row and column (storage index row + 4 column); only the combined index is checked.</summary>
         public float this[int row, int column] { get { return this[row + column * 4]; } }
 
+        /// <summary>The element at storage index 0 to 15, column by column; any other index raises IndexOutOfRangeException.</summary>
         public float this[int index]
         {
             get
@@ -42,14 +72,18 @@ namespace TarnuEngine
             }
         }
 
+        /// <summary>The element at the row and column (storage index row + 4 column).</summary>
         public float ElementAt(int row, int column) { return this[row, column]; }
+        /// <summary>The element at storage index 0 to 15, column by column; any other index raises IndexOutOfRangeException.</summary>
         public float ElementAtIndex(int index) { return this[index]; }
 
+        /// <summary>A hash of the four columns.</summary>
         public override int GetHashCode()
         {
             return ValueBits.Combine4(ColumnAt(0).GetHashCode(), ColumnAt(1).GetHashCode(), ColumnAt(2).GetHashCode(), ColumnAt(3).GetHashCode());
         }
 
+        /// <summary>True only for a boxed Matrix4x4 whose sixteen elements are exactly equal (NaN equals NaN).</summary>
         public override bool Equals(object other)
         {
             if (!(other is Matrix4x4))
@@ -63,12 +97,13 @@ namespace TarnuEngine
             return true;
         }
 
+        /// <summary>The column as a Vector4 (rows 0 to 3).</summary>
         public Vector4 ColumnAt(int column)
         {
             return new Vector4(this[0, column], this[1, column], this[2, column], this[3, column]);
         }
 
-        // Rows 0..2 times (p, 1); no projective division.
+        /// <summary>The point transformed by rows 0 to 2 of the matrix, as (p, 1); no projective division.</summary>
         public Vector3 TransformPointAffine(Vector3 p)
         {
             return new Vector3(
@@ -77,6 +112,7 @@ namespace TarnuEngine
                 m20 * p.x + m21 * p.y + m22 * p.z + m23);
         }
 
+        /// <summary>The direction transformed by the upper-left 3x3 part (no translation).</summary>
         public Vector3 TransformVector3x3(Vector3 v)
         {
             return new Vector3(
@@ -85,6 +121,7 @@ namespace TarnuEngine
                 m20 * v.x + m21 * v.y + m22 * v.z);
         }
 
+        /// <summary>The identity matrix: 1 on the diagonal, 0 elsewhere.</summary>
         public static Matrix4x4 IdentityGetter()
         {
             Matrix4x4 m = new Matrix4x4();
@@ -95,6 +132,7 @@ namespace TarnuEngine
             return m;
         }
 
+        /// <summary>The matrix that scales, then rotates, then translates: translation times rotation times scale.</summary>
         public static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale)
         {
             Matrix4x4 result;
@@ -105,7 +143,7 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern void INTERNAL_CALL_TRS(ref Vector3 position, ref Quaternion rotation, ref Vector3 scale, out Matrix4x4 value);
 
-        // Row by row, although the storage is column by column.
+        /// <summary>The sixteen elements in text, row by row, although the storage is column by column.</summary>
         public override string ToString()
         {
             return TextFormatHelper.Format(
@@ -114,9 +152,11 @@ namespace TarnuEngine
         }
 
         // Returned by value: the one matrix result that does not cross by reference.
+        /// <summary>An orthographic projection of the box between the planes left, right, bottom, top, zNear and zFar.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
 
+        /// <summary>The matrix product lhs times rhs.</summary>
         public static Matrix4x4 operator *(Matrix4x4 lhs, Matrix4x4 rhs)
         {
             Matrix4x4 result = new Matrix4x4();

@@ -6,12 +6,14 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine
 {
+    /// <summary>Offsets from the four edges of a rectangle (padding, margins, borders), held in a native record.</summary>
     public sealed class RectOffset
     {
         // Read by the engine by position: the record first.
         internal IntPtr m_Ptr;
         readonly GUIStyle m_SourceStyle;
 
+        /// <summary>Offsets of 0 on all four edges in a new native record owned by this object.</summary>
         public RectOffset() { Init(); }
 
         // A view of one of the style's own records.
@@ -21,6 +23,7 @@ namespace TarnuEngine
             m_Ptr = record;
         }
 
+        /// <summary>Frees the native record when this object owns it (not a view of a style's record).</summary>
         ~RectOffset()
         {
             if (m_SourceStyle == null)
@@ -33,33 +36,40 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         extern void Cleanup();
 
+        /// <summary>The offset from the left edge.</summary>
         public extern int left
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The offset from the right edge.</summary>
         public extern int right
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The offset from the top edge.</summary>
         public extern int top
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>The offset from the bottom edge.</summary>
         public extern int bottom
         {
             [MethodImpl(MethodImplOptions.InternalCall)] get;
             [MethodImpl(MethodImplOptions.InternalCall)] set;
         }
 
+        /// <summary>left + right.</summary>
         public extern int horizontal { [MethodImpl(MethodImplOptions.InternalCall)] get; }
+        /// <summary>top + bottom.</summary>
         public extern int vertical { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>The rectangle grown by the offsets: (x - left, y - top, width + left + right, height + top + bottom).</summary>
         public Rect Add(Rect rect)
         {
             Rect result;
@@ -70,6 +80,7 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern void INTERNAL_CALL_Add(RectOffset self, ref Rect rect, out Rect value);
 
+        /// <summary>The rectangle shrunk by the offsets: (x + left, y + top, width - left - right, height - top - bottom).</summary>
         public Rect Remove(Rect rect)
         {
             Rect result;
@@ -80,6 +91,7 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         static extern void INTERNAL_CALL_Remove(RectOffset self, ref Rect rect, out Rect value);
 
+        /// <summary>The left, right, top and bottom offsets in text.</summary>
         public override string ToString()
         {
             return TextFormatHelper.Format("RectOffset (l:{0} r:{1} t:{2} b:{3})", left, right, top, bottom);

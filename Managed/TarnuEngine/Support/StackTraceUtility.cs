@@ -9,6 +9,7 @@ using System.Text;
 
 namespace TarnuEngine
 {
+    /// <summary>Managed call stacks and exceptions as the text the engine log shows: one line per frame, "Namespace.Type:Method(Parameter, Types)" and " (at file:line)" where the location is known.</summary>
     public class StackTraceUtility
     {
         const string NamespaceSeparator = ".";
@@ -52,14 +53,18 @@ namespace TarnuEngine
 
         static string projectFolder = "";
 
+        /// <summary>Does nothing; the members are static.</summary>
         public StackTraceUtility() {}
 
         static StackTraceUtility() { projectFolder = ""; }
 
+        /// <summary>The folder removed from the front of file names in frame lines; the host passes a path that ends in "/".</summary>
         public static void SetProjectFolder(string folder) { projectFolder = folder; }
 
+        /// <summary>The call stack of the caller, one line per frame.</summary>
         public static string ExtractStackTrace() { return FormatFrames(new StackTrace(1, true)); }
 
+        /// <summary>True when the text (a string) starts with the frame of one of the engine's log entry points.</summary>
         public static bool IsEngineFrameText(object text)
         {
             string line = (string)text;
@@ -71,6 +76,7 @@ namespace TarnuEngine
             return false;
         }
 
+        /// <summary>The exception's text: the innermost exception's name and message, a line end, then its frames.</summary>
         public static string ExceptionText(object exception)
         {
             string message = "";
@@ -79,8 +85,7 @@ namespace TarnuEngine
             return message + LineEnd + stackTrace;
         }
 
-        // The innermost exception's name and message; its frames first, then a rethrow line and
-        // the frames of each outer exception, then the frames of the reporting code.
+        /// <summary>The innermost exception's name and message; its frames first, then a rethrow line and the frames of each outer exception, then the frames of the reporting code. Null raises ArgumentException, as does an object that is not an exception.</summary>
         public static void ExtractStringFromExceptionInternal(object exceptionObject, out string message, out string stackTrace)
         {
             if (exceptionObject == null)
@@ -110,6 +115,7 @@ namespace TarnuEngine
             stackTrace = builder.ToString();
         }
 
+        /// <summary>The runtime's stack text in the engine's frame-line form: runtime wrappers and bracketed offsets removed, locations as " (at file:line)"; strip also drops the engine's own log frames and everything from the coroutine set-up frame on. Null gives the empty string.</summary>
         public static string PostprocessStacktrace(string text, bool stripEngineInternalInformation)
         {
             if (text == null)
@@ -173,6 +179,7 @@ namespace TarnuEngine
             return false;
         }
 
+        /// <summary>The frames of the stack trace, one line each: type, method and parameter types, then " (at file:line)" when the file is known.</summary>
         public static string FormatFrames(StackTrace stackTrace)
         {
             StringBuilder builder = new StringBuilder(255);

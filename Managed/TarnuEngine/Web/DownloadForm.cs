@@ -6,6 +6,7 @@ using System.Text;
 
 namespace TarnuEngine
 {
+    /// <summary>The text fields of a form to post with a download, sent in the URL-encoded form format.</summary>
     public class DownloadForm
     {
         List<byte[]> formData = new List<byte[]>();
@@ -18,6 +19,7 @@ namespace TarnuEngine
         bool containsFiles = false;
 #pragma warning restore 414
 
+        /// <summary>An empty form.</summary>
         public DownloadForm()
         {
             // Digits and letters, from 40 draws of the engine's random sequence.
@@ -33,8 +35,10 @@ namespace TarnuEngine
             }
         }
 
+        /// <summary>Adds a text field, its value encoded as UTF-8.</summary>
         public void AddTextField(string fieldName, string value) { AddTextFieldEncoded(fieldName, value, Encoding.UTF8); }
 
+        /// <summary>Adds a text field, its value encoded in the encoding.</summary>
         public void AddTextFieldEncoded(string fieldName, string value, Encoding e)
         {
             fieldNames.Add(fieldName);
@@ -43,6 +47,7 @@ namespace TarnuEngine
             types.Add("text/plain; charset=\"" + e.WebName + "\"");
         }
 
+        /// <summary>A new table with the Content-Type header of the URL-encoded form format.</summary>
         public Hashtable HeadersGetter()
         {
             Hashtable headers = new Hashtable();
@@ -50,7 +55,7 @@ namespace TarnuEngine
             return headers;
         }
 
-        // name=value pairs, each side URL-encoded, joined by "&".
+        /// <summary>The form body: name=value pairs, each side URL-encoded, joined by "&amp;"; empty for an empty form.</summary>
         public byte[] BodyGetter()
         {
             MemoryStream body = new MemoryStream(1024);

@@ -9,6 +9,7 @@ using System.Text;
 
 namespace TarnuEngine
 {
+    /// <summary>A download of a URL, optionally posting a form; an object to poll or to yield from a coroutine until it is done.</summary>
     public sealed class WWW : IDisposable
     {
         // The engine download, null once disposed; written by the engine.
@@ -16,15 +17,17 @@ namespace TarnuEngine
         internal IntPtr m_Ptr;
 #pragma warning restore 649
 
-        // The key ParseHeaders keeps an HTTP status line under.
+        /// <summary>The key ParseHeaders keeps an HTTP status line under.</summary>
         public const string StatusKey = "STATUS";
         const string NotDoneMessage = "WWW is not finished downloading yet";
 
+        /// <summary>Starts downloading the URL.</summary>
         public WWW(string url) { InitWWW(url, null, null); }
 
+        /// <summary>Starts posting the form to the URL, with the form's headers.</summary>
         public WWW(string url, DownloadForm form) { InitWWW(url, form.BodyGetter(), FlattenHeaders(form.HeadersGetter())); }
 
-        // Name, value, name, value... in the table's order; null for null.
+        /// <summary>Name, value, name, value... in the table's order; null for null.</summary>
         public static string[] FlattenHeaders(Hashtable headers)
         {
             if (headers == null)
@@ -39,8 +42,7 @@ namespace TarnuEngine
             return flat;
         }
 
-        // Header lines "Name: value" by upper-case name (a later line replaces an earlier one); a
-        // first line that is an HTTP status line is kept under StatusKey; other lines are skipped.
+        /// <summary>Header lines "Name: value" by upper-case name (a later line replaces an earlier one); a first line that is an HTTP status line is kept under StatusKey; other lines are skipped. Null raises ArgumentException.</summary>
         public static Dictionary<string, string> ParseHeaders(string text)
         {
             if (text == null)
@@ -64,8 +66,10 @@ namespace TarnuEngine
             return headers;
         }
 
+        /// <summary>Cancels the download and releases it.</summary>
         public void Dispose() { DestroyWWW(true); }
 
+        /// <summary>Releases the download without cancelling it.</summary>
         ~WWW() { DestroyWWW(false); }
 
         [MethodImpl(MethodImplOptions.InternalCall)]
@@ -74,6 +78,7 @@ namespace TarnuEngine
         [MethodImpl(MethodImplOptions.InternalCall)]
         extern void InitWWW(string url, byte[] postData, string[] headers);
 
+        /// <summary>The response headers by upper-case name; raises TarnuException while not done.</summary>
         public Dictionary<string, string> ResponseHeadersGetter()
         {
             if (!isDone)
@@ -81,9 +86,10 @@ namespace TarnuEngine
             return ParseHeaders(responseHeadersString);
         }
 
+        /// <summary>The raw response header text.</summary>
         public extern string responseHeadersString { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
-        // The body decoded by the response's character set.
+        /// <summary>The body decoded by the response's character set; raises TarnuException while not done.</summary>
         public string TextGetter()
         {
             if (!isDone)
@@ -91,9 +97,10 @@ namespace TarnuEngine
             return ResponseEncoding().GetString(bytes);
         }
 
+        /// <summary>The ASCII encoding.</summary>
         public static Encoding DefaultEncodingGetter() { return Encoding.ASCII; }
 
-        // The charset parameter of the response's Content-Type, else (and when it is unknown) UTF-8.
+        /// <summary>The charset parameter of the response's Content-Type, else (and when it is unknown, which is logged) UTF-8.</summary>
         public Encoding ResponseEncoding()
         {
             string contentType;
@@ -122,23 +129,25 @@ namespace TarnuEngine
             }
         }
 
-        // A new array of the received bytes; empty while the download runs.
+        /// <summary>A new array of the received bytes; empty while the download runs.</summary>
         public extern byte[] bytes { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
-        // Null when there is none.
+        /// <summary>The download's error text; null when there is none.</summary>
         public extern string error { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>True when the download has finished, successfully or not.</summary>
         public extern bool isDone { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
+        /// <summary>The download's progress, 0 to 1.</summary>
         public extern float progress { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
-        // Null while not done.
+        /// <summary>The asset bundle made from the download; null while not done.</summary>
         public extern AssetBundle assetBundle { [MethodImpl(MethodImplOptions.InternalCall)] get; }
 
-        // A clip over the downloaded data; the audio type 0 takes it from the URL. Null when the
-        // data cannot be read as audio (the reason is logged).
+        /// <summary>A clip over the downloaded data; the audio type 0 takes it from the URL. Null when the data cannot be read as audio (the reason is logged).</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern AudioClip GetAudioClip(bool threeD, bool stream, int audioType);
+        /// <summary>A clip over the downloaded data, its audio type taken from the URL.</summary>
         public AudioClip AudioClipStreamed(bool threeD, bool stream) { return GetAudioClip(threeD, stream, 0); }
     }
 }

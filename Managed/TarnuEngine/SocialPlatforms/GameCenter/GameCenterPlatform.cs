@@ -9,6 +9,7 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine.SocialPlatforms.GameCenter
 {
+    /// <summary>The social service of the platform: the local player, friends, achievements and leaderboards. Answers of one kind come in request order, each to its own request's callback.</summary>
     public class GameCenterPlatform : ISocialService
     {
         struct PendingLeaderboard
@@ -44,12 +45,15 @@ namespace TarnuEngine.SocialPlatforms.GameCenter
             s_Leaderboards = new List<GcLeaderboard>();
         }
 
+        /// <summary>Does nothing: scripts make one instance and use it through ISocialService.</summary>
         public GameCenterPlatform() {}
 
         // ---- The social service ----
 
+        /// <summary>The local player, the same object for the whole process; filled from the platform once it is authenticated.</summary>
         public ILocalPlayer LocalPlayerGetter() { return LocalPlayer(); }
 
+        /// <summary>Loads the profiles of the users; the callback gets them (an empty array at once when the local player is not authenticated).</summary>
         public void LoadUsers(string[] userIDs, Action<IUserProfile[]> callback)
         {
             if (!RequireAuthentication())
@@ -61,6 +65,7 @@ namespace TarnuEngine.SocialPlatforms.GameCenter
             Internal_LoadUsers(userIDs);
         }
 
+        /// <summary>Reports the achievement's progress in percent; the callback gets whether it was stored (false at once when not authenticated).</summary>
         public void ReportProgress(string achievementID, double progress, Action<bool> callback)
         {
             if (!RequireAuthentication())
@@ -72,6 +77,7 @@ namespace TarnuEngine.SocialPlatforms.GameCenter
             Internal_ReportProgress(achievementID, progress);
         }
 
+        /// <summary>Loads the descriptions of the game's achievements; the callback gets them (an empty array at once when not authenticated).</summary>
         public void LoadAchievementDescriptions(Action<IAchievementDescription[]> callback)
         {
             if (!RequireAuthentication())
@@ -83,6 +89,7 @@ namespace TarnuEngine.SocialPlatforms.GameCenter
             Internal_LoadAchievementDescriptions();
         }
 
+        /// <summary>Loads the local player's achievements; the callback gets them (an empty array at once when not authenticated).</summary>
         public void LoadAchievements(Action<IAchievement[]> callback)
         {
             if (!RequireAuthentication())
@@ -94,8 +101,10 @@ namespace TarnuEngine.SocialPlatforms.GameCenter
             Internal_LoadAchievements();
         }
 
+        /// <summary>A new achievement record with the default id at 0 percent.</summary>
         public IAchievement CreateAchievementRecord() { return new AchievementRecord(); }
 
+        /// <summary>Reports the score to the leaderboard; the callback gets whether it was stored (false at once when not authenticated).</summary>
         public void ReportScore(long score, string board, Action<bool> callback)
         {
             if (!RequireAuthentication())
@@ -107,6 +116,7 @@ namespace TarnuEngine.SocialPlatforms.GameCenter
             Internal_ReportScore(score, board);
         }
 
+        /// <summary>Loads the scores of the leaderboard; the callback gets them (an empty array at once when not authenticated).</summary>
         public void LoadScores(string leaderboardID, Action<IScore[]> callback)
         {
             if (!RequireAuthentication())
@@ -118,24 +128,30 @@ namespace TarnuEngine.SocialPlatforms.GameCenter
             Internal_LoadScores(leaderboardID);
         }
 
+        /// <summary>A new leaderboard request with its defaults: the first 10 ranks, all players, all time.</summary>
         public ILeaderboardRequest CreateLeaderboardRequest() { return new LeaderboardRequest(); }
 
+        /// <summary>Shows the platform's achievements screen.</summary>
         public void ShowAchievementsUI() { Internal_ShowAchievementsUI(); }
 
+        /// <summary>Shows the platform's leaderboard screen.</summary>
         public void ShowLeaderboardUI() { Internal_ShowLeaderboardUI(); }
 
+        /// <summary>Signs the local player in; the callback gets whether it succeeded. The player argument is not used.</summary>
         public void Authenticate(ILocalPlayer user, Action<bool> callback)
         {
             s_AuthenticateCallbacks.Enqueue(callback);
             Internal_Authenticate();
         }
 
+        /// <summary>Loads the local player's friends into its friends list; the callback gets whether it succeeded. The player argument is not used.</summary>
         public void LoadFriends(ILocalPlayer user, Action<bool> callback)
         {
             s_FriendsCallbacks.Enqueue(callback);
             Internal_LoadFriends();
         }
 
+        /// <summary>Loads the scores the request selects into it; the callback gets whether it succeeded (false at once when not authenticated). The request must be a LeaderboardRequest.</summary>
         public void LoadScores(ILeaderboardRequest board, Action<bool> callback)
         {
             if (!RequireAuthentication())
@@ -154,6 +170,7 @@ namespace TarnuEngine.SocialPlatforms.GameCenter
                 leaderboard.Internal_LoadScores(request.id, request.range.from, request.range.count, request.userScope, request.timeScope);
         }
 
+        /// <summary>True while the request's scores are loading; false when not authenticated or when the request was never loaded.</summary>
         public bool IsLeaderboardLoading(ILeaderboardRequest board)
         {
             if (!RequireAuthentication())
@@ -166,14 +183,17 @@ namespace TarnuEngine.SocialPlatforms.GameCenter
             return false;
         }
 
+        /// <summary>Resets all the local player's achievements; the callback gets whether it succeeded.</summary>
         public static void ResetAllAchievements(Action<bool> callback)
         {
             s_ResetAchievements.Enqueue(callback);
             Internal_ResetAllAchievements();
         }
 
+        /// <summary>Whether the platform shows its own banner when an achievement is completed.</summary>
         public static void ShowDefaultAchievementBanner(bool value) { Internal_ShowDefaultAchievementBanner(value); }
 
+        /// <summary>Shows the platform's screen of one leaderboard for the time scope.</summary>
         public static void ShowSpecificLeaderboardUI(string leaderboardID, int timeScope)
         {
             Internal_ShowSpecificLeaderboardUI(leaderboardID, timeScope);

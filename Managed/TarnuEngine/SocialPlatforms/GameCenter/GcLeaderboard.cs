@@ -5,6 +5,7 @@ using System.Runtime.CompilerServices;
 
 namespace TarnuEngine.SocialPlatforms.GameCenter
 {
+    /// <summary>A native leaderboard load serving one leaderboard request; the platform layer fills the request's scores, local score, maximum range and title.</summary>
     public class GcLeaderboard
     {
         // Written and read by the engine only.
@@ -15,6 +16,7 @@ namespace TarnuEngine.SocialPlatforms.GameCenter
 
         internal GcLeaderboard(LeaderboardRequest board) { m_GenericLeaderboard = board; }
 
+        /// <summary>Releases the native load.</summary>
         ~GcLeaderboard() { Dispose(); }
 
         internal bool Serves(LeaderboardRequest board) { return ReferenceEquals(m_GenericLeaderboard, board); }
@@ -56,6 +58,7 @@ namespace TarnuEngine.SocialPlatforms.GameCenter
         [MethodImpl(MethodImplOptions.InternalCall)]
         internal extern bool Loading();
 
+        /// <summary>Releases and frees the native load.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
         public extern void Dispose();
     }

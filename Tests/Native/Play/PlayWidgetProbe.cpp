@@ -17,6 +17,7 @@ struct ProbeMethods
     MonoMethod* tapPoint = nullptr;
     MonoMethod* focusedField = nullptr;
     MonoMethod* layoutFaults = nullptr;
+    MonoMethod* maskBox = nullptr;
 };
 
 MonoMethod* Method(MonoImage* image, const char* className, const char* name, int parameters)
@@ -41,7 +42,8 @@ ProbeMethods& Probe()
     probe.tapPoint = Method(image, "TapCheck", "TapPoint", 3);
     probe.focusedField = Method(image, "TapCheck", "FocusedField", 0);
     probe.layoutFaults = Method(image, "LayoutCheck", "Faults", 0);
-    if (probe.tapPoint == nullptr || probe.focusedField == nullptr || probe.layoutFaults == nullptr)
+    probe.maskBox = Method(image, "CaptureMask", "MaskBox", 5);
+    if (probe.tapPoint == nullptr || probe.focusedField == nullptr || probe.layoutFaults == nullptr || probe.maskBox == nullptr)
         probe.error = "the probe " TARNU_PLAY_PROBE_ASSEMBLY " lacks its methods";
     return probe;
 }
@@ -92,6 +94,15 @@ std::string CheckFocusedField()
 {
     std::string result;
     Invoke(Probe().focusedField, nullptr, result);
+    return result;
+}
+
+std::string FindMaskBox(const std::string& path, float& left, float& top, float& width, float& height)
+{
+    left = top = width = height = 0;
+    void* parameters[] = { NewManagedStringUTF8(path.c_str()), &left, &top, &width, &height };
+    std::string result;
+    Invoke(Probe().maskBox, parameters, result);
     return result;
 }
 

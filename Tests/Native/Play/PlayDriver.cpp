@@ -465,6 +465,16 @@ bool PlayDriver::RunStepBeforeFrame()
             NextStep();
             continue;
         case kPlayCapture:
+        {
+            // The interface's one-shot animations run on the real clock: the capture waits for
+            // them to end, so that it shows the same frame however fast the machine ran.
+            const std::string moving = FindMovingWidget();
+            if (!moving.empty())
+            {
+                if (TimedOut(step))
+                    return Fail("the interface still moves: " + moving + Within(step));
+                return true;
+            }
             if (!FindMaskBoxes())
                 return false;
             // A server message's notice (unasked, up for a few seconds) is left out of the frame
@@ -476,6 +486,7 @@ bool PlayDriver::RunStepBeforeFrame()
             QueueScreenshot(step.subject + ".png", 0);
             m_CapturePending = true;
             return true;
+        }
         case kPlayMark:
         {
             std::ofstream mark(JoinPath(m_Options.markFolder, step.subject));

@@ -34,8 +34,9 @@
 //                                 the wall clock, as on a loaded machine (the driver's own cases)
 //   mark "<name>"                 sets a mark other players wait for
 //   capture "<name>" [tolerance <pixels per thousand>]
-//                                 the frame to <name>.png, compared with the reference of that name;
-//                                 the layout is checked as well
+//                                 the frame to <name>.png, compared with the reference of that name,
+//                                 once the interface's one-shot animations (transitions and springs,
+//                                 which run on the real clock) have ended; the layout is checked as well
 //   mask "<path>"                 the next capture paints the box on the screen of what the object at
 //                                 that path draws (its widgets, else its collider) in one flat colour,
 //                                 in the frame it compares and in the reference it records: a part

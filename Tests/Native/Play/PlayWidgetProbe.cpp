@@ -18,6 +18,7 @@ struct ProbeMethods
     MonoMethod* focusedField = nullptr;
     MonoMethod* layoutFaults = nullptr;
     MonoMethod* maskBox = nullptr;
+    MonoMethod* moving = nullptr;
 };
 
 MonoMethod* Method(MonoImage* image, const char* className, const char* name, int parameters)
@@ -43,7 +44,9 @@ ProbeMethods& Probe()
     probe.focusedField = Method(image, "TapCheck", "FocusedField", 0);
     probe.layoutFaults = Method(image, "LayoutCheck", "Faults", 0);
     probe.maskBox = Method(image, "CaptureMask", "MaskBox", 5);
-    if (probe.tapPoint == nullptr || probe.focusedField == nullptr || probe.layoutFaults == nullptr || probe.maskBox == nullptr)
+    probe.moving = Method(image, "Settling", "Moving", 0);
+    if (probe.tapPoint == nullptr || probe.focusedField == nullptr || probe.layoutFaults == nullptr || probe.maskBox == nullptr ||
+        probe.moving == nullptr)
         probe.error = "the probe " TARNU_PLAY_PROBE_ASSEMBLY " lacks its methods";
     return probe;
 }
@@ -104,6 +107,12 @@ std::string FindMaskBox(const std::string& path, float& left, float& top, float&
     std::string result;
     Invoke(Probe().maskBox, parameters, result);
     return result;
+}
+
+std::string FindMovingWidget()
+{
+    std::string result;
+    return Invoke(Probe().moving, nullptr, result) ? result : "the probe could not look: " + result;
 }
 
 bool FindLayoutFaults(std::vector<std::string>& faults, std::string& error)

@@ -138,7 +138,7 @@ void WorldStageWalk::OnStageWalkResult(Request& r)
         return Refuse(r.session, kCodeResultRefused, who + " reports the walk's stage " + std::to_string(body.field2()) +
                                                          " without its battle open");
     bool won = body.field7() != 0;
-    std::string implausible = CheckDamage(role.level, m_Tables.Battles().ClassSkills(role.roleClass), body.field8(),
+    std::string implausible = CheckDamage(Fighter{role.level, &m_Tables.Battles().Blows(role.roleClass)}, body.field8(),
                                           World::NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
     BattleOutcome outcome = !won ? BattleOutcome::kLost : implausible.empty() ? BattleOutcome::kRewarded : BattleOutcome::kRefused;
     if (outcome == BattleOutcome::kRewarded)

@@ -358,7 +358,7 @@ void WorldTeamHall::OnTeamStart(Request& r)
             !m_Battles.BeginBattle(battle))
             return Refuse(r.session, kCodeNotAvailable, "the team battle cannot be stored");
         battles.push_back(battle.id);
-        reach += DamageReachPerSecond(member->roleLevel, m_Tables.Battles().ClassSkills(member->roleClass));
+        reach += DamageReachPerSecond(Fighter{member->roleLevel, &m_Tables.Battles().Blows(member->roleClass)});
     }
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the team battle cannot be stored");

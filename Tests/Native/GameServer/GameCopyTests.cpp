@@ -17,7 +17,7 @@ using namespace socket_struct;
 namespace
 {
 
-constexpr int32_t kFirstCopy = 1101;  // 4 wolves (13) and 3 slimes (11): fought in 7 s at least, swept in 14
+constexpr int32_t kFirstCopy = 1101;  // 4 wolves (13) and 3 slimes (11): swept in 14
 constexpr int32_t kSecondCopy = 1102; // opened by the first
 constexpr int32_t kRefusedResult = 2203;
 
@@ -145,6 +145,7 @@ TEST_F(Copies, ResultsAreRewardedOnlyWhenPlausible)
     const Case cases[] = {
         {"a normal win", HonestWin(), true},
         {"faster than the stage allows", Result(kFirstCopy, 5, 2, 30, 5000, 400, {{13, 4}, {11, 3}}), false},
+        {"every kill, no damage, 7 s", Result(kFirstCopy, 7, 3, 0, 0, 549, {{13, 4}, {11, 3}}), false},
         {"damage beyond the role's reach", Result(kFirstCopy, 20, 2, 30, 10000000, 400, {{13, 4}, {11, 3}}), false},
         {"a monster not in the stage", Result(kFirstCopy, 20, 2, 30, 5000, 400, {{20, 1}}), false},
         {"more of a monster than the waves hold", Result(kFirstCopy, 20, 2, 30, 5000, 400, {{13, 9}}), false},
@@ -624,17 +625,27 @@ TEST(CopyScore, TheKillTargetOfEachCopyIsEveryMonsterOfItsWaves)
     EXPECT_GE(checked, 6);
 }
 
-// The life a win had to take bounds its time from below, for one fighter and for a room; the
-// kills a win needs are every monster of the waves unless they may get away.
-TEST(CopyScore, TheKilledMonstersLifeMustFitTheReachInTheTime)
+// The monsters' life, over the fighters' blows, and their waves' coming bound a win's time from
+// below, for one fighter and for a room; the kills a win needs are every monster of the waves
+// unless they may get away.
+TEST(CopyScore, AWinTakesTheTimeItsWavesAndTheFightersBlowsNeed)
 {
     gameserver::CopyRule den;
     den.monsters = {{13, 4}};
     den.monsterLife = 1360;
-    EXPECT_NE(gameserver::CheckRoomWin(den, 4, 100, 12000), "");
-    EXPECT_EQ(gameserver::CheckRoomWin(den, 4, 100, 14000), "");
-    EXPECT_EQ(gameserver::CheckRoomWin(den, 5, 100, 14000), "") << "a room's clear waves add kills";
-    EXPECT_NE(gameserver::CheckRoomWin(den, 3, 1000000, 14000), "") << "a monster left";
+    den.waves = {{13, 4, 1, 340, 5}};
+    const gameserver::ClassBlows blows{{}, 2000};  // two blows a second
+    const gameserver::Fighter weak{1, &blows}, strong{60, &blows};
+    // Level 1: 154 a blow, three blows a wolf; level 60 fells one at a blow.
+    EXPECT_EQ(gameserver::BlowDamage(1, 1, 5), 154);
+    EXPECT_EQ(gameserver::BlowDamage(1, 60, 130), 12) << "below its target's level a blow rolls no critical: the least blow";
+    EXPECT_EQ(gameserver::LeastKillMs({weak}, 340, 1, 5), 1500);
+    EXPECT_EQ(gameserver::LeastKillMs({weak, weak}, 340, 1, 5), 750) << "two fighters' blows add up";
+    EXPECT_NE(gameserver::CheckRoomWin(den, 4, {weak}, 5000), "");
+    EXPECT_EQ(gameserver::CheckRoomWin(den, 4, {weak}, 5500), "");
+    EXPECT_NE(gameserver::CheckRoomWin(den, 4, {strong}, 4400), "") << "the wave's coming bounds even the strongest";
+    EXPECT_EQ(gameserver::CheckRoomWin(den, 5, {weak}, 5500), "") << "a room's clear waves add kills";
+    EXPECT_NE(gameserver::CheckRoomWin(den, 3, {strong}, 60000), "") << "a monster left";
     EXPECT_NE(gameserver::CheckLifeWithinReach(100, 1360, -5000), "");
 
     // A stage whose monsters may get away is won with fewer kills than its waves hold.
@@ -644,7 +655,7 @@ TEST(CopyScore, TheKilledMonstersLifeMustFitTheReachInTheTime)
     escaped.stars = 1;
     escaped.score = 100;
     den.winCondition = 2;
-    EXPECT_NE(gameserver::CheckStageResult(den, 10, {}, escaped, 10000, 0), "");
+    EXPECT_NE(gameserver::CheckStageResult(den, weak, escaped, 10000, 0), "");
     den.winCondition = 4;
-    EXPECT_EQ(gameserver::CheckStageResult(den, 10, {}, escaped, 10000, 0), "");
+    EXPECT_EQ(gameserver::CheckStageResult(den, weak, escaped, 10000, 0), "");
 }

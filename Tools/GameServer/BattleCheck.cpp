@@ -87,10 +87,10 @@ int64_t LeastKillMs(const std::vector<Fighter>& fighters, int64_t life, int32_t 
     return targetsPerMs > 0 ? int64_t(1.0 / targetsPerMs) : INT64_MAX / 4;
 }
 
-int64_t LeastStageMs(const CopyRule& copy, const std::vector<Fighter>& fighters)
+int64_t LeastStageMs(const std::vector<MonsterWave>& waves, const std::vector<Fighter>& fighters)
 {
     int64_t least = 0;
-    for (const MonsterWave& wave : copy.waves)
+    for (const MonsterWave& wave : waves)
         least += kWaveArrivalMs + LeastKillMs(fighters, wave.life, wave.level, wave.defence);
     return least;
 }
@@ -167,7 +167,33 @@ std::string CheckRoomWin(const CopyRule& stage, int32_t kills, const std::vector
     int32_t monsters = MonsterCount(stage);
     if (kills < monsters)
         return "won with " + std::to_string(kills) + " kills, the waves hold " + std::to_string(monsters);
-    return CheckLeastTime(LeastStageMs(stage, fighters), elapsedMs);
+    return CheckLeastTime(LeastStageMs(stage.waves, fighters), elapsedMs);
+}
+
+std::string CheckGuardWin(const std::vector<MonsterWave>& kills, const Fighter& fighter, int64_t elapsedMs)
+{
+    if (kills.empty())
+        return "won without a kill";
+    return CheckLeastTime(LeastStageMs(kills, {fighter}), elapsedMs);
+}
+
+std::string CheckTeamWin(const std::vector<int64_t>& losses, const std::vector<Fighter>& fighters, int64_t elapsedMs,
+                         int32_t minSeconds)
+{
+    int64_t reach = 0, dealt = 0;
+    for (const Fighter& fighter : fighters)
+        reach += DamageReachPerSecond(fighter);
+    // The AI side's actors are of no table: each foe is taken at its weakest (no level, no defence).
+    MonsterWave foe;
+    for (int64_t loss : losses)
+    {
+        dealt += loss;
+        foe.life = std::max(foe.life, loss);
+    }
+    std::string refusal = CheckDamageWithinReach(reach, dealt, elapsedMs, minSeconds);
+    if (refusal.empty() && foe.life > 0)
+        refusal = CheckLeastTime(LeastStageMs({foe}, fighters), elapsedMs);
+    return refusal;
 }
 
 std::string CheckStageResult(const CopyRule& copy, const Fighter& fighter,
@@ -199,7 +225,7 @@ std::string CheckStageResult(const CopyRule& copy, const Fighter& fighter,
     // The monsters that got away take no blows: only a stage won by killing them all has its least time.
     std::string damage = CheckDamageWithinReach(DamageReachPerSecond(fighter), result.damage, int64_t(result.seconds) * 1000, 0);
     if (damage.empty() && allKilled)
-        damage = CheckLeastTime(LeastStageMs(copy, {fighter}), int64_t(result.seconds) * 1000);
+        damage = CheckLeastTime(LeastStageMs(copy.waves, {fighter}), int64_t(result.seconds) * 1000);
     if (!damage.empty())
         return damage;
     if (result.chain > int64_t(result.seconds) * kHitsPerSecond)

@@ -28,13 +28,6 @@ struct ReportedResult
 // The seconds each monster of a stage takes at least (a sweep's run takes as long).
 constexpr int32_t kMinSecondsPerMonster = 2;
 
-// One who fights: the role's level and its class's blows.
-struct Fighter
-{
-    int32_t level = 0;
-    const ClassBlows* blows = nullptr;
-};
-
 // The most one blow of a role of that level takes from a target of its level and defence: the
 // attack, a critical's most (1.3 times) and a penetration's halved defence where the level
 // difference leaves them a chance, and never below the least blow.
@@ -45,9 +38,9 @@ int64_t DamageReachPerSecond(const Fighter& fighter);
 int64_t DamageReachPerSecondOnOne(const Fighter& fighter);
 // The least time the fighters together take to strike down one target of that life.
 int64_t LeastKillMs(const std::vector<Fighter>& fighters, int64_t life, int32_t targetLevel, int64_t defence);
-// The least time the fighters take to win the stage: each wave comes after the one before it is
-// down (its walk and entrance), and each blow reaches every monster of the wave.
-int64_t LeastStageMs(const CopyRule& copy, const std::vector<Fighter>& fighters);
+// The least time the fighters take to strike down the waves: each wave comes after the one before
+// it is down (its walk and entrance), and each blow reaches every monster of the wave.
+int64_t LeastStageMs(const std::vector<MonsterWave>& waves, const std::vector<Fighter>& fighters);
 int32_t MinimumSeconds(const CopyRule& copy);
 // The stars a score earns under the thresholds of the stage's win condition.
 int32_t StarsForScore(int32_t winCondition, int32_t score);
@@ -71,5 +64,12 @@ std::string CheckLeastTime(int64_t leastMs, int64_t elapsedMs);
 // A room's win as its host's end tells it: every monster of the stage's waves killed, in no less
 // time than the room's fighters take for them.
 std::string CheckRoomWin(const CopyRule& stage, int32_t kills, const std::vector<Fighter>& fighters, int64_t elapsedMs);
+// A walk guard's win as its report tells it: a kill at least, its kills' waves (in the report's
+// order) struck down by the fighter in no less time.
+std::string CheckGuardWin(const std::vector<MonsterWave>& kills, const Fighter& fighter, int64_t elapsedMs);
+// A team's win as its time-up report tells it: the AI side's losses, all of them within the
+// fighters' reach in the time, and the greatest taken by their blows on one foe after the walk to it.
+std::string CheckTeamWin(const std::vector<int64_t>& losses, const std::vector<Fighter>& fighters, int64_t elapsedMs,
+                         int32_t minSeconds);
 
 } // namespace gameserver

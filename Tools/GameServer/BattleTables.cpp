@@ -103,6 +103,8 @@ bool BattleTables::LoadCopies(const TextTable& copies, const TextTable& stages, 
         !sources.RequireColumns("item_source", {"stage"}, error) ||
         !monsters.RequireColumns("battle_monster", {"life", "level", "defence"}, error))
         return false;
+    for (int32_t id : monsters.Ids())
+        m_Monsters[id] = MonsterWave{id, 1, monsters.Int(id, "level"), monsters.Int(id, "life"), monsters.Int(id, "defence")};
     for (int32_t id : copies.Ids())
     {
         CopyRule rule;
@@ -126,13 +128,12 @@ bool BattleTables::LoadCopies(const TextTable& copies, const TextTable& stages, 
         if (copy == m_Copies.end() || content.Int(row, "kind") != kMonsterContent)
             continue;
         int32_t monster = content.Int(row, "contentid");
-        if (!monsters.HasRow(monster))
+        MonsterWave wave;
+        if (!WaveOf(monster, content.Int(row, "count"), wave))
         {
             error = "the waves of copy " + std::to_string(copy->first) + " name the missing monster " + std::to_string(monster);
             return false;
         }
-        MonsterWave wave{monster, content.Int(row, "count"), monsters.Int(monster, "level"), monsters.Int(monster, "life"),
-                         monsters.Int(monster, "defence")};
         copy->second.monsters[monster] += wave.count;
         copy->second.monsterLife += wave.life * wave.count;
         copy->second.waves.push_back(wave);
@@ -203,6 +204,16 @@ bool BattleTables::LoadBlows(const std::string& folder, const TextTable& figures
 const CopyRule* BattleTables::Copy(int32_t id) const
 {
     return FindValue(m_Copies, id);
+}
+
+bool BattleTables::WaveOf(int32_t monster, int32_t count, MonsterWave& wave) const
+{
+    const MonsterWave* kind = FindValue(m_Monsters, monster);
+    if (!kind)
+        return false;
+    wave = *kind;
+    wave.count = count;
+    return true;
 }
 
 const ClassBlows& BattleTables::Blows(int32_t roleClass) const

@@ -54,6 +54,13 @@ struct ClassBlows
     int64_t blowsPerKilosecond = 0;
 };
 
+// One who fights: the role's level and its class's blows.
+struct Fighter
+{
+    int32_t level = 0;
+    const ClassBlows* blows = nullptr;
+};
+
 struct DungeonRule
 {
     int32_t id = 0;
@@ -81,6 +88,8 @@ public:
     bool Load(const std::string& folder, const GameTables& tables, std::string& error);
 
     const CopyRule* Copy(int32_t id) const;
+    // The monsters of that kind as a wave of that count; false for a kind the tables do not hold.
+    bool WaveOf(int32_t monster, int32_t count, MonsterWave& wave) const;
     const std::map<int32_t, CopyRule>& Copies() const { return m_Copies; }
     // The blows of a role class's battle figure; none for an unknown class.
     const ClassBlows& Blows(int32_t roleClass) const;
@@ -95,6 +104,7 @@ private:
     bool LoadBlows(const std::string& folder, const TextTable& figures, const TextTable& skills, std::string& error);
 
     std::map<int32_t, CopyRule> m_Copies;
+    std::map<int32_t, MonsterWave> m_Monsters;  // each kind, of count 1
     std::map<int32_t, ClassBlows> m_ClassBlows;
     std::map<int32_t, DungeonRule> m_Dungeons;
     std::map<int32_t, PrivilegeLimits> m_Limits;

@@ -313,6 +313,23 @@ TEST_F(DungeonRoomPlay, TheHostsWinNeedsTheKillsOfTheWaves)
     }
 }
 
+// A host's end of every kill, and more, does not make its win: its waves take their time to come
+// and fall, and a win told after a second is refused, the member told a lost end.
+TEST_F(DungeonRoomPlay, AHostsEndOfAThousandKillsBeforeTheWavesCouldFallIsRefused)
+{
+    int32_t room = RoomOfTwo();
+    ASSERT_NE(room, 0);
+    ASSERT_TRUE(Start(room));
+    std::this_thread::sleep_for(1100ms);
+    alice->Link().SendFrame(serverkit::kBattleRelayId, EndBody(1, 1000));
+    alice->Send(11311, RoomResult(room, 0));
+    EXPECT_EQ(alice->AwaitRefusal(), 2203);
+    serverkit::Frame end;
+    ASSERT_TRUE(bob->AwaitFrame(11311, end));
+    EXPECT_EQ(end.body.substr(0, 4), std::string(4, '\0')) << "a lost end";
+    EXPECT_FALSE(alice->Saw(10602, 100ms));
+}
+
 TEST_F(DungeonRoomPlay, OneLeavesMidBattleAndTheOtherFinishes)
 {
     int32_t room = RoomOfTwo();
@@ -499,4 +516,26 @@ TEST_F(DungeonRoomPlay, AChallengeWonFasterThanTheOpponentsLifeAllowsIsRefused)
     S2CStructPvaiLogs logs;
     ASSERT_TRUE(alice->Await(11202, &logs));
     EXPECT_EQ(logs.field1_size(), 0) << "a refused win is not logged";
+}
+
+// At the teams' least time of 20 s, a challenge's win still takes the opponent's life: a level 1
+// role's least blows on a level 60 warrior's defence take far longer than 20.5 s.
+TEST_F(DungeonRoomAtTheTeamFloor, AChallengeWonByWaitingPastTheTeamsLeastTimeIsRefused)
+{
+    int64_t aliceId = alice->roleId, bobId = bob->roleId;
+    alice.reset();
+    bob.reset();
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET level = 1 WHERE id = " + std::to_string(aliceId)));
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET level = 60 WHERE id = " + std::to_string(bobId)));
+    ASSERT_TRUE(world.Start());
+    alice = Enter("alice", aliceId);
+    ASSERT_TRUE(alice);
+    SocketStruct064 challenge;
+    challenge.set_field1(bobId);
+    alice->Send(11203, challenge);
+    ASSERT_TRUE(alice->Await(11110));
+    std::this_thread::sleep_for(20500ms);
+    alice->Send(11204, IntBody(1));
+    EXPECT_EQ(alice->AwaitRefusal(), 2203);
 }

@@ -224,8 +224,9 @@ std::string CheckStageResult(const CopyRule& copy, const Fighter& fighter,
         return "damage " + std::to_string(result.damage) + " below the " + std::to_string(life) + " life of the monsters killed";
     // The monsters that got away take no blows: only a stage won by killing them all has its least time.
     std::string damage = CheckDamageWithinReach(DamageReachPerSecond(fighter), result.damage, int64_t(result.seconds) * 1000, 0);
+    // The report's whole seconds are the battle's time cut down: its time may be up to a second more.
     if (damage.empty() && allKilled)
-        damage = CheckLeastTime(LeastStageMs(copy.waves, {fighter}), int64_t(result.seconds) * 1000);
+        damage = CheckLeastTime(LeastStageMs(copy.waves, {fighter}), int64_t(result.seconds) * 1000 + 999);
     if (!damage.empty())
         return damage;
     if (result.chain > int64_t(result.seconds) * kHitsPerSecond)

@@ -105,13 +105,20 @@ function(tarnu_gtest_shuffled name)
                        ENVIRONMENT "TARNU_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
 
-# tarnu_benchmark(<name> SOURCES ... [LIBS ...]): a Google Benchmark program, run by hand; it links
+# tarnu_benchmark(<name> [PEER] SOURCES ... [LIBS ...]): a Google Benchmark program, run by hand; it links
 # the shared test support.
+# PEER: the program measures an outside peer alone (a baseline), so it links only what a user of
+# that peer links: not the engine's test support, whose libraries replace the global allocator.
 function(tarnu_benchmark name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PEER" "" "SOURCES;LIBS" ${ARGN})
   if(NOT benchmark_FOUND)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tarnu_test_support benchmark::benchmark)
+  if(ARG_PEER)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} tarnu_test_support benchmark::benchmark)
+  endif()
 endfunction()

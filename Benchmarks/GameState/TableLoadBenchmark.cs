@@ -7,8 +7,8 @@ using GameScripts.GameState;
 
 namespace GameState.Benchmarks
 {
-    /// <summary>Loads one table of 2,000 rows of ints, floats, texts and nulls, repeatedly: from its stored
-    /// form, and from the class library's binary formatter's stream of the same table.</summary>
+    /// <summary>Loads one stored table of 2,000 rows of ints, floats, texts and nulls, repeatedly: with
+    /// LoadTable's reader, and with the class library's binary formatter that wrote it.</summary>
     static class TableLoadBenchmark
     {
         const int Rows = 2000;
@@ -40,15 +40,12 @@ namespace GameState.Benchmarks
 
         static void Main()
         {
-            ExlTable made = MakeTable();
-            byte[] stored = ExlTableStream.Store(made);
-            var formatted = new MemoryStream();
-            new BinaryFormatter().Serialize(formatted, made);
-            Console.WriteLine("table: {0} rows, {1} bytes stored, {2} bytes by the formatter", Rows, stored.Length, formatted.Length);
+            byte[] stored = ExlTableStream.Store(MakeTable());
+            Console.WriteLine("table: {0} rows, {1} bytes stored", Rows, stored.Length);
             Measure("LoadTable", stored.Length, () => ExlTableStream.Load(stored));
-            Measure("formatter, no type filter", (int)formatted.Length, () =>
+            Measure("formatter, no type filter", stored.Length, () =>
             {
-                var table = (ExlTable)new BinaryFormatter().Deserialize(new MemoryStream(formatted.ToArray(), false));
+                var table = (ExlTable)new BinaryFormatter().Deserialize(new MemoryStream(stored, false));
                 table.BuildIdIndex();
                 return table;
             });

@@ -55,7 +55,7 @@ namespace GameScripts.Sprites
             };
             try
             {
-                ExlTableStreamCheck.Check(data, StreamName);
+                ObjectStreamCheck.Check(data, StreamName);
                 using (var stream = new MemoryStream(data, false))
                     return formatter.Deserialize(stream) as AnimGraph;
             }

@@ -22,7 +22,8 @@ namespace GameScripts.GameState
 
         static string Key(string assemblySimpleName, string typeName) { return assemblySimpleName + "|" + typeName; }
 
-        static string SimpleName(string assemblyName)
+        // "GameScripts" of "GameScripts, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null".
+        internal static string SimpleName(string assemblyName)
         {
             int comma = assemblyName.IndexOf(',');
             return (comma < 0 ? assemblyName : assemblyName.Substring(0, comma)).Trim();

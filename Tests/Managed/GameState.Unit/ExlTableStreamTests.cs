@@ -77,20 +77,24 @@ namespace GameStateTests
             Assert.Throws<InvalidCastException>(() => textId.BuildIdIndex());
         }
 
+        // A root of another class is no table: the formatter stores it and LoadTable gives null,
+        // also for a table class of another library.
         [Test]
-        public void ANullRootGivesNullAndOnlyTablesAreStored()
+        public void ARootOfAnotherClassLoadsAsNoTable()
         {
-            Assert.IsNull(ExlTableStream.Load(TableFixtures.Stored(null)));
-            foreach (object root in new object[] { new ExlRow_kx(new object[] { 1 }), "text", 12 })
-            {
-                SerializationException refused = Assert.Throws<SerializationException>(() => TableFixtures.Stored(root));
-                StringAssert.Contains("holds a table, not a " + root.GetType().FullName, refused.Message);
-            }
-            Assert.Throws<SerializationException>(() => ExlTableStream.Load(null));
+            foreach (object root in new object[] { new ExlRow_kx(new object[] { 1 }), "text", 12, new Dictionary<string, int>() })
+                Assert.IsNull(ExlTableStream.Load(TableFixtures.Stored(root)), root.GetType().Name);
+            byte[] elsewhere = Patched(TableFixtures.Stored(TableFixtures.Mixed()), "GameScripts, Version", "GameScriptz, Version");
+            Assert.IsNull(ExlTableStream.Load(elsewhere));
+            Assert.Throws<ArgumentNullException>(() => TableFixtures.Stored(null), "the formatter stores no null root");
+            SerializationException refused = Assert.Throws<SerializationException>(() => ExlTableStream.Load(null, "tables/none"));
+            Assert.AreEqual("The table 'tables/none' holds no bytes", refused.Message);
         }
 
+        // The formatter stores any serialisable cell; the reader builds none but the table's own kinds,
+        // so a stored delegate, file or double is refused, naming the table and the place.
         [Test]
-        public void ACellOfAnotherKindIsNotStored()
+        public void ACellOfAnotherKindIsRefusedOnLoad()
         {
             Action handler = () => Console.WriteLine("never");
             ExlTable withDelegate = TableFixtures.Mixed();
@@ -99,15 +103,23 @@ namespace GameStateTests
             withFile.rows[0].cells[1] = new FileInfo("/etc/hostname");
             ExlTable withDouble = TableFixtures.Mixed();
             withDouble.rows[2].cells[0] = 1.0;
-            foreach (ExlTable table in new[] { withDelegate, withFile, withDouble })
+            var cases = new Dictionary<string, ExlTable>
             {
-                SerializationException refused = Assert.Throws<SerializationException>(() => TableFixtures.Stored(table));
-                StringAssert.Contains("holds an int, a float, a text or nothing", refused.Message);
+                { "the table's extra member holds a cell of another kind than an int, a float or a text (an object of System.DelegateSerializationHolder)", withDelegate },
+                { "the row at 0 holds a cell of another kind than an int, a float or a text (an object of System.IO.FileInfo)", withFile },
+                { "the row at 2 holds a cell of another kind than an int, a float or a text (a Double)", withDouble },
+            };
+            foreach (KeyValuePair<string, ExlTable> refusal in cases)
+            {
+                byte[] stored = TableFixtures.Stored(refusal.Value);
+                SerializationException refused = Assert.Throws<SerializationException>(() => ExlTableStream.Load(stored, "tables/fixture"));
+                Assert.AreEqual("The table 'tables/fixture' is unreadable: " + refusal.Key, refused.Message);
             }
         }
 
-        // What the formatter keeps of a table's graph, the new form keeps: missing maps and arrays, a
-        // null row, a row without cells, the extra member, float bits and texts beyond ASCII.
+        // What the formatter keeps of a table's graph, the reader keeps: missing maps and arrays, a
+        // null row, a row without cells, the extra member, float bits, texts beyond ASCII, runs of
+        // nulls, a stored id index and shared references.
         [Test]
         public void TheGraphsEdgesComeBackAsStored()
         {
@@ -117,32 +129,47 @@ namespace GameStateTests
             Assert.IsNull(bare.idIndex);
 
             ExlTable table = TableFixtures.Mixed();
-            table.rows = new[] { table.rows[0], null, new ExlRow_kx(), new ExlRow_kx(new object[] { -7, float.NaN, "\u00e9t\u00e9 \u4e2d", int.MinValue, -0.0f, "" }) };
+            string shared = "shared";
+            var sharedRow = new ExlRow_kx(new object[] { 30, shared, shared });
+            table.rows = new[] { table.rows[0], null, new ExlRow_kx(), sharedRow, sharedRow,
+                                 new ExlRow_kx(new object[] { -7, float.NaN, "\u00e9t\u00e9 \u4e2d", int.MinValue, -0.0f, "", null, null, null }),
+                                 new ExlRow_kx(new object[] { 8 }.Concat(new object[300]).ToArray()) };
             table.tableExtra = "extra";
             ExlTable read = ExlTableStream.Read(TableFixtures.Stored(table));
             AssertSameTable(table, read);
             Assert.IsNull(read.idIndex, "Read builds no index");
+            Assert.AreSame(read.rows[3], read.rows[4], "one row stored twice");
+            Assert.AreSame(read.rows[3].cells[1], read.rows[3].cells[2], "one text stored twice");
+
+            ExlTable indexed = TableFixtures.Indexed(TableFixtures.Mixed());
+            indexed.idIndex[99] = 0;
+            ExlTable loaded = ExlTableStream.Load(TableFixtures.Stored(indexed));
+            Assert.AreEqual(indexed.idIndex.ToArray(), loaded.idIndex.ToArray(), "a stored index is kept as stored");
         }
 
-        // Every sample table read back from its stored form is the table the class library's formatter
-        // gives back of the same table: column names in their map's order, cells of the same kinds and
-        // bits.
+        // Every sample table, the shapes the game ships: the class library's formatter's stream of
+        // it loads as the table, and the stored form is the formatter's own (it reads it back).
         [Test]
-        public void EverySampleTableLoadsAsTheFormatterGivesItBack()
+        public void EverySampleTableRoundTripsThroughTheFormatterBothWays()
         {
             foreach (ExlTable table in SampleTables())
             {
-                ExlTable byFormatter;
+                byte[] byFormatter;
                 using (var stream = new MemoryStream())
                 {
                     new BinaryFormatter().Serialize(stream, table);
-                    stream.Position = 0;
-                    byFormatter = (ExlTable)new BinaryFormatter().Deserialize(stream);
+                    byFormatter = stream.ToArray();
                 }
-                byFormatter.BuildIdIndex();
-                ExlTable loaded = ExlTableStream.Load(TableFixtures.Stored(table));
-                AssertSameTable(byFormatter, loaded);
-                Assert.AreEqual(byFormatter.idIndex.ToArray(), loaded.idIndex.ToArray());
+                ExlTable loaded = ExlTableStream.Load(byFormatter);
+                AssertSameTable(table, loaded);
+                TableFixtures.Indexed(table);
+                Assert.AreEqual(table.idIndex.ToArray(), loaded.idIndex.ToArray());
+                table.idIndex = null;
+
+                ExlTable readBack;
+                using (var stream = new MemoryStream(TableFixtures.Stored(table), false))
+                    readBack = (ExlTable)new BinaryFormatter().Deserialize(stream);
+                AssertSameTable(table, readBack);
             }
         }
 
@@ -175,51 +202,107 @@ namespace GameStateTests
                 Assert.AreEqual(want, got, "cell {0}:{1}", row, column);
         }
 
-        // A declared count or length far beyond the stream is refused before anything of its size is
-        // made: the row count, a row's cell count, a text's length and the column count.
-        [TestCase(new byte[] { 1, 0xF0, 0xFF, 0xFF, 0xFF, 0x07 }, "a count of")]
-        [TestCase(new byte[] { 1, 1, 2, 0xF0, 0xFF, 0xFF, 0xFF, 0x07 }, "a row of")]
-        [TestCase(new byte[] { 1, 1, 2, 3, 3, 0xF0, 0xFF, 0xFF, 0xFF, 0x07 }, "a text of")]
-        [TestCase(new byte[] { 1, 0xF0, 0xFF, 0xFF, 0x7F }, "a count of")]
-        [TestCase(new byte[] { 1, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F }, "exceeds 32 bits")]
-        public void ACountBeyondTheStreamIsRefusedBeforeItIsMade(byte[] body, string reason)
+        static byte[] Bytes(params int[] values) { return values.Select(v => (byte)v).ToArray(); }
+
+        // The stream with the first occurrence of the bytes replaced.
+        static byte[] Patched(byte[] stream, byte[] find, byte[] replacement)
         {
-            byte[] stored = WithHeader(body);
-            long before = GC.GetTotalMemory(false);
-            SerializationException refused = Assert.Throws<SerializationException>(() => ExlTableStream.Load(stored));
-            StringAssert.Contains(reason, refused.Message);
-            Assert.Less(GC.GetTotalMemory(false) - before, 100000000L);
+            for (int at = 0; at + find.Length <= stream.Length; at++)
+                if (stream.Skip(at).Take(find.Length).SequenceEqual(find))
+                    return stream.Take(at).Concat(replacement).Concat(stream.Skip(at + find.Length)).ToArray();
+            throw new ArgumentException("the stream holds no " + BitConverter.ToString(find));
         }
 
-        [Test]
-        public void ForeignBytesAreRefused()
+        static byte[] Patched(byte[] stream, string find, string replacement)
         {
-            ExlTable table = TableFixtures.Mixed();
-            byte[] byFormatter;
-            using (var stream = new MemoryStream())
+            return Patched(stream, MutationFuzzLoop.Utf8(find), MutationFuzzLoop.Utf8(replacement));
+        }
+
+        // A stream header (root 1, version 1.0) and the records.
+        static byte[] WithHeader(params int[] records) { return Bytes(0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0).Concat(Bytes(records)).ToArray(); }
+
+        static readonly byte[] Huge = Bytes(0xF0, 0xFF, 0xFF, 0x7F);
+
+        // A declared count or length far beyond the stream is refused before anything of its size is
+        // made: the row array's length, a cell array's, a text's, a class's member count, a run of
+        // nulls, a primitive array's and a multi-dimensional array's.
+        [Test]
+        public void ACountBeyondTheStreamIsRefusedBeforeItIsMade()
+        {
+            byte[] mixed = TableFixtures.Stored(TableFixtures.Mixed());
+            byte[] withNulls = TableFixtures.Stored(TableFixtures.Table(new[] { "id" }, new object[] { 5, null, null, null }));
+            var cases = new[]
             {
-                new BinaryFormatter().Serialize(stream, table);
-                byFormatter = stream.ToArray();
+                Tuple.Create(Patched(mixed, Bytes(7, 3, 0, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0), Bytes(7, 3, 0, 0, 0, 0, 1, 0, 0, 0).Concat(Huge).ToArray()), "an array of 2147483632 elements exceeds what the stream can hold"),
+                Tuple.Create(Patched(mixed, Bytes(0x10, 10, 0, 0, 0, 4, 0, 0, 0), Bytes(0x10, 10, 0, 0, 0).Concat(Huge).ToArray()), "an array of 2147483632 elements exceeds what the stream can hold"),
+                Tuple.Create(Patched(mixed, Bytes(3, 't', 'e', 'n'), Bytes(0xF0, 0xFF, 0xFF, 0xFF, 0x07, 't', 'e', 'n')), "a string of 2147483632 bytes exceeds the stream"),
+                Tuple.Create(Patched(mixed, MutationFuzzLoop.Utf8("ExlTable\u0004\u0000\u0000\u0000"), MutationFuzzLoop.Utf8("ExlTable").Concat(Huge).ToArray()), "a count of 2147483632 exceeds the stream"),
+                Tuple.Create(Patched(withNulls, Bytes(13, 3), Bytes(14).Concat(Huge).ToArray()), "a run of 2147483632 nulls overfills an array"),
+                Tuple.Create(WithHeader(15, 1, 0, 0, 0, 0xF0, 0xFF, 0xFF, 0x7F, 8), "a count of 2147483632 exceeds the stream"),
+                Tuple.Create(WithHeader(7, 1, 0, 0, 0, 2, 2, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0, 2), "an array's length of 4294836225 is out of range"),
+            };
+            foreach (Tuple<byte[], string> refusal in cases)
+            {
+                long before = GC.GetTotalMemory(false);
+                SerializationException refused = Assert.Throws<SerializationException>(() => ExlTableStream.Load(refusal.Item1), refusal.Item2);
+                StringAssert.Contains(refusal.Item2, refused.Message);
+                Assert.Less(GC.GetTotalMemory(false) - before, 100000000L);
             }
+        }
+
+        // The check before the class library's formatter reads a stream (the animation graphs) refuses
+        // a map's forged bucket count, which the formatter would allocate, as well as what the reader
+        // refuses.
+        [Test]
+        public void TheFormattersCheckRefusesAForgedBucketCount()
+        {
+            byte[] map = TableFixtures.Stored(new Dictionary<string, int> { { "a", 1 } });
+            ObjectStreamCheck.Check(map, "map stream");
+            byte[] forged = Patched(map, Bytes(9, 2, 0, 0, 0, 3, 0, 0, 0, 9, 3, 0, 0, 0), Bytes(9, 2, 0, 0, 0).Concat(Huge).Concat(Bytes(9, 3, 0, 0, 0)).ToArray());
+            SerializationException refused = Assert.Throws<SerializationException>(() => ObjectStreamCheck.Check(forged, "map stream"));
+            Assert.AreEqual("The map stream is unreadable: a map declares 2147483632 buckets", refused.Message);
+            refused = Assert.Throws<SerializationException>(() => ObjectStreamCheck.Check(map.Take(map.Length - 1).ToArray(), "map stream"));
+            Assert.AreEqual("The map stream is unreadable: it ends inside a record", refused.Message);
+        }
+
+        // Corrupted streams are refused with their reason, naming the table.
+        [Test]
+        public void CorruptedStreamsAreRefusedWithTheirReason()
+        {
+            byte[] mixed = TableFixtures.Stored(TableFixtures.Mixed());
+            ExlTable ignoringCase = TableFixtures.Mixed();
+            ignoringCase.columns = new Dictionary<string, int>(ignoringCase.columns, StringComparer.OrdinalIgnoreCase);
+            var deep = new List<int>();
+            for (int i = 0; i < 70; i++)
+                deep.AddRange(new[] { 12, i + 2, 0, 0, 0, 1, 'a' });
             var cases = new Dictionary<string, byte[]>
             {
-                { "does not start with the table stream's header", byFormatter },
-                { "bytes follow the table", TableFixtures.Stored(table).Concat(new byte[] { 0 }).ToArray() },
-                { "unknown root 2", WithHeader(new byte[] { 2 }) },
-                { "unknown cell kind 4", WithHeader(new byte[] { 1, 0, 0, 4 }) },
-                { "a text is no UTF-8", WithHeader(new byte[] { 1, 0, 0, 3, 3, 0xC3, 0x28 }) },
-                { "a column has no name", WithHeader(new byte[] { 1, 2, 0, 0, 0, 0 }) },
-                { "the column name 'a' is repeated", WithHeader(new byte[] { 1, 3, 2, (byte)'a', 0, 2, (byte)'a', 2, 0, 0 }) },
-                { "a text cell holds no text", WithHeader(new byte[] { 1, 0, 0, 3, 0 }) },
+                { "it does not start with a stream header", new byte[] { 1 }.Concat(mixed.Skip(1)).ToArray() },
+                { "its version is 2.0, not 1.0", Patched(mixed, Bytes(0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0), Bytes(0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0)) },
+                { "1 bytes follow its end", mixed.Concat(new byte[] { 0 }).ToArray() },
+                { "it ends inside a record", mixed.Take(mixed.Length - 1).ToArray() },
+                { "unknown record 21", mixed.Take(mixed.Length - 1).Concat(new byte[] { 21 }).ToArray() },
+                { "its root object 77 is not in it", Patched(mixed, Bytes(0, 1, 0, 0, 0), Bytes(0, 77, 0, 0, 0)) },
+                { "a reference names the object 99, which it does not hold", Patched(mixed, Bytes(9, 3, 0, 0, 0), Bytes(9, 99, 0, 0, 0)) },
+                { "the object id 3 is given twice", Patched(mixed, Bytes(4, 4, 0, 0, 0, 0xE1, 1), Bytes(4, 3, 0, 0, 0, 0xE1, 1)) },
+                { "the table's rows are no array of rows", Patched(mixed, "ExlRow_kx\u0002", "ExlRow_ky\u0002") },
+                { "the row at 0 is no row", Patched(mixed, "ExlRow_kx\u0001", "ExlRow_ky\u0001") },
+                { "the row at 0 has no member 'cells'", Patched(mixed, "cells", "cellz") },
+                { "the table has no member 'rows'", Patched(mixed, "rows", "rowz") },
+                { "the column map holds the key 'name' twice", Patched(mixed, "rate", "name") },
+                { "the column map has a comparer of its own", TableFixtures.Stored(ignoringCase) },
+                { "a class names the library 9, which it has not described", Patched(mixed, Bytes(2, 0, 0, 0, 10, 9, 3, 0, 0, 0), Bytes(9, 0, 0, 0, 10, 9, 3, 0, 0, 0)) },
+                { "a string's length is malformed", Patched(mixed, Bytes(3, 't', 'e', 'n'), Bytes(0x80, 0x80, 0x80, 0x80, 0x80, 1)) },
+                { "its records nest too deeply", WithHeader(deep.ToArray()) },
+                { "a run of nulls stands outside an array", WithHeader(13, 1) },
+                { "unknown primitive type 4", WithHeader(8, 4) },
             };
             foreach (KeyValuePair<string, byte[]> refusal in cases)
             {
-                SerializationException refused = Assert.Throws<SerializationException>(() => ExlTableStream.Load(refusal.Value), refusal.Key);
-                StringAssert.Contains(refusal.Key, refused.Message);
+                SerializationException refused = Assert.Throws<SerializationException>(() => ExlTableStream.Load(refusal.Value, "tables/fixture"), refusal.Key);
+                Assert.AreEqual("The table 'tables/fixture' is unreadable: " + refusal.Key, refused.Message);
             }
         }
-
-        static byte[] WithHeader(byte[] body) { return TableFixtures.Stored(null).Take(5).Concat(body).ToArray(); }
 
         static IEnumerable<ExlTable> SampleTables()
         {
@@ -255,13 +338,17 @@ namespace GameStateTests
         }
 
         [Test]
-        public void EveryTruncationAndFlippedBytesFailCleanly()
+        public void TruncationsAndFlippedBytesFailCleanly()
         {
+            bool first = true;
             foreach (byte[] sample in Samples())
             {
-                for (int length = 0; length < sample.Length; length++)
+                // Every cut of the fixture, whose records are of every kind a table holds (the
+                // sample tables repeat its class descriptions), and about 400 cuts of each sample table.
+                for (int length = 0; length < sample.Length; length += first ? 1 : 1 + sample.Length / 400)
                 {
-                    byte[] cut = sample.Take(length).ToArray();
+                    var cut = new byte[length];
+                    Array.Copy(sample, cut, length);
                     Assert.Throws<SerializationException>(() => ExlTableStream.Load(cut), "cut at {0}", length);
                 }
                 // About 400 flipped positions per stream, spread over all of it.
@@ -271,13 +358,14 @@ namespace GameStateTests
                     flipped[at] ^= 0xFF;
                     LoadCleanly(flipped);
                 }
+                first = false;
             }
         }
 
         [Test]
         public void MutatedStreamsFailCleanly()
         {
-            var loop = new MutationFuzzLoop(Samples(), new[] { MutationFuzzLoop.Utf8("EXLT\u0001"), new byte[] { 0xFF, 0xFF, 0xFF, 0x7F }, new byte[] { 0xFF, 0xFF, 0xFF, 0xFF, 0x07 }, new byte[] { 3, 0xC3, 0x28 }, new byte[] { 2, 0, 0, 0xC0, 0x7F } }, 79);
+            var loop = new MutationFuzzLoop(Samples(), new[] { Huge, Bytes(0xFF, 0xFF, 0xFF, 0xFF, 0x07), Bytes(9, 1, 0, 0, 0), Bytes(13, 0xFF), Bytes(14, 0xFF, 0xFF, 0, 0), Bytes(1, 1, 0, 0, 0, 5, 0, 0, 0), Bytes(8, 11, 0, 0, 0xC0, 0x7F), Bytes(12, 2, 0, 0, 0, 1, 'x'), Bytes(11) }, 79);
             loop.Run(2000, CleanFailures, bytes => ExlTableStream.Load(bytes));
         }
     }

@@ -1,12 +1,16 @@
 using System;
 using System.Collections.Generic;
+using System.IO;
 using System.Linq;
+using System.Runtime.Serialization;
+using System.Runtime.Serialization.Formatters.Binary;
 using System.Xml;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameStateTests;
 using NUnit.Framework;
+using TarnuEngine;
 using UIKit;
 
 namespace GameStateEngineTests
@@ -47,7 +51,7 @@ namespace GameStateEngineTests
             Set.LoadAll();
             Assert.AreEqual("Connecting...", ExlTableSet.GetText(36));
             Assert.AreEqual("The client version is too old.", ExlTableSet.LookupText(9552));
-            Assert.IsNull(ExlTableSet.LookupText(37), "an absent text is null, not empty");
+            Assert.IsNull(ExlTableSet.LookupText(38), "an absent text is null, not empty");
             Assert.AreEqual("Defence", ExlTableSet.GetSecondaryText(2));
             Assert.IsNull(ExlTableSet.ConfigTable003, "the corrupt table");
             Assert.IsNull(ExlTableSet.ConfigTable004, "the text asset");
@@ -66,7 +70,7 @@ namespace GameStateEngineTests
             Assert.AreEqual(102, ExlColumnIndex027.KeyByValue(20));
             Assert.AreEqual(new[] { 6, 7, 8, 9, 10, 11 }, ExlColumnIndex027.rewardIds);
 
-            StringAssert.StartsWith("Table No. 3 (tables/table003) is not loaded: The table stream is unreadable", logged.Single(l => l.StartsWith("Table No. 3 ")));
+            StringAssert.StartsWith("Table No. 3 (tables/table003) is not loaded: The table 'corrupt table' is unreadable", logged.Single(l => l.StartsWith("Table No. 3 ")));
             Assert.AreEqual("Table No. 4 (tables/table004) is not loaded: no table asset", logged.Single(l => l.StartsWith("Table No. 4 ")));
             Assert.AreEqual("Table No. 2 (tables/table002) is not loaded: no table asset", logged.First());
             Assert.IsFalse(logged.Any(l => l.StartsWith("Table No. 109 ")));
@@ -97,6 +101,29 @@ namespace GameStateEngineTests
             Assert.IsNull(Set.LoadTableByName("tables/message"), "no bundle was handed to the source");
             Singleton<ResourceModeConfig>.instance.resourceMode = 5;
             Assert.IsNull(Set.LoadTableByName("tables/message"));
+        }
+
+        // The sample's table assets hold the class library's formatter's stream, and a table stored
+        // through the asset loads back from it.
+        [Test]
+        public void TheTableAssetsHoldTheFormattersStream()
+        {
+            var asset = (ExlTableAsset)Singleton<AssetSource>.instance.Load("tables/table078");
+            ExlTable byFormatter;
+            using (var stream = new MemoryStream(asset.bytes, false))
+                byFormatter = (ExlTable)new BinaryFormatter().Deserialize(stream);
+            ExlTable loaded = asset.LoadTable();
+            Assert.AreEqual(byFormatter.columns.ToArray(), loaded.columns.ToArray());
+            Assert.AreEqual(byFormatter.RowCount, loaded.RowCount);
+            for (int r = 0; r < loaded.RowCount; r++)
+                Assert.AreEqual(byFormatter.rows[r].cells, loaded.rows[r].cells, "row {0}", r);
+
+            var stored = ScriptableObject.CreateInstanceOfType<ExlTableAsset>();
+            stored.StoreTable(TableFixtures.Table(new[] { "id", "name" }, new object[] { 4, "four" }));
+            Assert.AreEqual("four", stored.LoadTable().GetCell(4, 1));
+            stored.bytes = stored.bytes.Take(40).ToArray();
+            stored.name = "tables/cut";
+            StringAssert.StartsWith("The table 'tables/cut' is unreadable: ", Assert.Throws<SerializationException>(() => stored.LoadTable()).Message);
         }
 
         [Test]

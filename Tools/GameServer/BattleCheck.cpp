@@ -13,10 +13,12 @@ namespace
 // A critical blow deals at most 1.3 times the attack.
 constexpr int64_t kCriticalMostTenths = 13;
 // The least a wave takes to come once the one before it is down: the walk to it and its monsters'
-// entrance. The client's automatic fight wins the first copy in 18 s at level 1 and 21 s at the
-// highest level, whose blows take no time to speak of; the bound keeps half of that for the pace
-// of a hand quicker than the automatic fight and a busy machine's frames.
-constexpr int64_t kWaveArrivalMs = 4000;
+// entrance. The stage's tables give no time for it (the client's areas walk on at the hero's pace
+// and its waves stand in them from the start), so it is the allowance the client's fastest wins
+// leave: the highest archer's automatic fight wins the first chapter's copies and the Mine Lord's in
+// 8 to 10 s, of which its blows take under a second; 2 s a wave keeps each of those wins' least
+// time at least 30% below it, for a hand quicker than the automatic fight and a busy machine's frames.
+constexpr int64_t kWaveArrivalMs = 2000;
 // An area blow or skill strikes this many monsters at once at most.
 constexpr int64_t kTargetsAtOnce = 5;
 // The hits a second a chain can grow by.

@@ -15,7 +15,7 @@ constexpr int32_t kWalkPathSteps = 9;
 constexpr int32_t kSlime = 11;     // level 1, 300 life: two blows of a level 1 role
 constexpr int32_t kMineLord = 20;  // level 5, 1600 life and 20 defence: sixteen blows
 // The least a guard's battle of one slime takes: the walk to it and two blows.
-constexpr auto kSlimeFightTime = std::chrono::milliseconds(4700);
+constexpr auto kSlimeFightTime = std::chrono::milliseconds(2700);
 
 class StageWalk : public ::testing::Test
 {

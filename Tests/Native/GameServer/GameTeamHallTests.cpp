@@ -15,7 +15,7 @@ namespace
 constexpr int64_t kTeamMonster = 5000001;
 constexpr int32_t kFirstTeamStage = 71;  // levels 1 to 19
 // The least a won team battle takes: the walk to the foes, then the blows a loss of 100 needs.
-constexpr auto kTeamFightTime = std::chrono::milliseconds(4300);
+constexpr auto kTeamFightTime = std::chrono::milliseconds(2300);
 
 SocketStruct022 Tally(std::initializer_list<std::pair<int64_t, int32_t>> losses)
 {

@@ -3,6 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "Runtime/Mono/AssemblySignatureCheck.h"
+
+// Inside a namespace of their own: the batch build compiles several sources as one.
+namespace AssemblyImageParts
+{
 namespace
 {
 constexpr int kTableCount = 0x2D;
@@ -421,6 +426,12 @@ private:
     // A blob or user-string entry: a compressed length and that many bytes.
     static bool IsHeapEntry(const Range& heap, uint32_t index)
     {
+        Range entry;
+        return HeapEntry(heap, index, entry);
+    }
+
+    static bool HeapEntry(const Range& heap, uint32_t index, Range& entry)
+    {
         if (index >= heap.size)
             return false;
         const uint8_t* p = heap.data + index;
@@ -434,7 +445,38 @@ private:
             header = 4, length = (size_t(p[0] & 0x1F) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
         else
             return false;
+        entry = { p + header, length };
         return left - header >= length;
+    }
+
+    // The kind of signature a blob column holds; false for other blobs (values, keys, hashes).
+    static bool SignatureColumn(int table, size_t column, SignatureKind& kind)
+    {
+        struct Column
+        {
+            int table;
+            size_t column;
+            SignatureKind kind;
+        };
+        static const Column kColumns[] = {
+            { 0x04, 2, SignatureKind::Field },      { 0x06, 4, SignatureKind::Method },   { 0x0A, 2, SignatureKind::MemberRef },
+            { 0x11, 0, SignatureKind::StandAlone }, { 0x17, 2, SignatureKind::Property }, { 0x1B, 0, SignatureKind::TypeSpec },
+            { 0x2B, 1, SignatureKind::MethodSpec },
+        };
+        for (const Column& c : kColumns)
+            if (c.table == table && c.column == column)
+            {
+                kind = c.kind;
+                return true;
+            }
+        return false;
+    }
+
+    bool IsSignature(SignatureKind kind, uint32_t index) const
+    {
+        Range blob;
+        const SignatureTypeRows rows = { m_Rows[0x02], m_Rows[0x01], m_Rows[0x1B] };
+        return HeapEntry(m_Blobs, index, blob) && IsWellFormedSignature(kind, blob.data, blob.size, rows);
     }
 
     bool CheckRows()
@@ -454,6 +496,9 @@ private:
                     const char* problem = CheckColumn(kind, value, (schema.listColumns >> column & 1) != 0);
                     if (problem != nullptr)
                         return Fail(std::string("a ") + problem + " of the " + schema.name + " table lies outside its range");
+                    SignatureKind signature;
+                    if (SignatureColumn(table, column, signature) && !IsSignature(signature, value))
+                        return Fail(std::string("a signature of the ") + schema.name + " table is malformed");
                 }
             }
         }
@@ -656,10 +701,11 @@ private:
     std::array<size_t, kTableCount> m_TableData{};
 };
 }
+}
 
 std::string FindAssemblyImageDamage(const uint8_t* bytes, size_t size)
 {
     if (bytes == nullptr || size == 0)
         return "it is empty";
-    return ImageChecker(bytes, size).Run();
+    return AssemblyImageParts::ImageChecker(bytes, size).Run();
 }

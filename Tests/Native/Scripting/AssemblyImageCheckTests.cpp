@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Runtime/Mono/AssemblyImageCheck.h"
+#include "Runtime/Mono/AssemblySignatureCheck.h"
 #include "Runtime/Utilities/PathUtilities.h"
 
 namespace
@@ -103,4 +104,35 @@ TEST(AssemblyImageCheck, DamageIsFoundWhereTheRuntimeWouldTrustIt)
         c.damage(bytes);
         EXPECT_NE(Check(bytes).find(c.expected), std::string::npos) << Check(bytes);
     }
+}
+
+TEST(AssemblyImageCheck, SignaturesAreReadToTheirEnd)
+{
+    const SignatureTypeRows rows = { 3, 2, 1 }; // type definitions, references, specifications
+    struct Case
+    {
+        const char* name;
+        SignatureKind kind;
+        Bytes blob;
+        bool wellFormed;
+    };
+    const Bytes deep(70, 0x1D); // vectors of vectors of ...
+    const Case cases[] = {
+        { "field of int", SignatureKind::Field, { 0x06, 0x08 }, true },
+        { "method void(string, class TypeRef 2)", SignatureKind::Method, { 0x20, 0x02, 0x01, 0x0E, 0x12, 0x09 }, true },
+        { "generic instance of a definition", SignatureKind::TypeSpec, { 0x15, 0x12, 0x04, 0x01, 0x08 }, true },
+        { "locals with a pinned by-reference", SignatureKind::StandAlone, { 0x07, 0x01, 0x45, 0x10, 0x08 }, true },
+        { "property", SignatureKind::Property, { 0x28, 0x00, 0x1C }, true },
+        { "instantiation", SignatureKind::MethodSpec, { 0x0A, 0x01, 0x13, 0x00 }, true },
+        { "unknown element type", SignatureKind::Field, { 0x06, 0x50 }, false },
+        { "class beyond the type references", SignatureKind::Field, { 0x06, 0x12, 0x0D }, false },
+        { "class of a fourth table", SignatureKind::Field, { 0x06, 0x12, 0x07 }, false },
+        { "more parameters than bytes", SignatureKind::Method, { 0x00, 0x7F, 0x01 }, false },
+        { "bytes left over", SignatureKind::Field, { 0x06, 0x08, 0x08 }, false },
+        { "cut short", SignatureKind::TypeSpec, { 0x15, 0x12, 0x04, 0x02, 0x08 }, false },
+        { "a field where a method is", SignatureKind::Method, { 0x06, 0x08 }, false },
+        { "nested beyond reason", SignatureKind::TypeSpec, deep, false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsWellFormedSignature(c.kind, c.blob.data(), c.blob.size(), rows), c.wellFormed) << c.name;
 }

@@ -1,20 +1,29 @@
 // The game server program with a crowd in one town: 200 and 500 loopback clients in one scene, each
 // walking once a second, chatting on the world channel every ten seconds and sending its heartbeat
 // once a second, the heartbeat's round trip measured (p50, p99, and those not answered within 5 s);
-// and 200 sign-ins sent at the same moment, each until its answer. Each runs against this build's
-// tarnu-gameserver and, beside it, the program named by TARNU_BASELINE_GAMESERVER (another build's,
-// such as the main line's), with the same clients.
+// and 200 sign-ins sent at the same moment, each until its answer, by the password route and by the
+// channel's proof (which checks no password), with the sign-ins per second. Each client comes from a
+// loopback address of its own, so the server's per-address limits hold as for players on their own
+// machines. Each runs against this build's tarnu-gameserver and, beside it, the program named by
+// TARNU_BASELINE_GAMESERVER (another build's, such as the main line's), with the same clients.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
 #include "Tests/Native/GameServer/ServerChild.h"
 #include "Tests/Native/Support/TempFolder.h"
+#include "Tools/GameServer/ChannelProof.h"
+#include "Tools/GameServer/World.h"
 #include "Tools/ServerKit/FrameCodec.h"
 #include "socket_struct.pb.h"
 
@@ -29,6 +38,7 @@ constexpr auto kWarmUp = std::chrono::seconds(3);
 constexpr auto kMeasured = std::chrono::seconds(10);
 constexpr auto kUnanswered = std::chrono::seconds(5);
 constexpr int kClientThreads = 4;
+constexpr int kJoinThreads = 32;
 
 // What the crowd receives, read for the frames' ids only (the town's traffic is large, and the
 // clients must keep up with it without copying each body).
@@ -85,6 +95,27 @@ void SendFrame(Client& c, int32_t id, const google::protobuf::Message* body)
     }
 }
 
+// A blocking connection to the server from the client's own loopback address (127.1.x.y); -1 on failure.
+int ConnectFrom(uint16_t port, int index)
+{
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    from.sin_addr.s_addr = htonl((127u << 24) | (1u << 16) | static_cast<uint32_t>(index / 250) << 8 | static_cast<uint32_t>(index % 250 + 1));
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof(from)) != 0 ||
+        connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof(to)) != 0)
+    {
+        if (fd >= 0)
+            close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // Reads until a frame of the id arrives (the others are read past) and keeps its body; false on a
 // close or after 30 s.
 bool AwaitFrame(Client& c, int32_t id, std::string& body)
@@ -126,7 +157,7 @@ bool Join(Client& c, uint16_t port, int index)
 {
     std::string frame;
     SocketStruct285 account;
-    c.fd = ConnectToLoopback(port);
+    c.fd = ConnectFrom(port, index);
     if (c.fd < 0 || !SignIn(c, "crowd" + std::to_string(index), frame) || !account.ParseFromString(frame))
         return false;
     SocketStruct013 game;
@@ -271,9 +302,16 @@ void DrainOutput(const ServerChild& server)
     }).detach();
 }
 
+constexpr char kChannelKey[] = "crowd-channel-key";
+constexpr int32_t kChannel = 21;
+
+// The server's, with the channel key in a file of the world's folder.
 std::vector<std::string> Arguments(const std::string& folder)
 {
-    return {"--port", "0", "--db", folder + "/world.db", "--data", TARNU_SAMPLE_TABLES, "--time-limit", "600"};
+    const std::string key = folder + "/channel.key";
+    std::ofstream(key) << kChannelKey << "\n";
+    chmod(key.c_str(), 0600);
+    return {"--port", "0", "--db", folder + "/world.db", "--data", TARNU_SAMPLE_TABLES, "--time-limit", "600", "--channel-key-file", key};
 }
 
 // A server on a fresh world in its own folder, its output drained; port 0 when it did not listen.
@@ -299,10 +337,27 @@ void BM_TownCrowd(benchmark::State& state, bool baseline)
     {
         RunningServer running(program);
         const uint16_t port = running.port;
+        if (port == 0)
+            return state.SkipWithError("the server did not listen");
+        // The crowd joins many at once, as the server's derivations run one a core: joined one by
+        // one, the first would have been silent past the server's idle deadline before the last.
         std::vector<Client> crowd(count);
-        for (int i = 0; i < count; ++i)
-            if (port == 0 || !Join(crowd[i], port, i))
-                return state.SkipWithError(("client " + std::to_string(i) + " could not join the town").c_str());
+        std::vector<int> failed;
+        std::mutex failedMutex;
+        std::vector<std::thread> joiners;
+        for (int t = 0; t < kJoinThreads; ++t)
+            joiners.emplace_back([&, t] {
+                for (int i = t; i < count; i += kJoinThreads)
+                    if (!Join(crowd[i], port, i))
+                    {
+                        std::lock_guard<std::mutex> lock(failedMutex);
+                        failed.push_back(i);
+                    }
+            });
+        for (std::thread& joiner : joiners)
+            joiner.join();
+        if (!failed.empty())
+            return state.SkipWithError(("client " + std::to_string(failed.front()) + " could not join the town").c_str());
         // Each client on its own beat, spread over the second.
         Clock::time_point start = Clock::now();
         for (int i = 0; i < count; ++i)
@@ -346,19 +401,45 @@ void BM_TownCrowd(benchmark::State& state, bool baseline)
     }
 }
 
-void BM_SimultaneousSignIns(benchmark::State& state, bool baseline)
+enum class Route
+{
+    kPassword,  // a name and a password: a key derivation each
+    kChannel,   // the channel's proof of its user: a MAC each
+};
+
+// Sends the route's sign-in for the user and waits for its answer.
+bool RouteSignIn(Client& c, Route route, const std::string& user, const std::string& proof)
+{
+    std::string reply;
+    if (route == Route::kPassword)
+        return SignIn(c, user, reply);
+    SocketStruct011 login;
+    login.set_field3(proof);
+    login.set_field5(user);
+    login.set_field7(kChannel);
+    SendFrame(c, 10102, &login);
+    return AwaitFrame(c, 10102, reply);
+}
+
+void BM_SimultaneousSignIns(benchmark::State& state, bool baseline, Route route)
 {
     int count = static_cast<int>(state.range(0));
     std::string program = Program(baseline);
     if (program.empty())
         return state.SkipWithError("TARNU_BASELINE_GAMESERVER names no program");
+    std::vector<std::string> users(count), proofs(count);
+    for (int i = 0; i < count; ++i)
+    {
+        users[i] = "signer" + std::to_string(i);
+        proofs[i] = gameserver::IssueChannelProof(kChannelKey, kChannel, users[i], gameserver::World::NowSeconds() + 600);
+    }
     for (auto _ : state)
     {
         RunningServer running(program);
         const uint16_t port = running.port;
         std::vector<Client> clients(count);
-        for (Client& c : clients)
-            if (port == 0 || (c.fd = ConnectToLoopback(port)) < 0)
+        for (int i = 0; i < count; ++i)
+            if (port == 0 || (clients[i].fd = ConnectFrom(port, i)) < 0)
                 return state.SkipWithError("cannot connect");
         // One thread for each, so that each answer is timed as it arrives.
         std::vector<double> ms(count);
@@ -366,19 +447,22 @@ void BM_SimultaneousSignIns(benchmark::State& state, bool baseline)
         Clock::time_point start = Clock::now() + std::chrono::milliseconds(200);
         for (int i = 0; i < count; ++i)
             threads.emplace_back([&, i] {
-                std::string reply;
                 std::this_thread::sleep_until(start);
-                bool answered = SignIn(clients[i], "signer" + std::to_string(i), reply);
+                bool answered = RouteSignIn(clients[i], route, users[i], proofs[i]);
                 ms[i] = answered ? std::chrono::duration<double, std::milli>(Clock::now() - start).count() : 1e9;
             });
         for (std::thread& thread : threads)
             thread.join();
         double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        double cpu = CpuSeconds(running.server.pid);
         for (Client& c : clients)
             close(c.fd);
+        int64_t unanswered = std::count(ms.begin(), ms.end(), 1e9);
         state.counters["p50_ms"] = Percentile(ms, 50);
         state.counters["p99_ms"] = Percentile(ms, 99);
-        state.counters["unanswered"] = static_cast<double>(std::count(ms.begin(), ms.end(), 1e9));
+        state.counters["unanswered"] = static_cast<double>(unanswered);
+        state.counters["signins_per_s"] = (count - unanswered) / seconds;
+        state.counters["server_cpu_s"] = cpu;
         state.SetIterationTime(seconds);
     }
 }
@@ -387,7 +471,9 @@ void BM_SimultaneousSignIns(benchmark::State& state, bool baseline)
 
 BENCHMARK_CAPTURE(BM_TownCrowd, this_build, false)->Arg(200)->Arg(500)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TownCrowd, baseline, true)->Arg(200)->Arg(500)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SimultaneousSignIns, this_build, false)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SimultaneousSignIns, baseline, true)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SimultaneousSignIns, password_this_build, false, Route::kPassword)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SimultaneousSignIns, password_baseline, true, Route::kPassword)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SimultaneousSignIns, channel_this_build, false, Route::kChannel)->Arg(200)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SimultaneousSignIns, channel_baseline, true, Route::kChannel)->Arg(200)->Arg(1000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

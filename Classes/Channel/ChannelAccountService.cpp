@@ -17,7 +17,7 @@ ChannelAccountService& StandIn()
     static LocalChannelAccountService* standIn = [] {
         LocalChannelAccountService* service = new LocalChannelAccountService();
         ChannelSettings settings = ReadChannelSettings(ChannelSettingsPath());
-        settings.signingKey = ReadChannelSigningKey();
+        settings.proof = ReadChannelProof();
         service->Configure(settings);
         return service;
     }();

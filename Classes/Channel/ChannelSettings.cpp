@@ -43,9 +43,9 @@ std::string ChannelSettingsPath()
     return JoinPath(GetDataPath(), "channel.cfg");
 }
 
-std::string ReadChannelSigningKey()
+std::string ReadChannelProof()
 {
-    const char* path = std::getenv("TARNU_CHANNEL_KEY_FILE");
+    const char* path = std::getenv("TARNU_CHANNEL_PROOF_FILE");
     std::string text;
     if (path == nullptr || *path == '\0' || !ReadTextFile(path, text))
         return std::string();

@@ -1,16 +1,7 @@
 #include "Classes/Channel/LocalChannelAccountService.h"
 
-#include <ctime>
-
 #include "Classes/Channel/ChannelNotificationCenter.h"
-#include "Classes/Platform/SignedToken.h"
 #include "Runtime/Utilities/Log.h"
-
-namespace
-{
-// How long a member's proof signs it in.
-constexpr int64_t kProofSeconds = 600;
-}
 
 void LocalChannelAccountService::Configure(const ChannelSettings& settings)
 {
@@ -35,17 +26,17 @@ void LocalChannelAccountService::ZqLogin()
             PrintToConsole("Channel account service: no test account in channel.cfg\n");
             return;
         }
-        else if (m_Settings.signingKey.empty())
+        else if (m_Settings.proof.empty())
         {
-            PrintToConsole("Channel account service: no signing key (TARNU_CHANNEL_KEY_FILE names none)\n");
+            PrintToConsole("Channel account service: no proof for the member (TARNU_CHANNEL_PROOF_FILE names none)\n");
             return;
         }
         else
         {
             m_LoggedIn = true;
             result["mid"] = m_Settings.testMemberId;
-            // The member's proof for the game server: its id and an expiry, signed.
-            result["token"] = IssueSignedToken(m_Settings.signingKey, m_Settings.testMemberId, time(nullptr) + kProofSeconds);
+            // The member's proof for the game server, signed by the launcher.
+            result["token"] = m_Settings.proof;
             // The member id names the account: it stays out of the log as the token does.
             PrintToConsole("Channel account service: the test member logged in\n");
         }

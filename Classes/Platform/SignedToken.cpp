@@ -56,7 +56,7 @@ std::string IssueSignedToken(const std::string& key, const std::string& subject,
     return signedPart + kSeparator + Mac(key, signedPart);
 }
 
-bool CheckSignedToken(const std::string& key, const std::string& token, int64_t now, std::string& subject)
+bool CheckSignedToken(const std::string& key, const std::string& token, int64_t now, std::string& subject, int64_t* expiry)
 {
     size_t macAt = token.rfind(kSeparator);
     if (key.empty() || macAt == std::string::npos || token.size() - macAt - 1 != kMacHexLength)
@@ -70,5 +70,7 @@ bool CheckSignedToken(const std::string& key, const std::string& token, int64_t 
     if (!nettle_memeql_sec(expected.data(), token.data() + macAt + 1, kMacHexLength) || expiresAt <= now)
         return false;
     subject = signedPart.substr(0, expiryAt);
+    if (expiry)
+        *expiry = expiresAt;
     return true;
 }

@@ -9,8 +9,10 @@
 
 std::string IssueSignedToken(const std::string& key, const std::string& subject, int64_t expiresAt);
 
-// The subject the token names; false for a malformed, forged or expired token (or an empty key).
-bool CheckSignedToken(const std::string& key, const std::string& token, int64_t now, std::string& subject);
+// The subject the token names (and its expiry when asked); false for a malformed, forged or expired
+// token (or an empty key).
+bool CheckSignedToken(const std::string& key, const std::string& token, int64_t now, std::string& subject,
+                      int64_t* expiry = nullptr);
 
 // Lower-case hex of the bytes.
 std::string HexText(const std::string& bytes);

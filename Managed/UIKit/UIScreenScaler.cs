@@ -40,9 +40,12 @@ namespace UIKit
                 cachedTransform.LocalScaleSetter(new Vector3(s, s, s));
         }
 
-        // The uniform scale on a screen of these pixels.
+        // The uniform scale on a screen of these pixels. A screen without pixels (a batch run) keeps
+        // the design's own scale: its aspect would be no number, and so would every collider below.
         public static float ScaleFor(float width, float height)
         {
+            if (width <= 0f || height <= 0f)
+                return ReferenceScale;
             float aspect = width / height;
             return aspect >= ReferenceAspect ? ReferenceScale : ReferenceScale * aspect / ReferenceAspect;
         }

@@ -4,7 +4,9 @@
 # "<!-- docs-test <example> run -->" runs in bash (stopping at the first failing command), in order,
 # in a new folder where $TARNU is a checkout (the source tree's entries, with the build folder as
 # its build/), and the block after "<!-- docs-test <example> run in checkout -->" in that checkout;
-# the user's data folder ($XDG_DATA_HOME) is the test's own; then every
+# the user's home and data folder ($HOME, $XDG_DATA_HOME) are the test's own, and so is its network
+# where the machine allows it (Tests/Native/Support/OwnNetwork.sh: the servers an example starts on
+# the sample's ports neither meet nor disturb another program there); then every
 # "<!-- docs-test <example> expect <text> -->" must appear in what the commands printed, and no
 # "<!-- docs-test <example> reject <text> -->".
 # Usage: RunDocsTest.sh <document.md> <example> <build folder> <source folder>
@@ -12,7 +14,7 @@ set -euo pipefail
 document="$1" example="$2" build="$3" source="$4"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/checkout" "$work/run" "$work/data"
+mkdir -p "$work/checkout" "$work/run" "$work/data" "$work/home"
 ln -s "$build" "$work/checkout/build"
 for entry in "$source"/*; do
   [ "$(basename "$entry")" = build ] || ln -s "$entry" "$work/checkout/"
@@ -57,7 +59,8 @@ for n in $(seq 1 "$count"); do
       folder="$work/run"
       [ "$kind" = run ] || folder="$work/checkout"
       echo "docs: running step $n:"; sed 's/^/  | /' "$work/steps/$n"
-      if ! (cd "$folder" && XDG_DATA_HOME="$work/data" TARNU="$work/checkout" bash -e "$work/steps/$n") >>"$log" 2>&1; then
+      if ! (cd "$folder" && HOME="$work/home" XDG_DATA_HOME="$work/data" TARNU="$work/checkout" \
+              bash "$source/Tests/Native/Support/OwnNetwork.sh" bash -e "$work/steps/$n") >>"$log" 2>&1; then
         cat "$log"
         echo "docs: step $n of \"$example\" in $document failed"
         exit 1

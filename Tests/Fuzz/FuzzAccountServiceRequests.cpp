@@ -23,7 +23,14 @@ constexpr char kSigningKey[] = "fuzz-signing-key";
 struct Desk
 {
     AccountStore store;
-    AccountDesk desk{store, "fuzz-token-key", 600};
+    AccountDesk desk{store, Settings()};
+
+    static DeskSettings Settings()
+    {
+        DeskSettings settings;
+        settings.tokenKey = "fuzz-token-key";
+        return settings;
+    }
 
     Desk()
     {
@@ -47,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!ReadAccountForm(request.body, kSigningKey, form, error))
         return 0;
     std::string why;
-    desk.desk.Answer(form, 1000000, why);
+    desk.desk.Answer(form, "127.0.0.1", 1000000, why);
     return 0;
 }

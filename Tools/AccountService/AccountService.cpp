@@ -20,6 +20,8 @@ namespace
 {
 
 constexpr int kPollMilliseconds = 200;
+// Clients that arrive together wait here while the connections served are busy.
+constexpr int kBacklog = 256;
 constexpr size_t kReadChunk = 2048;
 constexpr char kLogPrefix[] = "account service: ";
 
@@ -98,15 +100,15 @@ std::string CodeText(int code) { return "code=" + std::to_string(code); }
 bool AccountService::Open(const AccountServiceOptions& options, std::string& error)
 {
     m_Options = options;
-    if (options.signingKey.empty() || options.tokenKey.empty())
+    if (options.signingKey.empty() || options.desk.tokenKey.empty())
     {
         error = "the service needs a signing key and a token key";
         return false;
     }
     if (!m_Store.Open(options.databasePath, error) || !m_Tls.Load(options.certificatePath, options.keyPath, error) ||
-        !m_Listener.Listen(options.port, 16, error))
+        !m_Listener.Listen(options.port, kBacklog, error))
         return false;
-    m_Desk.reset(new AccountDesk(m_Store, options.tokenKey, options.tokenSeconds));
+    m_Desk.reset(new AccountDesk(m_Store, options.desk));
     return true;
 }
 
@@ -211,14 +213,14 @@ void AccountService::Serve(int fd)
         reply = Reply(status, error + "\n");
     }
     else
-        reply = Respond(request);
+        reply = Respond(request, gameserver::PeerAddress(fd));
     // The reply, within the stall time of its own.
     auto written = Clock::now() + std::chrono::seconds(m_Options.stallSeconds);
     UntilDeadline(connection, written, m_Stopping, [&] { return SSL_write(connection.ssl, reply.data(), static_cast<int>(reply.size())); },
                   result);
 }
 
-std::string AccountService::Respond(const HttpRequest& request)
+std::string AccountService::Respond(const HttpRequest& request, const std::string& address)
 {
     if (request.path != kFormPath)
         return Reply(404, "no such page\n");
@@ -232,11 +234,7 @@ std::string AccountService::Respond(const HttpRequest& request)
         return Reply(200, CodeText(kCodeRefused));
     }
     std::string why;
-    DeskReply answer;
-    {
-        std::lock_guard<std::mutex> lock(m_DeskMutex);
-        answer = m_Desk->Answer(form, static_cast<int64_t>(time(nullptr)), why);
-    }
+    DeskReply answer = m_Desk->Answer(form, address, static_cast<int64_t>(time(nullptr)), why);
     LogString(std::string(kLogPrefix) + why + " (" + std::to_string(answer.code) + ")");
     std::string body = CodeText(answer.code);
     if (!answer.token.empty())

@@ -3,15 +3,14 @@
 // /account), answered with "code=<n>" and on success "&token=<t>" as plain text. Connections are
 // served at once, each on a thread of its own (up to kMaxConnections at a time), each bounded in
 // size and by deadlines for its TLS handshake and its request, so a stalled or trickling client
-// delays no one else; the accounts are answered one form at a time. Passwords and tokens never
-// reach the log.
+// delays no one else; the forms are answered at once too, their key derivations one a core at once
+// (AccountDesk). Passwords and tokens never reach the log.
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "Tools/AccountService/AccountDesk.h"
@@ -32,8 +31,9 @@ struct AccountServiceOptions
     std::string certificatePath;
     std::string keyPath;
     std::string signingKey;  // the forms' signing key, shared with the client
-    std::string tokenKey;    // the tokens' key, shared with the game server
-    int64_t tokenSeconds = 600;
+    // The tokens' key (shared with the game server), their lifetime, the passwords' cost, the
+    // derivations at once and the addresses' allowances.
+    DeskSettings desk;
     // The TLS handshake's deadline; the request's is twice that from the handshake's end.
     int stallSeconds = 5;
 };
@@ -49,6 +49,8 @@ public:
 
     bool Open(const AccountServiceOptions& options, std::string& error);
     uint16_t Port() const { return m_Listener.Port(); }
+    // The most key derivations that ran at once so far.
+    size_t MostDerivationsAtOnce() const { return m_Desk ? m_Desk->MostDerivationsAtOnce() : 0; }
 
     // Serves until Stop or the time limit.
     void Run(std::chrono::milliseconds limit);
@@ -60,7 +62,7 @@ private:
     // On the connection's own thread.
     void Serve(int fd);
     // The whole reply to a complete request.
-    std::string Respond(const HttpRequest& request);
+    std::string Respond(const HttpRequest& request, const std::string& address);
     // Joins the workers that have finished (all of them, waiting, when all is set).
     void JoinWorkers(bool all);
 
@@ -69,7 +71,6 @@ private:
     serverkit::LoopbackListener m_Listener;
     AccountStore m_Store;
     std::unique_ptr<AccountDesk> m_Desk;
-    std::mutex m_DeskMutex;  // the desk and its store answer one form at a time
     std::list<std::unique_ptr<Worker>> m_Workers;
     std::atomic<bool> m_Stopping{false};
 };

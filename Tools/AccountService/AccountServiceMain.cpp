@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 
 #include "Tools/AccountService/AccountService.h"
 #include "Tools/ServerKit/DecimalNumbers.h"
@@ -20,7 +21,8 @@ const char kUsage[] =
     "       tarnu-accountservice --make-certificate <certificate file> <key file>\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The signing key (shared with the client) and the token key (shared with the game server) are\n"
-    "  read from their files, the first line each, so that neither shows in a process list.\n";
+    "  read from their files, the first line each, so that neither shows in a process list; a file that\n"
+    "  others than its owner may read is refused.\n";
 
 int Usage()
 {
@@ -32,6 +34,8 @@ int Usage()
 
 int main(int argc, char** argv)
 {
+    // The accounts, the certificate's key and the log are the owner's alone.
+    umask(077);
     std::string error;
     if (argc == 4 && std::string(argv[1]) == "--make-certificate")
     {
@@ -61,7 +65,7 @@ int main(int argc, char** argv)
         else if (a == "--port" && serverkit::ParseNumber(value, 0, 65535, number))
             options.port = static_cast<uint16_t>(number);
         else if (a == "--token-seconds" && serverkit::ParseNumber(value, 1, 86400, number))
-            options.tokenSeconds = number;
+            options.desk.tokenSeconds = number;
         else if (a == "--time-limit" && serverkit::ParseNumber(value, 1, 86400 * 7, number))
             timeLimit = static_cast<double>(number);
         else
@@ -72,9 +76,9 @@ int main(int argc, char** argv)
     }
     if (argc % 2 == 0 || options.databasePath.empty() || options.certificatePath.empty() || options.keyPath.empty())
         return Usage();
-    if (!serverkit::ReadFirstLine(signingKeyFile, options.signingKey) || !serverkit::ReadFirstLine(tokenKeyFile, options.tokenKey))
+    if (!serverkit::ReadKeyFile(signingKeyFile, options.signingKey, error) || !serverkit::ReadKeyFile(tokenKeyFile, options.desk.tokenKey, error))
     {
-        fprintf(stderr, "tarnu-accountservice: the signing key and the token key files must each hold a key\n");
+        fprintf(stderr, "tarnu-accountservice: %s\n", error.c_str());
         return 2;
     }
 

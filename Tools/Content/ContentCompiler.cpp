@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -11,68 +10,14 @@
 
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/Utilities/PathUtilities.h"
+#include "Tools/Content/ContentFieldChecks.h"
+#include "Tools/Content/ContentNames.h"
+#include "Tools/Content/ContentTree.h"
+
+using namespace ContentTree;
 
 namespace
 {
-std::string DescribePosition(const SourcePosition& at)
-{
-    return at.file + ":" + std::to_string(at.line) + ":" + std::to_string(at.column);
-}
-
-// A template expanded and its overrides applied: the game objects of a file as they are written.
-struct Component
-{
-    std::string className;
-    bool isScript = false;
-    ScriptClassName script;
-    int classID = 0;
-    std::vector<ContentField> fields;
-    SourcePosition at;
-    int32_t localID = 0;
-};
-
-struct Node
-{
-    std::string name;
-    SourcePosition at;
-    std::vector<ContentField> fields;
-    std::vector<Component> components; // "Transform" entries set fields of the implied Transform
-    std::vector<std::unique_ptr<Node>> children;
-    Node* parent = nullptr;
-    std::string path;
-    int32_t gameObjectID = 0;
-    int32_t transformID = 0;
-};
-
-struct Asset
-{
-    const ContentAsset* source = nullptr;
-    bool isScript = false;
-    ScriptClassName script;
-    int32_t localID = 0;
-};
-
-struct Root
-{
-    std::unique_ptr<Node> node; // null for an asset
-    Asset asset;
-};
-
-struct FileState
-{
-    const ContentFile* source = nullptr;
-    std::vector<Root> roots;
-    std::vector<std::pair<std::string, SourcePosition>> scripts; // full class name, first use
-    std::map<std::string, ScriptClassName> scriptClasses;         // by full class name
-    std::map<std::string, int32_t> scriptIDs;                     // by full class name
-    CompiledContent* compiled = nullptr;
-};
-
-std::string FullName(const ScriptClassName& script)
-{
-    return script.nameSpace.empty() ? script.className : script.nameSpace + "." + script.className;
-}
-
 using Parameters = std::map<std::string, ContentValue>;
 
 // A file a source names, relative to the source's folder.
@@ -102,7 +47,7 @@ class Compiler
 public:
     Compiler(const std::vector<ContentFile>& files, const ContentClasses& classes, std::vector<std::string>& errors,
              const ContentChecks& checks)
-        : m_Files(files), m_Classes(classes), m_Errors(errors), m_Checks(checks) {}
+        : m_Files(files), m_Classes(classes), m_Checks(checks), m_Faults(errors), m_Names(files, m_States, m_Faults) {}
 
     bool Compile(std::vector<CompiledContent>& compiled)
     {
@@ -110,7 +55,7 @@ public:
         std::map<std::string, const ContentFile*> outputs;
         for (const ContentFile& file : m_Files)
             if (!file.outputName.empty() && !outputs.emplace(file.outputName, &file).second)
-                m_Errors.push_back(file.path + ": '" + file.outputName + "' is written from " + outputs[file.outputName]->path + " already");
+                m_Faults.Add(file.path + ": '" + file.outputName + "' is written from " + outputs[file.outputName]->path + " already");
         compiled.assign(m_Files.size(), CompiledContent());
         m_States.resize(m_Files.size());
         for (size_t i = 0; i < m_Files.size(); ++i)
@@ -126,23 +71,15 @@ public:
         }
         for (FileState& state : m_States)
             AssignLocalIDs(state);
-        CollectNames();
-        for (size_t file = 0; file < m_States.size(); ++file)
-            for (Root& root : m_States[file].roots)
-                if (root.node != nullptr)
-                    CheckMessageTargets(file, *root.node);
-        CheckResourcePaths();
-        CheckTextIds();
+        m_Names.CollectNames();
+        ContentFieldChecks(m_States, m_Names, m_Classes, m_Checks, m_Faults).CheckAll();
         for (FileState& state : m_States)
             Describe(state);
-        return m_Errors.empty();
+        return m_Faults.None();
     }
 
 private:
-    void Fail(const SourcePosition& at, const std::string& path, const std::string& message)
-    {
-        m_Errors.push_back(DescribePosition(at) + ": " + (path.empty() ? "" : path + ": ") + message);
-    }
+    void Fail(const SourcePosition& at, const std::string& path, const std::string& message) { m_Faults.Fail(at, path, message); }
 
     // ---- templates ----
     void CollectTemplates()
@@ -440,200 +377,6 @@ private:
         }
     }
 
-    // ---- names ----
-    struct Target
-    {
-        size_t file = 0;
-        Node* node = nullptr;
-        const Asset* asset = nullptr;
-    };
-
-    void CollectNames()
-    {
-        for (size_t i = 0; i < m_States.size(); ++i)
-            for (Root& root : m_States[i].roots)
-            {
-                const std::string& name = root.node != nullptr ? root.node->name : root.asset.source->name;
-                if (!name.empty())
-                    m_TopLevel[name].push_back({ i, root.node.get(), root.node != nullptr ? nullptr : &root.asset });
-            }
-    }
-
-    // "name" or "name[k]": the name, and how many others of that name come before the one meant.
-    static std::string SplitIndex(const std::string& segment, int& skip)
-    {
-        skip = 0;
-        const size_t open = segment.rfind('[');
-        if (segment.size() < 3 || segment.back() != ']' || open == std::string::npos || open == 0)
-            return segment;
-        const std::string digits = segment.substr(open + 1, segment.size() - open - 2);
-        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
-            return segment;
-        skip = std::stoi(digits);
-        return segment.substr(0, open);
-    }
-
-    static Node* FindChild(Node& node, const std::string& segment)
-    {
-        int skip = 0;
-        const std::string name = SplitIndex(segment, skip);
-        for (auto& child : node.children)
-            if (child->name == name && skip-- == 0)
-                return child.get();
-        return nullptr;
-    }
-
-    static std::vector<std::string> Split(const std::string& path)
-    {
-        std::vector<std::string> segments;
-        size_t start = 0;
-        while (true)
-        {
-            const size_t slash = path.find('/', start);
-            segments.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-            if (slash == std::string::npos)
-                return segments;
-            start = slash + 1;
-        }
-    }
-
-    static Node* Walk(Node* from, const std::vector<std::string>& segments, size_t first)
-    {
-        for (size_t i = first; from != nullptr && i < segments.size(); ++i)
-            from = FindChild(*from, segments[i]);
-        return from;
-    }
-
-    // A top-level asset of that class (its engine class or script class), or of any class when none is given.
-    static bool IsAssetOf(const Asset& asset, const std::string& selector)
-    {
-        return selector.empty() || selector == asset.source->className || (asset.isScript && FullName(asset.script) == selector);
-    }
-
-    // A path from the top of a file: a top-level object's whole name ("UI/Sprite", a shader's), else
-    // a path whose first segment names a top-level object (an asset only when the path has one
-    // segment; the selector then picks among assets of one name by their class).
-    bool FindFromTop(size_t file, const std::string& path, const std::string& selector, Target& target)
-    {
-        for (Root& root : m_States[file].roots)
-            if (root.node == nullptr && root.asset.source->name == path && IsAssetOf(root.asset, selector))
-            {
-                target = { file, nullptr, &root.asset };
-                return true;
-            }
-        const std::vector<std::string> segments = Split(path);
-        int skip = 0;
-        const std::string first = SplitIndex(segments[0], skip);
-        for (Root& root : m_States[file].roots)
-        {
-            const std::string& name = root.node != nullptr ? root.node->name : root.asset.source->name;
-            if (name != first || skip-- > 0)
-                continue;
-            target.file = file;
-            if (root.node == nullptr)
-            {
-                target.node = nullptr;
-                target.asset = &root.asset;
-                if (segments.size() == 1 && IsAssetOf(root.asset, selector))
-                    return true;
-                continue;
-            }
-            target.asset = nullptr;
-            target.node = Walk(root.node.get(), segments, 1);
-            if (target.node != nullptr)
-                return true;
-        }
-        return false;
-    }
-
-    // Where a reference's class is all that stops it (an asset of that name, of another class), the
-    // message says so; otherwise the message given.
-    std::string ClassMismatch(size_t file, const ContentValue& value, const std::string& otherwise)
-    {
-        if (value.selector.empty())
-            return otherwise;
-        std::string classes;
-        for (Root& root : m_States[file].roots)
-            if (root.node == nullptr && root.asset.source->name == value.text)
-                classes += (classes.empty() ? "" : " and a ") + root.asset.source->className;
-        if (classes.empty())
-            return otherwise;
-        return "'" + value.text + "' is a " + classes + ", not a " + value.selector;
-    }
-
-    // A path of this file, looked up from the object that holds the field, then from each of its
-    // parents, then from the top of the file; "." is the holder itself.
-    bool FindInFile(size_t file, Node* holder, const std::string& path, const std::string& selector, Target& target)
-    {
-        target.file = file;
-        if (path == "." && holder != nullptr)
-        {
-            target.node = holder;
-            return true;
-        }
-        const std::vector<std::string> segments = Split(path);
-        for (Node* from = holder; from != nullptr; from = from->parent)
-        {
-            target.node = Walk(from, segments, 0);
-            if (target.node != nullptr)
-                return true;
-        }
-        return FindFromTop(file, path, selector, target);
-    }
-
-    // A component of the class a selector names (its engine class, or its script class by name or
-    // by namespace and name).
-    static bool IsComponentOf(const Component& component, const std::string& selector)
-    {
-        return component.className != "Transform"
-               && (component.className == selector || (component.isScript && FullName(component.script) == selector));
-    }
-
-    static bool HasComponent(const Node& node, const std::string& selector)
-    {
-        bool found = selector.empty() || selector == "GameObject" || selector == "Transform";
-        for (const Component& component : node.components)
-            found = found || IsComponentOf(component, selector);
-        return found;
-    }
-
-    // The local id of the object a reference names, and its class (an engine class or a script's
-    // name), which the writer checks against the slot's.
-    bool SelectComponent(const Target& target, const std::string& selector, const SourcePosition& at, const std::string& path,
-                         int32_t& localID, std::string& className)
-    {
-        if (target.asset != nullptr)
-        {
-            localID = target.asset->localID;
-            className = target.asset->source->className;
-            if (IsAssetOf(*target.asset, selector))
-                return true;
-            Fail(at, path, "the asset '" + target.asset->source->name + "' has no components");
-            return false;
-        }
-        Node& node = *target.node;
-        if (selector.empty() || selector == "GameObject")
-        {
-            localID = node.gameObjectID;
-            className = "GameObject";
-        }
-        else if (selector == "Transform")
-        {
-            localID = node.transformID;
-            className = "Transform";
-        }
-        else
-            for (const Component& component : node.components)
-                if (localID == 0 && IsComponentOf(component, selector))
-                {
-                    localID = component.localID;
-                    className = component.className;
-                }
-        if (localID == 0)
-            Fail(at, path, "the object '" + node.path + "' has no component '" + selector + "'");
-        return localID != 0;
-    }
-
     // ---- descriptions ----
     int Position(FileState& state, const SourcePosition& at, const std::string& path)
     {
@@ -690,11 +433,11 @@ private:
         case ContentValue::kAsset:
         {
             Target target;
-            if (!FindTarget(file, holder, value, path, target))
+            if (!m_Names.FindTarget(file, holder, value, path, target))
                 break;
             int32_t localID = 0;
             std::string className;
-            if (SelectComponent(target, value.selector, value.at, path, localID, className))
+            if (m_Names.SelectComponent(target, value.selector, value.at, path, localID, className))
             {
                 result = Reference(target.file == file ? "" : m_Files[target.file].outputName, localID, result.line);
                 result.referencedClass = className;
@@ -703,51 +446,6 @@ private:
         }
         }
         return result;
-    }
-
-    bool FindTarget(size_t file, Node* holder, const ContentValue& value, const std::string& path, Target& target)
-    {
-        if (value.kind == ContentValue::kAsset)
-        {
-            auto named = m_TopLevel.find(value.text);
-            std::vector<Target> candidates;
-            for (size_t i = 0; named != m_TopLevel.end() && i < named->second.size(); ++i)
-                if (named->second[i].asset != nullptr ? IsAssetOf(*named->second[i].asset, value.selector)
-                                                      : HasComponent(*named->second[i].node, value.selector))
-                    candidates.push_back(named->second[i]);
-            if (candidates.size() == 1)
-            {
-                target = candidates.front();
-                return true;
-            }
-            if (candidates.empty())
-                Fail(value.at, path, "no top-level object of the build is named '" + value.text + "'");
-            else
-            {
-                std::string files;
-                for (const Target& candidate : candidates)
-                    files += (files.empty() ? "" : ", ") + m_Files[candidate.file].path;
-                Fail(value.at, path, "the name '" + value.text + "' is given to top-level objects of " + files);
-            }
-            return false;
-        }
-        if (value.file.empty())
-        {
-            if (FindInFile(file, holder, value.text, value.selector, target))
-                return true;
-            Fail(value.at, path, ClassMismatch(file, value, "the path \"" + value.text + "\" names no object of this file"));
-            return false;
-        }
-        for (size_t other = 0; other < m_Files.size(); ++other)
-            if (m_Files[other].outputName == value.file)
-            {
-                if (FindFromTop(other, value.text, value.selector, target))
-                    return true;
-                Fail(value.at, path, ClassMismatch(other, value, "the path \"" + value.text + "\" names no object of '" + value.file + "'"));
-                return false;
-            }
-        Fail(value.at, path, "no source of this build writes '" + value.file + "'");
-        return false;
     }
 
     // "a.b" = v sets field b of structure a; a later value of a field replaces the earlier.
@@ -924,126 +622,6 @@ private:
         description.objects.push_back(std::move(object));
     }
 
-    // A script that sends a message by name to objects its content names (a "functionName" or
-    // "methodName" with a "target", "eventReceiver" or "targets"; "includeChildren" true: their
-    // children too) sends it to a method that a script of one of them has.
-    void CheckMessageTargets(size_t file, Node& node)
-    {
-        for (const Component& component : node.components)
-        {
-            if (!component.isScript)
-                continue;
-            const ContentField* method = nullptr;
-            std::vector<const ContentValue*> receivers;
-            bool includeChildren = false;
-            for (const ContentField& field : component.fields)
-            {
-                if ((field.name == "functionName" || field.name == "methodName") && field.value.kind == ContentValue::kString
-                    && !field.value.text.empty())
-                    method = &field;
-                else if ((field.name == "target" || field.name == "eventReceiver") && field.value.kind == ContentValue::kPath)
-                    receivers.push_back(&field.value);
-                else if (field.name == "targets" && field.value.kind == ContentValue::kList)
-                {
-                    for (const ContentValue& element : field.value.elements)
-                        if (element.kind == ContentValue::kPath)
-                            receivers.push_back(&element);
-                }
-                else if (field.name == "includeChildren")
-                    includeChildren = field.value.kind == ContentValue::kBool && field.value.text == "true";
-            }
-            const std::string path = node.path + " (" + component.className + ")";
-            for (const ContentValue* receiver : method != nullptr ? receivers : std::vector<const ContentValue*>())
-            {
-                Target target;
-                if (!FindTarget(file, &node, *receiver, path, target) || target.node == nullptr)
-                    continue;
-                if (!ReceivesMessage(*target.node, method->value.text, includeChildren))
-                    Fail(method->value.at, path, "no script of '" + target.node->path + "'" + (includeChildren ? " or its children" : "")
-                         + " has a method '" + method->value.text + "'");
-            }
-        }
-        for (auto& child : node.children)
-            CheckMessageTargets(file, *child);
-    }
-
-    // Every text of a resource path field names a resource of the build's ResourceManager.
-    void CheckResourcePaths()
-    {
-        std::set<std::string> resources;
-        bool hasContainer = false;
-        for (FileState& state : m_States)
-            for (Root& root : state.roots)
-                if (root.node == nullptr && root.asset.source->className == "ResourceManager")
-                    for (const ContentField& field : root.asset.source->fields)
-                        if (field.name == "m_Container" && field.value.kind == ContentValue::kList)
-                        {
-                            hasContainer = true;
-                            for (const ContentValue& entry : field.value.elements)
-                                for (const ContentField& part : entry.fields)
-                                    if (part.name == "first" && part.value.kind == ContentValue::kString)
-                                        resources.insert(part.value.text);
-                        }
-        if (!hasContainer || m_Checks.resourcePathFields.empty())
-            return;
-        ForEachScriptField([&](const ContentField& field, const std::string& path) {
-            if (m_Checks.resourcePathFields.count(field.name) != 0 && field.value.kind == ContentValue::kString
-                && !field.value.text.empty() && resources.count(field.value.text) == 0)
-                Fail(field.value.at, path, "'" + field.value.text + "' is no resource of the build (the ResourceManager's m_Container)");
-        });
-    }
-
-    // Every number of a text id field is an id of the text table (0 names no text).
-    void CheckTextIds()
-    {
-        if (!m_Checks.textTableRead || m_Checks.textIdFields.empty())
-            return;
-        ForEachScriptField([&](const ContentField& field, const std::string& path) {
-            if (m_Checks.textIdFields.count(field.name) == 0 || field.value.kind != ContentValue::kNumber)
-                return;
-            char* end = nullptr;
-            const long long id = std::strtoll(field.value.text.c_str(), &end, 10);
-            if (id != 0 && (*end != '\0' || m_Checks.textIds.count(id) == 0))
-                Fail(field.value.at, path, "text id " + field.value.text + " is no row of the text table");
-        });
-    }
-
-    // Calls visit with each field of every script: the scripts of the objects and script assets.
-    void ForEachScriptField(const std::function<void(const ContentField&, const std::string&)>& visit) const
-    {
-        auto fields = [&](const std::vector<ContentField>& list, const std::string& path) {
-            for (const ContentField& field : list)
-                visit(field, path);
-        };
-        std::function<void(const Node&)> walk = [&](const Node& node) {
-            for (const Component& component : node.components)
-                if (component.isScript)
-                    fields(component.fields, node.path + " (" + component.className + ")");
-            for (const auto& child : node.children)
-                walk(*child);
-        };
-        for (const FileState& state : m_States)
-            for (const Root& root : state.roots)
-            {
-                if (root.node != nullptr)
-                    walk(*root.node);
-                else if (root.asset.isScript)
-                    fields(root.asset.source->fields, root.asset.source->name);
-            }
-    }
-
-    bool ReceivesMessage(const Node& node, const std::string& method, bool includeChildren) const
-    {
-        for (const Component& component : node.components)
-            if (component.isScript && m_Classes.ScriptHasMethod(component.script, method))
-                return true;
-        if (includeChildren)
-            for (const auto& child : node.children)
-                if (ReceivesMessage(*child, method, true))
-                    return true;
-        return false;
-    }
-
     void Describe(FileState& state)
     {
         const size_t file = static_cast<size_t>(&state - m_States.data());
@@ -1070,11 +648,11 @@ private:
 
     const std::vector<ContentFile>& m_Files;
     const ContentClasses& m_Classes;
-    std::vector<std::string>& m_Errors;
     const ContentChecks& m_Checks;
     std::map<std::string, const ContentTemplate*> m_Templates;
     std::vector<FileState> m_States;
-    std::map<std::string, std::vector<Target>> m_TopLevel;
+    ContentFaults m_Faults;
+    ContentNames m_Names;
     size_t m_ExpandedObjects = 0;
 };
 }

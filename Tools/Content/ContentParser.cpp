@@ -39,19 +39,36 @@ private:
         std::string error;
         if (!m_Tokenizer.Next(m_Token, error))
             return Fail(error);
+        if (m_Token.line != m_LineIndent.line)
+        {
+            m_LineIndent = { m_Token.line, m_Token.column };
+            NoteDedent();
+        }
         return true;
     }
-    // The end of the file inside a block is the fault of the block's opening bracket: it is named.
+    // A line that starts no further in than the line of the innermost open bracket, and does not
+    // close it, is outside that bracket's block by its indentation: the first such bracket is the
+    // likely unclosed one, which a fault found later (often many lines below) is blamed on.
+    void NoteDedent()
+    {
+        if (m_Dedented.line != 0 || m_OpenBrackets.empty() || m_Token.kind == Token::kEnd
+            || (m_Token.kind == Token::kPunctuation && (m_Token.text == "}" || m_Token.text == "]" || m_Token.text == ")")))
+            return;
+        if (m_Token.column <= m_OpenBrackets.back().indent)
+            m_Dedented = m_OpenBrackets.back();
+    }
+    // The end of the file inside a block is the fault of the block's opening bracket: it is named,
+    // as is a bracket that its indentation shows unclosed, for any fault met while a block is open.
     bool Fail(const std::string& message)
     {
         if (!m_Error.empty())
             return false;
-        if (m_Token.kind == Token::kEnd && !m_OpenBrackets.empty())
-        {
-            const Bracket& open = m_OpenBrackets.back();
-            m_Error = m_Path + ":" + std::to_string(open.line) + ":" + std::to_string(open.column) + ": this '" + open.text
+        const bool insideBlock = !m_OpenBrackets.empty();
+        const Bracket* unclosed = insideBlock && m_Dedented.line != 0 ? &m_Dedented
+                                  : insideBlock && m_Token.kind == Token::kEnd ? &m_OpenBrackets.back() : nullptr;
+        if (unclosed != nullptr)
+            m_Error = m_Path + ":" + std::to_string(unclosed->line) + ":" + std::to_string(unclosed->column) + ": this '" + unclosed->text
                 + "' is never closed";
-        }
         else
             m_Error = m_Path + ":" + std::to_string(m_Token.line) + ":" + std::to_string(m_Token.column) + ": " + message;
         return false;
@@ -59,14 +76,19 @@ private:
     struct Bracket
     {
         std::string text;
-        int line, column;
+        int line = 0, column = 0;
+        int indent = 0; // the column of its line's first token
+    };
+    struct LineStart
+    {
+        int line = 0, column = 0;
     };
     // Keeps the bracket at the current token on the open list while its block is parsed.
     struct OpenBracket
     {
         explicit OpenBracket(Parser& parser) : m_List(parser.m_OpenBrackets)
         {
-            m_List.push_back({ parser.m_Token.text, parser.m_Token.line, parser.m_Token.column });
+            m_List.push_back({ parser.m_Token.text, parser.m_Token.line, parser.m_Token.column, parser.m_LineIndent.column });
         }
         ~OpenBracket() { m_List.pop_back(); }
         std::vector<Bracket>& m_List;
@@ -471,6 +493,8 @@ private:
     Token m_Token;
     std::string m_Error;
     std::vector<Bracket> m_OpenBrackets;
+    LineStart m_LineIndent;
+    Bracket m_Dedented; // line 0 until a line outdents an open block
     int m_Depth = 0;
 };
 }

@@ -1,14 +1,12 @@
 #include "Tools/Content/EngineContentClasses.h"
 
 #include <mono/metadata/class.h>
-#include <mono/metadata/image.h>
-#include <mono/metadata/metadata.h>
-#include <mono/metadata/tokentype.h>
 
 #include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Mono/MonoManager.h"
 #include "Runtime/Mono/ScriptingRuntime.h"
+#include "Tools/DataWriter/ManagedClassIndex.h"
 
 EngineContentClasses::EngineContentClasses()
 {
@@ -22,26 +20,16 @@ EngineContentClasses::EngineContentClasses()
         return (behaviour != nullptr && mono_class_is_subclass_of(type, behaviour, false))
                || (scriptData != nullptr && mono_class_is_subclass_of(type, scriptData, false));
     };
-    const std::vector<EngineString>& names = manager->GetAssemblyNames();
-    for (size_t index = 0; index < names.size(); ++index)
+    const ManagedClassIndex& index = ManagedClassIndex::Loaded();
+    m_Assemblies = index.Assemblies();
+    for (const ManagedClassIndex::Entry& entry : index.All())
     {
-        MonoImage* image = manager->GetAssemblyImage(static_cast<int>(index));
-        if (image == nullptr)
+        if (!isScript(entry.klass))
             continue;
-        const std::string assembly = names[index].c_str();
-        m_Assemblies.push_back(assembly);
-        const int rows = mono_image_get_table_rows(image, MONO_TABLE_TYPEDEF);
-        // Row 1 is the module's "<Module>" pseudo type.
-        for (int row = 2; row <= rows; ++row)
-        {
-            MonoClass* type = mono_class_get(image, MONO_TOKEN_TYPE_DEF | static_cast<uint32_t>(row));
-            if (type == nullptr || mono_class_get_nesting_type(type) != nullptr || !isScript(type))
-                continue;
-            ScriptClassName script{ mono_class_get_namespace(type), mono_class_get_name(type), assembly };
-            m_Scripts[script.className].push_back(script);
-            if (!script.nameSpace.empty())
-                m_Scripts[script.nameSpace + "." + script.className].push_back(script);
-        }
+        ScriptClassName script{ entry.nameSpace, entry.name, entry.assembly };
+        m_Scripts[script.className].push_back(script);
+        if (!script.nameSpace.empty())
+            m_Scripts[script.nameSpace + "." + script.className].push_back(script);
     }
 }
 
@@ -84,17 +72,12 @@ int EngineContentClasses::FindGlobalManagerSlot(int classID) const
 
 bool EngineContentClasses::ScriptHasMethod(const ScriptClassName& script, const std::string& method) const
 {
-    MonoManager* manager = IsScriptingRuntimeInitialized() ? GetMonoManagerPtr() : nullptr;
-    if (manager == nullptr)
-        return false;
-    const std::vector<EngineString>& names = manager->GetAssemblyNames();
-    for (size_t index = 0; index < names.size(); ++index)
+    const std::string fullName = script.nameSpace.empty() ? script.className : script.nameSpace + "." + script.className;
+    for (const ManagedClassIndex::Entry& entry : ManagedClassIndex::Loaded().Find(fullName))
     {
-        MonoImage* image = manager->GetAssemblyImage(static_cast<int>(index));
-        if (image == nullptr || script.assembly != names[index].c_str())
+        if (entry.assembly != script.assembly || entry.nameSpace != script.nameSpace)
             continue;
-        for (MonoClass* type = mono_class_from_name(image, script.nameSpace.c_str(), script.className.c_str()); type != nullptr;
-             type = mono_class_get_parent(type))
+        for (MonoClass* type = entry.klass; type != nullptr; type = mono_class_get_parent(type))
             if (mono_class_get_method_from_name(type, method.c_str(), -1) != nullptr)
                 return true;
     }

@@ -7,6 +7,7 @@
 #include "Runtime/BaseClasses/ClassIDs.h"
 #include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/Serialize/TransferOptions.h"
+#include "Tools/DataWriter/ManagedClassIndex.h"
 
 namespace
 {
@@ -174,19 +175,28 @@ private:
 
     // A slot of an engine class ("PPtr<Texture>") takes only an object of that class or one derived
     // from it, where the value names its object's class; a script's class counts as MonoBehaviour.
+    // A script field's slot ("PPtr<$UIFont>") takes what the managed class of the field can hold,
+    // as the loaded assemblies tell; the script would read any other object as null.
     static bool ReferenceFitsSlot(const FieldValue& value, const char* typeName, std::string& error)
     {
-        if (value.referencedClass.empty() || std::strncmp(typeName, "PPtr<", 5) != 0 || typeName[5] == '$')
+        if (value.referencedClass.empty() || std::strncmp(typeName, "PPtr<", 5) != 0)
             return true;
-        const std::string slotClass(typeName + 5, std::strlen(typeName + 5) - 1);
-        const int slotID = ClassRegistry::CStringToClassID(slotClass.c_str());
-        int classID = ClassRegistry::CStringToClassID(value.referencedClass.c_str());
-        if (classID == -1)
-            classID = ClassID_MonoBehaviour;
-        if (slotID == -1 || ClassRegistry::IsDerivedFrom(classID, slotID))
-            return true;
-        error = "refers to a " + value.referencedClass + ", but the slot takes a " + slotClass;
-        return false;
+        const bool scriptField = typeName[5] == '$';
+        const std::string slotClass(typeName + (scriptField ? 6 : 5), std::strlen(typeName + (scriptField ? 6 : 5)) - 1);
+        bool fits = true;
+        if (scriptField)
+            fits = ManagedObjectFitsSlot(value.referencedClass, slotClass) != ManagedSlotFit::kDoesNotFit;
+        else
+        {
+            const int slotID = ClassRegistry::CStringToClassID(slotClass.c_str());
+            int classID = ClassRegistry::CStringToClassID(value.referencedClass.c_str());
+            if (classID == -1)
+                classID = ClassID_MonoBehaviour;
+            fits = slotID == -1 || ClassRegistry::IsDerivedFrom(classID, slotID);
+        }
+        if (!fits)
+            error = "refers to a " + value.referencedClass + ", but the slot takes a " + slotClass;
+        return fits;
     }
 
     bool EmitReference(const TypeTree& node, const FieldValue* value, bool fromDefaults, const std::string& path)
@@ -231,13 +241,14 @@ private:
         if (fromDefaults && !TakeDefault(nullptr, size))
             return false;
         uint8_t bytes[8] = {};
-        if (!EncodeBasic(node.m_Type.c_str(), size, *value, path, bytes))
+        const bool isBool = std::strcmp(node.m_Type.c_str(), "bool") == 0 || (node.m_MetaFlag & kBooleanByteFlag) != 0;
+        if (!EncodeBasic(node.m_Type.c_str(), size, isBool, *value, path, bytes))
             return false;
         Put(bytes, size);
         return true;
     }
 
-    bool EncodeBasic(const char* type, size_t size, const FieldValue& value, const std::string& path, uint8_t* bytes)
+    bool EncodeBasic(const char* type, size_t size, bool isBool, const FieldValue& value, const std::string& path, uint8_t* bytes)
     {
         const std::string& text = value.text;
         if (std::strcmp(type, "float") == 0 || std::strcmp(type, "double") == 0)
@@ -277,6 +288,9 @@ private:
         }
         else
             return Fail(value, path, std::string("the field of type '") + type + "' takes a number");
+        // Any byte but 0 or 1 reads as a bool that is neither: the engine and scripts compare it with true.
+        if (isBool && integer != 0 && integer != 1)
+            return Fail(value, path, "'" + text + "' is not a bool: the field takes true or false");
         if (size < 8)
         {
             long long lowest = -(1LL << (8 * size - 1));

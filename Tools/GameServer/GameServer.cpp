@@ -1,6 +1,8 @@
 #include "Tools/GameServer/GameServer.h"
 
+#include <algorithm>
 #include <map>
+#include <sys/resource.h>
 #include <vector>
 
 #include "Runtime/Utilities/Log.h"
@@ -27,6 +29,7 @@ constexpr size_t kMaxQueuedBytes = 8 << 20;
 // The town's walks and chat lines to a client written to a moment ago wait this long after that
 // write, to leave together.
 constexpr std::chrono::milliseconds kGatherOutput{15};
+constexpr size_t kDescriptorReserve = 64;
 
 serverkit::ServeLimits Limits(const GameServerOptions& options)
 {
@@ -35,8 +38,21 @@ serverkit::ServeLimits Limits(const GameServerOptions& options)
     limits.memoryBudget = options.memoryBudgetBytes;
     limits.frameDeadline = std::chrono::milliseconds(options.frameDeadlineMs);
     limits.signInDeadline = std::chrono::milliseconds(options.signInDeadlineMs);
+    limits.idleDeadline = std::chrono::milliseconds(options.idleDeadlineMs);
     limits.gatherOutput = kGatherOutput;
     return limits;
+}
+
+// The signed-in connections the open-files limit leaves room for, less a reserve for the server's own
+// files and the connections of players still signing in.
+size_t SignedInRoom()
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        return 0;
+    size_t open = static_cast<size_t>(files.rlim_cur);
+    size_t reserve = std::max<size_t>(kDescriptorReserve, open / 8);
+    return open > 2 * reserve ? open - reserve : open / 2;
 }
 
 } // namespace
@@ -109,12 +125,15 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.drawSeed = options.drawSeed;
     settings.startDiamonds = options.startDiamonds;
     settings.channelKey = options.channelKey;
+    settings.channelProofSeconds = options.channelProofSeconds;
     settings.accountTokenKey = options.accountTokenKey;
     settings.startLevel = options.startLevel;
     settings.startGold = options.startGold;
     settings.firstQuestsDone = options.firstQuestsDone;
     settings.passwordIterations = options.passwordIterations;
     settings.signInLimits = options.signInLimits;
+    settings.connectionsPerAccount = options.connectionsPerAccount;
+    settings.signedInConnections = options.signedInConnections ? options.signedInConnections : SignedInRoom();
     s.world = std::make_unique<World>(s.db, s.tables, settings);
     s.world->SetSessions(&s.sessions);
     s.world->SetTranscript(&s.transcript);

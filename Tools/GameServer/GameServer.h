@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Tools/GameServer/ChannelProof.h"
 #include "Tools/GameServer/Credentials.h"
 #include "Tools/GameServer/SignInLimits.h"
 
@@ -39,7 +40,8 @@ struct GameServerOptions
     int32_t warFightSeconds = -1;
     uint32_t drawSeed = 0;          // the reward draws' seed; 0 seeds from the system's random source
     int64_t startDiamonds = 0;      // the diamonds a new role starts with
-    std::string channelKey;       // the key the channel's stand-in signs its users' proofs with; empty: no channel sign-ins
+    std::string channelKey;       // the key the channel's login signs its users' proofs with; empty: no channel sign-ins
+    int64_t channelProofSeconds = kChannelProofSeconds;  // the farthest ahead a proof may expire
     std::string accountTokenKey;  // the key of the account service's tokens; empty: no account-service sign-ins
     int32_t startLevel = 2;       // the level and gold a new role starts with
     int64_t startGold = 1000;
@@ -51,6 +53,12 @@ struct GameServerOptions
     size_t memoryBudgetBytes = size_t(512) << 20;
     int64_t frameDeadlineMs = 10000;
     int64_t signInDeadlineMs = 300000;  // the client sends nothing while its player is at the sign-in form
+    // A signed-in client beats every 3 s: one silent this long is gone (0: never closed for it).
+    int64_t idleDeadlineMs = 30000;
+    // The live connections an account may have, and all the signed-in ones together (0: the
+    // open-files limit less a reserve, so that new players can still connect and sign in).
+    int32_t connectionsPerAccount = 3;
+    size_t signedInConnections = 0;
 };
 
 class GameServer

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 
 #include "Tools/GameServer/GameServer.h"
+#include "Tools/GameServer/World.h"
 #include "Tools/ServerKit/DecimalNumbers.h"
 #include "Tools/ServerKit/ServeUntilSignalled.h"
 
@@ -23,12 +25,16 @@ const char kUsage[] =
     "                        [--war-preparation-seconds <n>] [--war-fight-seconds <n>]\n"
     "                        [--memory-budget-mb <n>] [--frame-seconds <s>] [--sign-in-seconds <s>]\n"
     "                        [--wrong-passwords-per-minute <n>]\n"
+    "       tarnu-gameserver --channel-proof <channel key file> <channel> <user>\n"
     "       tarnu-gameserver --help\n"
     "  --port 0 (the default) takes a free port; the first line printed is \"listening on 127.0.0.1:<port>\".\n"
     "  The database file is created when missing; a damaged or empty file, or one another server holds,\n"
     "  is refused. SIGINT and SIGTERM stop the server cleanly.\n"
     "  --channel-key-file names the file whose first line is the key the channel's stand-in signs its\n"
-    "  users' proofs with; the channel route's sign-ins are accepted with an unexpired proof of their user only.\n"
+    "  users' proofs with; the channel route's sign-ins are accepted with an unexpired proof of their user\n"
+    "  and channel only. --channel-proof prints such a proof, good for eight hours, as the channel's\n"
+    "  login hands it to the player. Key files that others than their owner may read are refused.\n"
+    "  The server's files (the world, its log, the transcript) are made readable by their owner only.\n"
     "  --account-token-key-file names the file whose first line is the key of the account service's\n"
     "  tokens; the account-service route's sign-ins are accepted with tokens under that key only.\n"
     "  --start-level and --start-gold give new roles that level (at most the level table's highest)\n"
@@ -73,10 +79,29 @@ bool ParseSeconds(const char* text, int64_t& ms)
     return true;
 }
 
+// Prints the channel login's proof for the user on the channel.
+int PrintChannelProof(const char* keyFile, const char* channelText, const char* user)
+{
+    std::string key, error;
+    long long channel = 0;
+    if (!serverkit::ParseNumber(channelText, 1, 2147483647, channel) || !*user)
+        return Usage(stderr, 2);
+    if (!serverkit::ReadKeyFile(keyFile, key, error))
+    {
+        fprintf(stderr, "tarnu-gameserver: %s\n", error.c_str());
+        return 2;
+    }
+    printf("%s\n", IssueChannelProof(key, static_cast<int32_t>(channel), user, World::NowSeconds() + kChannelProofSeconds).c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    umask(077);
+    if (argc == 5 && std::string(argv[1]) == "--channel-proof")
+        return PrintChannelProof(argv[2], argv[3], argv[4]);
     GameServerOptions options;
     double timeLimit = 28800;
     long port = 0;
@@ -102,9 +127,10 @@ int main(int argc, char** argv)
         else if ((a == "--channel-key-file" || a == "--account-token-key-file") && hasValue)
         {
             std::string& key = a == "--channel-key-file" ? options.channelKey : options.accountTokenKey;
-            if (!serverkit::ReadFirstLine(argv[++i], key))
+            std::string error;
+            if (!serverkit::ReadKeyFile(argv[++i], key, error))
             {
-                fprintf(stderr, "tarnu-gameserver: no key in %s\n", argv[i]);
+                fprintf(stderr, "tarnu-gameserver: %s\n", error.c_str());
                 return 2;
             }
         }

@@ -33,6 +33,16 @@ SignInLimits::Allowance& SignInLimits::Left(const std::string& address, double n
     return left;
 }
 
+bool SignInLimits::Reserve(double& left)
+{
+    if (left < 1)
+        return false;
+    left -= 1;
+    return true;
+}
+
+void SignInLimits::Return(double& left, double whole) { left = std::min(whole, left + 1); }
+
 std::string PeerAddress(int fd)
 {
     sockaddr_storage peer{};

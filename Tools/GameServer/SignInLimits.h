@@ -1,7 +1,9 @@
 #pragma once
 // How many wrong passwords and new accounts the form route takes from one address: each address has
 // an allowance of each that refills evenly over a minute, so a guesser or an account maker is
-// slowed to that rate while everyone else goes on. (A connection's own counts are its session's.)
+// slowed to that rate while everyone else goes on. A check takes its wrong password from the allowance
+// before it starts and gives it back when the password was right, so a burst of checks sent at once
+// is held to the allowance as a slow trickle is. (A connection's own counts are its session's.)
 
 #include <cstdint>
 #include <map>
@@ -23,12 +25,13 @@ class SignInLimits
 public:
     explicit SignInLimits(const SignInLimitSettings& settings) : m_Settings(settings) {}
 
-    // Whether the address has a wrong password (a new account) left in its allowance at the time
-    // now (seconds).
-    bool MayGuess(const std::string& address, double now) { return Left(address, now).guesses >= 1; }
-    bool MayCreate(const std::string& address, double now) { return Left(address, now).accounts >= 1; }
-    void CountWrongPassword(const std::string& address, double now) { Left(address, now).guesses -= 1; }
-    void CountAccount(const std::string& address, double now) { Left(address, now).accounts -= 1; }
+    // Takes a wrong password (a new account) from the address's allowance at the time now
+    // (seconds); false, taking nothing, when none is left.
+    bool ReserveGuess(const std::string& address, double now) { return Reserve(Left(address, now).guesses); }
+    bool ReserveAccount(const std::string& address, double now) { return Reserve(Left(address, now).accounts); }
+    // Gives back what was reserved for a check whose password was right (an account not made).
+    void ReturnGuess(const std::string& address, double now) { Return(Left(address, now).guesses, m_Settings.wrongPasswordsPerAddressMinute); }
+    void ReturnAccount(const std::string& address, double now) { Return(Left(address, now).accounts, m_Settings.accountsPerAddressMinute); }
 
 private:
     struct Allowance
@@ -40,6 +43,8 @@ private:
     // The address's allowance refilled up to now; the addresses whose allowance is whole again are
     // forgotten now and then.
     Allowance& Left(const std::string& address, double now);
+    static bool Reserve(double& left);
+    static void Return(double& left, double whole);
 
     SignInLimitSettings m_Settings;
     std::map<std::string, Allowance> m_Addresses;

@@ -19,6 +19,7 @@
 #include <google/protobuf/repeated_field.h>
 
 #include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/ChannelProof.h"
 #include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/GameTables.h"
 #include "Tools/GameServer/SignInLimits.h"
@@ -83,13 +84,16 @@ struct WorldSettings
     int32_t warFightSeconds = -1;
     uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the system's random source
     int64_t startDiamonds = 0;     // the diamonds a new role starts with
-    std::string channelKey;        // the key of the channel stand-in's proofs; empty: channel sign-ins are refused
+    std::string channelKey;        // the key of the channel login's proofs; empty: channel sign-ins are refused
+    int64_t channelProofSeconds = kChannelProofSeconds;  // the farthest ahead a proof may expire
     std::string accountTokenKey;   // the account service's token key; empty: its sign-ins are refused
     int32_t startLevel = 2;        // the level and gold a new role starts with
     int64_t startGold = 1000;
     bool firstQuestsDone = false;  // new roles start with their first quests handed in, unrewarded
     uint32_t passwordIterations = kPasswordIterations;  // the cost of a new password hash
     SignInLimitSettings signInLimits;
+    int32_t connectionsPerAccount = 3;  // live connections of one account
+    size_t signedInConnections = 0;     // signed-in connections together; 0: no limit
 };
 
 // What the battle side or the town saw that quests count: a place reached, a counted pair (a copy
@@ -235,6 +239,9 @@ public:
     // Sign-in and roles.
     // The account is signed in: its token stored (committing the transaction) and the replies sent.
     void GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction);
+    // Whether the connection may sign in to the account: the account's live connections and all the
+    // signed-in ones stay within their caps. Refuses it (logged) when not.
+    bool MayHoldSignIn(Session& session, int64_t account);
     void SendGateway(Session& to);
     // The role as others see it: its name, level and class, and what it wears.
     void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out);

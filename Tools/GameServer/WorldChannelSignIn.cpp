@@ -1,7 +1,7 @@
 // The token routes' sign-in: the client sends no name or password but a token (and on the channel
-// route its user id) and the channel. The channel route takes the proof its channel's stand-in
-// issues to the user it logged in: a signed token naming that user, under the channel key the
-// stand-in and this server share (--channel-key-file), that has not expired. The account-service
+// route its user id) and the channel. The channel route takes the proof its channel's login issues
+// to the user it logged in (ChannelProof.h): signed for that user and that channel under the channel
+// key the login and this server share (--channel-key-file), unexpired and within its lifetime. The account-service
 // route takes a token of the account service whose MAC holds under the shared key and that has not
 // expired. Such an account is named after its route, marked as the route's and has no password:
 // the form route can neither make nor reach it.
@@ -9,6 +9,7 @@
 
 #include "Classes/Platform/SignedToken.h"
 #include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/ChannelProof.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -34,15 +35,10 @@ void WorldSignIn::OnChannelSignIn(Request& r)
         Refuse(r.session, kCodeWrongPassword, "a channel sign-in without a user or a channel");
         return;
     }
-    std::string provenUser;
-    if (!CheckSignedToken(m_Settings.channelKey, body.field3(), World::NowSeconds(), provenUser))
+    std::string why;
+    if (!CheckChannelProof(m_Settings.channelKey, body.field3(), body.field7(), user, World::NowSeconds(), m_Settings.channelProofSeconds, why))
     {
-        Refuse(r.session, kCodeWrongPassword, "a channel sign-in with a forged or expired proof");
-        return;
-    }
-    if (provenUser != user)
-    {
-        Refuse(r.session, kCodeWrongPassword, "a channel sign-in with the proof of another user");
+        Refuse(r.session, kCodeWrongPassword, "a channel sign-in with " + why);
         return;
     }
     SignInRouteAccount(r, "channel " + std::to_string(body.field7()) + ":" + user);

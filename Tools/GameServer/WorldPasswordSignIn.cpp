@@ -4,6 +4,9 @@
 // again at today's cost) or counts a wrong password.
 #include "Tools/GameServer/World.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/PasswordWorkers.h"
@@ -17,8 +20,8 @@ namespace gameserver
 namespace
 {
 
-// Derivations at once: each takes a core for its tenth of a second.
-constexpr size_t kPasswordThreads = 4;
+// Derivations at once, one a core: each takes its core for a tenth of a second or more.
+size_t PasswordThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 double NowWithFraction() { return World::NowMs() / 1000.0; }
 
@@ -26,7 +29,7 @@ double NowWithFraction() { return World::NowMs() / 1000.0; }
 
 void World::SetWake(std::function<void()> wake)
 {
-    m_Passwords = std::make_unique<PasswordWorkers>(kPasswordThreads, std::move(wake));
+    m_Passwords = std::make_unique<PasswordWorkers>(PasswordThreads(), std::move(wake));
 }
 
 void World::StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password)
@@ -43,11 +46,13 @@ void World::StartPasswordSignIn(Session& session, PendingSignIn pending, const s
         session.CloseAfterQueued();
         return;
     }
-    if (!m_SignInLimits.MayGuess(pending.address, now))
+    // A new account checks no password: it spends the address's accounts, a check its guesses.
+    if (pending.create && session.accountsMade >= limits.accountsPerConnection)
+        return m_Replies.Refuse(session, kCodeTryLater, "a new account beyond the accounts a connection may make");
+    if (pending.create && !m_SignInLimits.ReserveAccount(pending.address, now))
+        return m_Replies.Refuse(session, kCodeTryLater, "a new account from " + pending.address + " beyond the accounts a minute may make");
+    if (!pending.create && !m_SignInLimits.ReserveGuess(pending.address, now))
         return m_Replies.Refuse(session, kCodeTryLater, "a sign-in from " + pending.address + ", which gave too many wrong passwords this minute");
-    if (pending.create && (session.accountsMade >= limits.accountsPerConnection || !m_SignInLimits.MayCreate(pending.address, now)))
-        return m_Replies.Refuse(session, kCodeTryLater,
-                                "a new account from " + pending.address + " beyond the accounts a connection or a minute may make");
     if (!m_Passwords)
         SetWake(nullptr);
     PasswordJob job;
@@ -92,21 +97,24 @@ void World::FinishSignIn(Session& session, PendingSignIn& pending, const Passwor
         // Another connection may have made the name meanwhile: its password decides.
         AccountRecord taken;
         if (m_Store.FindAccount(name, taken))
+        {
+            m_SignInLimits.ReturnAccount(pending.address, now);
             return m_Replies.Refuse(session, kCodeWrongPassword, "the account " + name + " was made while this sign-in waited");
+        }
         account.password = done.fresh;
         if (!done.hasFresh || !m_Store.CreateAccount(account, NowSeconds()))
             return m_Replies.Refuse(session, kCodeNotAvailable, "the account " + name + " cannot be created");
         ++session.accountsMade;
-        m_SignInLimits.CountAccount(pending.address, now);
         LogString("game server: created the account " + serverkit::Printable(name));
     }
     else if (!done.matches)
     {
         ++session.wrongPasswords;
-        m_SignInLimits.CountWrongPassword(pending.address, now);
         return m_Replies.Refuse(session, kCodeWrongPassword, "a wrong password for the account " + name);
     }
-    else if (done.hasFresh && !m_Store.SetPassword(account.id, done.fresh))
+    else
+        m_SignInLimits.ReturnGuess(pending.address, now);
+    if (!pending.create && done.hasFresh && !m_Store.SetPassword(account.id, done.fresh))
         return m_Replies.Refuse(session, kCodeNotAvailable, "the account " + name + "'s password cannot be stored at today's cost");
     GrantSignIn(session, account, transaction);
 }

@@ -109,9 +109,30 @@ void WorldSignIn::OnAccountSignIn(Request& r)
     m_World.StartPasswordSignIn(r.session, std::move(pending), password);
 }
 
+bool World::MayHoldSignIn(Session& session, int64_t account)
+{
+    size_t signedIn = 0;
+    int32_t ofAccount = 0;
+    for (Session* other : m_Sessions.Where([&session](const Session& s) { return &s != &session && s.SignedIn(); }))
+    {
+        ++signedIn;
+        ofAccount += other->accountId == account;
+    }
+    if (ofAccount >= m_Settings.connectionsPerAccount)
+        m_Replies.Refuse(session, kCodeTryLater, "a sign-in to the account " + std::to_string(account) + ", which has " +
+                                                     std::to_string(ofAccount) + " connections already");
+    else if (!session.SignedIn() && m_Settings.signedInConnections > 0 && signedIn >= m_Settings.signedInConnections)
+        m_Replies.Refuse(session, kCodeTryLater, "a sign-in while " + std::to_string(signedIn) + " connections are signed in, all there is room for");
+    else
+        return true;
+    return false;
+}
+
 void World::GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction)
 {
     const std::string& name = account.name;
+    if (!MayHoldSignIn(session, account.id))
+        return;
     std::string token = NewToken();
     int64_t now = NowSeconds();
     if (token.empty() || !m_Store.DropExpiredTokens(now) || !m_Store.StoreToken(account.id, token, now + m_Settings.tokenSeconds) ||
@@ -153,6 +174,8 @@ void WorldSignIn::OnGameSignIn(Request& r)
         Refuse(r.session, kCodeServerClosed, std::string("the server ") + server->name + " is closed for maintenance");
         return;
     }
+    if (!m_World.MayHoldSignIn(r.session, body.field1()))
+        return;
     r.session.accountId = body.field1();
     r.session.server = server->id;
     SocketStruct215 list;

@@ -155,6 +155,7 @@ void ServeLoop::Serve(ServerConnection& connection, bool readable, Host& host)
             return Let(host, id, "connection " + std::to_string(id) + ": " + why, "error " + why + "; closed");
         }
         connection.SetUnfinishedSince(Clock::time_point::max());
+        connection.SetHeardAt(Clock::now());
         if (connection.Closing())
             continue;  // what a client being closed still sends is read past
         if (!host.Handle(id, frame))
@@ -200,8 +201,11 @@ ServeLoop::Clock::time_point ServeLoop::Deadline(ServerConnection& connection, H
     Clock::time_point due = Clock::time_point::max();
     if (m_Limits.frameDeadline.count() > 0 && connection.UnfinishedSince() != Clock::time_point::max())
         due = connection.UnfinishedSince() + m_Limits.frameDeadline;
-    if (m_Limits.signInDeadline.count() > 0 && !host.SignedIn(connection.Id()))
+    bool signedIn = host.SignedIn(connection.Id());
+    if (m_Limits.signInDeadline.count() > 0 && !signedIn)
         due = std::min(due, connection.OpenedAt() + m_Limits.signInDeadline);
+    if (m_Limits.idleDeadline.count() > 0 && signedIn)
+        due = std::min(due, connection.HeardAt() + m_Limits.idleDeadline);
     return due;
 }
 
@@ -231,9 +235,11 @@ void ServeLoop::Enforce(Clock::time_point now, Host& host)
             if (unfinished)
                 Let(host, id, name + " left a frame unfinished for " + std::to_string(m_Limits.frameDeadline.count()) + " ms",
                     "error frame unfinished; closed");
-            else
+            else if (!host.SignedIn(id))
                 Let(host, id, name + " did not sign in within " + std::to_string(m_Limits.signInDeadline.count()) + " ms",
                     "error not signed in; closed");
+            else
+                Let(host, id, name + " sent nothing for " + std::to_string(m_Limits.idleDeadline.count()) + " ms", "error idle; closed");
         }
         else
             total += connection->HeldBytes();

@@ -27,6 +27,7 @@ struct ServeLimits
     size_t memoryBudget = 0;             // every connection's buffers together
     std::chrono::milliseconds frameDeadline{0};   // the most a frame may take from its first bytes to its last
     std::chrono::milliseconds signInDeadline{0};  // the most a connection may stay without signing in
+    std::chrono::milliseconds idleDeadline{0};    // the most a signed-in connection may stay without a frame
     // Bytes queued for a connection by the others' requests leave at most once in this long, so that
     // a busy connection gets fewer, larger writes (a quiet one gets them at once); a connection's own
     // answers leave as soon as it is served.

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace serverkit
 {
@@ -26,9 +27,18 @@ void SetSignalledStop(void (*stop)(void*), void* server)
     signal(SIGPIPE, SIG_IGN);
 }
 
-bool ReadFirstLine(const std::string& path, std::string& line)
+bool ReadKeyFile(const std::string& path, std::string& key, std::string& error)
 {
     std::ifstream file(path);
-    return file && std::getline(file, line) && !line.empty();
+    struct stat status{};
+    if (!file || stat(path.c_str(), &status) != 0)
+        error = "cannot read the key file " + path;
+    else if (status.st_mode & (S_IRWXG | S_IRWXO))
+        error = "the key file " + path + " may be read by others than its owner (make it 0600)";
+    else if (!std::getline(file, key) || key.empty())
+        error = "no key in " + path;
+    else
+        return true;
+    return false;
 }
 } // namespace serverkit

@@ -20,6 +20,7 @@ template<class Server> void ServeUntilSignalled(Server& server, double timeLimit
     SetSignalledStop(nullptr, nullptr);
 }
 
-// The file's first line; false when it cannot be read or the line is empty.
-bool ReadFirstLine(const std::string& path, std::string& line);
+// The key on the file's first line; false with the reason when the file cannot be read, holds no
+// key, or others than its owner may read or write it (a key shared with the world is none).
+bool ReadKeyFile(const std::string& path, std::string& key, std::string& error);
 } // namespace serverkit

@@ -21,7 +21,7 @@ namespace
 constexpr size_t kKeptBufferBytes = 64 << 10;
 } // namespace
 
-ServerConnection::ServerConnection(int id, int fd, const TlsContext* tls) : m_Id(id), m_Fd(fd), m_OpenedAt(Clock::now())
+ServerConnection::ServerConnection(int id, int fd, const TlsContext* tls) : m_Id(id), m_Fd(fd), m_OpenedAt(Clock::now()), m_HeardAt(m_OpenedAt)
 {
     if (tls)
     {

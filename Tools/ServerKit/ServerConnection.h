@@ -63,8 +63,11 @@ public:
     // The memory the connection's buffers hold, received and queued.
     size_t HeldBytes() const;
 
-    // When the connection was opened, and since when a frame is unfinished (max() while none is).
+    // When the connection was opened, when its last whole frame came (its opening before one), and
+    // since when a frame is unfinished (max() while none is).
     Clock::time_point OpenedAt() const { return m_OpenedAt; }
+    Clock::time_point HeardAt() const { return m_HeardAt; }
+    void SetHeardAt(Clock::time_point at) { m_HeardAt = at; }
     Clock::time_point UnfinishedSince() const { return m_UnfinishedSince; }
     void SetUnfinishedSince(Clock::time_point since) { m_UnfinishedSince = since; }
     // The peer has closed its side; what it sent before is still served.
@@ -105,6 +108,7 @@ private:
     bool m_Finished = false;  // sending side closed
     bool m_PeerClosed = false;
     Clock::time_point m_OpenedAt;
+    Clock::time_point m_HeardAt;
     Clock::time_point m_LastWritten;
     Clock::time_point m_UnfinishedSince = Clock::time_point::max();
 };

@@ -40,6 +40,8 @@ namespace GameScripts.Net
         public string setting27;
         public int setting28;
         public readonly float[] factors = new float[FactorCount];
+        // The most timed-activity attempts a player holds; buying stops there.
+        public int activityAttemptsMax = 10;
         // The loaded settings text, for queries by key; null before loading.
         public KeyValueConfig config;
 

@@ -1,6 +1,7 @@
 // Where the data models report refused input and their diagnostic lines: the engine log, or sinks
-// that tests install.
+// that tests install. A line that a server's frame causes passes the dispatcher's limiter (PeerLog).
 using System;
+using GameScripts.Net;
 using TarnuEngine;
 
 namespace GameScripts.GameData
@@ -10,8 +11,10 @@ namespace GameScripts.GameData
         public static Action<string> sink = message => Debug.LogWarningMessage(message);
         public static Action<string> infoSink = message => Debug.LogMessage(message);
 
-        public static void Warning(string message) { sink(message); }
+        const string WarningKey = "Game data warning", InfoKey = "Game data line";
 
-        public static void Info(string message) { infoSink(message); }
+        public static void Warning(string message) { PeerLog.Write(WarningKey, message, sink); }
+
+        public static void Info(string message) { PeerLog.Write(InfoKey, message, infoSink); }
     }
 }

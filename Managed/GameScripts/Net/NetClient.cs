@@ -28,7 +28,12 @@ namespace GameScripts.Net
 
         public bool Connect(string host, ushort port, Action onConnected) { return connection.Connect(host, port, onConnected); }
         public bool ConnectByName(string host, ushort port, Action onConnected) { return connection.ConnectByName(host, port, onConnected); }
-        public void Disconnect() { connection.Close(); }
+        // The requests of a closed link get no answer on the next one.
+        public void Disconnect()
+        {
+            connection.Close();
+            sceneEntries.Clear();
+        }
         public bool IsConnected() { return connection.IsConnected(); }
         public bool HasPendingSends() { return connection.HasPendingSends(); }
 
@@ -51,6 +56,9 @@ namespace GameScripts.Net
         // Told of each request refused because the link is not up, with its message id.
         public Action<int> refusedWhileDown;
 
+        // The scene entries the requests sent so far have asked for.
+        public readonly SceneEntryRequests sceneEntries = new SceneEntryRequests();
+
         public bool Send<T>(int messageId, T contract)
         {
             if (!IsOpen(messageId) || !IsKnown(messageId, UnknownIdText))
@@ -70,6 +78,8 @@ namespace GameScripts.Net
 
         bool Sent(int messageId, bool sent)
         {
+            if (sent)
+                sceneEntries.OnRequestSent(messageId);
             if (!sent && refusedWhileDown != null && connection.GetState() != NetState.Connected)
                 refusedWhileDown(messageId);
             return sent;

@@ -9,7 +9,8 @@
 // ends the reconnection.
 // The role list of the new sign-in enters the game again with the role that played (the one
 // remembered last, else the list's first). Begin puts one controller at work for a lost link of the
-// game: it is the Active one until the game is entered again or it gives up, and then goes.
+// game: it is the Active one until the game is entered again or it gives up, and then goes. Having
+// given up, it leaves word for the sign-in form to say why the form came back.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
@@ -44,6 +45,17 @@ namespace GameScripts.Net
 
         // The controller bringing the game's link back; none while the link stands.
         public static ReconnectController Active { get; private set; }
+
+        // Set when a reconnection gave up, until the sign-in form has said so.
+        static bool gaveUpUntold;
+
+        // Whether a reconnection gave up since the last call.
+        public static bool TakeGaveUp()
+        {
+            bool gaveUp = gaveUpUntold;
+            gaveUpUntold = false;
+            return gaveUp;
+        }
 
         // The attempt under way, from 1 (the one Reconnect makes) to AttemptCount.
         public int AttemptNumber { get { return retryCount + 1; } }
@@ -218,6 +230,7 @@ namespace GameScripts.Net
         {
             Hub.currentScene = GaveUpState;
             GameEventHub.loginReturnPending = true;
+            gaveUpUntold = true;
             GlobalController.ClearChannelTexts();
             if (GlobalController.Instance != null)
                 GlobalController.Instance.ReturnToLogin();

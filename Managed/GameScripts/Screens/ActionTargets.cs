@@ -26,7 +26,9 @@ namespace GameScripts.Screens
             "ui/rooms/lobby",
         };
 
-        public static readonly HashSet<string> Scenes = new HashSet<string> { "arena", "dungeon" };
+        // Only scenes the game has a level for, and that need nothing set up before they load: the
+        // battle and the war field are entered through their own requests.
+        public static readonly HashSet<string> Scenes = new HashSet<string> { GameEventHub.HomeSceneName };
 
         public static bool IsPanel(string name) { return name != null && Panels.Contains(name); }
         public static bool IsScene(string name) { return name != null && Scenes.Contains(name); }

@@ -106,7 +106,7 @@ bool CompressedImageSize(int uploadFormat, bool sRGB, int width, int height, GLe
 }
 
 bool ReadPixelsToImage(PixelImageView& image, int x, int y, int width, int height, int destinationX,
-                             int destinationY)
+                       int destinationY)
 {
     const int format = image.GetFormat();
     if (format != 1 && format != 3 && format != 4 && format != 5 && format != 7)

@@ -134,7 +134,7 @@ bool GfxDeviceGLES20::ReadPixelsRGBA8(int x, int y, int width, int height, uint8
 bool GfxDeviceGLES20::ReadFramebufferToImage(PixelImageView& image, int x, int y, int width, int height,
                                              int destinationX, int destinationY)
 {
-    return ReadPixelsToImage(image, x, y, width, height, destinationX, destinationY);
+    return ReadPixelsToImageGLES20(image, x, y, width, height, destinationX, destinationY);
 }
 
 void GfxDeviceGLES20::ReleaseContextResources()

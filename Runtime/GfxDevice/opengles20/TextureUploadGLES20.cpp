@@ -184,3 +184,9 @@ void UploadCubemapGLES20(TextureID texture, const uint8_t* data, size_t dataSize
     RegisterGfxMemory(uint32_t(texture.m_ID), total, uint32_t(texture.m_ID));
 }
 
+
+bool ReadPixelsToImageGLES20(PixelImageView& image, int x, int y, int width, int height, int destinationX,
+                             int destinationY)
+{
+    return ReadPixelsToImage(image, x, y, width, height, destinationX, destinationY);
+}

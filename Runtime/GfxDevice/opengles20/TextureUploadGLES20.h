@@ -1,6 +1,7 @@
 #pragma once
 // Texture upload into GL for the OpenGL ES 2.0 device, choosing for each texture format one the
-// driver takes and converting or decompressing what it lacks (the shared steps in TextureUpload).
+// driver takes and converting or decompressing what it lacks (the shared steps in TextureUpload),
+// and its read-back of a framebuffer rectangle into an image.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,3 +18,8 @@ void UploadTexture2DRegionGLES20(TextureID texture, const uint8_t* data, int mip
                                  int height, int format, int colorSpace);
 void UploadCubemapGLES20(TextureID texture, const uint8_t* data, size_t dataSize, size_t faceBytes, int faceSize,
                          int format, int mipCount, int colorSpace);
+
+// The shared GL ES read-back (clipped to the image; false for an unreadable image format or an
+// empty rectangle).
+bool ReadPixelsToImageGLES20(PixelImageView& image, int x, int y, int width, int height, int destinationX,
+                             int destinationY);

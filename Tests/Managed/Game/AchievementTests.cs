@@ -4,7 +4,9 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts.GameData;
 using GameScripts.GameData.Achievements;
+using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Achievements;
@@ -108,6 +110,35 @@ namespace GameTests
             Assert.AreEqual(2, raised.Count, "an unknown id changes nothing");
             Book.ApplyUpdate(Entry(9, false, true));
             Assert.IsTrue(Book.ListOf(1).Single(m => m.Id == 9).Finished, "a claimed achievement counts as finished");
+        }
+
+        [Test]
+        public void AnUpdateFinishedAndNotClaimedQueuesTheGuidesPopUpAndAnUpdateOfAModelEndsTheWait()
+        {
+            Book.BuildAllFromTable();
+            List<QueuedNotice> notices = Hub.guidePopUpManager.notices;
+            notices.Clear();
+            // id, finished, claimed -> pop-up queued, wait ended (the id has a model)
+            var cases = new[]
+            {
+                new { entry = Entry(5, true, false), popUp = true, waitEnds = true },
+                new { entry = Entry(77, true, false), popUp = true, waitEnds = false },
+                new { entry = Entry(3, true, true), popUp = false, waitEnds = true },
+                new { entry = Entry(9, false, false), popUp = false, waitEnds = true },
+            };
+            foreach (var c in cases)
+            {
+                notices.Clear();
+                WaitMask.Show(10f, true);
+                Book.ApplyUpdate(c.entry);
+                string name = "id " + c.entry.Field1 + ", finished " + c.entry.Field2 + ", claimed " + c.entry.Field3;
+                Assert.AreEqual(c.popUp ? 1 : 0, notices.Count, name);
+                if (c.popUp)
+                    Assert.AreEqual(new object[] { NoticeKinds.ServerView, c.entry }, new[] { notices[0].kind, notices[0].payload }, name);
+                Assert.AreEqual(!c.waitEnds, WaitMask.maskObject.activeSelf, name);
+            }
+            WaitMask.Hide();
+            notices.Clear();
         }
 
         AchievementItem Item(GameObject holder)

@@ -8,7 +8,6 @@ using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Screens;
 using GameScripts.Screens.Activity;
-using GameScripts.Screens.Shop;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Windows;
 using NUnit.Framework;
@@ -133,9 +132,9 @@ namespace GameTests
             Assert.AreEqual(T(3401, 1), doneHeader.titleText.GetText());
             Assert.AreEqual(new[] { 1, 2, 3 }, new[] { first.taskId, notStarted.taskId, done.taskId });
             Assert.AreEqual(Raw(3402) + " 3/5", first.progressText.GetText());
-            Assert.AreEqual("+25 points", first.rewardText.GetText(), "what the whole task brings, 5 a step");
+            Assert.AreEqual("+15", first.rewardText.GetText(), "what the progress has earned, 5 a step");
             Assert.AreEqual("Go", first.buttonLabel.textWidget.GetText());
-            Assert.AreEqual("+10 points", notStarted.rewardText.GetText(), "said before any progress");
+            Assert.AreEqual("", notStarted.rewardText.GetText(), "no progress, no reward text");
             Assert.AreEqual(Raw(ActivityTaskRow.NeedsLevelText) + "20", notStarted.progressText.GetText(), "above the player's level 10: the level it needs");
             Assert.AreEqual(Raw(3403) + " 5/5", done.progressText.GetText());
             Assert.AreEqual(new Color(0f, 1f, 0f, 1f), done.rewardText.GetColor());
@@ -200,8 +199,8 @@ namespace GameTests
             foreach (int[] row in new[] { new[] { 0, 20 }, new[] { 4, 20 }, new[] { 5, 40 }, new[] { 19, 40 }, new[] { 20, 80 }, new[] { 44, 80 }, new[] { 45, 200 }, new[] { 80, 200 } })
             {
                 Hub.dayCounts.Clear();
-                Hub.dayCounts.Add(new KeyedCount { key = EnergyPurchaseButton.PurchaseCounter, value = row[0] });
-                Assert.AreEqual(row[1], EnergyPurchaseButton.NextPrice(), "the extra purchase's refill, purchases so far " + row[0]);
+                Hub.dayCounts.Add(new KeyedCount { key = ActivityTaskPanel.ExtraPurchaseCounter, value = row[0] });
+                Assert.AreEqual(row[1], ActivityTaskPanel.NextBuyCost(), "purchases so far " + row[0]);
             }
         }
 

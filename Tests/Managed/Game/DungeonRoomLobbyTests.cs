@@ -49,6 +49,7 @@ namespace GameTests
                 {
                     cave.Set(cave.record, "", lobby);
                     Assert.AreEqual(FixtureTexts.Text(4021, "2"), cave.statusLabel.GetText(), "the count the server keeps");
+                    Assert.AreEqual(new[] { 2, 0 }, new[] { PveDungeonRow.RemainingCount(501), PveDungeonRow.RemainingCount(502) }, "a dungeon without a count has 0");
                 }
                 finally
                 {

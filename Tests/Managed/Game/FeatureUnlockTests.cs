@@ -145,7 +145,7 @@ namespace GameTests
             FeatureBench.Row(2, 10, 1, -1, -1, "", "panel:ui/items/bag window"),
             FeatureBench.Row(3, 9, 2, -1, -1, "", "panel:ui/items/bag window"),
             FeatureBench.Row(4, 1, 1, -1, -1, "", "panel:ui/rewards/level reward book,3"),
-            FeatureBench.Row(5, 1, 1, -1, -1, "", "scene:arena"),
+            FeatureBench.Row(5, 1, 1, -1, -1, "", "scene:" + GameEventHub.HomeSceneName),
             FeatureBench.Row(6, 1, 1, -1, -1, "", "panel:ui/secret/cheats"),
             FeatureBench.Row(9, 1, 1, -1, -1, "", "scene:dungeon"),
         };
@@ -206,7 +206,8 @@ namespace GameTests
                 Assert.IsFalse(bench.PanelGone(), "the panel stays until the scene changes");
 
                 bench.Tap(5);
-                Assert.AreEqual("arena", Hub.targetSceneName);
+                Assert.AreEqual(new[] { GameEventHub.LoadingSceneName, GameEventHub.LoadingSceneName }, bench.loaded.ToArray());
+                Assert.AreEqual(GameEventHub.HomeSceneName, Hub.targetSceneName);
                 Assert.AreEqual(10, Hub.currentScene);
                 Assert.IsTrue(bench.PanelGone());
             }

@@ -118,9 +118,10 @@ namespace GameTests
 
 
         // The arena waits for the role training's flag, which a successful training sets; the last
-        // 12701 reply of any kind does not stand in for it.
+        // 12701 reply of any kind does not stand in for it. The sample has no arena level, so past
+        // the flag the card's action is refused.
         [Test]
-        public void TheArenaCardWaitsForTheRoleTrainingAndEntersRightAfterATraining()
+        public void TheArenaCardWaitsForTheRoleTrainingAndIsRefusedAfterATrainingForWantOfALevel()
         {
             var messages = new List<int>();
             var loaded = new List<string>();
@@ -144,10 +145,18 @@ namespace GameTests
                 ScreenBench.Hub.modelL.lastReceived = new socket_struct.SocketStruct117 { Field1 = 0 };
                 menu = UIKitTools.AddChild(bench.root, ScreenResources.LoadPrefab(MenuPrefab)).GetComponent<GuideMenuPanel>();
                 menu.ShowCategory(14);
-                menu.entryGrid.ComponentsInChildren<GuideEntryCard>(true).Single().OnTap();
+                GuideEntryCard arena = menu.entryGrid.ComponentsInChildren<GuideEntryCard>(true).Single();
+                arena.OnTap();
                 Assert.AreEqual(1, messages.Count, "trained: no notice");
-                Assert.AreEqual(GuideEntryCard.PendingSceneName, ScreenBench.Hub.targetSceneName);
-                Assert.AreEqual(1, loaded.Count, "the loading scene, once");
+                Assert.AreNotEqual(GuideEntryCard.PendingSceneName, ScreenBench.Hub.targetSceneName, "a scene without a level is refused");
+                Assert.AreEqual(0, loaded.Count);
+                UIKitTestSupport.ScriptedInput.Frame();
+                Assert.IsFalse(menu == null, "the guide screen stays");
+
+                // The fixed entries lead to the town, where the mall opens on their tab.
+                arena.EnterSceneB();
+                Assert.AreEqual(new object[] { GameScripts.GameState.GameEventHub.HomeSceneName, 1, GuideEntryCard.SceneTargetB },
+                                new object[] { ScreenBench.Hub.targetSceneName, loaded.Count, ScreenBench.Hub.discountSale.pendingTargetName });
             }
             finally
             {

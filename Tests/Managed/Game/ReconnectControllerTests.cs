@@ -1,15 +1,18 @@
 // The reconnect controller against the test server and a closed port: the leave notice on a live
 // link, a new sign-in whenever an attempt connects, retries 8, 16 and 24 seconds on, and the way
-// back to the login scene only after the last retry failed.
+// back to the login scene only after the last retry failed, whose sign-in form says why it came back.
 using System;
 using System.Collections.Generic;
 using System.Globalization;
+using System.Linq;
 using System.Net;
 using System.Net.Sockets;
 using GameNetTests;
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Screens.Notices;
+using GameScripts.Screens.SignIn;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
@@ -73,7 +76,7 @@ namespace GameTests
         }
 
         [Test]
-        public void RetriesFallEveryEightSecondsAndTheLastFailedOneEndsInTheLoginScene()
+        public void RetriesFallEveryEightSecondsAndTheLastFailedOneEndsInTheLoginSceneThatSaysWhy()
         {
             Hub.currentScene = ReconnectController.LostState;
             ReconnectController controller = Controller();
@@ -92,7 +95,17 @@ namespace GameTests
             Assert.AreEqual(ClientConfig.GetString(GlobalController.SignInSceneKey, GlobalController.SignInSceneName), Hub.targetSceneName);
             controller.Tick(100f);
             Assert.AreEqual(ReconnectController.GaveUpState, Hub.currentScene, "nothing more once given up");
+
+            // The sign-in scene that comes up tells why, once: the next one has nothing to tell.
+            bench.Child("entry scene").AddComponentOfType<SignInNotices>();
+            UIKitTestSupport.ScriptedInput.Frame();
+            CollectionAssert.AreEqual(new[] { FixtureTexts.Format(SignInNotices.ReconnectGaveUpTextId) }, Notices());
+            bench.Child("entry scene").AddComponentOfType<SignInNotices>();
+            UIKitTestSupport.ScriptedInput.Frame();
+            Assert.AreEqual(1, Notices().Length);
         }
+
+        string[] Notices() { return bench.root.ComponentsInChildren<ToastPopup>(true).Select(popup => popup.text.GetText()).ToArray(); }
 
         [Test]
         public void NothingHappensWhileTheLinkIsNotLost()

@@ -2,8 +2,8 @@
 // totals of a batch, the bonus line, the confirmation with the price before 10501 and 10502 reach the
 // test server, a kind with nothing left sending nothing, the results rising one after the other with
 // the badge for a multiplier, and the energy purchase's price, limit and full-energy refusals, the
-// same from the energy button, the room lobby's buy button, the copies' one, the timed activity's
-// and the activity tasks' extra purchase.
+// same from the energy button, the room lobby's buy button and the copies' one; the activity
+// tasks' extra purchase with its own refusals.
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
@@ -242,15 +242,11 @@ namespace GameTests
                 var button = items.Child("energy").AddComponentOfType<EnergyPurchaseButton>();
                 var lobby = items.Child("lobby").AddComponentOfType<PveRoomLobby>();
                 var copies = items.Child("copies").AddComponentOfType<CopyStageListPanel>();
-                var activity = items.Child("timed activity").AddComponentOfType<TimedActivityScreen>();
-                var tasks = items.Child("activity tasks").AddComponentOfType<ActivityTaskPanel>();
                 var buyers = new[]
                 {
                     new { name = "energy button", owner = button.GameObjectGetter(), buy = (System.Action)button.OnClick },
                     new { name = "room lobby", owner = lobby.GameObjectGetter(), buy = (System.Action)lobby.OnBuyAttempts },
                     new { name = "copies", owner = copies.GameObjectGetter(), buy = (System.Action)copies.BuyAttempts },
-                    new { name = "timed activity", owner = activity.GameObjectGetter(), buy = (System.Action)activity.BuyAttempts },
-                    new { name = "activity tasks", owner = tasks.GameObjectGetter(), buy = (System.Action)tasks.BuyExtra },
                 };
                 var cases = new[]
                 {
@@ -278,6 +274,35 @@ namespace GameTests
                     buyer.owner.ComponentsInChildren<ToastPopup>(true).Last().secondCallback();
                 }
                 Assert.AreEqual(buyers.Length, server.WaitFor(10205, buyers.Length).Count, "each confirmation sends the refill's request");
+            }
+        }
+
+        [Test]
+        public void TheExtraPurchaseIsRefusedAtTheDaysLimitOrWithoutUsesLeft()
+        {
+            using (BenchServer server = items.bench.StartServer())
+            {
+                server.Connect();
+                NameCountLimitColumns();
+                CopyBench.AddText(-25202, "T-25202");
+                var tasks = items.Child("activity tasks").AddComponentOfType<ActivityTaskPanel>();
+                GameObject owner = tasks.GameObjectGetter();
+                Energy(50, 10, 10);
+                tasks.BuyExtra();
+                Assert.AreEqual("T-25202", owner.ComponentsInChildren<ToastPopup>(true).Last().GetText(), "at the day's limit");
+                Energy(50, 5, 10);
+                for (int i = 0; i < 10; i++)
+                    Hub.remainingCounts.AddUse4();
+                tasks.BuyExtra();
+                Assert.AreEqual(FixtureTexts.Format(49), owner.ComponentsInChildren<ToastPopup>(true).Last().GetText(), "no use left");
+                server.Pump(() => false, 300);
+                Assert.IsEmpty(server.Requests().Where(r => r.id == 10205));
+                Energy(50, 5, 10);
+                tasks.BuyExtra();
+                ToastPopup offer = owner.ComponentsInChildren<ToastPopup>(true).Last();
+                Assert.AreEqual("T313|40", offer.GetText(), "the sixth purchase's price");
+                offer.secondCallback();
+                server.WaitFor(10205, 1);
             }
         }
     }

@@ -243,7 +243,14 @@ namespace GameTests
                 Assert.AreEqual("7/210", DungeonCounterFormat.Format(7), "the own stage's limit and 200");
                 Assert.AreEqual("7", panel.pointsLabel.GetText());
                 Assert.AreEqual(T(9493), panel.flagLabel.GetText());
-                Assert.AreEqual(Color.Green, panel.flagLabel.GetColor(), "a stage reached stands out");
+
+                int requests = server.Requests().Count;
+                panel.ToggleFlag();
+                Assert.AreEqual(new object[] { 0, T(9474) }, new object[] { Hub.roleTraining.flag, panel.flagLabel.GetText() }, "the switch turns the flag over");
+                panel.ToggleFlag();
+                Assert.AreEqual(new object[] { 1, T(9493) }, new object[] { Hub.roleTraining.flag, panel.flagLabel.GetText() });
+                server.Pump(() => false, 300);
+                Assert.AreEqual(requests, server.Requests().Count, "the switch sends nothing");
             }
         }
 

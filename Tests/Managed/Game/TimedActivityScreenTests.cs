@@ -1,6 +1,5 @@
 // The timed activity entry screen: the open, second and closed states and where they put the
-// labels, the attempts, the list-mode buttons and entering the activity (its buy button is the
-// energy refill's, among the energy purchase's tests).
+// labels, the attempts and their purchase, the list-mode buttons and entering the activity.
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameData;
@@ -115,6 +114,48 @@ namespace GameTests
             screen.modeLabel.SetText("before");
             screen.Setup();
             Assert.AreEqual(text == 0 ? "before" : Raw(text), screen.modeLabel.GetText());
+        }
+
+        [Test]
+        public void TheBuyNoticeShowsThePriceByThePurchasesMade()
+        {
+            FixtureTexts.SetRow(TimedActivityScreen.PriceText, "T313|{0}", 0);
+            Hub.timedActivity.buyLimit = 200;
+            // purchases made -> price
+            foreach (int[] c in new[] { new[] { 0, 20 }, new[] { 5, 40 }, new[] { 20, 80 }, new[] { 45, 200 }, new[] { 100, 200 } })
+            {
+                CopyBench.SetPurchases(c[0]);
+                Assert.AreEqual(c[1], TimedActivityScreen.GetBuyPrice(), "bought " + c[0]);
+                TimedActivityScreen screen = Screen();
+                screen.BuyAttempts();
+                Assert.AreEqual("T313|" + c[1], screen.ComponentsInChildren<ToastPopup>(true).Single().GetText(), "bought " + c[0]);
+                Object.DestroyImmediate(screen.GameObjectGetter(), false);
+            }
+        }
+
+        [Test]
+        public void AttemptsAtTheMaximumOrPurchasesAtTheLimitSendNothing()
+        {
+            CopyBench.AddText(TimedActivityScreen.CapText, "T-25202");
+            Hub.timedActivity.buyLimit = 3;
+            var player = (SocketStruct102)Hub.selfInfo;
+            TimedActivityScreen screen = Screen();
+            using (BenchServer server = copies.bench.StartServer())
+            {
+                server.Connect();
+                player.Field27 = Singleton<GameScripts.Net.ClientConfig>.instance.activityAttemptsMax;
+                screen.BuyAttempts();
+                player.Field27 = 0;
+                CopyBench.SetPurchases(3);
+                screen.BuyAttempts();
+                server.Pump(() => false, 300);
+                Assert.IsEmpty(server.Requests().Where(r => r.id == 10205));
+                Hub.playerCounts.Clear();
+                screen.BuyAttempts();
+                screen.ComponentsInChildren<ToastPopup>(true).Last().secondCallback();
+                server.WaitFor(10205, 1);
+            }
+            Assert.AreEqual(new[] { "T-25202", Raw(49) }, screen.ComponentsInChildren<ToastPopup>(true).Take(2).Select(t => t.GetText()).ToArray());
         }
 
         // The buttons pressed from the mode: the mode after, the state and mode labels ("-" unchanged).

@@ -33,7 +33,8 @@ namespace GameTests
                 Assert.AreEqual(UnionPanelWidgets.One(3263, 10000), panel.rateA.GetText());
                 Assert.AreEqual(UnionPanelWidgets.One(3263, 1), panel.rateB.GetText());
                 Assert.AreEqual(UnionPanelWidgets.Raw(3261), panel.titleA.GetText());
-                Assert.AreEqual(UnionPanelWidgets.Raw(UnionDonationPanel.DonateText), panel.donateCaptionB.textWidget.GetText());
+                Assert.AreEqual(new[] { UnionPanelWidgets.Raw(3259), UnionPanelWidgets.Raw(3259) },
+                                new[] { panel.donateCaptionA.textWidget.GetText(), panel.donateCaptionB.textWidget.GetText() }, "the donate buttons");
                 Assert.AreEqual(new[] { "1500", "T5208|25", "107", "77000" }, new[] { panel.balanceCLabel, panel.balanceALabel, panel.contributionLabel, panel.fundsLabel }
                     .Select(l => l.label.GetText()).ToArray(), "balance A of 250,000 in units of ten thousand");
 

@@ -234,7 +234,7 @@ namespace GameTests
         }
 
         [Test]
-        public void TheNextTierIsTheFirstThresholdAboveTheRankAndTheCurrentTheLastReached()
+        public void TheNextTierIsTheFirstThresholdAboveTheRankAndThePipsAreHalfTheTierCount()
         {
             ExlTable previous = Singleton<ExlTableSet>.instance.configTable063;
             try
@@ -243,18 +243,18 @@ namespace GameTests
                 {
                     Singleton<ExlTableSet>.instance.configTable063 = Ladder(100, 200, 300);
                     ExlColumnIndexes.Resolve(63);
-                    // rank -> next tier shown, tier reached (0: none)
-                    var cases = new[] { new[] { 50, 1, 0 }, new[] { 100, 2, 1 }, new[] { 250, 3, 2 }, new[] { 999, 3, 3 } };
+                    // rank -> next tier shown, tier count -> current pips
+                    var cases = new[] { new[] { 50, 1, 5, 2 }, new[] { 100, 2, 0, 0 }, new[] { 250, 3, 1, 0 }, new[] { 999, 3, 6, 3 } };
                     foreach (int[] c in cases)
                     {
                         NextTierPanel panel = TierPanel(bench, 2);
                         Hub.upgradeProgress.rankValue = c[0];
+                        Hub.upgradeProgress.tierCount = c[2];
                         panel.Begin();
                         Assert.AreEqual("about " + c[1], panel.descriptionText.GetText(), "rank " + c[0]);
                         Assert.AreEqual(UpgradeBench.T(3802, "tier " + c[1]), panel.nextLabelText.GetText());
-                        Assert.AreEqual(c[2] > 0 ? UpgradeBench.T(3802, "tier " + c[2]) : NextTierPanel.NoTierText, panel.currentText.GetText(), "rank " + c[0]);
-                        Assert.AreEqual(c[0] + " rank points", panel.pointsText.GetText());
-                        Assert.AreEqual(new[] { c[2] >= 1, c[2] >= 2, c[2] >= 3 }, System.Array.ConvertAll(panel.currentPips, p => p.activeSelf), "the reached tier's pips");
+                        Assert.AreEqual(UpgradeBench.T(3802, c[2].ToString()), panel.currentText.GetText(), "the tier count, not a ladder row");
+                        Assert.AreEqual(new[] { c[3] >= 1, c[3] >= 2, c[3] >= 3 }, System.Array.ConvertAll(panel.currentPips, p => p.activeSelf), c[2] + " tiers, half as many pips");
                         Assert.AreEqual(c[1] >= 2, panel.nextPips[1].activeSelf, "rank " + c[0]);
                     }
                     Assert.IsTrue(bench.bench.HubLogged.Exists(line => line.Contains("3 next pips asked of 2")), "a short pip array is said so");
@@ -274,7 +274,6 @@ namespace GameTests
             panel.nextLabelText = UpgradeBench.Text(panel.GameObjectGetter());
             panel.descriptionText = UpgradeBench.Text(panel.GameObjectGetter());
             panel.currentText = UpgradeBench.Text(panel.GameObjectGetter());
-            panel.pointsText = UpgradeBench.Text(panel.GameObjectGetter());
             panel.currentPips = new[] { bench.Child("c0"), bench.Child("c1"), bench.Child("c2") };
             panel.nextPips = new GameObject[nextPipCount];
             for (int i = 0; i < nextPipCount; i++)

@@ -48,9 +48,9 @@ namespace GameDataTests
             detail.secondEntries.AddRange(new[] { new TimedEventEntry { id = 3 }, old });
             record.ApplyDetail(detail);
             var updated = new TimedEventEntry { id = 4 };
-            record.ApplyGroups(2, new[] { updated });
-            record.ApplyGroups(7, new[] { new TimedEventEntry { id = 3 } });
-            record.ApplyGroups(2, new[] { new TimedEventEntry { id = 9 } });
+            record.ReplaceEntries(2, new[] { updated });
+            record.ReplaceEntries(7, new[] { new TimedEventEntry { id = 3 } });
+            record.ReplaceEntries(2, new[] { new TimedEventEntry { id = 9 } });
             Assert.AreEqual(new[] { 3, 4 }, detail.secondEntries.ConvertAll(e => e.id).ToArray(), "an id without a match adds nothing");
             Assert.AreSame(updated, detail.secondEntries[1]);
             Assert.AreSame(old, record.matchedEntry);

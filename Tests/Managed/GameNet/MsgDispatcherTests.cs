@@ -158,6 +158,39 @@ namespace GameNetTests
         }
 
         [Test]
+        public void AFloodOfServedFramesWhoseHandlersWarnWritesEachLineOnceAndThenTheCountHeldBack()
+        {
+            var writer = new NetFrameWriter();
+            var reader = new NetFrameReader();
+            reader.GetSink().SetHandler(dispatcher);
+            dispatcher.RepeatedLog.now = () => 0;
+            // A refine answer without its slot record, scene members without their position and an
+            // enter-game message without its snapshot, each served by its handler, which warns.
+            var stream = new MemoryStream();
+            foreach (byte[] frame in new[] { writer.BuildFrame(10905, MessageSerializer.Serialize(new socket_struct.SocketStruct185 { Field1 = 7 })),
+                                             writer.BuildFrame(10201, MessageSerializer.Serialize(new socket_struct.SocketStruct243())),
+                                             writer.BuildFrame(10110, MessageSerializer.Serialize(new socket_struct.SocketStruct207())) })
+                stream.Write(frame, 0, frame.Length);
+            byte[] round = stream.ToArray();
+            const int rounds = 20000;
+            for (int i = 0; i < rounds; ++i)
+                reader.Feed(round, round.Length);
+            string[] lines =
+            {
+                "Refine answer without a slot record for item 7",
+                "Message dispatcher: a scene-members message without its position is ignored",
+                "Message dispatcher: an enter-game message without its snapshot or the snapshot's player record is ignored",
+            };
+            CollectionAssert.AreEqual(lines, log.messages);
+
+            // Once the interval has passed, each line comes again with the count of those held back.
+            log.messages.Clear();
+            dispatcher.RepeatedLog.now = () => 1e6;
+            reader.Feed(round, round.Length);
+            CollectionAssert.AreEqual(lines.Select(line => line + " (" + (rounds - 1) + " such lines held back)"), log.messages);
+        }
+
+        [Test]
         public void EveryRegisteredIdHasAHandlerAndNoOtherIdHasOne()
         {
             List<int> registered = MsgRegistrations.RegisteredIds();

@@ -46,11 +46,24 @@ namespace GameStateEngineTests
             var done = new S2CStructAchieveInfo { Field1 = 2, Field2 = true, Field3 = true };
             CollectionAssert.AreEqual(new[] { "AchieveInfoReceived(S2CStructAchieveInfo)" }, Dispatch(Frame(20201, done)));
             CollectionAssert.AreEqual(new long[] { 0, 1 }, Hub.listPanelModel.entries.Select(e => e.Field2));
-            Assert.AreEqual(NoticeKinds.ServerView, Hub.guidePopUpManager.notices.Single().kind);
+            CollectionAssert.IsEmpty(Hub.guidePopUpManager.notices, "a claimed entry asks for no guide");
 
+            Dispatch(Frame(20201, new S2CStructAchieveInfo { Field1 = 9, Field2 = true }));
+            Assert.AreEqual(1, Hub.guidePopUpManager.notices.Count, "one finished achievement, one pop-up");
+            Hub.guidePopUpManager.notices.Clear();
             Dispatch(Frame(20201, new S2CStructAchieveInfo { Field1 = 9, Field3 = true }));
             CollectionAssert.AreEqual(new long[] { 0, 1 }, Hub.listPanelModel.entries.Select(e => e.Field2), "an unknown id changes no entry");
-            Assert.AreEqual(1, Hub.guidePopUpManager.notices.Count, "without its flag no guide");
+
+            // finished, claimed -> guides queued by the list model
+            foreach (bool[] c in new[] { new[] { true, false, true }, new[] { false, false, false }, new[] { false, true, false } })
+            {
+                Hub.guidePopUpManager.notices.Clear();
+                var reached = new S2CStructAchieveInfo { Field1 = 1, Field2 = c[0], Field3 = c[1] };
+                Hub.listPanelModel.Update20201(reached);
+                Assert.AreEqual(c[2] ? 1 : 0, Hub.guidePopUpManager.notices.Count, "finished " + c[0] + ", claimed " + c[1]);
+                if (c[2])
+                    Assert.AreEqual(new object[] { NoticeKinds.ServerView, reached }, new[] { Hub.guidePopUpManager.notices[0].kind, Hub.guidePopUpManager.notices[0].payload });
+            }
             Hub.guidePopUpManager.notices.Clear();
         }
 

@@ -92,9 +92,10 @@ namespace GameStateEngineTests
         {
             Dispatch(Empty(10113));
             Hub.refA = null;
+            Assert.IsTrue(MsgSender.Send20100(42));
             Dispatch(Frame(20100, new StructNewLand { Field1 = 42 }));
             Dispatch(IntFrame(20108, 5));
-            CollectionAssert.AreEqual(new[] { 10112, 20107 }, Requests());
+            CollectionAssert.AreEqual(new[] { 10112, 20100, 20107 }, Requests());
             Assert.AreEqual(42, ((StructNewLand)Hub.refA).Field1);
         }
 
@@ -113,6 +114,7 @@ namespace GameStateEngineTests
         [Test]
         public void TheLandEntersTheWarFieldAndTheFieldAnswerLeavesOnlyARunningBattle()
         {
+            Assert.IsTrue(MsgSender.Send20100(3));
             Dispatch(Frame(20100, new StructNewLand { Field1 = 3 }));
             Assert.AreEqual(MsgDispatcher.UnionWarScene, Hub.currentScene);
             Assert.AreEqual(MsgDispatcher.UnionWarSceneName, GameEventHub.GetTargetSceneName());

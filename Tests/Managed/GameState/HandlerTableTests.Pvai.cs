@@ -65,6 +65,7 @@ namespace GameStateEngineTests
                 Hub.pvaiModel.slots.Add(slot);
             }
             Hub.battleMembers.Add(new SocketStruct093());
+            Assert.IsTrue(MsgSender.Send11203(78, 1));
             CollectionAssert.IsEmpty(Dispatch(IntFrame(11110, 0)));
             CollectionAssert.AreEqual(new[] { member }, Hub.battleMembers, "only the filled slot, the old list cleared");
             Assert.AreEqual(new[] { 1001, 2 }, new[] { Hub.sceneChoice.nextScene, Hub.sceneChoice.mode });
@@ -74,6 +75,7 @@ namespace GameStateEngineTests
             Hub.pvaiModel.slots.Clear();
             foreach (GameObject o in objects)
                 Object.DestroyImmediateDefault(o);
+            Assert.IsTrue(MsgSender.Send11111());
             Dispatch(IntFrame(11110, 7));
             CollectionAssert.IsEmpty(Hub.battleMembers, "no slots: no members, the scene entered all the same");
             Assert.AreEqual(7, Hub.sceneChoice.nextScene);
@@ -89,10 +91,11 @@ namespace GameStateEngineTests
                 var members = new SocketStruct215();
                 members.Field1.Add(new SocketStruct093 { Field1 = 5 });
                 members.Field1.Add(new SocketStruct093 { Field1 = 6 });
-                var cases = new[] { new { id = 11206, mode = 3, scene = 7, events = new[] { "RoomBattleEntered()" } },
-                                    new { id = 12601, mode = 5, scene = 11, events = new string[0] } };
+                var cases = new[] { new { id = 11206, mode = 3, scene = 7, events = new[] { "RoomBattleEntered()" }, ask = (System.Func<bool>)MsgSender.Send11206 },
+                                    new { id = 12601, mode = 5, scene = 11, events = new string[0], ask = (System.Func<bool>)(() => MsgSender.Send12601(5)) } };
                 foreach (var c in cases)
                 {
+                    Assert.IsTrue(c.ask());
                     CollectionAssert.AreEqual(c.events, Dispatch(Frame(c.id, members)), c.id.ToString());
                     Assert.AreEqual(new long[] { 5, 6 }, Hub.battleMembers.ConvertAll(m => m.Field1).ToArray());
                     Assert.AreEqual(new[] { c.mode, expectedCopy, c.scene }, new[] { Hub.sceneChoice.mode, Hub.sceneChoice.nextScene, Hub.currentScene });

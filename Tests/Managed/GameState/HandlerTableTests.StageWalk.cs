@@ -28,6 +28,7 @@ namespace GameStateEngineTests
                 Assert.AreSame(confirmed, Hub.modelA.lastReceived);
 
                 Hub.sceneChoice.mode = 3;
+                Assert.IsTrue(MsgSender.Send11704());
                 CollectionAssert.IsEmpty(Dispatch(new Message_kx(11704, 0, new System.IO.MemoryStream())));
                 Assert.AreEqual(new[] { 1002, 0, SceneChoice.BattleScene }, new[] { Hub.currentCopy.copyId, Hub.sceneChoice.mode, Hub.currentScene });
                 Assert.AreEqual(SceneChoice.BattleSceneName, GameEventHub.GetTargetSceneName());

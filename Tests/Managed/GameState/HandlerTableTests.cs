@@ -676,6 +676,7 @@ namespace GameStateEngineTests
         {
             Hub.sceneChoice.mode = 2;
             Hub.currentCopy.copyId = 40;
+            Assert.IsTrue(MsgSender.Send10601(40));
             Dispatch(new Message_kx(10601, 0, new System.IO.MemoryStream()));
             Assert.AreEqual(0, Hub.sceneChoice.mode);
             Assert.AreEqual(SceneChoice.BattleSceneName, Hub.targetSceneName);

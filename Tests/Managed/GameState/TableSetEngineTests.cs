@@ -47,7 +47,7 @@ namespace GameStateEngineTests
             Set.LoadAll();
             Assert.AreEqual("Connecting...", ExlTableSet.GetText(36));
             Assert.AreEqual("The client version is too old.", ExlTableSet.LookupText(9552));
-            Assert.IsNull(ExlTableSet.LookupText(37), "an absent text is null, not empty");
+            Assert.IsNull(ExlTableSet.LookupText(38), "an absent text is null, not empty");
             Assert.AreEqual("Defence", ExlTableSet.GetSecondaryText(2));
             Assert.IsNull(ExlTableSet.ConfigTable003, "the corrupt table");
             Assert.IsNull(ExlTableSet.ConfigTable004, "the text asset");

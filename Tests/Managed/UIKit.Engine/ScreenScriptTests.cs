@@ -191,6 +191,14 @@ namespace UIKitEngineTests
             Assert.IsFalse(scaler.TransformGetter().hasChanged, "an unchanged screen writes nothing");
         }
 
+        [TestCase(0, 0)]
+        [TestCase(960, 0)]
+        [TestCase(0, 640)]
+        public void AScreenWithoutPixelsKeepsTheDesignScale(int width, int height)
+        {
+            Assert.AreEqual(0.003125f, UIScreenScaler.ScaleFor(width, height));
+        }
+
         [Test]
         public void TheScreenScalerSwitchesOffTheFitterBelowIt()
         {

@@ -1,12 +1,15 @@
 // The account service as the client meets it over HTTPS: a registration makes an account whose
 // token the game server's check takes, both verifications sign it in, wrong names and passwords
 // get their codes; unsigned, forged and incomplete forms and broken requests are refused cleanly
-// and the service goes on answering; slow clients delay no one and are cut at their deadlines.
+// and the service goes on answering; slow clients delay no one and are cut at their deadlines; many
+// forms at once have their key derivations run side by side, as many at once as the pool has.
 #include <chrono>
 #include <ctime>
 #include <fstream>
 #include <iterator>
 #include <poll.h>
+#include <thread>
+#include <vector>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -74,6 +77,46 @@ TEST(AccountService, ARegisteredAccountSignsInWithATokenTheGameServerTakes)
     EXPECT_NE(bytes.find("wren_1"), std::string::npos);
     EXPECT_EQ(bytes.find("Secret9"), std::string::npos);
     EXPECT_EQ(bytes.find(accountservice::Md5Hex("Secret9")), std::string::npos);
+}
+
+namespace
+{
+// The replies to the forms, posted all at once, each from a thread of its own.
+std::vector<std::string> PostAtOnce(const ServedAccounts& service, const std::vector<std::map<std::string, std::string>>& forms)
+{
+    std::vector<std::string> replies(forms.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < forms.size(); ++i)
+        threads.emplace_back([&, i] { replies[i] = service.Post(forms[i]).substr(0, 9); });
+    for (std::thread& thread : threads)
+        thread.join();
+    return replies;
+}
+} // namespace
+
+TEST(AccountService, ManyLoginsAtOnceAreCheckedSideBySideWithinThePool)
+{
+    accountservice::DeskSettings settings;
+    settings.derivationsAtOnce = 4;
+    // Checks long enough to overlap, short enough that the last client's wait stays within its time-outs.
+    settings.passwordIterations = 100000;
+    // Every check holds a wrong password of the address's allowance until it ends.
+    settings.limits.wrongPasswordsPerAddressMinute = 100;
+    ServedAccounts service(5, settings);
+    ASSERT_TRUE(service.Started());
+    std::vector<std::map<std::string, std::string>> registrations, logins;
+    for (int i = 0; i < 20; ++i)
+    {
+        registrations.push_back(SignedForm("reg", "crowd" + std::to_string(i), "Secret9"));
+        for (int again = 0; again < 5; ++again)
+            logins.push_back(SignedForm("relogin", "crowd" + std::to_string(i), "Secret9"));
+    }
+    for (const std::string& reply : PostAtOnce(service, registrations))
+        ASSERT_EQ(reply, "code=300&");
+    for (const std::string& reply : PostAtOnce(service, logins))
+        EXPECT_EQ(reply, "code=300&");
+    EXPECT_GT(service.MostDerivationsAtOnce(), 1u) << "the checks ran one at a time";
+    EXPECT_LE(service.MostDerivationsAtOnce(), settings.derivationsAtOnce);
 }
 
 TEST(AccountService, UnsignedForgedAndIncompleteFormsAreRefused)

@@ -32,7 +32,7 @@ std::string Escaped(const std::string& text)
 
 } // namespace
 
-ServedAccounts::ServedAccounts(int stallSeconds)
+ServedAccounts::ServedAccounts(int stallSeconds, const accountservice::DeskSettings& desk)
 {
     signal(SIGPIPE, SIG_IGN);
     std::string error;
@@ -40,7 +40,8 @@ ServedAccounts::ServedAccounts(int stallSeconds)
     m_Options.certificatePath = m_Folder.Path() + "/service.pem";
     m_Options.keyPath = m_Folder.Path() + "/service.key";
     m_Options.signingKey = kTestSigningKey;
-    m_Options.tokenKey = kTestTokenKey;
+    m_Options.desk = desk;
+    m_Options.desk.tokenKey = kTestTokenKey;
     m_Options.stallSeconds = stallSeconds;
     if (!serverkit::MakeSelfSignedCertificate(m_Options.certificatePath, m_Options.keyPath, error) ||
         !m_Service.Open(m_Options, error))

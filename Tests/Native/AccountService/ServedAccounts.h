@@ -15,11 +15,13 @@ constexpr char kTestTokenKey[] = "test-token-key";
 class ServedAccounts
 {
 public:
-    explicit ServedAccounts(int stallSeconds = 5);
+    // The desk's settings but for its token key, which is kTestTokenKey.
+    explicit ServedAccounts(int stallSeconds = 5, const accountservice::DeskSettings& desk = {});
     ~ServedAccounts();
 
     bool Started() const { return m_Started; }
     uint16_t Port() const { return m_Service.Port(); }
+    size_t MostDerivationsAtOnce() const { return m_Service.MostDerivationsAtOnce(); }
     const std::string& DatabasePath() const { return m_Options.databasePath; }
 
     // The reply's whole text to these request bytes; the client ends its side after them when

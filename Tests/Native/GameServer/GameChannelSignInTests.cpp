@@ -1,13 +1,15 @@
-// The token routes' sign-in: the channel stand-in's signed proof signs its user in to an account of
-// its own, the same account each time, and the account service's token its account until it
-// expires; a forged, expired or another user's proof, a missing user, or a server without the key
-// are refused, and the form route never reaches the routes' accounts.
+// The token routes' sign-in: the channel login's signed proof signs its user in on its channel to an
+// account of its own, the same account each time, and the account service's token its account until
+// it expires; a forged, expired or another user's or channel's proof, one that expires farther ahead
+// than a proof lives, a missing user, or a server without the key are refused, and the form route
+// never reaches the routes' accounts.
 #include <ctime>
 
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
 #include "Classes/Platform/SignedToken.h"
+#include "Tools/GameServer/ChannelProof.h"
 #include "Tools/GameServer/ResultCodes.h"
 
 using namespace socket_struct;
@@ -39,23 +41,24 @@ void ExpectRefused(uint16_t port, const SocketStruct011& login, int32_t code, co
 }
 } // namespace
 
-TEST(GameChannelSignIn, TheStandInsProofSignsItsUserInToItsOwnAccount)
+TEST(GameChannelSignIn, TheProofSignsItsUserInOnItsChannelOnly)
 {
+    using gameserver::IssueChannelProof;
     TempFolder folder;
     ServedWorld world(folder.Path() + "/world.db");
     world.Options().channelKey = "channel-key";
     ASSERT_TRUE(world.Start());
     int64_t now = time(nullptr);
-    const std::string proof = IssueSignedToken("channel-key", "10001", now + 600);
+    const std::string proof = IssueChannelProof("channel-key", 21, "10001", now + 600);
     GamePlayer form(world.Port());
     ASSERT_TRUE(form.SignIn("10001", "pw"));
     GamePlayer first(world.Port());
     int64_t account = SignedInAccount(first, ChannelLogin(proof, "10001", 21));
     ASSERT_NE(account, 0);
     GamePlayer again(world.Port());
-    EXPECT_EQ(SignedInAccount(again, ChannelLogin(IssueSignedToken("channel-key", "10001", now + 60), "10001", 21)), account);
+    EXPECT_EQ(SignedInAccount(again, ChannelLogin(IssueChannelProof("channel-key", 21, "10001", now + 60), "10001", 21)), account);
     GamePlayer otherChannel(world.Port());
-    int64_t other = SignedInAccount(otherChannel, ChannelLogin(proof, "10001", 22));
+    int64_t other = SignedInAccount(otherChannel, ChannelLogin(IssueChannelProof("channel-key", 22, "10001", now + 600), "10001", 22));
     EXPECT_NE(other, 0);
     EXPECT_NE(other, account);
 
@@ -67,9 +70,12 @@ TEST(GameChannelSignIn, TheStandInsProofSignsItsUserInToItsOwnAccount)
         SocketStruct011 login;
     } refused[] = {{"the shared token of old", ChannelLogin("tarnu-test-token", "10001", 21)},
                    {"a forged MAC", ChannelLogin(forged, "10001", 21)},
-                   {"another key", ChannelLogin(IssueSignedToken("guessed-key", "10001", now + 600), "10001", 21)},
-                   {"expired", ChannelLogin(IssueSignedToken("channel-key", "10001", now - 1), "10001", 21)},
-                   {"another user's proof", ChannelLogin(IssueSignedToken("channel-key", "10002", now + 600), "10001", 21)},
+                   {"another key", ChannelLogin(IssueChannelProof("guessed-key", 21, "10001", now + 600), "10001", 21)},
+                   {"expired", ChannelLogin(IssueChannelProof("channel-key", 21, "10001", now - 1), "10001", 21)},
+                   {"ten years ahead", ChannelLogin(IssueChannelProof("channel-key", 21, "10001", now + 10 * 365 * 86400), "10001", 21)},
+                   {"another user's proof", ChannelLogin(IssueChannelProof("channel-key", 21, "10002", now + 600), "10001", 21)},
+                   {"the proof on another channel", ChannelLogin(proof, "10001", 23)},
+                   {"a proof of the user alone", ChannelLogin(IssueSignedToken("channel-key", "10001", now + 600), "10001", 21)},
                    {"no user", ChannelLogin(proof, "", 21)},
                    {"no channel", ChannelLogin(proof, "10001", 0)}};
     for (const auto& c : refused)
@@ -81,7 +87,8 @@ TEST(GameChannelSignIn, AServerWithoutAChannelKeyRefusesTheRoute)
     TempFolder folder;
     ServedWorld world(folder.Path() + "/world.db");
     ASSERT_TRUE(world.Start());
-    ExpectRefused(world.Port(), ChannelLogin(IssueSignedToken("", "10001", time(nullptr) + 600), "10001", 21), 9406, "no channel key");
+    ExpectRefused(world.Port(), ChannelLogin(gameserver::IssueChannelProof("", 21, "10001", time(nullptr) + 600), "10001", 21), 9406,
+                  "no channel key");
 }
 
 // The token routes' accounts are theirs alone: the form route can neither make one before its owner
@@ -106,7 +113,7 @@ TEST(GameChannelSignIn, TheFormRouteNeverReachesATokenRoutesAccount)
     GamePlayer owner(world.Port());
     ASSERT_NE(SignedInAccount(owner, ChannelLogin(IssueSignedToken("token-key", "wren", now + 600), "", 14)), 0);
     GamePlayer channelOwner(world.Port());
-    ASSERT_NE(SignedInAccount(channelOwner, ChannelLogin(IssueSignedToken("channel-key", "10001", now + 600), "10001", 21)), 0);
+    ASSERT_NE(SignedInAccount(channelOwner, ChannelLogin(gameserver::IssueChannelProof("channel-key", 21, "10001", now + 600), "10001", 21)), 0);
     GamePlayer squatter(world.Port());
     SocketStruct011 login;
     login.set_field1("service:wren");

@@ -1,5 +1,5 @@
-// tarnu-gameserver as a program: its first line, a client served, a clean stop on SIGTERM, and a
-// refused command line.
+// tarnu-gameserver as a program: its first line, a client served, a clean stop on SIGTERM, a
+// refused command line, and its keys and files kept to their owner.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -7,6 +7,7 @@
 #include <iterator>
 #include <regex>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +113,56 @@ TEST(GameServerProgram, RefusesABadCommandLine)
 
 // The start level is a setting: new roles start at it; a level past the level table's last, or no
 // level at all, keeps the server from starting.
+namespace
+{
+int ModeOf(const std::string& path)
+{
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 0777) : -1;
+}
+} // namespace
+
+// A key file that others may read is refused; the proof the launcher prints with the key opens the
+// channel route for its member on its channel; the world and the transcript are made 0600.
+TEST(GameServerProgram, KeepsItsKeysAndFilesToTheirOwner)
+{
+    TempFolder folder;
+    const std::string key = folder.Path() + "/channel.key", world = folder.Path() + "/world.db",
+                      transcript = folder.Path() + "/transcript.txt";
+    std::ofstream(key) << "the-channel-key\n";
+    ASSERT_EQ(chmod(key.c_str(), 0644), 0);
+    const std::vector<std::string> serve = {"--port", "0", "--db", world, "--data", SampleTablesFolder(), "--time-limit", "60",
+                                            "--transcript", transcript, "--channel-key-file", key};
+    {
+        ServerChild open(serve);
+        EXPECT_EQ(open.Wait(10s), 2);
+        EXPECT_NE(open.Printed().find("may be read by others"), std::string::npos) << open.printed;
+        ServerChild proofOfOpenKey({"--channel-proof", key, "21", "10001"});
+        EXPECT_EQ(proofOfOpenKey.Wait(10s), 2);
+    }
+    ASSERT_EQ(chmod(key.c_str(), 0600), 0);
+    ServerChild proofTool({"--channel-proof", key, "21", "10001"});
+    std::string proof = proofTool.FirstLine();
+    ASSERT_EQ(proofTool.Wait(10s), 0);
+    ServerChild server(serve);
+    uint16_t port = ListeningPort(server.FirstLine());
+    ASSERT_NE(port, 0);
+    for (int32_t channel : {21, 22})
+    {
+        GamePlayer player(port);
+        socket_struct::SocketStruct011 login;
+        login.set_field3(proof);
+        login.set_field5("10001");
+        login.set_field7(channel);
+        player.Send(10102, login);
+        EXPECT_EQ(player.Saw(10102, 3s), channel == 21) << "channel " << channel;
+    }
+    kill(server.pid, SIGTERM);
+    EXPECT_EQ(server.Wait(10s), 0);
+    EXPECT_EQ(ModeOf(world), 0600);
+    EXPECT_EQ(ModeOf(transcript), 0600);
+}
+
 TEST(GameServerProgram, NewRolesStartAtTheStartLevel)
 {
     TempFolder folder;

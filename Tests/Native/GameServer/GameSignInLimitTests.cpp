@@ -95,6 +95,39 @@ TEST(GameSignInLimits, NewAccountsAreLimitedPerConnectionAndPerAddress)
     EXPECT_EQ(SignInRefusal(other, "two", "pw"), 0);
 }
 
+// Sent all at once, from as many connections of one address, wrong passwords are checked no more
+// often than the address's allowance (and what it refills meanwhile): the rest are refused before
+// any key derivation starts.
+TEST(GameSignInLimits, ABurstOfWrongPasswordsIsCheckedNoMoreThanTheAllowance)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().passwordIterations = 200000;
+    const int allowance = world.Options().signInLimits.wrongPasswordsPerAddressMinute;
+    ASSERT_TRUE(world.Start());
+    {
+        GamePlayer owner(world.Port());
+        ASSERT_TRUE(owner.SignIn("wren", "right"));
+    }
+    std::vector<std::unique_ptr<GamePlayer>> guessers;
+    for (int i = 0; i < 400; ++i)
+        guessers.push_back(std::make_unique<GamePlayer>(world.Port()));
+    Clock::time_point sent = Clock::now();
+    for (size_t i = 0; i < guessers.size(); ++i)
+        SendSignIn(*guessers[i], "wren", "guess" + std::to_string(i));
+    int checked = 0, refused = 0;
+    for (auto& guesser : guessers)
+    {
+        int32_t code = guesser->AwaitRefusal(60s);
+        checked += code == gameserver::kCodeWrongPassword;
+        refused += code == gameserver::kCodeTryLater;
+    }
+    double minutes = std::chrono::duration<double>(Clock::now() - sent).count() / 60;
+    EXPECT_EQ(checked + refused, 400);
+    EXPECT_LE(checked, allowance + static_cast<int>(allowance * minutes) + 1) << "checks started beyond the allowance";
+    EXPECT_GE(checked, allowance);
+}
+
 // At today's cost each derivation takes a tenth of a second or more: eight sign-ins at once are
 // derived beside the serving thread, and a heartbeat sent after them is answered long before they are.
 TEST(GameSignInLimits, KeyDerivationsDoNotHoldUpTheServingThread)
@@ -145,4 +178,58 @@ TEST(GameSignInLimits, AnOlderCostsHashSignsInAndIsMadeAgainAtTodays)
     ASSERT_TRUE(world.Start());
     GamePlayer again(world.Port());
     EXPECT_TRUE(again.SignIn("early", "pw"));
+}
+
+// One account's token opens no more than a few live connections, the signed-in connections together
+// leave room for new players' sign-ins, and a signed-in connection that has gone silent is closed
+// while one that beats stays.
+TEST(GameSignInLimits, ATokenHoldsAFewConnectionsAndTheSilentAreClosed)
+{
+    TempFolder folder;
+    ServedWorld world(folder.Path() + "/world.db");
+    world.Options().passwordIterations = 1000;
+    world.Options().signedInConnections = 5;
+    world.Options().idleDeadlineMs = 3000;
+    const int cap = world.Options().connectionsPerAccount;
+    ASSERT_TRUE(world.Start());
+    std::vector<std::unique_ptr<GamePlayer>> held;
+    held.push_back(std::make_unique<GamePlayer>(world.Port()));
+    SendSignIn(*held[0], "wren", "pw");
+    SocketStruct285 signedIn;
+    ASSERT_TRUE(held[0]->Await(10102, &signedIn));
+    auto gameSignIn = [&](GamePlayer& player) {
+        SocketStruct013 game;
+        game.set_field1(signedIn.field1());
+        game.set_field2(signedIn.field2());
+        player.Send(10104, game);
+        return player.Saw(10104, 3s) ? 0 : player.AwaitRefusal();
+    };
+    for (int i = 1; i < cap; ++i)
+    {
+        held.push_back(std::make_unique<GamePlayer>(world.Port()));
+        EXPECT_EQ(gameSignIn(*held.back()), 0) << "connection " << i + 1;
+    }
+    GamePlayer overCap(world.Port());
+    EXPECT_EQ(gameSignIn(overCap), gameserver::kCodeTryLater) << "the token's connection past the cap";
+    GamePlayer newcomer(world.Port());
+    EXPECT_EQ(SignInRefusal(newcomer, "ash", "pw"), 0) << "a new player beside the held connections";
+    GamePlayer second(world.Port());
+    EXPECT_EQ(SignInRefusal(second, "birch", "pw"), 0);
+    GamePlayer third(world.Port());
+    EXPECT_EQ(SignInRefusal(third, "cedar", "pw"), gameserver::kCodeTryLater) << "past the room for signed-in connections";
+
+    // The newcomer beats; the token's connections say nothing and are let go.
+    Clock::time_point until = Clock::now() + 10s;
+    bool silentClosed = false;
+    while (!silentClosed && Clock::now() < until)
+    {
+        newcomer.SendEmpty(10118);
+        ASSERT_TRUE(newcomer.Await(10118)) << "the beating connection was closed";
+        silentClosed = held[0]->Link().WaitClosed(250ms);
+    }
+    EXPECT_TRUE(silentClosed);
+    for (auto& player : held)
+        EXPECT_TRUE(player->Link().WaitClosed(5s));
+    GamePlayer later(world.Port());
+    EXPECT_EQ(SignInRefusal(later, "cedar", "pw"), 0) << "room again once the silent are gone";
 }

@@ -208,6 +208,11 @@ TEST_F(GLES2TextureUploadTest, ReadingBackIsClippedToTheImage)
     EXPECT_EQ(0, image.RowPtr(7)[3 * 4 + 1]);
     EXPECT_FALSE(Device().ReadFramebufferToImage(image, 0, 0, 4, 4, 8, 0));
     EXPECT_FALSE(Device().ReadFramebufferToImage(image, 0, 0, 4, 4, -4, 0));
+    // The device's read-back itself, a rectangle moved off the image's left edge.
+    ImageBuffer direct(8, 8, kTexFormatRGBA32);
+    ASSERT_TRUE(ReadPixelsToImageGLES20(direct, 0, 0, 8, 8, -2, 0));
+    EXPECT_EQ(255, direct.RowPtr(0)[5 * 4 + 1]);
+    EXPECT_EQ(0, direct.RowPtr(0)[6 * 4 + 1]);
     ExpectNoGLError();
 }
 } // namespace

@@ -79,8 +79,9 @@ std::string ReadText(const std::string& path)
     return text.str();
 }
 
-// Runs the player on a data folder with its data home (and so its screenshots) in `home`; its
-// output goes to home/player.log. The exit status, or -1 when it did not start or end normally.
+// Runs the player on a data folder with its home and user folders (and so its screenshots) in
+// `home`; its output goes to home/player.log. The exit status, or -1 when it did not start or end
+// normally.
 int RunPlayer(const std::string& data, const std::string& home, const std::vector<std::string>& options)
 {
     std::vector<std::string> args = {TARNU_PLAYER, "-data", data};
@@ -90,10 +91,15 @@ int RunPlayer(const std::string& data, const std::string& home, const std::vecto
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
-    std::vector<std::string> variables = {"XDG_DATA_HOME=" + home};
+    const char* const kOwnFolders[] = {"HOME=", "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "XDG_CACHE_HOME="};
+    std::vector<std::string> variables = {"HOME=" + home, "XDG_DATA_HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+                                          "XDG_CACHE_HOME=" + home + "/cache"};
     for (char** variable = environ; *variable != nullptr; ++variable)
     {
-        if (std::strncmp(*variable, "XDG_DATA_HOME=", 14) != 0)
+        bool own = false;
+        for (const char* name : kOwnFolders)
+            own = own || std::strncmp(*variable, name, std::strlen(name)) == 0;
+        if (!own)
             variables.push_back(*variable);
     }
     std::vector<char*> envp;

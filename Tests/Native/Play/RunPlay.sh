@@ -17,8 +17,9 @@
 # references of that size, <reference folder>/<w>x<h>/<name>.png.
 # --fixture-level plays that level source (named as the sample's level it replaces, level0.content
 # for the sign-in level) in place of the sample's own.
-# --channel signs in on that channel's route (the server checks the proof the channel stand-in
-# signs for its member with the run's channel key, which the players and the server share).
+# --channel signs in on that channel's route (the server checks the proof of the stand-in's member
+# on that channel, signed as the launcher signs it with the run's channel key, which only the
+# server reads; the players get the proof).
 # --world runs the SQL on the server's fresh database once it listens (its schema made), so that
 # a play starts from a world further on (a trigger can give each new role its progress).
 # --scene-data gives the copy of that id the stage of the JSON file in place of its own (a crowded
@@ -79,8 +80,9 @@ fi
 
 rm -rf "$WORK"
 mkdir -p "$WORK/Data" "$WORK/marks"
+# The run's keys and worlds are its own user's alone, as the servers require of their key files.
+umask 077
 od -An -N24 -tx1 /dev/urandom | tr -d ' \n' >"$WORK/channel.key"
-export TARNU_CHANNEL_KEY_FILE="$WORK/channel.key"
 PORT=1
 PIDS=()
 trap 'for pid in "${PIDS[@]}" $(cat "$WORK/restarted-server.pid" 2>/dev/null); do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done' EXIT
@@ -147,6 +149,10 @@ for file in "$SAMPLE"/*; do
 done
 sed "s/loginPort = [0-9]*/loginPort = $PORT/" "$SOURCES/mainData.content" >"$WORK/mainData.content"
 if [ -n "$CHANNEL" ]; then
+  MEMBER="$(sed -n 's/^testMemberId *= *//p' "$SAMPLE/channel.cfg")"
+  "$SERVER" --channel-proof "$WORK/channel.key" "$CHANNEL" "$MEMBER" >"$WORK/channel.proof" ||
+    { echo "no channel proof for the member $MEMBER"; exit 1; }
+  export TARNU_CHANNEL_PROOF_FILE="$WORK/channel.proof"
   sed -i "s/signInChannel = [0-9]*/signInChannel = $CHANNEL/" "$WORK/mainData.content"
   grep -q "signInChannel = $CHANNEL" "$WORK/mainData.content" || { echo "no sign-in channel in $SOURCES/mainData.content"; exit 1; }
 fi
@@ -176,7 +182,7 @@ pids=() names=()
 for script in "$@"; do
   name=$(basename "$script" .play)
   mkdir -p "$WORK/$name"
-  XDG_DATA_HOME="$WORK/$name" "$PLAYER" -play "$(realpath "$script")" -play-references "$REFERENCES/$SIZE" "${record[@]}" \
+  HOME="$WORK/$name" XDG_DATA_HOME="$WORK/$name" "$PLAYER" -play "$(realpath "$script")" -play-references "$REFERENCES/$SIZE" "${record[@]}" \
     -play-transcript "$WORK/transcript.txt" -play-marks "$WORK/marks" -data "$WORK/Data" -offscreen "$SIZE" \
     >"$WORK/$name.log" 2>&1 &
   pids+=($!) names+=("$name")

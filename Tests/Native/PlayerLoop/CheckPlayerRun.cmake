@@ -1,5 +1,6 @@
-# Runs the player and checks its exit status, that every expected line appears in its output, and
-# that it made no log entry beyond the known ones (ExpectedPlayerLog.cmake) and the test's own:
+# Runs the player with a home and user folders of its own (made for the run, removed after it) and
+# checks its exit status, that every expected line appears in its output, and that it made no log
+# entry beyond the known ones (ExpectedPlayerLog.cmake) and the test's own:
 #   cmake -DPLAYER=<tarnu> -DARGS=<a;b;...> -DSTATUS=<n> -DEXPECT=<regex;regex;...>
 #         [-DREJECT=<regex;...>] [-DEXPECT_LOG=<message;message;...>] -P CheckPlayerRun.cmake
 # REJECT lists output that must not appear.
@@ -7,7 +8,14 @@
 # the scripts' Debug calls are the scripts' own output and pass, unless they report an exception.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/ExpectedPlayerLog.cmake)
+execute_process(COMMAND mktemp -d ${CMAKE_CURRENT_BINARY_DIR}/PlayerHome.XXXXXX OUTPUT_VARIABLE home
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(ENV{HOME} ${home})
+set(ENV{XDG_DATA_HOME} ${home}/data)
+set(ENV{XDG_CONFIG_HOME} ${home}/config)
+set(ENV{XDG_CACHE_HOME} ${home}/cache)
 execute_process(COMMAND ${PLAYER} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+file(REMOVE_RECURSE ${home})
 set(all "${out}${err}")
 if(NOT status STREQUAL "${STATUS}")
   message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n${all}")

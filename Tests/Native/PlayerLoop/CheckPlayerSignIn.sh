@@ -4,8 +4,8 @@
 # the channel route (the sample's own form route needs typing), and the player runs in batch mode
 # for the frames given. The boot level's "Global" must load the sign-in level, whose entry scene
 # asks the gateway for the game server and whose sign-in panel opens the channel's sign-in, and the
-# channel's test account must sign in: the server's transcript shows the gateway asked, then the
-# sign-in request answered, not refused.
+# channel's test account must sign in, with no collider of its interface refused: the server's
+# transcript shows the gateway asked, then the sign-in request answered, not refused.
 #   CheckPlayerSignIn.sh <player> <test server> <data writer> <assembly folder> <sample data folder>
 #                        <sample source folder> <work folder> <frames>
 set -euo pipefail
@@ -13,9 +13,9 @@ PLAYER=$1 SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$5 SOURCES=$6 WORK=$7 FRAMES=$8
 
 rm -rf "$WORK"
 mkdir -p "$WORK/Data"
-# The channel stand-in signs its member's proof with the key of this file.
-od -An -N24 -tx1 /dev/urandom | tr -d ' \n' >"$WORK/channel.key"
-export TARNU_CHANNEL_KEY_FILE="$WORK/channel.key"
+# The channel stand-in hands its member the proof of this file (the scenario server takes any).
+printf '10001@21.9999999999.%s\n' "$(od -An -N32 -tx1 /dev/urandom | tr -d ' \n')" >"$WORK/channel.proof"
+export TARNU_CHANNEL_PROOF_FILE="$WORK/channel.proof"
 # The log exists before the server's shell opens it, so that the first look for the port never
 # fails on a missing file.
 : >"$WORK/server.log"
@@ -44,6 +44,9 @@ fail() { echo "$1"; echo "--- player:"; cat "$WORK/player.log"; echo "--- transc
 [ "$status" -eq 0 ] || fail "the player ended with status $status"
 grep -q "Level 1 (Second) loaded" "$WORK/player.log" || fail "the sign-in level was not loaded"
 grep -q "Exception" "$WORK/player.log" && fail "a script failed"
+# The interface the gateway's answer opens is built under a screen without pixels: its colliders
+# must still be whole.
+grep -q "illegal parameters" "$WORK/player.log" && fail "the interface built colliders the physics refused"
 gateway=$(grep -n " id=10103 " "$WORK/transcript.txt" | head -1 | cut -d: -f1)
 [ -n "$gateway" ] || fail "the entry scene did not ask the gateway for the game server"
 line=$(grep " id=10102 " "$WORK/transcript.txt" || true)
@@ -53,6 +56,5 @@ case "$line" in
   *'field3: "***"'*'field5: "10001"'*) ;;
   *) fail "the sign-in request does not carry the test account: $line" ;;
 esac
-grep -q "$(cat "$WORK/channel.key")" "$WORK/player.log" && fail "the channel key reached the player's log"
-grep -q "10001\.[0-9]*\.[0-9a-f]\{64\}" "$WORK/player.log" && fail "the member's proof reached the player's log"
+grep -q "$(sed 's/.*\.//' "$WORK/channel.proof")" "$WORK/player.log" && fail "the member's proof reached the player's log"
 echo "signed in: $line"

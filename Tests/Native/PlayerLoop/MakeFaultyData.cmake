@@ -1,5 +1,7 @@
 # Writes a copy of the player's data folder with one fault, for the start-up and run checks:
-#   cmake -DSOURCE=<Data> -DTARGET=<folder> -DFAULT=<fault> -P MakeFaultyData.cmake
+#   cmake -DSOURCE=<Data> -DMAIN_DATA=<mainData> -DTARGET=<folder> -DFAULT=<fault> -P MakeFaultyData.cmake
+# MAIN_DATA takes the place of the copy's own (the test data's, whose sign-in address reaches no
+# server).
 # Faults are <file>-<kind>, the file one of engine (the engine assembly), scripts, firstpass,
 # uikit and sample (the game's and the sample's script assemblies), protowire (an assembly the
 # game's assemblies reference), level (the level after the boot level), signin (the sign-in
@@ -9,6 +11,7 @@
 # data offset 0.
 file(REMOVE_RECURSE ${TARGET})
 file(COPY ${SOURCE}/ DESTINATION ${TARGET})
+file(COPY_FILE ${MAIN_DATA} ${TARGET}/mainData)
 if(FAULT STREQUAL "zero-data-offset")
   # The big-endian data offset is the header's fourth word (bytes 12 to 15).
   execute_process(COMMAND dd if=/dev/zero of=${TARGET}/mainData bs=1 seek=12 count=4 conv=notrunc status=none COMMAND_ERROR_IS_FATAL ANY)

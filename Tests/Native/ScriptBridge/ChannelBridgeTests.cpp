@@ -2,13 +2,11 @@
 // scripts of "Global" through the message queue, and the settings file.
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 
 #include "Classes/Channel/AppPelloraDelegate.h"
 #include "Classes/Channel/ChannelNotificationCenter.h"
 #include "Classes/Channel/LocalChannelAccountService.h"
-#include "Classes/Platform/SignedToken.h"
 #include "Classes/ScriptMessages/ScriptMessageQueue.h"
 #include "Tests/Native/ScriptBridge/ScriptBridgeTestSupport.h"
 #include "Tests/Native/Support/ConsoleCapture.h"
@@ -25,7 +23,7 @@ protected:
         ScriptBridgeTest::SetUp();
         ChannelSettings settings;
         settings.testMemberId = "100001";
-        settings.signingKey = "secret-key";
+        settings.proof = "the-proof";
         service.Configure(settings);
         SetZqPlatform(&service);
         NewReceiver("Global");
@@ -40,23 +38,6 @@ protected:
         DeliverScriptMessages(ScriptMessageQueueInstance());
         return TakeTrace();
     }
-    // The trace with each login's proof, checked to be the member's under the stand-in's key, as "proof".
-    std::string DeliverAndTakeProven()
-    {
-        std::string trace = DeliverAndTake();
-        const std::string head = "login:100001:";
-        for (size_t at = trace.find(head); at != std::string::npos; at = trace.find(head, at + 1))
-        {
-            size_t start = at + head.size();
-            size_t end = std::min(trace.find(',', start), trace.size());
-            std::string member;
-            EXPECT_TRUE(CheckSignedToken("secret-key", trace.substr(start, end - start), time(nullptr), member));
-            EXPECT_EQ(member, "100001");
-            trace.replace(start, end - start, "proof");
-        }
-        return trace;
-    }
-
     LocalChannelAccountService service;
 };
 
@@ -64,21 +45,15 @@ TEST_F(ChannelBridgeTest, ALoginReachesGlobalOnceHoweverOftenTheScriptsInitialis
 {
     ConsoleCapture console;
     LogCapture log;
-    // The member's proof: its id and an expiry, signed with the stand-in's key.
+    // The member's proof, as the launcher handed it to the stand-in.
     for (int login = 0; login < 2; ++login)
     {
         PelloraSDKInit();
-        std::string trace = DeliverAndTake();
-        const std::string head = "login:100001:";
-        ASSERT_EQ(trace.compare(0, head.size(), head), 0) << trace;
-        std::string member;
-        EXPECT_TRUE(CheckSignedToken("secret-key", trace.substr(head.size()), time(nullptr), member));
-        EXPECT_EQ(member, "100001");
-        EXPECT_FALSE(CheckSignedToken("secret-key", trace.substr(head.size()), time(nullptr) + 601, member)) << "expires";
+        EXPECT_EQ(DeliverAndTake(), "login:100001:the-proof");
     }
     EXPECT_EQ(service.GetScreensShown(), (std::vector<std::string>{ "login", "login" }));
     EXPECT_TRUE(console.Contains("logged in"));
-    for (const char* secret : { "secret-key", "100001" })
+    for (const char* secret : { "the-proof", "100001" })
     {
         EXPECT_FALSE(console.Contains(secret)) << secret;
         EXPECT_EQ(log.CountContaining(secret), 0u) << secret;
@@ -92,7 +67,7 @@ TEST_F(ChannelBridgeTest, TheGameCenterButtonShowsTheLoginUntilAMemberIsLoggedIn
     PelloraSDKInit();
     EXPECT_EQ(DeliverAndTake(), "");
     PelloraGameCenter();
-    EXPECT_EQ(DeliverAndTakeProven(), "login:100001:proof");
+    EXPECT_EQ(DeliverAndTake(), "login:100001:the-proof");
     PelloraGameCenter();
     EXPECT_EQ(service.GetScreensShown(), (std::vector<std::string>{ "login", "login", "memberCenter" }));
     EXPECT_EQ(DeliverAndTake(), "");
@@ -112,7 +87,7 @@ TEST_F(ChannelBridgeTest, FailuresAndLogOutsReachTheScripts)
     PelloraSDKInit();
     service.FailNextRequest(7, "busy");
     PelloraLogOut();
-    EXPECT_EQ(DeliverAndTakeProven(), "login:100001:proof,logout:7|busy");
+    EXPECT_EQ(DeliverAndTake(), "login:100001:the-proof,logout:7|busy");
     EXPECT_TRUE(service.ZqCheckLoginStatus());
 }
 
@@ -152,17 +127,17 @@ TEST(ChannelSettings, ReadsTheFileAndKeepsTheDefaultsOfWhatItLacks)
     EXPECT_EQ(ReadChannelSettings(folder.Path() + "/missing.cfg").appScheme, "ZqPlatformSDK3.0");
 }
 
-// The stand-in's signing key is not in the data folder but in the file the environment names.
-TEST(ChannelSettings, TheSigningKeyIsTheFirstLineOfTheFileTheEnvironmentNames)
+// The stand-in's proof is not in the data folder but in the file the environment names.
+TEST(ChannelSettings, TheProofIsTheFirstLineOfTheFileTheEnvironmentNames)
 {
     TempFolder folder;
-    std::ofstream(folder.Path() + "/channel.key") << "the-key\nmore\n";
-    unsetenv("TARNU_CHANNEL_KEY_FILE");
-    EXPECT_EQ(ReadChannelSigningKey(), "");
-    setenv("TARNU_CHANNEL_KEY_FILE", (folder.Path() + "/missing.key").c_str(), 1);
-    EXPECT_EQ(ReadChannelSigningKey(), "");
-    setenv("TARNU_CHANNEL_KEY_FILE", (folder.Path() + "/channel.key").c_str(), 1);
-    EXPECT_EQ(ReadChannelSigningKey(), "the-key");
-    unsetenv("TARNU_CHANNEL_KEY_FILE");
+    std::ofstream(folder.Path() + "/channel.proof") << "the-proof\nmore\n";
+    unsetenv("TARNU_CHANNEL_PROOF_FILE");
+    EXPECT_EQ(ReadChannelProof(), "");
+    setenv("TARNU_CHANNEL_PROOF_FILE", (folder.Path() + "/missing.proof").c_str(), 1);
+    EXPECT_EQ(ReadChannelProof(), "");
+    setenv("TARNU_CHANNEL_PROOF_FILE", (folder.Path() + "/channel.proof").c_str(), 1);
+    EXPECT_EQ(ReadChannelProof(), "the-proof");
+    unsetenv("TARNU_CHANNEL_PROOF_FILE");
 }
 }

@@ -5,6 +5,7 @@
 using System.Globalization;
 using System.Text;
 using GameScripts.Assets;
+using GameScripts.Net;
 using TarnuEngine;
 using UIKit;
 
@@ -21,7 +22,7 @@ namespace GameScripts.Battle
                 return;
             if (!SceneDataDocument.IsPlainAssetName(name))
             {
-                Debug.LogWarningMessage(SceneDataDocument.BadNameText + name);
+                PeerLog.Warning(SceneDataDocument.BadNameText, SceneDataDocument.BadNameText + name);
                 return;
             }
             var asset = Singleton<AssetSource>.instance.Load(SceneDataDocument.Prefix + name) as TextAsset;

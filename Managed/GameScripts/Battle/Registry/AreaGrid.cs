@@ -1,5 +1,6 @@
 // The spawn grid of a stage area of the scene data: its row and column counts, each at least 1,
 // or no grid at all. An area that names a count without a whole grid is refused.
+using GameScripts.Net;
 using TarnuEngine;
 using UIKit;
 
@@ -37,7 +38,7 @@ namespace GameScripts.Battle
         {
             if (area == null || (!area.ContainsKey(RowsKey) && !area.ContainsKey(ColumnsKey)) || Of(area).Present)
                 return false;
-            Debug.LogWarningMessage(BadGridText + area);
+            PeerLog.Warning(BadGridText, BadGridText + area);
             return true;
         }
     }

@@ -228,12 +228,12 @@ namespace GameScripts.Battle
                 return;
             if (registry.scene.monsterActors != null && registry.scene.monsterActors.ContainsKey(id))
             {
-                Debug.LogWarningMessage(RelayedHeldText + id);
+                PeerLog.Warning(RelayedHeldText, RelayedHeldText + id);
                 return;
             }
             if (registry.scene.mapView != null && (actionA < registry.scene.mapView.left || actionA > registry.scene.mapView.right || actionB < registry.scene.mapView.bottom || actionB > registry.scene.mapView.top))
             {
-                Debug.LogWarningMessage(RelayedOutsideText + id);
+                PeerLog.Warning(RelayedOutsideText, RelayedOutsideText + id);
                 return;
             }
             if (waveNo != registry.state.waveIndex || registry.scene.currentWave == null)

@@ -4,6 +4,7 @@
 // empty (logged).
 using System;
 using System.Globalization;
+using GameScripts.Net;
 using TarnuEngine;
 
 namespace GameScripts.Battle
@@ -36,7 +37,7 @@ namespace GameScripts.Battle
                 if (values != null)
                     slots[i].values = values;
                 else
-                    Debug.LogWarningMessage(string.Format(CultureInfo.InvariantCulture, BadPartText, parts[i]));
+                    PeerLog.Warning(BadPartText, string.Format(CultureInfo.InvariantCulture, BadPartText, parts[i]));
             }
         }
 

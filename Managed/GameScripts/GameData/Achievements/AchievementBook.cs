@@ -8,6 +8,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
 using socket_struct;
+using UIKit;
 
 namespace GameScripts.GameData.Achievements
 {
@@ -208,11 +209,16 @@ namespace GameScripts.GameData.Achievements
             return count;
         }
 
-        // The first model of the entry's id takes its state; the lists are sorted and notified again.
-        // An id of no model changes nothing.
+        // An entry finished and not claimed is queued as the guide's pop-up of a reached achievement.
+        // The first model of the entry's id takes its state, the waiting indicator goes, and the lists
+        // are sorted and notified again. An id of no model changes nothing more.
         public void ApplyUpdate(S2CStructAchieveInfo entry)
         {
-            if (models == null || entry == null)
+            if (entry == null)
+                return;
+            if (entry.Field2 && !entry.Field3)
+                Singleton<GameEventHub>.instance.guidePopUpManager.QueueNotice(entry, NoticeKinds.ServerView);
+            if (models == null)
                 return;
             foreach (List<AchvDetailDataModuel> list in models.Values)
                 foreach (AchvDetailDataModuel model in list)
@@ -220,6 +226,7 @@ namespace GameScripts.GameData.Achievements
                     if (model.Id != entry.Field1)
                         continue;
                     Apply(model, entry);
+                    OverlayRequests.HideWait();
                     SortCategories();
                     NotifyAll();
                     return;

@@ -33,7 +33,15 @@ namespace GameScripts.GameData.Guides
         // Sent to a new lock overlay with the LockedFeature it covers.
         public const string CoverMessage = "CoverFeature";
 
-        public void QueueNotice(object payload, int kind) { notices.Add(new QueuedNotice(payload, kind)); }
+        // A notice already waiting is not queued again: the list panels' model and the achievement
+        // book both queue the pop-up of one finished achievement from its one message.
+        public void QueueNotice(object payload, int kind)
+        {
+            foreach (QueuedNotice waiting in notices)
+                if (waiting.kind == kind && ReferenceEquals(waiting.payload, payload))
+                    return;
+            notices.Add(new QueuedNotice(payload, kind));
+        }
 
         public void ClearNoticeShowing() { noticeShowing = false; }
 

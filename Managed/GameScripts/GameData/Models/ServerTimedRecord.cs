@@ -127,7 +127,7 @@ namespace GameScripts.GameData
 
         // The entries replace their matches in the detail record's list of the kind: kind 1 its
         // first list, kind 2 its second.
-        public void ApplyGroups(int type, IEnumerable<TimedEventEntry> entries)
+        public void ReplaceEntries(int type, IEnumerable<TimedEventEntry> entries)
         {
             List<TimedEventEntry> list = ListOfType(type);
             if (list == null)

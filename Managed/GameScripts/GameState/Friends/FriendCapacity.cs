@@ -19,13 +19,13 @@ namespace GameScripts.GameState
             ExlRow_kx row = table != null ? table.GetRow(level + 1) : null;
             if (row == null)
             {
-                Debug.LogWarningMessage("Player level table: no row " + (level + 1) + " for level " + level + "; the friend capacity stays " + previous + ".");
+                HubLog.Warning("Player level table: no row " + (level + 1) + " for level " + level + "; the friend capacity stays " + previous + ".");
                 return previous;
             }
             object cell = PlayerTables.Cell(table, row, CapacityColumn);
             if (cell is int)
                 return (int)cell;
-            Debug.LogWarningMessage("Player level table: row " + (level + 1) + " has no friend capacity number; the capacity stays " + previous + ".");
+            HubLog.Warning("Player level table: row " + (level + 1) + " has no friend capacity number; the capacity stays " + previous + ".");
             return previous;
         }
 

@@ -8,11 +8,12 @@ using UIKit;
 
 namespace GameScripts.GameState
 {
-    // The player's standing on the tier ladder (the rank points, whose tier the ladder names), the
-    // count of pending upgrades shown beside the upgrade lists, and the third tab's page record.
+    // The player's standing on the tier ladder (rank value and tier count), the count of pending
+    // upgrades shown beside the upgrade lists, and the third tab's page record.
     public class UpgradeProgress
     {
         public int rankValue;
+        public int tierCount;
         public int pendingCount;
         public int pageValueA, pageValueB, pageValueC;
         public bool pageDone;

@@ -1,6 +1,8 @@
 // A subscriber that fails ends the raise and reaches the code that raised the event; on its way out
-// through nested raises it is logged once, with the event it broke.
+// through nested raises it is logged once, with the event it broke (through the dispatcher's
+// limiter when a server's frame raised it).
 using System;
+using GameScripts.Net;
 using TarnuEngine;
 
 namespace GameScripts.GameState
@@ -18,7 +20,7 @@ namespace GameScripts.GameState
             if (failure.Data.Contains(LoggedKey))
                 return;
             failure.Data[LoggedKey] = true;
-            sink(string.Format(FailureText, eventName, failure.Message));
+            PeerLog.Write(FailureText, string.Format(FailureText, eventName, failure.Message), sink);
         }
     }
 }

@@ -30,11 +30,12 @@ namespace GameScripts.GameState
                 handler();
         }
 
-        // Field 2 asks for a guide pop-up of the server-view kind; the entry of key field 1 takes the
-        // state of field 3 (1 done, 0 not). An id without an entry changes no entry.
+        // An entry finished (field 2) and not claimed (field 3) asks for a guide pop-up of the
+        // server-view kind; the entry of key field 1 takes the state of field 3 (1 done, 0 not). An
+        // id without an entry changes no entry.
         public void Update20201(S2CStructAchieveInfo info)
         {
-            if (info.Field2)
+            if (info.Field2 && !info.Field3)
                 Singleton<GameEventHub>.instance.guidePopUpManager.QueueNotice(info, NoticeKinds.ServerView);
             foreach (StructKeyValue entry in entries)
                 if (entry.Field1 == info.Field1)

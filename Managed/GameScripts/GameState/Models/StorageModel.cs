@@ -43,7 +43,7 @@ namespace GameScripts.GameState
                     rewardItems.Add(item);
                 else
                 {
-                    TarnuEngine.Debug.LogWarningMessage("Storage rewards: no item " + id.ToString(System.Globalization.CultureInfo.InvariantCulture));
+                    HubLog.Warning("Storage rewards: no item " + id.ToString(System.Globalization.CultureInfo.InvariantCulture));
                     rewardItems.Add(null);
                 }
             }

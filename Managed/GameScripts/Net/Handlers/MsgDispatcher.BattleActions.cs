@@ -213,7 +213,7 @@ namespace GameScripts.Net
                 return;
             if (!BattleTableSet.Instance.ListsSceneData(e.Value.sceneName))
             {
-                Debug.LogWarningMessage(UnknownSceneDataText + LogText.Clip(e.Value.sceneName));
+                PeerLog.Warning(UnknownSceneDataText, UnknownSceneDataText + LogText.Clip(e.Value.sceneName));
                 return;
             }
             registry.LoadStageData(e.Value.sceneName);

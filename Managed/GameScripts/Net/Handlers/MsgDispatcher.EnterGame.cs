@@ -41,7 +41,7 @@ namespace GameScripts.Net
             SocketStruct102 player = snapshot != null ? snapshot.Field2 : null;
             if (player == null)
             {
-                Debug.LogWarningMessage(NoPlayerText);
+                PeerLog.Warning(NoPlayerText);
                 return;
             }
             GameEventHub hub = Hub;

@@ -12,6 +12,7 @@ namespace GameScripts.Net
         // The changes of the answer's first field.
         public const int GrowthState = 1, GrowthSlotOpened = 2, GrowthPlaced = 3, GrowthStockAdded = 4, GrowthCollected = 5,
                          GrowthSlotCleared = 6, GrowthPageChanged = 7, GrowthPageTop = 8;
+        const string UnknownGrowthChangeText = "Message dispatcher: the growth board's change is unknown: ";
 
         [MsgIds(10101)]
         void On10101(Message_kx message)
@@ -38,7 +39,7 @@ namespace GameScripts.Net
                 case GrowthSlotCleared: Hub.RaiseGrowthSlotCleared(board.Field2); break;
                 case GrowthPageChanged: Hub.RaiseGrowthPageChanged(board.Field2); break;
                 case GrowthPageTop: Hub.RaiseGrowthPageTop(); break;
-                default: Debug.LogWarningMessage("Message dispatcher: the growth board's change " + board.Field1 + " is unknown"); break;
+                default: PeerLog.Warning(UnknownGrowthChangeText, UnknownGrowthChangeText + board.Field1); break;
             }
         }
     }

@@ -68,7 +68,7 @@ namespace GameScripts.Net
         {
             if (book == null)
             {
-                Debug.LogWarningMessage(string.Format(System.Globalization.CultureInfo.InvariantCulture, NoRebuildText, id));
+                PeerLog.Warning(NoRebuildText, string.Format(System.Globalization.CultureInfo.InvariantCulture, NoRebuildText, id));
                 return false;
             }
             Hub.progressBook.Rebuild(book.Field2, book.Field1);

@@ -107,7 +107,7 @@ namespace GameScripts.Net
 
         // The members of the filled slots, in slot order, then the stage (1001 for none) and the
         // battle scene.
-        [MsgIds(11110)]
+        [MsgIds(11110, NeedsPlayer = true, SceneEntry = true)]
         void On11110(Message_kx message)
         {
             GameEventHub hub = Hub;
@@ -124,14 +124,14 @@ namespace GameScripts.Net
             hub.EnterScene(SceneChoice.BattleSceneName, PvaiBattleEntry);
         }
 
-        [MsgIds(11206)]
+        [MsgIds(11206, NeedsPlayer = true, SceneEntry = true)]
         void On11206(Message_kx message)
         {
             EnterRoomBattle(message.GetBody<SocketStruct215>(), 3, RoomBattleEntry);
             GameEventHub.RaiseRoomBattleEntered();
         }
 
-        [MsgIds(12601)]
+        [MsgIds(12601, NeedsPlayer = true, SceneEntry = true)]
         void On12601(Message_kx message) { EnterRoomBattle(message.GetBody<SocketStruct215>(), 5, SharedRoomBattleEntry); }
 
         // The message's own list becomes the battle's members.

@@ -58,6 +58,8 @@ namespace GameScripts.Net
             return true;
         }
 
+        const string NoPositionText = "Message dispatcher: a scene-members message without its position is ignored";
+
         // The position record is checked before the old members go.
         [MsgIds(10201)]
         void On10201(Message_kx message)
@@ -65,7 +67,7 @@ namespace GameScripts.Net
             var scene = message.GetBody<SocketStruct243>();
             if (scene.Field3 == null)
             {
-                Debug.LogWarningMessage("Message dispatcher: a scene-members message without its position is ignored");
+                PeerLog.Warning(NoPositionText);
                 return;
             }
             GameEventHub hub = Hub;

@@ -12,6 +12,8 @@ namespace GameScripts.Net
 {
     public partial class MsgDispatcher
     {
+        const string NoSlotRecordText = "Refine answer without a slot record for item ";
+
         [MsgIds(10901)]
         void On10901(Message_kx message)
         {
@@ -54,7 +56,7 @@ namespace GameScripts.Net
         {
             if (body.Field3 == null || body.Field3.Field5.Count == 0)
             {
-                Debug.LogWarningMessage("Refine answer without a slot record for item " + body.Field1);
+                PeerLog.Warning(NoSlotRecordText, NoSlotRecordText + body.Field1);
                 return;
             }
             foreach (StructItemContent record in body.Field3.Field5)

@@ -131,7 +131,7 @@ namespace GameScripts.Net
                 GameEventHub.PostLocalChatLine(text, SystemMessageKind);
                 return;
             }
-            Debug.LogMessage(CodeLogPrefix + code.ToString(CultureInfo.InvariantCulture));
+            PeerLog.Message(CodeLogPrefix, CodeLogPrefix + code.ToString(CultureInfo.InvariantCulture));
             GameEventHub.RaiseTextMessage(code, values);
             GameEventHub.RaiseNoticeFallback(0, text, option);
         }

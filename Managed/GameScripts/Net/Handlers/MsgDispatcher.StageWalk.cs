@@ -33,7 +33,7 @@ namespace GameScripts.Net
         [MsgIds(11702, 11703)]
         void OnStageWalkStepConfirmed(Message_kx message) { Hub.modelA.lastReceived = message; }
 
-        [MsgIds(11704)]
+        [MsgIds(11704, NeedsPlayer = true, SceneEntry = true)]
         void On11704(Message_kx message)
         {
             GameEventHub hub = Hub;

@@ -13,7 +13,7 @@ namespace GameScripts.Net
         const string NoRewardsText = "Message dispatcher: a stage result without rewards";
 
         // The server let the selected copy be entered: its stage is the battle the battle scene sets up.
-        [MsgIds(10601)]
+        [MsgIds(10601, NeedsPlayer = true, SceneEntry = true)]
         void On10601(Message_kx message)
         {
             GameEventHub hub = Hub;
@@ -39,7 +39,7 @@ namespace GameScripts.Net
             SceneChoice choice = hub.sceneChoice;
             choice.rewards = result.Field1;
             if (choice.rewards == null)
-                Debug.LogMessage(NoRewardsText);
+                PeerLog.Message(NoRewardsText);
             choice.rewardValue = result.Field4;
             choice.rewardFactor = result.Field6;
             // The result panel shows its totals and items from the battle record.

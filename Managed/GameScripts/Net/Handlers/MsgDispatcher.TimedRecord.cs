@@ -38,7 +38,7 @@ namespace GameScripts.Net
             if (window.Field1 != null)
                 record.ApplyDetail(DetailOf(window.Field1));
             else
-                Debug.LogWarningMessage(NoWindowText);
+                PeerLog.Warning(NoWindowText);
         }
 
         [MsgIds(22002)]
@@ -62,7 +62,7 @@ namespace GameScripts.Net
         void On22004(Message_kx message)
         {
             var groups = message.GetBody<SocketStruct328>();
-            Hub.serverTimedRecord.ApplyGroups(groups.Field1, EntriesOf(groups.Field2));
+            Hub.serverTimedRecord.ReplaceEntries(groups.Field1, EntriesOf(groups.Field2));
         }
 
         [MsgIds(22005)]

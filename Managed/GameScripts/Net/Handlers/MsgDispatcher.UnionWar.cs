@@ -34,7 +34,7 @@ namespace GameScripts.Net
         }
 
         // The land is kept for the field even when no battle scene ran.
-        [MsgIds(20100)]
+        [MsgIds(20100, NeedsPlayer = true, SceneEntry = true)]
         void On20100(Message_kx message)
         {
             var land = message.GetBody<StructNewLand>();

@@ -14,9 +14,11 @@ namespace GameScripts.Net
         const string NullMessageText = "Message dispatcher: no message to dispatch";
         const string NoHandlerText = "Message dispatcher: no handler for message id ";
         const string NoPlayerYetText = "Message dispatcher: no player has signed in, so this message is refused: message id ";
+        const string UnaskedEntryText = "Message dispatcher: a scene entry no request asked for is dropped: message id ";
 
         readonly MsgHandler[] handlers = new MsgHandler[TableLength];
         readonly bool[] needsPlayer = new bool[TableLength];
+        readonly bool[] sceneEntry = new bool[TableLength];
         // The lines a server can cause once per frame.
         protected readonly RepeatedLogLimiter repeatedLog = new RepeatedLogLimiter();
 
@@ -37,6 +39,7 @@ namespace GameScripts.Net
                             throw new InvalidOperationException("Message id " + id + " of " + method.Name + " is outside the table or bound twice");
                         handlers[id] = handler;
                         needsPlayer[id] = marked.NeedsPlayer;
+                        sceneEntry[id] = marked.SceneEntry;
                     }
                 }
             }
@@ -62,8 +65,20 @@ namespace GameScripts.Net
                 repeatedLog.Warning(NoPlayerYetText, message.messageId);
                 return;
             }
-            handler(message);
+            if (sceneEntry[message.messageId] && !EntryWasAskedFor(message.messageId))
+            {
+                repeatedLog.Warning(UnaskedEntryText, message.messageId);
+                return;
+            }
+            using (PeerLog.During(repeatedLog, message.messageId))
+                handler(message);
             message.body = null;
+        }
+
+        static bool EntryWasAskedFor(int messageId)
+        {
+            NetClient client = Hub.netClient;
+            return client != null && client.sceneEntries.Take(messageId);
         }
 
         public MsgHandler GetHandler(int messageId)

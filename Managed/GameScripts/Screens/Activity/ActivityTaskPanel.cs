@@ -1,7 +1,7 @@
 // The activity task panel: the task list (an open and a finished section under their headers, one row
 // per task) and the activity point bar with three chests of the current page of point milestones and
 // the claim button of the next reached chest; also the day reward claim, two bonus requests and the
-// extra purchase, the energy refill. A task row either offers its reward or leads to where the task is done: a
+// paid extra purchase. A task row either offers its reward or leads to where the task is done: a
 // panel, a scene or one of this panel's own actions, each only from the allow-lists, since the task
 // table may come from a downloaded bundle.
 using System.Collections.Generic;
@@ -15,7 +15,6 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Notices;
-using GameScripts.Screens.Shop;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
@@ -31,9 +30,10 @@ namespace GameScripts.Screens.Activity
         public static readonly float BarEndX;
         public static readonly string ClaimedChestSprite;
         public static readonly string ChestSprite;
+        static System.Action BuyConfirmCallback;
 
         public const string RowNamePrefix = "task ";
-        public const string PointsFormat = "+{0} points";
+        public const string RewardPrefix = "+";
         public const string RewardFormat = "{0} x{1}";
         public const string CountMark = " x";
         public const string RewardSeparator = "\n";
@@ -41,6 +41,7 @@ namespace GameScripts.Screens.Activity
         public const string LogOwner = "activity tasks";
         public const int SceneKind = 10;
         public const int DialogDepth = -500;
+        public const int ExtraPurchaseCounter = 4;
         public const int ItemReward = 3;
         // Said when the player's level is below a task's: the level the task needs.
         public const int LevelNeededTextId = 2018;
@@ -139,7 +140,7 @@ namespace GameScripts.Screens.Activity
                     continue;
                 string buttonText = firstDone ? Tables.TaskText(row, ActivityTaskTables.ButtonColumn) : "";
                 made.Setup(task.id, Tables.TaskText(row, ActivityTaskTables.TitleColumn), task.progress, task.target,
-                    TaskPoints(row, task.target), buttonText, task.claimState, GameObjectGetter());
+                    EarnedReward(row, task.progress), buttonText, task.claimState, GameObjectGetter());
                 made.ShowLevelNeeded(LevelNeeded(row));
             }
             if (openHeader != null)
@@ -152,12 +153,14 @@ namespace GameScripts.Screens.Activity
             RefreshMilestones(Tasks.points);
         }
 
-        // What the task is worth once done: its points per step of progress times its steps, said
-        // before any progress so that a player can choose among the tasks.
-        static string TaskPoints(ExlRow_kx row, int target)
+        // What the progress made has earned: its steps times the reward of a step; empty before any
+        // progress or for a task that rewards nothing.
+        static string EarnedReward(ExlRow_kx row, int progress)
         {
-            long amount = (long)target * Tables.TaskInt(row, ActivityTaskTables.RewardPerProgressColumn);
-            return amount > 0 ? string.Format(CultureInfo.InvariantCulture, PointsFormat, amount) : "";
+            if (progress <= 0)
+                return "";
+            long amount = (long)progress * Tables.TaskInt(row, ActivityTaskTables.RewardPerProgressColumn);
+            return amount > 0 ? RewardPrefix + amount.ToString(CultureInfo.InvariantCulture) : "";
         }
 
         // The task's level when the player's is below it, else 0.
@@ -427,7 +430,27 @@ namespace GameScripts.Screens.Activity
         public void RequestBonus3() { BonusQuery.Ask(3); }
         public void RequestBonus2() { BonusQuery.Ask(2); }
 
-        // The extra purchase (request 10205) is the energy refill: offered as the energy button offers it.
-        public void BuyExtra() { EnergyPurchaseButton.Offer(GameObjectGetter()); }
+        public static int NextBuyCost() { return PurchasePrice.ForPurchase(GameEventHub.GetDayCount(ExtraPurchaseCounter) + 1); }
+
+        // Refused at the day's purchase limit of the count-limit table; otherwise the price is asked
+        // for while uses are left.
+        public void BuyExtra()
+        {
+            if (GameEventHub.GetDayCount(ExtraPurchaseCounter) >= Hub.remainingCounts.Limit4)
+            {
+                new Toast().Show(ExlTableSet.LookupText(-25202) ?? "", GameObjectGetter());
+                return;
+            }
+            if (Hub.remainingCounts.HasRemaining4())
+            {
+                if (BuyConfirmCallback == null)
+                    BuyConfirmCallback = ConfirmBuyExtra;
+                new Toast().ShowWithOptions(Formatted(313, NextBuyCost()), GameObjectGetter(), BuyConfirmCallback, null, Toast.NoDepth);
+                return;
+            }
+            new Toast().Show(Text(49), GameObjectGetter());
+        }
+
+        public static void ConfirmBuyExtra() { MsgSender.Send10205(); }
     }
 }

@@ -1,15 +1,14 @@
-// The entry screen of the timed activity: open or closed by its server times, the attempts left,
-// the buy button (request 10205, the energy refill the entries take, offered as the energy button
-// offers it), the list-mode buttons of the activity list, and entering (216 with kind 4 behind the
-// waiting mask; the activity scene loads once the server allows it).
+// The entry screen of the timed activity: open or closed by its server times, the attempts left
+// and their purchase (10205), the list-mode buttons of the activity list, and entering (216 with
+// kind 4 behind the waiting mask; the activity scene loads once the server allows it).
 using System;
 using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Chapters;
+using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
-using GameScripts.Screens.Shop;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
@@ -27,11 +26,13 @@ namespace GameScripts.Screens.Copies
         public const float EnterWaitSeconds = 10f;
         public const int IconDepth = 15;
         public const int FirstModeText = 6075, SecondModeText = 6090, SecondStateText = 9697, OpenTimeText = 9665;
+        public const int CapText = -25202, LimitText = 49, PriceText = 313;
         public static readonly Vector3 LeftOpen = new Vector3(243f, -65f, 0f), LeftClosed = new Vector3(120f, -65f, 0f);
         public static readonly Vector3 RightOpen = new Vector3(257f, -59f, 0f), RightClosed = new Vector3(133f, -59f, 0f);
         public static readonly Vector3 MovedOpen = new Vector3(-579f, -62f, 0f), MovedClosed = new Vector3(-703f, -62f, 0f);
 
         public static TimedActivityScreen Current;
+        static Action buyCallback;
 
         public UITextWidget attemptsLabel;
         public UITextWidget modeLabel;
@@ -183,7 +184,31 @@ namespace GameScripts.Screens.Copies
                 movedObject.transform.LocalPositionSetter(open ? MovedOpen : MovedClosed);
         }
 
-        public void BuyAttempts() { EnergyPurchaseButton.Offer(GameObjectGetter()); }
+        // The price of the next attempt by the purchases made so far (count 4).
+        public static int GetBuyPrice() { return PurchasePrice.ForPurchase(GameEventHub.GetSlotPurchaseCount() + 1); }
+
+        // Refused at the attempts cap or the activity's buy limit; otherwise the price is confirmed.
+        public void BuyAttempts()
+        {
+            SocketStruct102 player = Hub.Player;
+            var toast = new Toast();
+            if (player != null && CopyPlayerFields.ActivityAttempts(player) >= Singleton<ClientConfig>.instance.activityAttemptsMax)
+            {
+                toast.Show(ExlTableSet.LookupText(CapText) ?? "", GameObjectGetter());
+                return;
+            }
+            if (GameEventHub.GetSlotPurchaseCount() >= Record.buyLimit)
+            {
+                toast.Show(ExlTableSet.LookupText(LimitText) ?? "", GameObjectGetter());
+                return;
+            }
+            if (buyCallback == null)
+                buyCallback = OnBuyConfirmed;
+            string text = CopyTexts.Format(PriceText, GetBuyPrice().ToString(CultureInfo.InvariantCulture));
+            toast.ShowWithOptions(text, GameObjectGetter(), buyCallback, null, Toast.NoDepth);
+        }
+
+        public static void OnBuyConfirmed() { MsgSender.Send10205(); }
 
         public void ToggleTopFilter()
         {

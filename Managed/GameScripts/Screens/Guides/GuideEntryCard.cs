@@ -28,7 +28,8 @@ namespace GameScripts.Screens.Guides
         // The scene that waits for the pending entry's flag.
         public const string PendingSceneName = "arena";
         public const int SceneKind = 10;
-        public const string FixedSceneName = "dungeon";
+        // The town, where the mall that the fixed entries mark a tab of opens.
+        public const string FixedSceneName = GameEventHub.HomeSceneName;
         public const string SceneTargetA = "DiscountTabA";
         public const string SceneTargetB = "DiscountTabB";
         // The main interface's side menu toggle and its copies button.

@@ -44,10 +44,18 @@ namespace GameScripts.Screens.Rooms
             WidgetSetters.Active(statusLabel, true);
         }
 
-        public static string RemainingText(int id)
+        // The count the hub keeps for the dungeon; 0 when it keeps none.
+        public static int RemainingCount(int id)
         {
             int count;
-            return RoomScreens.Hub.dungeonCounts.TryGetValue(id, out count) ? RoomScreens.Text(RemainingCountText, count) : RoomScreens.Text(NoLimitText);
+            return RoomScreens.Hub.dungeonCounts.TryGetValue(id, out count) ? count : 0;
+        }
+
+        // A dungeon the hub keeps no count for reads as having no limit, not as none left: no
+        // message of the game fills the counts, and the server lets the player in.
+        public static string RemainingText(int id)
+        {
+            return RoomScreens.Hub.dungeonCounts.ContainsKey(id) ? RoomScreens.Text(RemainingCountText, RemainingCount(id)) : RoomScreens.Text(NoLimitText);
         }
 
         public void OnEnter()

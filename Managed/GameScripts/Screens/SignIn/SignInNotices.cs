@@ -2,7 +2,8 @@
 // become one notice under the interface root (a refusal, an empty form, no answer, the link lost),
 // the newest replacing the one shown; each is logged once when it is put up. The lost link and an
 // expired session lead back to the sign-in form. Text 0, the link's status changes, is no notice here. In a game scene the
-// main interface's popups show them instead.
+// main interface's popups show them instead. Back from a reconnection that gave up, the scene says
+// so as it starts.
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Host;
@@ -15,6 +16,7 @@ namespace GameScripts.Screens.SignIn
     public class SignInNotices : MonoBehaviour
     {
         public const int LinkLostTextId = 35;
+        public const int ReconnectGaveUpTextId = 37;
         // The server's result code for a request on a link without a signed-in session.
         public const int SessionExpiredCode = 32800;
         public const string LogPrefix = "Sign-in notice: ";
@@ -45,6 +47,12 @@ namespace GameScripts.Screens.SignIn
             hub.ConnectionLost -= OnConnectionLost;
             hub.Signal023 -= OnForcedLeave;
             hub.Signal173 -= OnGameEntered;
+        }
+
+        void Start()
+        {
+            if (ReconnectController.TakeGaveUp())
+                Show(ExlTableSet.GetText(ReconnectGaveUpTextId));
         }
 
         // In the game the main interface's popups tell the hub's texts.

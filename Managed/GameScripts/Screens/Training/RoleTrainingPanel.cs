@@ -163,9 +163,7 @@ namespace GameScripts.Screens.Training
                 nextBonuses[i].SetText(NextBonusPrefix + Number(TrainingBonus.Of(nextBase, state.coefficients[i], levelNext)));
             }
 
-            // The server's flag, read only: a stage reached stands out in green.
             flagLabel.SetText(Text(state.flag == 0 ? FlagOffTextId : FlagOnTextId));
-            flagLabel.SetColor(state.flag == 0 ? Color.White : Color.Green);
             bool shortOfPoints = state.points < current.pointsRequired;
             pointsStateLabel.SetText(Text(shortOfPoints ? PointsShortTextId : PointsEnoughTextId));
             pointsSlider.SetValue(shortOfPoints ? (float)state.points / current.pointsRequired : 1f);
@@ -338,6 +336,14 @@ namespace GameScripts.Screens.Training
 
         public void ShowExtraPanel() { extraPanel.SetActive(true); }
         public void HideExtraPanel() { extraPanel.SetActive(false); }
+
+        // The flag turned over here only: nothing is sent.
+        public void ToggleFlag()
+        {
+            RoleTrainingState state = State;
+            state.flag = state.flag == 0 ? 1 : 0;
+            flagLabel.SetText(Text(state.flag == 1 ? FlagOnTextId : FlagOffTextId));
+        }
 
         public void OnActionButton(GameObject tapped)
         {

@@ -18,8 +18,6 @@ namespace GameScripts.Screens.Unions
         public const int RateA = 10000;
         public const int RateB = 1;
         public const int RateText = 3263;
-        // The donate buttons say what they do; the gain is captioned above them.
-        public const int DonateText = 3204;
         public const long Threshold = 100000;
 
         public UITextWidget captionBalanceC;
@@ -63,12 +61,12 @@ namespace GameScripts.Screens.Unions
             Caption(titleA, 3261);
             Caption(gainA, 3259);
             UnionScreens.Show(rateA, UnionTexts.Text(RateText, RateA));
-            UnionScreens.Show(donateCaptionA, ExlTableSet.GetText(DonateText));
+            UnionScreens.Show(donateCaptionA, ExlTableSet.GetText(3259));
             Caption(captionMiddle, 3264);
             Caption(titleB, 3262);
             Caption(gainB, 3259);
             UnionScreens.Show(rateB, UnionTexts.Text(RateText, RateB));
-            UnionScreens.Show(donateCaptionB, ExlTableSet.GetText(DonateText));
+            UnionScreens.Show(donateCaptionB, ExlTableSet.GetText(3259));
         }
 
         static void Caption(UITextWidget label, int text) { UnionScreens.Show(label, ExlTableSet.GetText(text)); }

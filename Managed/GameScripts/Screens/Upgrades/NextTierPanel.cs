@@ -1,8 +1,8 @@
 // Where the player stands on the tier ladder (table No. 63: threshold, label, pip count and
-// description per row, in table order) and what the next tier offers: the tier the player's rank
-// points have reached (the last row whose threshold they reach, none below the first) as text and
-// pips, the points themselves, and the first row whose threshold lies above them (past the last, the
-// last row). The shown flag switches the content and mirrors into the hub's class-wide flag.
+// description per row, in table order) and what the next tier offers: the current tier count as
+// text and pips (one pip for two tiers), and the first row whose threshold lies above the player's
+// rank value (past the last, the last row). The shown flag switches the content and mirrors into the
+// hub's class-wide flag.
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Widgets;
@@ -17,10 +17,8 @@ namespace GameScripts.Screens.Upgrades
         public const int TitleTextId = 3801;
         public const int TierTextId = 3802;
         public const string ThresholdFormat = "From {0} rank points";
-        public const string PointsFormat = "{0} rank points";
-        public const string NoTierText = "No tier yet";
 
-        public UITextWidget titleText, currentText, thresholdText, nextLabelText, pointsText;
+        public UITextWidget titleText, currentText, thresholdText, nextLabelText;
         public Component extraA, extraB;
         public UITextWidget descriptionText;
         public GameObject unused;
@@ -40,12 +38,9 @@ namespace GameScripts.Screens.Upgrades
         {
             UpgradeProgress progress = Singleton<GameEventHub>.instance.upgradeProgress;
             int rank = progress.rankValue;
-            LadderRow reached;
-            bool hasTier = ReachedRow(rank, out reached);
-            ShowPips(currentPips, hasTier ? reached.pips : 0, "current");
+            ShowPips(currentPips, progress.tierCount / 2, "current");
             WidgetSetters.Text(titleText, ScreenText.Get(TitleTextId));
-            WidgetSetters.Text(currentText, hasTier ? ScreenText.Format(TierTextId, reached.label) : NoTierText);
-            WidgetSetters.Text(pointsText, string.Format(CultureInfo.InvariantCulture, PointsFormat, ScreenText.Decimal(rank)));
+            WidgetSetters.Text(currentText, ScreenText.Format(TierTextId, ScreenText.Decimal(progress.tierCount)));
             LadderRow next = NextRow(rank);
             WidgetSetters.Text(thresholdText, string.Format(CultureInfo.InvariantCulture, ThresholdFormat, ScreenText.Decimal(next.threshold)));
             WidgetSetters.Text(nextLabelText, ScreenText.Format(TierTextId, next.label));
@@ -66,23 +61,6 @@ namespace GameScripts.Screens.Upgrades
                     break;
             }
             return row;
-        }
-
-        // The last row whose threshold the rank reaches; false below the first threshold.
-        static bool ReachedRow(int rank, out LadderRow reached)
-        {
-            reached = EmptyRow();
-            bool found = false;
-            ExlTable table = ExlTableSet.ConfigTable063;
-            for (int i = 0; table != null && i < table.RowCount; i++)
-            {
-                LadderRow row = ReadRow(table, i);
-                if (row.threshold > rank)
-                    break;
-                reached = row;
-                found = true;
-            }
-            return found;
         }
 
         static LadderRow EmptyRow() { return new LadderRow { label = "", description = "" }; }

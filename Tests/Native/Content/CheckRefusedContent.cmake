@@ -1,0 +1,33 @@
+# Each source of Data/Refused holds one mistake of a designer, which the data writer refuses: its
+# first line "# refused: <message>" is the one line the writer must tell as it fails, and no other
+# line may name the same place (a mistake is told once).
+#   cmake -DWRITER=<tarnu-datawriter> -DMANAGED=<assembly folder> -DCASES=<folder> -DWORK=<folder> -P CheckRefusedContent.cmake
+file(GLOB cases ${CASES}/*.content)
+set(failed 0)
+foreach(source ${cases})
+  get_filename_component(name ${source} NAME)
+  file(STRINGS ${source} expected LIMIT_COUNT 1 REGEX "^# refused: ")
+  string(REGEX REPLACE "^# refused: " "" expected "${expected}")
+  file(REMOVE_RECURSE ${WORK}/${name})
+  execute_process(COMMAND ${WRITER} --managed ${MANAGED} ${WORK}/${name} ${name} WORKING_DIRECTORY ${CASES}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  string(REGEX MATCH "^[^:]+:[0-9]+:[0-9]+:" place "${expected}")
+  string(REPLACE "\n" ";" lines "${output}")
+  set(told 0)
+  set(count 0)
+  foreach(line IN LISTS lines)
+    if(line STREQUAL expected)
+      set(told 1)
+    endif()
+    string(FIND "${line}" "${place}" at)
+    if(at EQUAL 0)
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  if(result EQUAL 0 OR NOT told OR NOT count EQUAL 1)
+    message(SEND_ERROR "${name}: the writer exited ${result}, told '${expected}' ${told} time(s) and named ${place} ${count} times:\n${output}")
+    set(failed 1)
+  else()
+    message(STATUS "${name}: refused")
+  endif()
+endforeach()

@@ -52,9 +52,11 @@ else:
     sys.exit("unknown damage " + damage)
 open(path, "wb").write(data)
 EOF
+# A home and, where the machine allows it, a network of its own: the sample signs in at a fixed port.
 status=0
 HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data" XDG_CONFIG_HOME="$scratch/home/config" \
-  timeout 120 "$player" -batchmode -data "$scratch/Data" -frames 40 > "$scratch/output.txt" 2>&1 || status=$?
+  timeout 120 bash "$(dirname "$0")/../Support/OwnNetwork.sh" "$player" -batchmode -data "$scratch/Data" -frames 40 \
+  > "$scratch/output.txt" 2>&1 || status=$?
 name=$(basename "$file")
 if [ "$status" != 1 ]; then
   cat "$scratch/output.txt"

@@ -1,13 +1,15 @@
 // The player's start-up to the end of the first frame it draws: runs the player as `tarnu` does
-// (the same arguments), ends it there and prints the process's CPU time (every thread, from exec)
+// (the same arguments), prints the process's CPU time (every thread, from exec)
 // at that moment, then what the managed runtime had loaded by then, for the baseline to load the
 // same: the file of every assembly, one a line, and the methods compiled from them by image and
-// token (the instances of generic code, and wrappers, which no token names, are left out).
+// token (the instances of generic code, and wrappers, which no token names, are left out), and
+// ends the process there.
 // Usage: StartupFirstFrame -data <folder> -batchmode   (run-table reads "first frame", "assembly"
 // and "method")
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <set>
 #include <string>
@@ -73,13 +75,11 @@ public:
         for (const auto& method : CompiledMethodTokens())
             std::printf("method: %s %u\n", method.first.c_str(), method.second);
         std::fflush(stdout);
-        m_Seen = true;
-        return false;
+        // Ended here: what the player does after its first frame is not measured.
+        std::_Exit(0);
     }
-    int ExitStatus() const override { return m_Seen ? 0 : 1; }
-
-private:
-    bool m_Seen = false;
+    // Only a player that never drew a frame ends on its own.
+    int ExitStatus() const override { return 1; }
 };
 }
 

@@ -1,6 +1,7 @@
 // The sign-in panel's common sequence against the loopback test server: the login's fields by
 // channel, the watchdog's notice and its re-arming, the reconnect path without a login, the stored
-// ticks (never the password), nothing secret in the log, and the login reply opening the start
+// ticks (the password only with its tick), the ticks kept through the register form's return,
+// nothing secret in the log, and the login reply opening the start
 // window (after the first-run dialog on channel 110).
 using System;
 using System.Collections.Generic;
@@ -123,7 +124,7 @@ namespace GameTests
         }
 
         [Test]
-        public void TheTicksAreStoredAndThePasswordNever()
+        public void TheTicksAreStoredAndThePasswordOnlyWithItsTick()
         {
             // channel, remember-account tick -> stored remember-account flag
             for (int channel = 7; channel <= 13; channel++)
@@ -164,13 +165,37 @@ namespace GameTests
                     panel.SetRememberPassword(tick);
                     panel.BeginGameSignIn();
                     Assert.AreEqual(tick ? 1 : 0, PlayerPrefs.GetInt(LoginPrefs.AutoFlagKey), "the remember-password tick");
-                    Assert.IsFalse(PlayerPrefs.HasKey(LoginPrefs.PasswordKey), "no password key, tick " + tick);
+                    Assert.AreEqual(tick, PlayerPrefs.HasKey(LoginPrefs.PasswordKey), "the password's key, tick " + tick);
                     LoginPrefs.Load();
                     Assert.AreEqual("acct-bench-7", Singleton<LoginSettings>.instance.accountName);
-                    Assert.AreEqual("", Singleton<LoginSettings>.instance.password, "the password is typed again");
+                    Assert.AreEqual(tick ? "typed-secret" : "", Singleton<LoginSettings>.instance.password, "the password remembered by its tick");
                     foreach (string key in new[] { LoginPrefs.AccountKey, LoginPrefs.ZoneKey, LoginPrefs.ChannelKey, LoginPrefs.AutoFlagKey })
                         Assert.AreNotEqual("typed-secret", PlayerPrefs.GetString(key));
-                    AssertNotInPreferenceFile(store, "typed-secret");
+                    if (!tick)
+                        AssertNotInPreferenceFile(store, "typed-secret");
+                }
+            }
+        }
+
+        // The register form hands its account back through the form, whose parts are shown with the
+        // ticks under them: the ticks come back as remembered, not ticked by the showing.
+        [Test]
+        public void TheFormFilledByTheRegisterFormKeepsTheRememberedTicks()
+        {
+            foreach (int flag in new[] { 0, 1 })
+            {
+                using (var road = new SignInBench("signInChannel", "0"))
+                {
+                    SignInPanel panel = road.Panel(0);
+                    panel.accountFormParts = new[] { panel.rememberAccountMark.GameObjectGetter(), panel.rememberPasswordMark.GameObjectGetter() };
+                    LoginSettings account = Singleton<LoginSettings>.instance;
+                    account.channel = flag;
+                    account.autoFlag = flag;
+                    panel.ShowRegisterForm();
+                    panel.ShowAccountFormWith("new-acct", "new-pass");
+                    Assert.AreEqual(flag == 1, panel.IsRememberAccountOn(), "remember account, flag " + flag);
+                    Assert.AreEqual(flag == 1, panel.IsRememberPasswordOn(), "remember password, flag " + flag);
+                    Assert.AreEqual("new-acct", panel.accountLabel.GetText());
                 }
             }
         }

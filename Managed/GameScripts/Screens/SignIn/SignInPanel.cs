@@ -2,9 +2,8 @@
 // shares: connect to the game server, send the login (10102) once the link is up under a watchdog of
 // 3 x 5 seconds (notice 34, whose button starts again; a refused link says at once that the server
 // does not answer), and open the start window on the login reply. The route is chosen once by the
-// configured channel number. The password is never stored
-// (LoginPrefs keeps only the remember tick) and the log lines name steps, never accounts, tokens or
-// passwords.
+// configured channel number. The password is stored (in the player preferences) only with the
+// remember-password tick, and the log lines name steps, never accounts, tokens or passwords.
 using System;
 using System.Globalization;
 using GameScripts.GameData;
@@ -191,14 +190,12 @@ namespace GameScripts.Screens.SignIn
                     part.SetActiveRecursively(shown);
         }
 
-        // The form with the remembered ticks and account (a remembered password exists only in
-        // memory, for the run that typed it).
+        // The form with the remembered ticks, account and password.
         public void ShowAccountForm()
         {
             SetFormPartsShown(true);
             LoginSettings account = Account;
-            SetRememberAccount(account.channel == 1);
-            SetRememberPassword(account.autoFlag == 1);
+            ShowRememberedTicks(account);
             if (account.channel == 1 && accountLabel != null && !string.IsNullOrEmpty(account.accountName))
                 accountLabel.SetText(account.accountName);
             if (account.autoFlag == 1 && passwordLabel != null && !string.IsNullOrEmpty(account.password))
@@ -206,12 +203,21 @@ namespace GameScripts.Screens.SignIn
             SetObjectActive(registerForm, false);
         }
 
+        // The form parts' showing activates the ticks with them: they show the remembered flags
+        // again, as the player left them.
         public void ShowAccountFormWith(string account, string password)
         {
             SetFormPartsShown(true);
+            ShowRememberedTicks(Account);
             WidgetSetters.TextOrKeep(accountLabel, account);
             WidgetSetters.TextOrKeep(passwordLabel, password);
             SetObjectActive(registerForm, false);
+        }
+
+        void ShowRememberedTicks(LoginSettings account)
+        {
+            SetRememberAccount(account.channel == 1);
+            SetRememberPassword(account.autoFlag == 1);
         }
 
         public void ShowRegisterForm()
@@ -231,7 +237,7 @@ namespace GameScripts.Screens.SignIn
                 GameEventHub.RaiseTextMessage(EmptyInputTextId, null);
         }
 
-        // Every route ends here: the form's values saved (never the password), then the game server
+        // Every route ends here: the form's values saved (the password only with its tick), then the game server
         // connected under the watchdog.
         public void BeginGameSignIn()
         {

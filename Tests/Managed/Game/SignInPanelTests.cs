@@ -1,6 +1,6 @@
 // The sign-in panel's common sequence against the loopback test server: the login's fields by
 // channel, the watchdog's notice and its re-arming, the reconnect path without a login, the stored
-// ticks (the password only with its tick), the ticks kept through the register form's return,
+// ticks (never the password), the ticks kept through the register form's return,
 // nothing secret in the log, and the login reply opening the start
 // window (after the first-run dialog on channel 110).
 using System;
@@ -124,7 +124,7 @@ namespace GameTests
         }
 
         [Test]
-        public void TheTicksAreStoredAndThePasswordOnlyWithItsTick()
+        public void TheTicksAreStoredAndThePasswordNever()
         {
             // channel, remember-account tick -> stored remember-account flag
             for (int channel = 7; channel <= 13; channel++)
@@ -165,14 +165,13 @@ namespace GameTests
                     panel.SetRememberPassword(tick);
                     panel.BeginGameSignIn();
                     Assert.AreEqual(tick ? 1 : 0, PlayerPrefs.GetInt(LoginPrefs.AutoFlagKey), "the remember-password tick");
-                    Assert.AreEqual(tick, PlayerPrefs.HasKey(LoginPrefs.PasswordKey), "the password's key, tick " + tick);
+                    Assert.IsFalse(PlayerPrefs.HasKey(LoginPrefs.PasswordKey), "no password key, tick " + tick);
                     LoginPrefs.Load();
                     Assert.AreEqual("acct-bench-7", Singleton<LoginSettings>.instance.accountName);
-                    Assert.AreEqual(tick ? "typed-secret" : "", Singleton<LoginSettings>.instance.password, "the password remembered by its tick");
+                    Assert.AreEqual("", Singleton<LoginSettings>.instance.password, "the password is typed again");
                     foreach (string key in new[] { LoginPrefs.AccountKey, LoginPrefs.ZoneKey, LoginPrefs.ChannelKey, LoginPrefs.AutoFlagKey })
                         Assert.AreNotEqual("typed-secret", PlayerPrefs.GetString(key));
-                    if (!tick)
-                        AssertNotInPreferenceFile(store, "typed-secret");
+                    AssertNotInPreferenceFile(store, "typed-secret");
                 }
             }
         }

@@ -1,5 +1,5 @@
 // The saved sign-in settings in the player's SQLite store: saved, loaded, cleared on log-out, and
-// the password kept only while its remember flag is on (otherwise never written to the store's file).
+// the password never written to the store's file.
 using System;
 using System.IO;
 using System.Runtime.InteropServices;
@@ -54,24 +54,20 @@ namespace GameDataEngineTests
         }
 
         [Test]
-        public void SaveLoadClearLoadKeepsThePasswordOnlyWithItsFlag()
+        public void SaveLoadClearLoadKeepsTheAccountButNeverThePassword()
         {
+            PlayerPrefs.StoreString(LoginPrefs.PasswordKey, "left by an older client");
             Fill("player@example", Password, 12, 3, 1);
             LoginPrefs.Save();
             Fill("", "", 0, 0, 0);
             TarnuTestHost_OpenPreferences(null);
             Assert.AreEqual(1, TarnuTestHost_OpenPreferences(file), "reopened from the file");
-            LoginPrefs.Load();
-            Assert.AreEqual(new object[] { "player@example", Password, 12, 3, 1 }, Held(), "remembered with its flag");
 
-            Fill("player@example", Password, 12, 3, 0);
-            LoginPrefs.Save();
             LoginPrefs.Load();
-            Assert.AreEqual(new object[] { "player@example", "", 12, 3, 0 }, Held(), "forgotten without it");
-            Assert.IsFalse(PlayerPrefs.HasKey(LoginPrefs.PasswordKey), "a save without the flag clears the password's key");
+            Assert.AreEqual(new object[] { "player@example", "", 12, 3, 1 }, Held());
+            Assert.IsFalse(PlayerPrefs.HasKey(LoginPrefs.PasswordKey), "a save clears the password's key");
 
-            Fill("player@example", Password, 12, 3, 1);
-            LoginPrefs.Save();
+            Settings.password = Password;
             LoginPrefs.Clear();
             Assert.AreEqual(new object[] { "", "", 12, 3, 1 }, Held(), "the holder's numbers stay");
             LoginPrefs.Load();

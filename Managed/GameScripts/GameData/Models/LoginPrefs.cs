@@ -1,6 +1,5 @@
-// The sign-in settings in the player preferences. The password is stored only while its remember
-// flag is on (the form's remember-password tick); otherwise its key is cleared, so that an account
-// remembered without it comes back with its name and numbers only.
+// The sign-in settings in the player preferences. The password is never stored: its key is cleared
+// on every save, so a remembered account comes back with its name and numbers only.
 using TarnuEngine;
 using UIKit;
 
@@ -20,13 +19,14 @@ namespace GameScripts.GameData
         {
             LoginSettings settings = Settings;
             settings.accountName = PlayerPrefs.GetString(AccountKey);
-            settings.password = PlayerPrefs.GetString(PasswordKey);
+            settings.password = string.Empty;
             settings.zoneId = PlayerPrefs.GetInt(ZoneKey);
             settings.channel = PlayerPrefs.GetInt(ChannelKey);
             settings.autoFlag = PlayerPrefs.GetInt(AutoFlagKey);
         }
 
-        // The sign-in form's save: the values into the settings, then stored.
+        // The sign-in form's save: the values into the settings, then stored (the password only in
+        // memory, for the sign-in under way).
         public static void Save(string account, string password, int zone, int rememberAccount, int rememberPassword)
         {
             LoginSettings settings = Settings;
@@ -42,10 +42,7 @@ namespace GameScripts.GameData
         {
             LoginSettings settings = Settings;
             PlayerPrefs.StoreString(AccountKey, settings.accountName ?? string.Empty);
-            if (settings.autoFlag == 1 && !string.IsNullOrEmpty(settings.password))
-                PlayerPrefs.StoreString(PasswordKey, settings.password);
-            else
-                PlayerPrefs.DeleteKey(PasswordKey);
+            PlayerPrefs.DeleteKey(PasswordKey);
             PlayerPrefs.StoreInt(ZoneKey, settings.zoneId);
             PlayerPrefs.StoreInt(ChannelKey, settings.channel);
             PlayerPrefs.StoreInt(AutoFlagKey, settings.autoFlag);

@@ -2,8 +2,9 @@
 // shares: connect to the game server, send the login (10102) once the link is up under a watchdog of
 // 3 x 5 seconds (notice 34, whose button starts again; a refused link says at once that the server
 // does not answer), and open the start window on the login reply. The route is chosen once by the
-// configured channel number. The password is stored (in the player preferences) only with the
-// remember-password tick, and the log lines name steps, never accounts, tokens or passwords.
+// configured channel number. The password is never stored
+// (LoginPrefs keeps only the remember tick) and the log lines name steps, never accounts, tokens or
+// passwords.
 using System;
 using System.Globalization;
 using GameScripts.GameData;
@@ -190,7 +191,8 @@ namespace GameScripts.Screens.SignIn
                     part.SetActiveRecursively(shown);
         }
 
-        // The form with the remembered ticks, account and password.
+        // The form with the remembered ticks and account (a remembered password exists only in
+        // memory, for the run that typed it).
         public void ShowAccountForm()
         {
             SetFormPartsShown(true);
@@ -237,7 +239,7 @@ namespace GameScripts.Screens.SignIn
                 GameEventHub.RaiseTextMessage(EmptyInputTextId, null);
         }
 
-        // Every route ends here: the form's values saved (the password only with its tick), then the game server
+        // Every route ends here: the form's values saved (never the password), then the game server
         // connected under the watchdog.
         public void BeginGameSignIn()
         {

@@ -620,6 +620,7 @@ int AppController::Run()
             m_DisplayLink.WaitForNextFrame(gTerminateSignaled);
         else if (!m_Observer->BeforeFrame(m_Frames))
             break;
+        m_Touches.BeginFrame();
         PollEvents();
         if (m_Terminate || gTerminateSignaled.load())
         {

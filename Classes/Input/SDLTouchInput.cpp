@@ -33,26 +33,48 @@ bool SDLTouchInput::HandleEvent(const SDL_Event& event)
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID)
             return false;
-        Feed(kMouseFinger, event.type == SDL_MOUSEBUTTONDOWN ? kTouchBegan : kTouchEnded,
-             Vector2f(static_cast<float>(event.button.x), static_cast<float>(event.button.y)), event.button.clicks, event.button.timestamp);
+        Take({kMouseFinger, event.type == SDL_MOUSEBUTTONDOWN ? kTouchBegan : kTouchEnded,
+              Vector2f(static_cast<float>(event.button.x), static_cast<float>(event.button.y)), event.button.clicks, event.button.timestamp});
         return true;
     case SDL_MOUSEMOTION:
         if ((event.motion.state & SDL_BUTTON_LMASK) == 0 || event.motion.which == SDL_TOUCH_MOUSEID)
             return false;
-        Feed(kMouseFinger, kTouchMoved, Vector2f(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)), 1,
-             event.motion.timestamp);
+        Take({kMouseFinger, kTouchMoved, Vector2f(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)), 1,
+              event.motion.timestamp});
         return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION:
     {
         int phase = event.type == SDL_FINGERDOWN ? kTouchBegan : event.type == SDL_FINGERUP ? kTouchEnded : kTouchMoved;
-        Feed(FingerIdentity(event.tfinger.fingerId), phase, FingerLocation(event.tfinger.x, event.tfinger.y), 1, event.tfinger.timestamp);
+        Take({FingerIdentity(event.tfinger.fingerId), phase, FingerLocation(event.tfinger.x, event.tfinger.y), 1, event.tfinger.timestamp});
         return true;
     }
     default:
         return false;
     }
+}
+
+void SDLTouchInput::BeginFrame()
+{
+    m_DownThisFrame.clear();
+    std::vector<HeldEvent> held;
+    held.swap(m_Held);
+    for (const HeldEvent& event : held)
+        Take(event);
+}
+
+void SDLTouchInput::Take(const HeldEvent& event)
+{
+    bool downThisFrame = std::find(m_DownThisFrame.begin(), m_DownThisFrame.end(), event.identity) != m_DownThisFrame.end();
+    if (downThisFrame)
+    {
+        m_Held.push_back(event);
+        return;
+    }
+    if (event.phase == kTouchBegan)
+        m_DownThisFrame.push_back(event.identity);
+    Feed(event.identity, event.phase, event.location, event.tapCount, event.timestampMs);
 }
 
 void SDLTouchInput::Feed(uintptr_t identity, int phase, const Vector2f& location, int tapCount, uint32_t timestampMs)

@@ -52,14 +52,18 @@ WorldRankings::WorldRankings(World& world) : WorldFamily(world)
 {
     // The board request travels under 12401 with the ranking type.
     Answer(12401, "SocketStruct091", Needs::kRole, &WorldRankings::OnRankingBoard);
+    Answer(22001, nullptr, Needs::kRole, &WorldRankings::OnBoardOpened);
 }
+
+void WorldRankings::OnRankingBoard(Request& r) { SendBoards(r, static_cast<const SocketStruct091&>(*r.body).field1()); }
+
+void WorldRankings::OnBoardOpened(Request& r) { SendBoards(r, kPlayerRankings); }
 
 // The answer's text: "<type>\t<date>", then per board a line "#<name>" with its headers after tabs,
 // and its entry lines "<place>\t<name>\t<value>\t<state>\t<player id>", the own placing first
 // (place 0 outside the board).
-void WorldRankings::OnRankingBoard(Request& r)
+void WorldRankings::SendBoards(Request& r, int32_t type)
 {
-    int32_t type = static_cast<const SocketStruct091&>(*r.body).field1();
     if (type != kPlayerRankings)
         return Refuse(r.session, kCodeNotAvailable, "no kept rankings of type " + std::to_string(type));
     RoleRecord self;

@@ -51,6 +51,13 @@ TEST(GameRankings, TheLevelBoardListsTheServersRolesByLevel)
     EXPECT_EQ(lines[3].substr(0, 8), "1\tVic\t7\t");
     EXPECT_EQ(lines[4].substr(0, 8), "2\tTom\t7\t");
     EXPECT_EQ(lines[5], own);
+    // The board's opening asks for no type: it gets the players' boards.
+    player.SendEmpty(22001);
+    SocketStruct056 opened;
+    ASSERT_TRUE(player.Await(12401, &opened));
+    const std::string& answer = opened.field1();
+    EXPECT_EQ(answer.substr(0, 2), "1\t");
+    EXPECT_EQ(answer.substr(answer.find('\n')), board.field1().substr(board.field1().find('\n'))) << "the same boards";
     for (int32_t unkept : {2, 3, 4, 99})
     {
         player.Send(12401, IntBody(unkept));

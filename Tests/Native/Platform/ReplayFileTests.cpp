@@ -54,6 +54,7 @@ TEST(ReplayFile, PlaysTouchesAndTextThroughSDLFrameByFrame)
     std::vector<std::string> seen;
     for (int frame = 0; frame < 11; ++frame)
     {
+        touches.BeginFrame();
         replay.PushEventsOfFrame(frame);
         SDL_Event event;
         while (SDL_PollEvent(&event))

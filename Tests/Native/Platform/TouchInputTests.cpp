@@ -71,11 +71,12 @@ protected:
         event.tfinger.y = y;
         ASSERT_EQ(1, SDL_PushEvent(&event));
     }
-    // Ends the previous frame's key edges, delivers the queued events, then runs the end-of-frame
-    // step, as the frame loop does before the scripts run.
+    // Ends the previous frame's key edges, starts the frame's touch events, delivers the queued
+    // events, then runs the end-of-frame step, as the frame loop does before the scripts run.
     void Frame()
     {
         m_Input.NextFrame();
+        m_Touches.BeginFrame();
         SDL_Event event;
         while (SDL_PollEvent(&event))
             m_Touches.HandleEvent(event);
@@ -125,6 +126,32 @@ TEST_F(TouchInputTest, PhasesAcrossFramesForTapsMovesAndQuietFrames)
     EXPECT_NEAR(48.0f, moved.deltaPosition.y, 1e-3f);  // 0.05 of 960, upwards
     ScriptTouch outOfRange;
     EXPECT_FALSE(GetTouch(1, outOfRange));
+}
+
+// A quick hand's drag: the down and its first moves arrive before one frame. That frame shows the
+// touch where it went down (what the interface's press is cast at); the moves come in the next.
+TEST_F(TouchInputTest, MovesAfterADownInItsFrameWaitForTheNextFrame)
+{
+    Finger(SDL_FINGERDOWN, 3, 0.5f, 0.25f);
+    Finger(SDL_FINGERMOTION, 3, 0.4f, 0.25f);
+    Finger(SDL_FINGERMOTION, 3, 0.3f, 0.25f);
+    Frame();
+    ScriptTouch down = Touch(0);
+    EXPECT_EQ(kTouchBegan, down.phase);
+    EXPECT_FLOAT_EQ(320.0f, down.position.x);
+    EXPECT_EQ(0.0f, down.deltaPosition.x);
+    EXPECT_FLOAT_EQ(320.0f, m_Input.GetMousePosition().x);
+    Frame();
+    ScriptTouch moved = Touch(0);
+    EXPECT_EQ(kTouchMoved, moved.phase);
+    EXPECT_FLOAT_EQ(192.0f, moved.position.x);
+    EXPECT_NEAR(-128.0f, moved.deltaPosition.x, 1e-3f);
+    Finger(SDL_FINGERUP, 3, 0.2f, 0.25f);
+    Frame();
+    EXPECT_EQ(kTouchEnded, Touch(0).phase);
+    EXPECT_FLOAT_EQ(128.0f, Touch(0).position.x);
+    Frame();
+    EXPECT_EQ(0, GetTouchCount());
 }
 
 TEST_F(TouchInputTest, ViewPointsMapToScreenPixelsFromTheBottomLeft)

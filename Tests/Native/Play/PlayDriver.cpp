@@ -340,8 +340,9 @@ std::string PlayDriver::CheckLayout()
     return std::to_string(failing.size()) + (failing.size() == 1 ? " layout fault: " : " layout faults, the first: ") + failing[0];
 }
 
-// Down on the first widget in one frame, then kDragMoves frames of motion to the second, then up
-// there: the interface kit sees a drag leave the first widget and a drop on the second.
+// Down on the first widget with the first step of motion in the same frame, as a quick hand's mouse
+// sends them, then the rest of kDragMoves steps a frame each to the second widget, then up there:
+// the interface kit sees a drag leave the first widget and a drop on the second.
 bool PlayDriver::RunDrag(const PlayStep& step)
 {
     if (m_DragMoves == 0)
@@ -354,6 +355,8 @@ bool PlayDriver::RunDrag(const PlayStep& step)
         m_DragEnd = end;
         m_DragMoves = 1;
         Push(MakeFingerEvent(SDL_FINGERDOWN, kPlayFinger, start.x, start.y));
+        Vector2f at = DragPoint(m_DragMoves++);
+        Push(MakeFingerEvent(SDL_FINGERMOTION, kPlayFinger, at.x, at.y));
         return true;
     }
     if (m_DragMoves <= kDragMoves)

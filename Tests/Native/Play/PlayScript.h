@@ -13,7 +13,8 @@
 //                                 and reached by the interface's hit test (else the step fails, naming why)
 //   tap at <x> <y>                a point of the view, 0..1 from the top left
 //   drag "<from>" "<to>"          a finger put down on one widget, moved over a few frames to the
-//                                 other and lifted there
+//                                 other (its first step in the frame of the down, as a quick hand's
+//                                 mouse sends it) and lifted there
 //   hold at <x> <y> for <n>       a finger kept on a point of the view for n frames (the battle's stick)
 //   type "<text>"                 text typed on the keyboard, once a text field a player sees has the focus
 //   key <name>                    a key pressed and released: return, escape, backspace, tab, space, up,

@@ -217,8 +217,18 @@ namespace GameScripts.Screens.Roles
                         chosenId = ServerInfoFields.Id(server);
                     }
                 }
+                if (button != null && button.chosen)
+                    ShowChosen(entryObject);
                 position++;
             }
+        }
+
+        // The chosen entry's frame (a tap on another entry moves it there).
+        static void ShowChosen(GameObject entry)
+        {
+            var frame = entry.GetComponent(typeof(UIObjectToggle)) as UIObjectToggle;
+            if (frame != null)
+                frame.Set(true);
         }
 
         // Two columns 110 apart: positions 0 and 1 on the first row, 2 and 3 on the next.

@@ -18,7 +18,8 @@ namespace GameScripts.Screens.Town
         // the engine calls no one-argument method with none.
         public const string ReplyChosenMessage = "OnReplyChosen";
         public const string OpeningText = "[ffd200]";
-        public const string SecondOpeningText = "[00ff00]";
+        // White: the option lines stand on a green face.
+        public const string SecondOpeningText = "[ffffff]";
         public const string ClosingText = "[-]";
         public const int MainQuestText = 3013;
         public const int SideQuestText = 3014;

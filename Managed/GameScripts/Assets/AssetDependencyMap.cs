@@ -11,7 +11,6 @@ using System.IO;
 using System.Xml;
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Assets
 {

@@ -4,7 +4,6 @@
 using System.Collections.Generic;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Audio
 {

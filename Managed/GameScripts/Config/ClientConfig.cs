@@ -1,7 +1,6 @@
 // The client's tuning settings, read from its settings text at start-up, and a table of nine
 // factors used all over the game. Settings 22 and 23 are comma-separated lists their users split.
 using System.Globalization;
-using UIKit;
 
 namespace GameScripts.Net
 {

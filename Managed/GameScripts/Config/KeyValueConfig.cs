@@ -5,7 +5,6 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Assets;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Net
 {

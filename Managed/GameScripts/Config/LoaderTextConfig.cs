@@ -1,5 +1,4 @@
 // The status texts of the loading screen, shown before the game's own text tables are available.
-using UIKit;
 
 namespace GameScripts.Net
 {

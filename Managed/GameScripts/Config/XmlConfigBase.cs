@@ -7,7 +7,6 @@ using System.Text;
 using System.Xml;
 using GameScripts.Assets;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameState
 {

@@ -4,7 +4,6 @@
 // tests set the fields.
 using System.Collections.Generic;
 using System.Globalization;
-using UIKit;
 
 namespace GameScripts.GameState
 {

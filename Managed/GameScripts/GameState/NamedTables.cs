@@ -1,7 +1,6 @@
 // Tables kept outside the numbered slots, each loaded from its table asset by name on first use and
 // kept; a table without an asset stays null (logged once).
 using System.Collections.Generic;
-using UIKit;
 
 namespace GameScripts.GameState
 {

@@ -16,7 +16,6 @@ using System.Globalization;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Net
 {

@@ -3,7 +3,6 @@
 // a socket thread: a MainThreadSignal carries it to the next frame of the script that asked.
 using System;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.Net
 {

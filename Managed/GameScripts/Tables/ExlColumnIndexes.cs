@@ -2,7 +2,6 @@
 // for every class, so loading the tables compiles no method per class.
 using System;
 using System.Reflection;
-using UIKit;
 
 namespace GameScripts.GameState
 {

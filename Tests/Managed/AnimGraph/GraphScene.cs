@@ -3,6 +3,7 @@
 // frame time, the log captured, and every object made destroyed afterwards.
 using System;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -10,7 +11,6 @@ using GameScripts.Sprites;
 using NUnit.Framework;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace AnimGraphTests

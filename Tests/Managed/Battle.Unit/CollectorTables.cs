@@ -1,10 +1,10 @@
 using System;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameStateTests;
 using socket_struct;
-using UIKit;
 
 namespace BattleTests
 {

@@ -4,12 +4,12 @@
 // loads the fixture map of the fixture stage. Everything made and every hub value set is undone
 // afterwards.
 using System;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace BattleTests

@@ -1,4 +1,5 @@
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameStateTests;

@@ -3,6 +3,7 @@
 // the previous scene. Scene loads are recorded, not run: the test host has no build settings.
 using System.Collections;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.Battle;
 using GameScripts.GameData.Items;

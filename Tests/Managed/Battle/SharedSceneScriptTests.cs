@@ -1,6 +1,7 @@
 using System;
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.SceneKit;

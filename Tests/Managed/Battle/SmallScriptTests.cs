@@ -1,5 +1,6 @@
 using System;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Audio;
 using GameScripts.Battle;
 using GameScripts.Net;

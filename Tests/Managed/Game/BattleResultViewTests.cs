@@ -7,7 +7,6 @@ using GameScripts.Screens.BattleViews;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

@@ -5,6 +5,7 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.Audio;
 using GameScripts.Battle;
 using GameScripts.GameData.StageWalk;

@@ -2,6 +2,7 @@
 // the history cap, the channels never shown, private lines, rank tags, clip modes and quick phrases.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Screens.Chat;
 using NUnit.Framework;

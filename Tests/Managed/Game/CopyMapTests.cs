@@ -4,6 +4,7 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;

@@ -6,6 +6,7 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using GameScripts.Screens.Guides;

@@ -3,6 +3,7 @@
 // server) and the pick cells.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;

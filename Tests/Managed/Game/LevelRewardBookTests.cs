@@ -1,6 +1,7 @@
 // The level reward book and its pages: the header by level and points, the claim states from the
 // claimed-level bits, the page turning, the reward cells by type, value text and class, and the
 // claim on the wire whose reply shows claimed in the book and in the level reward panel.
+using GameScripts;
 using GameScripts.GameData;
 using System.Linq;
 using GameScreenBench;

@@ -11,7 +11,6 @@ using GameScripts.Screens.Menu;
 using GameScripts.Screens.Notices;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

@@ -3,6 +3,7 @@
 // captions' pixels read back through a pixel camera before it, at half size).
 using System.Collections.Generic;
 using System.IO;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.GameData.Rankings;
 using GameScripts.Screens.Ranking;

@@ -16,7 +16,6 @@ using GameScripts.Screens.SignIn;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

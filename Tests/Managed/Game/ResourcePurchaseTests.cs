@@ -7,6 +7,7 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Screens.Activity;
 using GameScripts.Screens.Common;

@@ -1,6 +1,7 @@
 // Reward lines over every kind of record, their joining, and the message box they are shown in.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Common;
@@ -8,7 +9,6 @@ using GameScripts.Screens.Notices;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

@@ -4,6 +4,7 @@
 // popup chain leads to the reconnect panel, whose reconnect click reminds after 5 seconds.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Menu;

@@ -6,6 +6,7 @@
 using System.Collections.Generic;
 using System.IO;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Menu;

@@ -3,6 +3,7 @@
 // profession icons and quick start.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Roles;

@@ -6,6 +6,7 @@
 // folder).
 using System.IO;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.Net;
 using GameScripts.Screens.SignIn;
 using NUnit.Framework;

@@ -5,6 +5,7 @@
 using System;
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -12,7 +13,6 @@ using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.SignIn;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

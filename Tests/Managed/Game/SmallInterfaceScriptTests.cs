@@ -2,6 +2,7 @@
 // switch, the repeat entry check with its password form, and the text board.
 using System.Collections;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Screens.Small;

@@ -2,6 +2,7 @@
 // reward dialog text, the condition, and the action button's claim, level gate and allowed targets.
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameData;

@@ -3,6 +3,7 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;

@@ -2,6 +2,7 @@
 // labels, the attempts and their purchase, the list-mode buttons and entering the activity.
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Screens;

@@ -10,7 +10,6 @@ using GameScripts.Screens.Unions;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 using UIKitTestSupport;
 
 namespace GameTests

@@ -16,7 +16,6 @@ using NUnit.Framework;
 using socket_struct;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 using UIKitTestSupport;
 
 namespace GameTests

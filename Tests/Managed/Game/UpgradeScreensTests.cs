@@ -3,6 +3,7 @@
 // three-tab panel.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;

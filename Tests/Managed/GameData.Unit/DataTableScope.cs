@@ -1,11 +1,11 @@
 using System;
 using System.Collections.Generic;
 using System.Reflection;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameStateTests;
 using socket_struct;
-using UIKit;
 
 namespace GameDataTests
 {

@@ -6,7 +6,6 @@ using GameScripts.GameState;
 using GameScripts.Screens.Items;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameDataTests
 {

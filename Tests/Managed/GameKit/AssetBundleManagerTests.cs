@@ -1,11 +1,11 @@
 using System.Collections.Generic;
 using System.IO;
 using System.Linq;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.Net;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameKitTests
 {

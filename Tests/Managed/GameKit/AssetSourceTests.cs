@@ -1,8 +1,8 @@
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.Net;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameKitTests
 {

@@ -3,10 +3,10 @@
 // without a row.
 using System.Collections.Generic;
 using System.Linq;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameNetUnitTests
 {

@@ -5,6 +5,7 @@ using System;
 using System.Collections.Generic;
 using System.Linq;
 using System.Text;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Quests;
@@ -14,7 +15,6 @@ using GameScripts.Net;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameNetTests
 {

@@ -4,12 +4,12 @@
 // reaches the bag and the purse; signed in again, the role, its kit and its purchase are still there.
 using System;
 using System.Linq;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameNetTests;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameServerClientTests
 {

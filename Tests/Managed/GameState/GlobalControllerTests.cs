@@ -5,6 +5,7 @@ using System;
 using System.Collections.Generic;
 using System.Linq;
 using GameNetTests;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;

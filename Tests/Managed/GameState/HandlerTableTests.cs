@@ -5,6 +5,7 @@
 using System;
 using System.Collections.Generic;
 using System.Linq;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Quests;
@@ -16,7 +17,6 @@ using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
 using GameNetTests;
-using UIKit;
 
 namespace GameStateEngineTests
 {

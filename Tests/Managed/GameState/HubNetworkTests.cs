@@ -4,11 +4,11 @@ using System.Collections.Generic;
 using System.Diagnostics;
 using System.Threading;
 using GameNetTests;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameStateEngineTests
 {

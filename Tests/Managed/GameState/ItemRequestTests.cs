@@ -4,6 +4,7 @@ using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using GameNetTests;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
@@ -12,7 +13,6 @@ using GameScripts.Net;
 using GameScripts.Screens.Items;
 using NUnit.Framework;
 using socket_struct;
-using UIKit;
 
 namespace GameStateEngineTests
 {

@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.Threading;
 using System;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.Battle;
 using GameScripts.GameState;
@@ -12,7 +13,6 @@ using GameScripts.Net;
 using GameStateTests;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameStateEngineTests
 {

@@ -11,7 +11,6 @@ using System.IO;
 using GameScripts.GameData;
 using GameScripts.Update;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Assets
 {

@@ -9,7 +9,6 @@ using GameScripts.GameState;
 using GameScripts.Helpers;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {

@@ -4,7 +4,6 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.Xml;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.Battle
 {

@@ -9,7 +9,6 @@ using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {

@@ -4,7 +4,6 @@
 using System;
 using System.Globalization;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.Battle
 {

@@ -9,7 +9,6 @@ using GameScripts.Helpers;
 using GameScripts.SceneKit;
 using TarnuEngine;
 using SpriteAnim;
-using UIKit;
 
 namespace GameScripts.Battle
 {

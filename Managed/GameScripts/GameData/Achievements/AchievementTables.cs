@@ -1,7 +1,6 @@
 // The achievement book's tables: the category table (a slot of the table set) and the achievement
 // table, loaded by asset name on first use. Tests set the fields directly.
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.GameData.Achievements
 {

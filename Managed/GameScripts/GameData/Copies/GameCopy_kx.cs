@@ -3,7 +3,6 @@
 using System;
 using System.Globalization;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.GameData.Copies
 {

@@ -2,7 +2,6 @@
 // of the main interface's unlock pass (condition quest, message, argument) and the guide menu's
 // category table (group, category, label) and entry table.
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.GameData.Guides
 {

@@ -4,7 +4,6 @@
 using System.Collections.Generic;
 using System.Text;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.GameData.Items
 {

@@ -5,7 +5,6 @@ using System.Text;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameData.Items
 {

@@ -1,7 +1,6 @@
 // The working state of the compose window: the recipe shown, the item being composed, and for each
 // of the six material slots its name, how many the main bag holds and the material's record.
 using GameScripts.GameState;
-using UIKit;
 using C = GameScripts.GameState.ExlColumnIndex107;
 
 namespace GameScripts.GameData.Items

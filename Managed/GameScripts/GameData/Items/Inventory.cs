@@ -5,7 +5,6 @@ using System.Globalization;
 using System.Text;
 using GameScripts.GameState;
 using GameScripts.Net;
-using UIKit;
 
 namespace GameScripts.GameData.Items
 {

@@ -1,7 +1,6 @@
 // The item window's actions: which are allowed, what each does, and using an item.
 using GameScripts.GameState;
 using GameScripts.Net;
-using UIKit;
 
 namespace GameScripts.GameData.Items
 {

@@ -5,7 +5,6 @@
 // main bag.
 using System.Collections.Generic;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.GameData.Items
 {

@@ -6,7 +6,6 @@ using System.Collections.Generic;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 using R = GameScripts.GameState.ExlColumnIndex023;
 
 namespace GameScripts.GameData.Items

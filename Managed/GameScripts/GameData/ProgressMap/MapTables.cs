@@ -4,7 +4,6 @@
 // display name of each attribute kind). Tests set the fields directly.
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameData.ProgressMap
 {

@@ -4,7 +4,6 @@ using System;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.GameData.Quests
 {

@@ -6,7 +6,6 @@ using System.Globalization;
 using System.Text;
 using GameScripts.GameState;
 using socket_struct;
-using UIKit;
 using C = GameScripts.GameState.ExlColumnIndex033;
 
 namespace GameScripts.GameData.Quests

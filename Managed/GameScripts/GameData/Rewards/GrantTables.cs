@@ -3,7 +3,6 @@
 // field directly.
 using GameScripts.GameState;
 using socket_struct;
-using UIKit;
 using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.GameData

@@ -3,7 +3,6 @@
 // per level). Tests set the fields directly.
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameData
 {

@@ -5,7 +5,6 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.GameData.StageWalk
 {

@@ -2,7 +2,6 @@
 // node, whose flag marks the stage cleared), and the lookups of the stage a row points to.
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 using C = GameScripts.GameState.ExlColumnIndex043;
 
 namespace GameScripts.GameData.Stages

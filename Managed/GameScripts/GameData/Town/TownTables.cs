@@ -3,7 +3,6 @@
 // texts, and the NPC function table (its required level), loaded by asset name on first use. Tests
 // set the function table directly.
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.GameData.Town
 {

@@ -3,7 +3,6 @@
 using GameScripts.GameData.Achievements;
 using GameScripts.GameData.ProgressMap;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.GameData.Training
 {

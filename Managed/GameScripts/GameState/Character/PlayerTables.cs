@@ -2,7 +2,6 @@
 // experience need, and the player's fraction of it), the title table (two texts and an energy cap
 // per title id) and the game settings table (a value text per key). Tests set the fields directly.
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameState
 {

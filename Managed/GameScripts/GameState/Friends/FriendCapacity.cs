@@ -5,7 +5,6 @@ using System.Collections.Generic;
 using GameScripts.GameData;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameState
 {

@@ -5,7 +5,6 @@
 using System.Collections.Generic;
 using GameScripts.GameState.Activities;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameState
 {

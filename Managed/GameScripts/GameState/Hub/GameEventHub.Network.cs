@@ -4,7 +4,6 @@ using System;
 using System.Globalization;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameState
 {

@@ -107,7 +107,7 @@ namespace GameScripts.GameState
         // The flags of three interface models.
         public static void ResetViewFlags()
         {
-            GameEventHub hub = UIKit.Singleton<GameEventHub>.instance;
+            GameEventHub hub = Singleton<GameEventHub>.instance;
             hub.modelG.flagA = true;
             hub.modelG.flagB = true;
             hub.modelT.flag = false;

@@ -28,7 +28,7 @@ namespace GameScripts.GameState
 
         public int purchaseLimit = GameScripts.Net.ClientConfig.GetInt(PurchaseLimitKey);
 
-        public static int Purchases() { return System.Math.Max(0, UIKit.Singleton<GameEventHub>.instance.GetPlayerCount(GameEventHub.TeamPurchasesCountId)); }
+        public static int Purchases() { return System.Math.Max(0, Singleton<GameEventHub>.instance.GetPlayerCount(GameEventHub.TeamPurchasesCountId)); }
 
         public bool CanBuyAttempt() { return purchaseLimit - Purchases() > 0; }
     }

@@ -11,7 +11,6 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Net
 {

@@ -5,7 +5,6 @@
 // current row every test is false; a row key the table lacks changes nothing.
 using System.Collections.Generic;
 using GameScripts.GameState;
-using UIKit;
 using C = GameScripts.GameState.ExlColumnIndex005;
 
 namespace GameScripts.Net

@@ -8,7 +8,6 @@ using System.Runtime.InteropServices;
 using GameScripts.GameState;
 using GameScripts.Net.AccountWeb;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Net
 {

@@ -4,7 +4,6 @@
 // directly.
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Activity

@@ -6,7 +6,6 @@ using GameScripts.Battle;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.BattleViews
 {

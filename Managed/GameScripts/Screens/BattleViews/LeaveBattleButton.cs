@@ -5,7 +5,6 @@ using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Screens.Notices;
 using TarnuEngine;
-using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace GameScripts.Screens.BattleViews

@@ -5,7 +5,6 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Host
 {

@@ -8,7 +8,6 @@ using GameScripts.Screens.Notices;
 using GameScripts.Screens.Settings;
 using GameScripts.Screens.SignIn.Guest;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Menu
 {

@@ -4,7 +4,6 @@
 using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameState;
-using UIKit;
 using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Rewards

@@ -7,7 +7,6 @@ using GameScripts.Net;
 using GameScripts.Screens.SignIn;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Roles
 {

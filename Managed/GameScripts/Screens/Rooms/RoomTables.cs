@@ -6,7 +6,6 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.Screens.Rooms
 {

@@ -12,7 +12,6 @@ using GameScripts.Net;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Rooms
 {

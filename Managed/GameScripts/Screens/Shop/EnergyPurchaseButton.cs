@@ -11,7 +11,6 @@ using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Shop
 {

@@ -6,7 +6,6 @@
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.SignIn
 {

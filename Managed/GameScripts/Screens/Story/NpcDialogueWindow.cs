@@ -13,7 +13,6 @@ using GameScripts.GameData.Town;
 using GameScripts.GameState;
 using GameScripts.Widgets;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Story
 {

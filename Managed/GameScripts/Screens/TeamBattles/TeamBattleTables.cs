@@ -3,7 +3,6 @@
 // fields directly.
 using GameScripts.GameState;
 using GameScripts.Screens.Rooms;
-using UIKit;
 
 namespace GameScripts.Screens.TeamBattles
 {

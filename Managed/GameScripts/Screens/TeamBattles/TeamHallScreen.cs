@@ -8,7 +8,6 @@ using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rooms;
 using GameScripts.Widgets;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.TeamBattles
 {

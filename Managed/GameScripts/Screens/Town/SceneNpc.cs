@@ -11,7 +11,6 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Town
 {

@@ -7,7 +7,6 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Unions
 {

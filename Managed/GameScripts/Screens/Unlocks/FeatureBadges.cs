@@ -4,7 +4,6 @@ using GameScripts.GameData;
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Screens.Rewards;
-using UIKit;
 
 namespace GameScripts.Screens.Unlocks
 {

@@ -6,7 +6,6 @@
 using System;
 using System.Globalization;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.Screens.Unlocks
 {

@@ -2,7 +2,6 @@
 // player's level.
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Unlocks
 {

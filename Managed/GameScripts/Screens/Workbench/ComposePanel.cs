@@ -8,7 +8,6 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Workbench
 {

@@ -2,7 +2,6 @@
 // open to the player.
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.Screens.Workbench
 {

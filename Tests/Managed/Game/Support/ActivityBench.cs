@@ -3,6 +3,7 @@
 // made from its sample prefab (its Start runs in the first frame).
 using System;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.GameState.Activities;

@@ -6,6 +6,7 @@
 // disposal.
 using System;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
@@ -14,7 +15,6 @@ using GameScripts.Screens.Chapters;
 using GameScripts.Screens.Copies;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScreenBench
 {

@@ -3,6 +3,7 @@
 // made in code around the sample's card, request card and reward row, with its action menu.
 using System;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens;

@@ -4,6 +4,7 @@
 // object for the named steps. The tables, the manager's state and the objects go with the bench.
 using System;
 using System.Reflection;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Guides;

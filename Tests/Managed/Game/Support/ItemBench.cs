@@ -8,6 +8,7 @@ using System.Globalization;
 using System.Linq;
 using System.Threading;
 using GameNetTests;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;

@@ -7,6 +7,7 @@
 //   using (var bench = new ScreenBench()) { ... }
 using System;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;

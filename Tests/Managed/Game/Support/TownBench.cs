@@ -2,6 +2,7 @@
 // table and a talk table of the test's own rows (both put back when the bench goes), the NPC talk
 // panel with its portrait and option rows under the interface root, and NPC figures in the scene.
 using System;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;

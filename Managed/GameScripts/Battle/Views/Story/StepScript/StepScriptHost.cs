@@ -6,7 +6,6 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace GameScripts.Battle

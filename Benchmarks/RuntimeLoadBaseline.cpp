@@ -1,43 +1,21 @@
 // The floor under the player's start-up: the embedded managed runtime started as the engine starts
-// it, loading each assembly named on the command line and every assembly they reference, then
-// enumerating (initialising) every type each loaded assembly defines.
-// Usage: RuntimeLoadBaseline <assembly.dll>...  (prints the counts; run-table times it)
+// it, loading what the player has loaded by its first frame (StartupFirstFrame's list): each
+// assembly named on the command line, then compiling each method of the list read from standard
+// input ("<assembly file> <token>" a line), and nothing more. Prints the process's CPU time (every
+// thread, from exec) once done, as StartupFirstFrame prints the player's.
+// Usage: RuntimeLoadBaseline <assembly.dll>... <methods   (run-table reads "loaded")
 
 #include <cstdio>
-#include <vector>
+#include <ctime>
+#include <map>
+#include <string>
 
 #include <mono/jit/jit.h>
+#include <mono/metadata/appdomain.h>
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/class.h>
 #include <mono/metadata/image.h>
-#include <mono/metadata/metadata.h>
 #include <mono/metadata/mono-config.h>
-#include <mono/metadata/tokentype.h>
-
-namespace
-{
-std::vector<MonoAssembly*> LoadedAssemblies()
-{
-    std::vector<MonoAssembly*> assemblies;
-    mono_assembly_foreach([](void* assembly, void* list) { static_cast<std::vector<MonoAssembly*>*>(list)->push_back(static_cast<MonoAssembly*>(assembly)); },
-                          &assemblies);
-    return assemblies;
-}
-
-// Initialises every type the image defines; returns how many there are.
-int EnumerateTypes(MonoImage* image)
-{
-    int types = 0;
-    const int rows = mono_image_get_table_rows(image, MONO_TABLE_TYPEDEF);
-    for (int row = 1; row <= rows; ++row)
-    {
-        MonoClass* klass = mono_class_get(image, MONO_TOKEN_TYPE_DEF | row);
-        if (klass != nullptr && mono_class_init(klass))
-            ++types;
-    }
-    return types;
-}
-}
 
 int main(int argc, char** argv)
 {
@@ -45,30 +23,30 @@ int main(int argc, char** argv)
     MonoDomain* domain = mono_jit_init_version("tarnu", "v4.0.30319");
     if (domain == nullptr)
         return 1;
+    std::map<std::string, MonoImage*> images;
     for (int i = 1; i < argc; ++i)
     {
-        if (mono_domain_assembly_open(domain, argv[i]) == nullptr)
+        MonoAssembly* assembly = mono_domain_assembly_open(domain, argv[i]);
+        if (assembly == nullptr)
         {
             std::fprintf(stderr, "cannot load %s\n", argv[i]);
             return 1;
         }
+        images[argv[i]] = mono_assembly_get_image(assembly);
     }
-    // References of references, until no new assembly comes in.
-    size_t known = 0;
-    std::vector<MonoAssembly*> assemblies = LoadedAssemblies();
-    while (assemblies.size() != known)
+    char file[4096];
+    unsigned token = 0;
+    int compiled = 0;
+    while (std::scanf("%4095s %u", file, &token) == 2)
     {
-        known = assemblies.size();
-        for (MonoAssembly* assembly : assemblies)
-        {
-            MonoImageOpenStatus status = MONO_IMAGE_OK;
-            mono_assembly_load_references(mono_assembly_get_image(assembly), &status);
-        }
-        assemblies = LoadedAssemblies();
+        auto image = images.find(file);
+        MonoMethod* method = image != images.end() ? mono_get_method(image->second, token, nullptr) : nullptr;
+        if (method != nullptr && mono_compile_method(method) != nullptr)
+            ++compiled;
     }
-    int types = 0;
-    for (MonoAssembly* assembly : assemblies)
-        types += EnumerateTypes(mono_assembly_get_image(assembly));
-    std::printf("%zu assemblies, %d types\n", assemblies.size(), types);
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    std::printf("loaded: %.6f CPU s (%d assemblies, %d methods compiled)\n", static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9,
+                argc - 1, compiled);
     return 0;
 }

@@ -187,6 +187,8 @@ private:
     void FollowWindowSize();
     // One frame; false once the player has ended.
     bool Repaint();
+    // A frame drawn, then shown to the observer; false when either ends the run.
+    bool RepaintObserved();
     // The frame driver (the platform's PlayerRunFrame): a player loop unless paused.
     bool RunFrame();
     void PollEvents();
@@ -296,8 +298,13 @@ int AppController::Start()
     RemoveSplashScreen();
     m_DisplayLink.SetFrameInterval(DisplayFrameIntervalForTarget(GetTargetFrameRate()));
     // The first two frames at once, before the display timer's first tick.
-    m_Running = Repaint() && Repaint();
+    m_Running = RepaintObserved() && RepaintObserved();
     return 0;
+}
+
+bool AppController::RepaintObserved()
+{
+    return Repaint() && (m_Observer == nullptr || m_Observer->AfterFrame(m_Frames));
 }
 
 bool AppController::OpenMainDriver(int api)
@@ -619,9 +626,7 @@ int AppController::Run()
             PrintToConsole("-> applicationWillTerminate()\n");
             break;
         }
-        m_Running = Repaint();
-        if (m_Observer != nullptr && m_Running && !m_Observer->AfterFrame(m_Frames))
-            break;
+        m_Running = RepaintObserved();
     }
     PrintToConsole("Ran %d frames\n", m_Frames);
     if (m_Replay != nullptr)

@@ -15,7 +15,8 @@ public:
     virtual ~FrameObserver() = default;
     // Before the frame's events are polled; false ends the run.
     virtual bool BeforeFrame(int frame) = 0;
-    // After the frame was drawn and presented; false ends the run.
+    // After the frame was drawn and presented, the two drawn at start (before any BeforeFrame)
+    // too; false ends the run.
     virtual bool AfterFrame(int frame) = 0;
     // The process status once the run has ended.
     virtual int ExitStatus() const = 0;

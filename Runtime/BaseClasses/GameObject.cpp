@@ -148,16 +148,6 @@ void GameObject::AttachComponent(Component& component)
     RefreshSupportedMessages();
 }
 
-Component* GameObject::FindComponentExact(int classID)
-{
-    for (size_t i = 0; i < m_Components.size(); ++i)
-    {
-        if (m_Components[i].classID == classID)
-            return m_Components[i].component.Resolve();
-    }
-    return nullptr;
-}
-
 Component* GameObject::FindComponentDerived(int classID)
 {
     for (size_t i = 0; i < m_Components.size(); ++i)

@@ -75,7 +75,16 @@ public:
 
     // Components.
     void AttachComponent(Component& component);
-    Component* FindComponentExact(int classID);
+    // Inline: the scripts' GetComponent of an engine class is this loop over a few entries.
+    Component* FindComponentExact(int classID)
+    {
+        for (size_t i = 0; i < m_Components.size(); ++i)
+        {
+            if (m_Components[i].classID == classID)
+                return m_Components[i].component.Resolve();
+        }
+        return nullptr;
+    }
     Component* FindComponentDerived(int classID);
     int CountComponentsDerived(int classID) const;
     int IndexOfComponent(const Component& component);

@@ -12,11 +12,7 @@ const char* const kSlotClassNames[kManagerSlotCount] = {
 };
 }
 
-ManagerTable& ManagerTable::Instance()
-{
-    static ManagerTable table;
-    return table;
-}
+ManagerTable ManagerTable::s_Table;
 
 void ManagerTable::ResolveClassIDs()
 {

@@ -36,7 +36,9 @@ enum ManagerSlot
 class ManagerTable
 {
 public:
-    static ManagerTable& Instance();
+    // Constant-initialised (no guard to test on each look-up), so valid before any dynamic
+    // initialisation runs.
+    static ManagerTable& Instance() { return s_Table; }
 
     // Engine start, after the message registry is created: each slot's class id from its name.
     void ResolveClassIDs();
@@ -48,6 +50,9 @@ public:
 
     GameManager* m_Managers[kManagerSlotCount] = {};
     int m_ClassIDs[kManagerSlotCount] = {};
+
+private:
+    static ManagerTable s_Table;
 };
 
 inline GameManager* FindGameManager(int slot) { return ManagerTable::Instance().Find(slot); }

@@ -1,6 +1,7 @@
 #include "Runtime/Mono/MonoManager.h"
 
 #include <algorithm>
+#include <map>
 
 #include <mono/metadata/assembly.h>
 #include <mono/metadata/image.h>
@@ -10,6 +11,7 @@
 
 #include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/BaseClasses/PPtrTransfer.h"
+#include "Runtime/Mono/AssemblyImageCheck.h"
 #include "Runtime/Mono/ScriptingMethodFactory_Mono.h"
 #include "Runtime/Scripting/ScriptingExceptionReport.h"
 #include "Runtime/Scripting/ScriptingLog.h"
@@ -46,10 +48,35 @@ struct MonoScriptSet
     std::set<int32_t>* ids;
 };
 
+// The damage of an assembly's bytes, printed with the file's data-relative path; empty when the
+// image is well-formed.
+std::string ReportAssemblyDamage(const std::string& relativePath, const TempEngineString& bytes)
+{
+    const std::string damage = FindAssemblyImageDamage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    if (!damage.empty())
+        PrintToConsole("The assembly file '%s' is damaged: %s\n", relativePath.c_str(), damage.c_str());
+    return damage;
+}
+
+// True when the data folder holds the assembly file and it is damaged (checked once per file: the
+// runtime, which would load it next, aborts on a damaged image).
+bool IsDamagedDataAssembly(const std::string& file, std::map<std::string, bool>& checked)
+{
+    auto known = checked.find(file);
+    if (known != checked.end())
+        return known->second;
+    const std::string relativePath = JoinPath("Managed", file);
+    const std::string path = ResolvePath(relativePath);
+    TempEngineString bytes;
+    const bool damaged = IsRegularFile(path) && (!ReadFileToString(path, bytes) || !ReportAssemblyDamage(relativePath, bytes).empty());
+    checked[file] = damaged;
+    return damaged;
+}
+
 // The name of the first assembly outside the list that image refers to and the runtime cannot load;
 // empty when every such reference loads (a listed assembly reports its own failure). A script
 // assembly whose dependency is damaged would fail on first use.
-std::string FirstUnloadableReference(MonoImage* image, const std::vector<EngineString>& listed)
+std::string FirstUnloadableReference(MonoImage* image, const std::vector<EngineString>& listed, std::map<std::string, bool>& checked)
 {
     const MonoTableInfo* table = mono_image_get_table_info(image, MONO_TABLE_ASSEMBLYREF);
     const int rows = table != nullptr ? mono_table_info_get_rows(table) : 0;
@@ -64,7 +91,7 @@ std::string FirstUnloadableReference(MonoImage* image, const std::vector<EngineS
         if (std::any_of(listed.begin(), listed.end(), [&](const EngineString& entry) { return entry.c_str() == file; }))
             continue;
         MonoImageOpenStatus status = MONO_IMAGE_OK;
-        if (mono_assembly_load_with_partial_name(name, &status) == nullptr)
+        if (IsDamagedDataAssembly(file, checked) || mono_assembly_load_with_partial_name(name, &status) == nullptr)
             return name;
     }
     return std::string();
@@ -203,6 +230,7 @@ int MonoManager::ReloadAssembly(const AssemblyLoadMask& mask)
     LoadAssemblies(mask);
 
     bool failed = false;
+    std::map<std::string, bool> checkedReferences;
     for (size_t i = 0; i < m_AssemblyNames.size() && i < mask.size(); ++i)
     {
         if (!mask[i])
@@ -215,7 +243,7 @@ int MonoManager::ReloadAssembly(const AssemblyLoadMask& mask)
             failed = true;
             continue;
         }
-        const std::string dependency = FirstUnloadableReference(image, m_AssemblyNames);
+        const std::string dependency = FirstUnloadableReference(image, m_AssemblyNames, checkedReferences);
         if (!dependency.empty())
         {
             ScriptingLog(kLogModeScriptAssemblyLoadFailure, GetInstanceID(),
@@ -277,9 +305,11 @@ void MonoManager::LoadAssemblies(AssemblyLoadMask mask)
         if (!ReadFileToString(fullPath, bytes))
             continue;
 
+        // A damaged image is not opened: the runtime would trust its indexes.
         MonoImageOpenStatus status = MONO_IMAGE_OK;
-        MonoImage* image = mono_image_open_from_data_with_name(&bytes[0], static_cast<uint32_t>(bytes.size()), true, &status,
-                                                               false, fullPath.c_str());
+        MonoImage* image = nullptr;
+        if (ReportAssemblyDamage(relativePath, bytes).empty())
+            image = mono_image_open_from_data_with_name(&bytes[0], static_cast<uint32_t>(bytes.size()), true, &status, false, fullPath.c_str());
         if (status != MONO_IMAGE_OK || image == nullptr)
         {
             PrintToConsole("Failed loading assembly %s\n", relativePath.c_str());

@@ -164,13 +164,6 @@ void ScriptingManager::RegisterScript(Object* script)
     m_Scripts.insert(script != nullptr ? script->GetInstanceID() : 0);
 }
 
-ScriptingManager* GetScriptingManagerPtr()
-{
-    return static_cast<ScriptingManager*>(FindGameManager(ManagerContext_MonoManager));
-}
-
-ScriptingManager& GetScriptingManager() { return *GetScriptingManagerPtr(); }
-
 ScriptingClass* FindEngineClass(const char* name, bool quiet)
 {
     MonoManager* manager = GetMonoManagerPtr();

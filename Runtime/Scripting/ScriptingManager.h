@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Runtime/BaseClasses/GameManager.h"
+#include "Runtime/BaseClasses/ManagerTable.h"
 #include "Runtime/Scripting/CommonScriptingClasses.h"
 #include "Runtime/Scripting/GetComponentByType.h"
 #include "Runtime/Scripting/ScriptingTypes.h"
@@ -98,8 +99,9 @@ private:
     IScriptingMethodFactory* m_MethodFactory;
 };
 
-// The manager in ManagerTable slot 5; the Ptr form gives null when the slot is empty.
-ScriptingManager& GetScriptingManager();
-ScriptingManager* GetScriptingManagerPtr();
+// The manager in ManagerTable slot 5; the Ptr form gives null when the slot is empty. Inline:
+// every binding that reaches a script cache asks.
+inline ScriptingManager* GetScriptingManagerPtr() { return static_cast<ScriptingManager*>(FindGameManager(ManagerContext_MonoManager)); }
+inline ScriptingManager& GetScriptingManager() { return *GetScriptingManagerPtr(); }
 // MonoManager::GetEngineClass on the current manager; null without one.
 ScriptingClass* FindEngineClass(const char* name, bool quiet);

@@ -116,6 +116,7 @@ SerializedFile* PersistentManager::GetStream(int32_t fileIndex)
         m_Streams[fileIndex].openFailed = true;
         return nullptr;
     }
+    slot.stream->SetDataFileName(path);
     // Registering the external references may add slots, which moves the slot table.
     PostLoadStream(fileIndex);
     return m_Streams[fileIndex].stream;

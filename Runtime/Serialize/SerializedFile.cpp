@@ -8,6 +8,7 @@
 #include "Runtime/Serialize/FileCacherRead.h"
 #include "Runtime/Serialize/MemoryCacherReadBlocks.h"
 #include "Runtime/Serialize/ReadStreamTransfer.h"
+#include "Runtime/Serialize/UnreadableDataFile.h"
 #include "Runtime/Serialize/SerializeLog.h"
 #include "Runtime/Serialize/SerializedFileMetadata.h"
 
@@ -191,8 +192,11 @@ void SerializedFile::ObjectReader::Load(int32_t localID, int32_t instanceID, boo
         size_t rangeStart = size_t(m_File.m_BasePosition) + entry->byteStart;
         m_Transfer.RetargetReader(*m_File.m_Reader, rangeStart, entry->byteSize, m_File.m_BasePosition);
         object->ReadSerialized(m_Transfer);
+        const bool outOfRange = m_Transfer.HasFailed();
         int readBytes = static_cast<int>(m_Transfer.FinishRange() - rangeStart);
         int expectedBytes = static_cast<int>(entry->byteSize);
+        if ((outOfRange || readBytes != expectedBytes) && !m_File.m_DataFileName.empty())
+            ReportUnreadableDataFile(m_File.m_DataFileName);
         if (readBytes != expectedBytes)
         {
             if (entry->classID == ClassID_MonoBehaviour)

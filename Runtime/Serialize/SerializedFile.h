@@ -75,6 +75,11 @@ public:
     // when a reader exists.
     bool Initialize(uint32_t options);
 
+    // A file of the game's data names itself by this (data-relative) name when an object's data
+    // reads past its range or reads short: the file is damaged (ReportUnreadableDataFile). Files
+    // without one (those over memory: downloads) only log.
+    void SetDataFileName(const std::string& name) { m_DataFileName = name; }
+
     // Produces (when object is null) and reads the object listed under localID; nothing happens
     // for an unlisted or destroyed id.
     void LoadObjectData(int32_t localID, int32_t instanceID, ObjectCreationMode mode, bool persistent, Object*& object);
@@ -142,6 +147,7 @@ private:
     int32_t m_TargetPlatform;
     BlockVector<ExternalReference, 1024> m_Externals;
     CacheReaderBase* m_Reader;
+    std::string m_DataFileName;
     ResourceImage* m_ResourceImages[kResourceImageCount];
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Runtime/BaseClasses/ClassRegistry.h"
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/BaseClasses/ManagerTable.h"
@@ -119,11 +120,36 @@ template void AssetBundle::Transfer(ReadStreamTransfer&);
 template void AssetBundle::Transfer(ReferenceRemapTransfer&);
 template void AssetBundle::Transfer(TypeTreeBuildTransfer&);
 
+std::string FindClassNoBundleMayCarry(const std::string& path)
+{
+    PersistentManager* manager = PersistentManagerInstance();
+    if (manager == nullptr)
+        return std::string();
+    std::string forbidden;
+    manager->Lock();
+    if (const SerializedFile* file = manager->GetSerializedFile(path))
+        for (const ObjectTableEntry& entry : file->GetObjectTable())
+            if (!entry.isDestroyed && ClassRegistry::IsDerivedFrom(entry.classID, ClassID_GameManager))
+            {
+                forbidden = ClassRegistry::ClassIDToName(entry.classID);
+                break;
+            }
+    manager->Unlock();
+    return forbidden;
+}
+
 AssetBundle* FindAssetBundleInFile(const std::string& path)
 {
     PersistentManager* manager = PersistentManagerInstance();
     if (manager == nullptr)
         return nullptr;
+    const std::string forbidden = FindClassNoBundleMayCarry(path);
+    if (!forbidden.empty())
+    {
+        LogBundleError(FormatString("The file '%s' is not read as an asset bundle because it holds a %s, which an asset bundle may not carry.",
+                                    path.c_str(), forbidden.c_str()));
+        return nullptr;
+    }
     int32_t localID = 0;
     if (manager->GetClassIDInFile(path, 1) == ClassID_AssetBundle)
         localID = 1;
@@ -192,6 +218,18 @@ AssetBundle* AssetBundle::CreateFromWebStream(TarnuWebStream* stream, const char
             LogBundleError(FormatString("The asset bundle '%s' can't be loaded because it was not built with the right version or build target.", name));
             return nullptr;
         }
+    }
+    for (const FileStreamEntry& entry : entries)
+    {
+        const std::string forbidden = FindClassNoBundleMayCarry(entry.name);
+        if (forbidden.empty())
+            continue;
+        for (const FileStreamEntry& opened : entries)
+            manager->UnloadStream(opened.name);
+        manager->Unlock();
+        LogBundleError(FormatString("The asset bundle '%s' can't be loaded because its file '%s' holds a %s, which an asset bundle may not carry.",
+                                    name, entry.name.c_str(), forbidden.c_str()));
+        return nullptr;
     }
     manager->Unlock();
 

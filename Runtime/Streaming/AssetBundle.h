@@ -108,8 +108,13 @@ private:
     TarnuWebStream* m_WebStream;
 };
 
-// The bundle object stored at local id 1 or 2 of the serialized file at the path, or null.
+// The bundle object stored at local id 1 or 2 of the serialized file at the path, or null (logged
+// when the file holds a class no bundle may carry).
 AssetBundle* FindAssetBundleInFile(const std::string& path);
+// The registered name of the first class in the file that an asset bundle may not carry: a game
+// manager, global or of a level, whose load would take the place of the game's own (the scripting
+// manager's reloads the script assemblies). Empty when there is none.
+std::string FindClassNoBundleMayCarry(const std::string& path);
 // Destroys every object loaded from the file, then forgets the file's instance ids.
 void UnloadLoadedObjectsOfFile(const std::string& path);
 

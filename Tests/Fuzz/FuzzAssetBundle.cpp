@@ -1,6 +1,7 @@
 // Asset-bundle contents: arbitrary bytes opened as a bundle's serialized file over memory, the
 // bundle object found at local id 1 or 2 and loaded, then its container walked by name and every
-// entry's range of the preload table (and the main asset's) loaded. Seeds are data-writer files.
+// entry's range of the preload table (and the main asset's) loaded; a file holding a game manager is
+// refused before anything of it loads. Seeds are data-writer files.
 #include <cstddef>
 #include <cstdint>
 

@@ -65,6 +65,8 @@ struct ContentChecks
     std::set<std::string> textIdFields;
     std::set<long long> textIds;
     bool textTableRead = false;
+    // A widget's sprite name must be a sprite of the atlas its "atlas" field names.
+    bool spriteNames = true;
 };
 
 // False with one "<file>:<line>:<column>: <object path>: message" per fault in errors.

@@ -17,7 +17,8 @@ void ContentFieldChecks::CheckAll()
                 CheckMessageTargets(file, *root.node);
     CheckResourcePaths();
     CheckTextIds();
-    CheckSpriteNames();
+    if (m_Checks.spriteNames)
+        CheckSpriteNames();
     CheckMaterialProperties();
 }
 

@@ -1,5 +1,5 @@
 // tarnu-datawriter [--managed <folder>] [--dump <folder>] [--resource-fields <file>] [--text-fields <file> --text-table <table>]
-//                  <output folder> <description>...
+//                  [--allow missing-sprites] <output folder> <description>...
 // Writes one serialized file per text description into the output folder, named after the
 // description without its ".txt" extension (mainData.txt -> mainData). Sources of the authoring
 // format (".content", and ".templates" files of templates only) are compiled together into
@@ -7,7 +7,8 @@
 // runtime starts on the assemblies of that folder (the engine assembly and every assembly a
 // description's scripts name), so behaviours are written along their script classes. The
 // resource fields file names, one a line, the script fields whose texts must be resource paths of
-// the build. See Tools/README.md.
+// the build. "--allow missing-sprites" takes a sprite name its atlas lacks (a fixture that shows
+// the missing-sprite fallback on purpose). See Tools/README.md.
 
 #include <cstdio>
 #include <cstdlib>
@@ -153,7 +154,9 @@ int main(int argc, char** argv)
     std::string resourceFieldsFile;
     std::string textFieldsFile;
     std::string textTableFile;
+    std::string allowed;
     const std::map<std::string, std::string*> options = { { "--managed", &managedFolder },
+                                                           { "--allow", &allowed },
                                                            { "--dump", &dumpFolder },
                                                            { "--resource-fields", &resourceFieldsFile },
                                                            { "--text-fields", &textFieldsFile },
@@ -163,15 +166,16 @@ int main(int argc, char** argv)
         *options.at(argv[first]) = argv[first + 1];
         first += 2;
     }
-    if (argc - first < 2 || textFieldsFile.empty() != textTableFile.empty())
+    if (argc - first < 2 || textFieldsFile.empty() != textTableFile.empty() || (!allowed.empty() && allowed != "missing-sprites"))
     {
         std::fprintf(stderr,
                      "usage: %s [--managed <assembly folder>] [--dump <folder>] [--resource-fields <file>]"
-                     " [--text-fields <file> --text-table <table>] <output folder> <description>...\n",
+                     " [--text-fields <file> --text-table <table>] [--allow missing-sprites] <output folder> <description>...\n",
                      argv[0]);
         return 2;
     }
     ContentChecks checks;
+    checks.spriteNames = allowed.empty();
     if (!resourceFieldsFile.empty() && !ReadFieldNames(resourceFieldsFile, checks.resourcePathFields))
     {
         std::fprintf(stderr, "%s: cannot read the resource fields\n", resourceFieldsFile.c_str());

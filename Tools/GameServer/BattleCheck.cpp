@@ -10,8 +10,15 @@ namespace gameserver
 namespace
 {
 
-// Basic attacks: two blows a second at the full attack.
-constexpr int64_t kBasicPercentPerSecond = 200;
+// A critical blow deals at most 1.3 times the attack.
+constexpr int64_t kCriticalMostTenths = 13;
+// The least a wave takes to come once the one before it is down: the walk to it and its monsters'
+// entrance. The stage's tables give no time for it (the client's areas walk on at the hero's pace
+// and its waves stand in them from the start), so it is the allowance the client's fastest wins
+// leave: the highest archer's automatic fight wins the first chapter's copies and the Mine Lord's in
+// 8 to 10 s, of which its blows take under a second; 2 s a wave keeps each of those wins' least
+// time at least 30% below it, for a hand quicker than the automatic fight and a busy machine's frames.
+constexpr int64_t kWaveArrivalMs = 2000;
 // An area blow or skill strikes this many monsters at once at most.
 constexpr int64_t kTargetsAtOnce = 5;
 // The hits a second a chain can grow by.
@@ -46,20 +53,48 @@ const ScoreFamily& FamilyOf(int32_t winCondition)
 
 } // namespace
 
-int64_t DamageReachPerSecond(int32_t level, const std::vector<SkillRule>& skills)
+int64_t BlowDamage(int32_t level, int32_t targetLevel, int64_t defence)
 {
-    return DamageReachPerSecondOnOne(level, skills) * kTargetsAtOnce;
+    const int64_t attack = RoleAttack(level);
+    // A critical and a penetration are rolled against 100 and 200 a level of difference: below the
+    // target's level neither can come.
+    const bool rolls = level >= targetLevel;
+    const int64_t amount = rolls ? attack * kCriticalMostTenths / 10 : attack;
+    const int64_t shielded = rolls ? defence / 2 : defence;
+    return std::max(amount - std::max<int64_t>(0, shielded), LeastBlow(attack));
 }
 
-int64_t DamageReachPerSecondOnOne(int32_t level, const std::vector<SkillRule>& skills)
+int64_t DamageReachPerSecond(const Fighter& fighter) { return DamageReachPerSecondOnOne(fighter) * kTargetsAtOnce; }
+
+int64_t DamageReachPerSecondOnOne(const Fighter& fighter)
 {
-    int64_t attack = RoleAttack(level);
-    // Percent of the attack per 1000 seconds, so that short cooldowns keep their fraction.
-    int64_t permille = kBasicPercentPerSecond * 1000;
-    for (const SkillRule& skill : skills)
-        if (skill.percent > 0)
-            permille += (100 + int64_t(skill.percent)) * 1000 * 1000 / std::max(100, skill.cooldownMs);
-    return attack * permille / (100 * 1000);
+    const int64_t blows = fighter.blows ? fighter.blows->blowsPerKilosecond : 0;
+    return BlowDamage(fighter.level, 0, 0) * blows / 1000;
+}
+
+int64_t LeastKillMs(const std::vector<Fighter>& fighters, int64_t life, int32_t targetLevel, int64_t defence)
+{
+    // Each fighter's share of the target is struck at its own pace: their paces add up.
+    double targetsPerMs = 0;
+    for (const Fighter& fighter : fighters)
+    {
+        const int64_t blows = fighter.blows ? fighter.blows->blowsPerKilosecond : 0;
+        const int64_t damage = BlowDamage(fighter.level, targetLevel, defence);
+        const int64_t needed = (std::max<int64_t>(life, 0) + damage - 1) / damage;
+        if (needed > 0)
+            targetsPerMs += double(blows) / (1000.0 * 1000.0 * double(needed));
+    }
+    if (life <= 0)
+        return 0;
+    return targetsPerMs > 0 ? int64_t(1.0 / targetsPerMs) : INT64_MAX / 4;
+}
+
+int64_t LeastStageMs(const std::vector<MonsterWave>& waves, const std::vector<Fighter>& fighters)
+{
+    int64_t least = 0;
+    for (const MonsterWave& wave : waves)
+        least += kWaveArrivalMs + LeastKillMs(fighters, wave.life, wave.level, wave.defence);
+    return least;
 }
 
 namespace
@@ -96,10 +131,9 @@ int64_t ScoreReach(int32_t winCondition, int32_t seconds, int32_t chain, int32_t
     return std::max(reach, kLowestScore);
 }
 
-std::string CheckDamage(int32_t level, const std::vector<SkillRule>& skills, int64_t damage, int64_t elapsedMs,
-                        int32_t minSeconds)
+std::string CheckDamage(const Fighter& fighter, int64_t damage, int64_t elapsedMs, int32_t minSeconds)
 {
-    return CheckDamageWithinReach(DamageReachPerSecond(level, skills), damage, elapsedMs, minSeconds);
+    return CheckDamageWithinReach(DamageReachPerSecond(fighter), damage, elapsedMs, minSeconds);
 }
 
 std::string CheckDamageWithinReach(int64_t reachPerSecond, int64_t damage, int64_t elapsedMs, int32_t minSeconds)
@@ -123,24 +157,54 @@ std::string CheckLifeWithinReach(int64_t reachPerSecond, int64_t life, int64_t e
     return "";
 }
 
-std::string CheckRoomWin(const CopyRule& stage, int32_t kills, int64_t reachPerSecond, int64_t elapsedMs)
+std::string CheckLeastTime(int64_t leastMs, int64_t elapsedMs)
+{
+    if (elapsedMs < leastMs)
+        return "won in " + std::to_string(elapsedMs) + " ms, the fight takes " + std::to_string(leastMs) + " ms at least";
+    return "";
+}
+
+std::string CheckRoomWin(const CopyRule& stage, int32_t kills, const std::vector<Fighter>& fighters, int64_t elapsedMs)
 {
     int32_t monsters = MonsterCount(stage);
     if (kills < monsters)
         return "won with " + std::to_string(kills) + " kills, the waves hold " + std::to_string(monsters);
-    return CheckLifeWithinReach(reachPerSecond, stage.monsterLife, elapsedMs);
+    return CheckLeastTime(LeastStageMs(stage.waves, fighters), elapsedMs);
 }
 
-std::string CheckStageResult(const CopyRule& copy, int32_t level, const std::vector<SkillRule>& skills,
+std::string CheckGuardWin(const std::vector<MonsterWave>& kills, const Fighter& fighter, int64_t elapsedMs)
+{
+    if (kills.empty())
+        return "won without a kill";
+    return CheckLeastTime(LeastStageMs(kills, {fighter}), elapsedMs);
+}
+
+std::string CheckTeamWin(const std::vector<int64_t>& losses, const std::vector<Fighter>& fighters, int64_t elapsedMs,
+                         int32_t minSeconds)
+{
+    int64_t reach = 0, dealt = 0;
+    for (const Fighter& fighter : fighters)
+        reach += DamageReachPerSecond(fighter);
+    // The AI side's actors are of no table: each foe is taken at its weakest (no level, no defence).
+    MonsterWave foe;
+    for (int64_t loss : losses)
+    {
+        dealt += loss;
+        foe.life = std::max(foe.life, loss);
+    }
+    std::string refusal = CheckDamageWithinReach(reach, dealt, elapsedMs, minSeconds);
+    if (refusal.empty() && foe.life > 0)
+        refusal = CheckLeastTime(LeastStageMs({foe}, fighters), elapsedMs);
+    return refusal;
+}
+
+std::string CheckStageResult(const CopyRule& copy, const Fighter& fighter,
                              const ReportedResult& result, int64_t elapsedMs, int32_t slackSeconds)
 {
     if (result.seconds < 0 || result.chain < 0 || result.score < 0)
         return "negative time, chain or score";
     if (int64_t(result.seconds) * 1000 > elapsedMs + int64_t(slackSeconds) * 1000)
         return "claims " + std::to_string(result.seconds) + " s after " + std::to_string(elapsedMs) + " ms";
-    int32_t minSeconds = MonsterCount(copy) * kFastestSecondsPerMonster;
-    if (result.seconds < minSeconds)
-        return "won in " + std::to_string(result.seconds) + " s, the stage takes " + std::to_string(minSeconds) + " s at least";
     int32_t killed = 0;
     for (const auto& kill : result.kills)
     {
@@ -160,10 +224,11 @@ std::string CheckStageResult(const CopyRule& copy, int32_t level, const std::vec
     const int64_t life = allKilled ? copy.monsterLife : 0;
     if (result.damage != 0 && result.damage < life)
         return "damage " + std::to_string(result.damage) + " below the " + std::to_string(life) + " life of the monsters killed";
-    const int64_t reachPerSecond = DamageReachPerSecond(level, skills);
-    std::string damage = CheckDamageWithinReach(reachPerSecond, result.damage, int64_t(result.seconds) * 1000, 0);
-    if (damage.empty())
-        damage = CheckLifeWithinReach(reachPerSecond, life, int64_t(result.seconds) * 1000);
+    // The monsters that got away take no blows: only a stage won by killing them all has its least time.
+    std::string damage = CheckDamageWithinReach(DamageReachPerSecond(fighter), result.damage, int64_t(result.seconds) * 1000, 0);
+    // The report's whole seconds are the battle's time cut down: its time may be up to a second more.
+    if (damage.empty() && allKilled)
+        damage = CheckLeastTime(LeastStageMs(copy.waves, {fighter}), int64_t(result.seconds) * 1000 + 999);
     if (!damage.empty())
         return damage;
     if (result.chain > int64_t(result.seconds) * kHitsPerSecond)

@@ -1,5 +1,6 @@
 #include "Tools/GameServer/BattleTables.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Tools/GameServer/GameTables.h"
@@ -20,8 +21,9 @@ constexpr int32_t kMonsterContent = 1;
 // The figure that fights for each role class (the client's class numbers, from 0: the warrior, the
 // mage, the archer; the class masks of the items are 1 << class).
 const std::map<int32_t, int32_t> kClassFigure = {{0, 1}, {1, 3}, {2, 2}};
-// A skill effect of this kind strengthens the skill's blow, its first value the percent it adds to the attack.
-constexpr int32_t kDamageEffect = 1;
+// The shortest an attack step takes: the figures' attack clip, three poses of three frames at
+// twenty frames a second; the next step of the chain starts only as it ends.
+constexpr int64_t kShortestStepMs = 450;
 
 
 // Numbers separated by the separator; pieces that are no number are skipped.
@@ -60,7 +62,7 @@ bool BattleTables::Load(const std::string& folder, const GameTables& tables, std
         !privileges.RequireColumns("table005", {"column2", "column5", "column6", "column7"}, error) ||
         !privilegeRows.RequireColumns("privilege", {"stagePurchases"}, error))
         return false;
-    if (!LoadCopies(copies, stages, content, sources, monsters, tables, error) || !LoadSkills(figures, skills, error))
+    if (!LoadCopies(copies, stages, content, sources, monsters, tables, error) || !LoadBlows(folder, figures, skills, error))
         return false;
     for (int32_t id : dungeons.Ids())
     {
@@ -98,8 +100,11 @@ bool BattleTables::LoadCopies(const TextTable& copies, const TextTable& stages, 
     if (!copies.RequireColumns("table031", {kChapterColumn, kSuccessorsColumn, kAfterColumn, "kind"}, error) ||
         !stages.RequireColumns("battle_stage", {"goodstotal", "dropchance", "levelfactor"}, error) ||
         !content.RequireColumns("battle_stage_content", {"stage", "kind", "contentid", "count"}, error) ||
-        !sources.RequireColumns("item_source", {"stage"}, error) || !monsters.RequireColumns("battle_monster", {"life"}, error))
+        !sources.RequireColumns("item_source", {"stage"}, error) ||
+        !monsters.RequireColumns("battle_monster", {"life", "level", "defence"}, error))
         return false;
+    for (int32_t id : monsters.Ids())
+        m_Monsters[id] = MonsterWave{id, 1, monsters.Int(id, "level"), monsters.Int(id, "life"), monsters.Int(id, "defence")};
     for (int32_t id : copies.Ids())
     {
         CopyRule rule;
@@ -123,13 +128,15 @@ bool BattleTables::LoadCopies(const TextTable& copies, const TextTable& stages, 
         if (copy == m_Copies.end() || content.Int(row, "kind") != kMonsterContent)
             continue;
         int32_t monster = content.Int(row, "contentid");
-        if (!monsters.HasRow(monster))
+        MonsterWave wave;
+        if (!WaveOf(monster, content.Int(row, "count"), wave))
         {
             error = "the waves of copy " + std::to_string(copy->first) + " name the missing monster " + std::to_string(monster);
             return false;
         }
-        copy->second.monsters[monster] += content.Int(row, "count");
-        copy->second.monsterLife += int64_t(monsters.Int(monster, "life")) * content.Int(row, "count");
+        copy->second.monsters[monster] += wave.count;
+        copy->second.monsterLife += wave.life * wave.count;
+        copy->second.waves.push_back(wave);
     }
     for (int32_t item : sources.Ids())
     {
@@ -144,14 +151,40 @@ bool BattleTables::LoadCopies(const TextTable& copies, const TextTable& stages, 
     return true;
 }
 
-bool BattleTables::LoadSkills(const TextTable& figures, const TextTable& skills, std::string& error)
+bool BattleTables::LoadBlows(const std::string& folder, const TextTable& figures, const TextTable& skills, std::string& error)
 {
-    if (!figures.RequireColumns("battle_player", {"skillids"}, error) ||
-        !skills.RequireColumns("battle_skill", {"cooldownms", "effect1kind", "effect1value1"}, error))
+    TextTable attacks, emitters, bullets;
+    if (!attacks.Load(folder + "/battle_attack.txt", error) || !emitters.Load(folder + "/battle_emitter.txt", error) ||
+        !bullets.Load(folder + "/battle_bullet.txt", error) ||
+        !figures.RequireColumns("battle_player", {"skillids", "actionstepids"}, error) ||
+        !skills.RequireColumns("battle_skill", {"cooldownms", "emitterid"}, error) ||
+        !attacks.RequireColumns("battle_attack", {"skillid"}, error) ||
+        !emitters.RequireColumns("battle_emitter", {"count1", "bulletid1", "count2", "bulletid2"}, error) ||
+        !bullets.RequireColumns("battle_bullet", {"hitpasses"}, error))
         return false;
+    // The blows an emitter lands on one target: each bullet of its two bursts, once a hit pass.
+    auto emitterBlows = [&](int32_t emitter) -> int64_t {
+        if (!emitters.HasRow(emitter))
+            return 0;
+        int64_t blows = 0;
+        for (const char* burst : {"1", "2"})
+        {
+            int32_t bullet = emitters.Int(emitter, std::string("bulletid") + burst);
+            if (bullets.HasRow(bullet))
+                blows += int64_t(std::max(0, emitters.Int(emitter, std::string("count") + burst))) *
+                         std::max(0, bullets.Int(bullet, "hitpasses"));
+        }
+        return blows;
+    };
     for (const auto& entry : kClassFigure)
     {
-        std::vector<SkillRule>& list = m_ClassSkills[entry.first];
+        ClassBlows& blows = m_ClassBlows[entry.first];
+        std::vector<int32_t> steps = Numbers(figures.Text(entry.second, "actionstepids"), ';');
+        int64_t chainBlows = 0;
+        for (int32_t step : steps)
+            chainBlows += attacks.HasRow(step) ? emitterBlows(attacks.Int(step, "skillid")) : 0;
+        if (!steps.empty())
+            blows.blowsPerKilosecond += chainBlows * 1000 * 1000 / (kShortestStepMs * int64_t(steps.size()));
         for (int32_t skill : Numbers(figures.Text(entry.second, "skillids"), ';'))
         {
             if (!skills.HasRow(skill))
@@ -159,11 +192,10 @@ bool BattleTables::LoadSkills(const TextTable& figures, const TextTable& skills,
                 error = "the battle figure " + std::to_string(entry.second) + " names the missing skill " + std::to_string(skill);
                 return false;
             }
-            SkillRule rule;
-            rule.id = skill;
-            rule.percent = skills.Int(skill, "effect1kind") == kDamageEffect ? skills.Int(skill, "effect1value1") : 0;
-            rule.cooldownMs = std::atoi(skills.Text(skill, "cooldownms").c_str());
-            list.push_back(rule);
+            blows.skillIds.push_back(skill);
+            // A cool-down under the step's pace still waits for its clip.
+            int64_t cooldownMs = std::max<int64_t>(kShortestStepMs, std::atoi(skills.Text(skill, "cooldownms").c_str()));
+            blows.blowsPerKilosecond += emitterBlows(skills.Int(skill, "emitterid")) * 1000 * 1000 / cooldownMs;
         }
     }
     return true;
@@ -174,11 +206,21 @@ const CopyRule* BattleTables::Copy(int32_t id) const
     return FindValue(m_Copies, id);
 }
 
-const std::vector<SkillRule>& BattleTables::ClassSkills(int32_t roleClass) const
+bool BattleTables::WaveOf(int32_t monster, int32_t count, MonsterWave& wave) const
 {
-    static const std::vector<SkillRule> none;
-    auto found = m_ClassSkills.find(roleClass);
-    return found == m_ClassSkills.end() ? none : found->second;
+    const MonsterWave* kind = FindValue(m_Monsters, monster);
+    if (!kind)
+        return false;
+    wave = *kind;
+    wave.count = count;
+    return true;
+}
+
+const ClassBlows& BattleTables::Blows(int32_t roleClass) const
+{
+    static const ClassBlows none;
+    auto found = m_ClassBlows.find(roleClass);
+    return found == m_ClassBlows.end() ? none : found->second;
 }
 
 const DungeonRule* BattleTables::Dungeon(int32_t id) const

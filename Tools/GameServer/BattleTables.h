@@ -1,7 +1,7 @@
 #pragma once
 // What the server knows of copies and battles from the sample's tables: each copy's chapter,
 // successors and predecessor, the monsters of its battle stage's waves, its rewards and drops; the
-// daily limits of the privilege levels; each class's skills (the reach of its damage); and the team
+// daily limits of the privilege levels; each class's blows (the pace of its damage); and the team
 // dungeons of the room lobby.
 
 #include <cstdint>
@@ -16,6 +16,16 @@ namespace gameserver
 
 class GameTables;
 
+// The monsters of one row of a stage's waves: the waves come in their rows' order.
+struct MonsterWave
+{
+    int32_t monster = 0;
+    int32_t count = 0;
+    int32_t level = 0;
+    int64_t life = 0;     // of each
+    int64_t defence = 0;  // of each
+};
+
 struct CopyRule
 {
     int32_t id = 0;
@@ -27,6 +37,7 @@ struct CopyRule
     std::vector<int32_t> successors;
     std::map<int32_t, int32_t> monsters;  // monster kind -> how many the waves hold
     int64_t monsterLife = 0;         // the life of all the monsters the waves hold
+    std::vector<MonsterWave> waves;
     int32_t goodsTotal = 0;          // the stage's gold
     int32_t dropChance = 0;          // of 10000, for one of the drop items
     float levelFactor = 1;           // the stage's experience is its gold times this
@@ -34,11 +45,20 @@ struct CopyRule
     std::vector<int32_t> drops;      // items this copy drops
 };
 
-struct SkillRule
+// How fast a class's battle figure lands blows on one target at most: its attack chain's steps one
+// after another at the pace of the attack clip, and each of its skills whenever its cool-down
+// allows; a step or skill lands as many blows as its emitter's bullets make hit passes.
+struct ClassBlows
 {
-    int32_t id = 0;
-    int32_t percent = 0;  // the percent the skill's blow adds to the attack
-    int32_t cooldownMs = 0;
+    std::vector<int32_t> skillIds;  // in the order of the figure's list (the skill buttons' order)
+    int64_t blowsPerKilosecond = 0;
+};
+
+// One who fights: the role's level and its class's blows.
+struct Fighter
+{
+    int32_t level = 0;
+    const ClassBlows* blows = nullptr;
 };
 
 struct DungeonRule
@@ -68,9 +88,11 @@ public:
     bool Load(const std::string& folder, const GameTables& tables, std::string& error);
 
     const CopyRule* Copy(int32_t id) const;
+    // The monsters of that kind as a wave of that count; false for a kind the tables do not hold.
+    bool WaveOf(int32_t monster, int32_t count, MonsterWave& wave) const;
     const std::map<int32_t, CopyRule>& Copies() const { return m_Copies; }
-    // The skills of a role class's battle figure; empty for an unknown class.
-    const std::vector<SkillRule>& ClassSkills(int32_t roleClass) const;
+    // The blows of a role class's battle figure; none for an unknown class.
+    const ClassBlows& Blows(int32_t roleClass) const;
     const DungeonRule* Dungeon(int32_t id) const;
     const std::map<int32_t, DungeonRule>& Dungeons() const { return m_Dungeons; }
     // The limits of a privilege level; the lowest level's for an unknown one.
@@ -79,10 +101,11 @@ public:
 private:
     bool LoadCopies(const TextTable& copies, const TextTable& stages, const TextTable& content,
                     const TextTable& sources, const TextTable& monsters, const GameTables& tables, std::string& error);
-    bool LoadSkills(const TextTable& figures, const TextTable& skills, std::string& error);
+    bool LoadBlows(const std::string& folder, const TextTable& figures, const TextTable& skills, std::string& error);
 
     std::map<int32_t, CopyRule> m_Copies;
-    std::map<int32_t, std::vector<SkillRule>> m_ClassSkills;
+    std::map<int32_t, MonsterWave> m_Monsters;  // each kind, of count 1
+    std::map<int32_t, ClassBlows> m_ClassBlows;
     std::map<int32_t, DungeonRule> m_Dungeons;
     std::map<int32_t, PrivilegeLimits> m_Limits;
 };

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Tools/GameServer/BattleTables.h"
+
 namespace gameserver
 {
 
@@ -54,7 +56,7 @@ struct DungeonRoom
     std::string hostEnd;
     bool endJudged = false;
     bool endWon = false;
-    int64_t teamReachPerSecond = 0;     // the damage they deal at most
+    std::vector<Fighter> teamStrengths;  // the levels and blows of those who began it
     // A duel of the union war field (the land in the dungeon field, the challenger leading and
     // hosting): the duellists' battles and when it began (both scenes loaded).
     bool duel = false;

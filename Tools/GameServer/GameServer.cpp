@@ -119,7 +119,6 @@ bool GameServer::Open(const GameServerOptions& options, std::string& error)
     settings.teamMinSeconds = options.teamMinSeconds;
     settings.energySeconds = options.energySeconds;
     settings.timedTaskSeconds = options.timedTaskSeconds;
-    settings.timedRewardNotices = options.timedRewardNotices;
     settings.warPreparationSeconds = options.warPreparationSeconds;
     settings.warFightSeconds = options.warFightSeconds;
     settings.drawSeed = options.drawSeed;

@@ -35,7 +35,6 @@ struct GameServerOptions
     int32_t teamMinSeconds = 20;    // the least a room's or a challenge's battle takes
     int32_t energySeconds = 360;    // the time one point of energy takes to refill
     int32_t timedTaskSeconds = 600; // the time a timed task runs; 0: no timed tasks
-    bool timedRewardNotices = true; // the online roles are told of their timed rewards as they come due
     int32_t warPreparationSeconds = -1; // every land's war phases; -1: the land's own
     int32_t warFightSeconds = -1;
     uint32_t drawSeed = 0;          // the reward draws' seed; 0 seeds from the system's random source

@@ -21,7 +21,6 @@ const char kUsage[] =
     "                        [--channel-key-file <file>] [--start-level <n>] [--start-gold <n>]\n"
     "                        [--start-diamonds <n>] [--draw-seed <n>] [--first-quests-done]\n"
     "                        [--account-token-key-file <file>] [--timed-task-seconds <n>]\n"
-    "                        [--timed-reward-notices <0|1>]\n"
     "                        [--war-preparation-seconds <n>] [--war-fight-seconds <n>]\n"
     "                        [--memory-budget-mb <n>] [--frame-seconds <s>] [--sign-in-seconds <s>]\n"
     "                        [--wrong-passwords-per-minute <n>]\n"
@@ -44,8 +43,6 @@ const char kUsage[] =
     "  --first-quests-done makes new roles start with the quests given at creation handed in (a player\n"
     "  past the new role's guide), without their rewards: the start level and gold stand.\n"
     "  --timed-task-seconds sets how long a timed task runs (600 by default; 0: no timed tasks).\n"
-    "  --timed-reward-notices 0 tells no online role of its timed rewards as they come due (they are\n"
-    "  still counted, shown and claimed when asked for); 1, the default, tells them.\n"
     "  --war-preparation-seconds and --war-fight-seconds set how long every land's war prepares (0: not\n"
     "  at all) and fights (at least 1), in place of the lands' own.\n"
     "  --memory-budget-mb bounds what every connection's buffers hold together (512 by default); past\n"
@@ -146,8 +143,6 @@ int main(int argc, char** argv)
             options.drawSeed = static_cast<uint32_t>(number), ++i;
         else if (a == "--timed-task-seconds" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 86400, number))
             options.timedTaskSeconds = static_cast<int32_t>(number), ++i;
-        else if (a == "--timed-reward-notices" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 1, number))
-            options.timedRewardNotices = number == 1, ++i;
         else if (a == "--war-preparation-seconds" && hasValue && serverkit::ParseNumber(argv[i + 1], 0, 86400, number))
             options.warPreparationSeconds = static_cast<int32_t>(number), ++i;
         else if (a == "--war-fight-seconds" && hasValue && serverkit::ParseNumber(argv[i + 1], 1, 86400, number))

@@ -33,6 +33,8 @@ ClassGrowth GrowthOf(int32_t roleClass)
 
 } // namespace
 
+int64_t LeastBlow(int64_t attack) { return std::max<int64_t>(1, attack / kLeastBlowShare); }
+
 int64_t RoleAttack(int32_t level) { return kBaseAttack + kAttackPerLevel * std::max(1, level); }
 
 RoleStrength StrengthOf(int32_t roleClass, int32_t level)
@@ -43,7 +45,7 @@ RoleStrength StrengthOf(int32_t roleClass, int32_t level)
     strength.life = growth.life + growth.lifePerLevel * levels;
     strength.attack = RoleAttack(level);
     strength.defence = growth.defence + growth.defencePerLevel * levels;
-    strength.leastBlow = std::max<int64_t>(1, strength.attack / kLeastBlowShare);
+    strength.leastBlow = LeastBlow(strength.attack);
     strength.power = strength.life / 10 + strength.attack + strength.defence * 2;
     return strength;
 }

@@ -24,6 +24,8 @@ struct RoleStrength
 
 // The attack of a role of that level (the same for every class).
 int64_t RoleAttack(int32_t level);
+// The damage a blow of that attack deals at least, however strong the defence.
+int64_t LeastBlow(int64_t attack);
 RoleStrength StrengthOf(int32_t roleClass, int32_t level);
 // The record's fields: 1 life, 2-4 the least blows, 5/7/9 the attacks and 6/8/10 the defences of
 // the three kinds, 17 the battle power, 19 the second gauge (as much as the life); the rolls' fields (11-16, 18) stay 0.

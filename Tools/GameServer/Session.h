@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 
 #include "Tools/GameServer/RateBucket.h"
@@ -41,10 +40,6 @@ public:
     int64_t energyTold = -1;     // the energy the client was last told
     int64_t energyCheckAt = 0;   // when its refill is looked at again
     int32_t teamCard = 0;    // the team reward granted for the last won team battle, not shown yet
-    // The timed rewards told due on the day, and when to look again.
-    int64_t rewardsToldDay = -1;
-    std::set<int32_t> rewardsTold;
-    int64_t rewardCheckAt = 0;
     int64_t timedTaskValueAt = 0;  // when the running timed task's value is told next
     bool timedTaskFinishTold = false;
     int64_t giftsDay = -1;   // the day of the friend gift marks the client holds, -1 before the first look

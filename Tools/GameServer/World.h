@@ -78,7 +78,6 @@ struct WorldSettings
     int32_t teamMinSeconds = 20;   // the least a room's or a challenge's battle takes
     int32_t energySeconds = 360;   // the time one point of energy takes to refill
     int32_t timedTaskSeconds = 600; // the time a timed task runs; 0: no timed tasks
-    bool timedRewardNotices = true; // the online roles are told of their timed rewards as they come due (11808)
     // The union wars' preparation and fight seconds for every land; -1: each land's own.
     int32_t warPreparationSeconds = -1;
     int32_t warFightSeconds = -1;
@@ -157,8 +156,7 @@ public:
     // Call it after the caller's transaction has ended. False when it cannot be stored.
     bool PostNotice(int64_t roleId, const NoticeRecord& notice);
 
-    // The server's timers at the time now (seconds since 1970): the timed rewards that came due
-    // are told to their online roles (11808), and each server notice falls due for everyone online
+    // The server's timers at the time now (seconds since 1970): each server notice falls due for everyone online
     // on the system channel (10114) every so many seconds from the first tick; the roles whose
     // energy refilled hear their energy (10205).
     void Tick(int64_t now);

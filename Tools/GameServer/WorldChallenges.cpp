@@ -143,8 +143,12 @@ void WorldChallenges::OnChallengeResult(Request& r)
     if (won && elapsed < int64_t(m_Settings.teamMinSeconds) * 1000)
         implausible = "won after " + std::to_string(elapsed) + " ms, the least is " + std::to_string(m_Settings.teamMinSeconds) + " s";
     else if (won && opponentFound)
-        implausible = CheckLifeWithinReach(DamageReachPerSecondOnOne(role.level, m_Tables.Battles().ClassSkills(role.roleClass)),
-                                           StrengthOf(opponent.roleClass, opponent.level).life, elapsed);
+    {
+        const RoleStrength strength = StrengthOf(opponent.roleClass, opponent.level);
+        implausible = CheckLeastTime(LeastKillMs({Fighter{role.level, &m_Tables.Battles().Blows(role.roleClass)}}, strength.life,
+                                                 opponent.level, strength.defence),
+                                     elapsed);
+    }
     bool refused = !implausible.empty();
     Transaction transaction(m_Db);
     BattleOutcome outcome = refused ? BattleOutcome::kRefused : won ? BattleOutcome::kRewarded : BattleOutcome::kLost;

@@ -235,7 +235,7 @@ void WorldCopies::OnStageResult(Request& r)
     }
     std::string implausible =
         !copy ? "the copy is gone from the tables"
-              : CheckStageResult(*copy, role.level, m_Tables.Battles().ClassSkills(role.roleClass), result,
+              : CheckStageResult(*copy, Fighter{role.level, &m_Tables.Battles().Blows(role.roleClass)}, result,
                                  World::NowMs() - battle.startedMs, m_Settings.clockSlackSeconds);
     Transaction transaction(m_Db);
     if (!result.won || !implausible.empty())

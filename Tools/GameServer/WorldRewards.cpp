@@ -65,8 +65,9 @@ WorldRewards::WorldRewards(World& world) : WorldFamily(world)
 {
     Answer(11005, "SocketStruct091", Needs::kRole, &WorldRewards::OnLevelReward);
     Answer(21108, "SocketStruct091", Needs::kRole, &WorldRewards::OnAchievementClaim);
-    // The timed reward panel: opened (the due rewards), claim all, closed (the wait for the next).
-    Answer(11803, nullptr, Needs::kRole, &WorldRewards::OnTimedRewardsDue);
+    // The timed reward panel: opened and closed (its progress and the wait for the next), claim all
+    // (the claimed rewards' list, 11803, which the client shows as received).
+    Answer(11803, nullptr, Needs::kRole, &WorldRewards::OnTimedRewardCountdown);
     Answer(11804, nullptr, Needs::kRole, &WorldRewards::OnTimedRewardsClaim);
     Answer(11805, nullptr, Needs::kRole, &WorldRewards::OnTimedRewardCountdown);
 }
@@ -208,14 +209,6 @@ void WorldRewards::SendTimedRewardCountdown(Session& to, int64_t now)
     Send(to, 11805, NumberMessage(static_cast<int32_t>(wait)));
 }
 
-void WorldRewards::OnTimedRewardsDue(Request& r)
-{
-    SocketStruct081 due;
-    for (const TimedRewardRule* rule : m_World.TimedRewardsDue(r.session, World::NowSeconds()))
-        due.add_field1(rule->id);
-    Send(r.session, 11803, due);
-}
-
 void WorldRewards::OnTimedRewardCountdown(Request& r)
 {
     int64_t now = World::NowSeconds();
@@ -260,9 +253,11 @@ void WorldRewards::OnTimedRewardsClaim(Request& r)
     }
     RoleRecord before = role;
     std::vector<Reward> rewards;
+    SocketStruct081 claimed;
     for (const TimedRewardRule* rule : due)
     {
         rewards.push_back(rule->reward);
+        claimed.add_field1(rule->id);
         if (!m_Store.AddClaim(role.id, kTimedRewardClaim, rule->id, DayOf(now)))
             return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
     }
@@ -276,6 +271,7 @@ void WorldRewards::OnTimedRewardsClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
     m_World.SendRewarded(r.session, before, role, changes);
     Send(r.session, 11804, NumberMessage(static_cast<int32_t>(due.size())));
+    Send(r.session, 11803, claimed);
     SendTimedRewardProgress(r.session, now);
     SendTimedRewardCountdown(r.session, now);
 }

@@ -16,7 +16,6 @@ public:
 private:
     void OnLevelReward(Request& r);
     void OnAchievementClaim(Request& r);
-    void OnTimedRewardsDue(Request& r);
     void OnTimedRewardsClaim(Request& r);
     void OnTimedRewardCountdown(Request& r);
     void SendTimedRewardCountdown(Session& to, int64_t now);

@@ -158,7 +158,7 @@ void WorldRoomBattle::OnRoomResult(Request& r)
     const DungeonRule* dungeon = m_Tables.Battles().Dungeon(battle.stage);
     bool won = body.field1() != 0;
     bool host = room->leader == r.session.roleId;
-    std::string implausible = CheckDamage(role.level, m_Tables.Battles().ClassSkills(role.roleClass), body.field3(),
+    std::string implausible = CheckDamage(Fighter{role.level, &m_Tables.Battles().Blows(role.roleClass)}, body.field3(),
                                           World::NowMs() - battle.startedMs, RoomMinSeconds(*room, battle.stage));
     if (!dungeon)
         implausible = "the dungeon is gone from the tables";
@@ -213,11 +213,11 @@ std::string WorldRoomBattle::RoomWinRefusal(const DungeonRoom& room, const Dunge
     int32_t kills = HostEndKills(room.hostEnd);
     if (kills < 0)
         return "the host told no end of the battle";
-    int64_t reach = 0;
+    std::vector<Fighter> fighters;
     for (int64_t role : room.MemberRoles())
         if (const Session* member = m_Sessions.OfRole(role))
-            reach += DamageReachPerSecond(member->roleLevel, m_Tables.Battles().ClassSkills(member->roleClass));
-    return CheckRoomWin(*stage, kills, reach, elapsedMs);
+            fighters.push_back(Fighter{member->roleLevel, &m_Tables.Battles().Blows(member->roleClass)});
+    return CheckRoomWin(*stage, kills, fighters, elapsedMs);
 }
 
 void WorldRoomBattle::TellRoomEnd(DungeonRoom& room, bool won)

@@ -442,10 +442,10 @@ void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     player->set_field41(m_World.AchievementPoints(role.id));
     // The skills of the role's class, at level 1, in the order of its figure's list (the skill
     // buttons' order).
-    for (const SkillRule& skill : m_Tables.Battles().ClassSkills(role.roleClass))
+    for (int32_t skill : m_Tables.Battles().Blows(role.roleClass).skillIds)
     {
         StructKeyValue* entry = player->add_field42();
-        entry->set_field1(skill.id);
+        entry->set_field1(skill);
         entry->set_field2(1);
     }
     SocketStruct150* back = player->mutable_field34();

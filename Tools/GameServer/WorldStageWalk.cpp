@@ -138,8 +138,11 @@ void WorldStageWalk::OnStageWalkResult(Request& r)
         return Refuse(r.session, kCodeResultRefused, who + " reports the walk's stage " + std::to_string(body.field2()) +
                                                          " without its battle open");
     bool won = body.field7() != 0;
-    std::string implausible = CheckDamage(role.level, m_Tables.Battles().ClassSkills(role.roleClass), body.field8(),
-                                          World::NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
+    const Fighter fighter{role.level, &m_Tables.Battles().Blows(role.roleClass)};
+    const int64_t elapsedMs = World::NowMs() - battle.startedMs;
+    std::string implausible = CheckDamage(fighter, body.field8(), elapsedMs, m_Settings.teamMinSeconds);
+    if (won && implausible.empty())
+        implausible = GuardWinRefusal(body, fighter, elapsedMs);
     BattleOutcome outcome = !won ? BattleOutcome::kLost : implausible.empty() ? BattleOutcome::kRewarded : BattleOutcome::kRefused;
     if (outcome == BattleOutcome::kRewarded)
     {
@@ -163,6 +166,20 @@ void WorldStageWalk::OnStageWalkResult(Request& r)
     SocketStruct234 answer;
     answer.set_field1(walk.stage);
     Send(r.session, 11705, answer);
+}
+
+std::string WorldStageWalk::GuardWinRefusal(const SocketStruct009& body, const Fighter& fighter, int64_t elapsedMs) const
+{
+    std::vector<MonsterWave> kills;
+    for (const StructMonsterCount& kill : body.field6())
+    {
+        MonsterWave wave;
+        if (!m_Tables.Battles().WaveOf(kill.field1(), kill.field2(), wave) || kill.field2() <= 0)
+            return "killed " + std::to_string(kill.field2()) + " of monster " + std::to_string(kill.field1()) +
+                   ", which the tables do not hold";
+        kills.push_back(wave);
+    }
+    return CheckGuardWin(kills, fighter, elapsedMs);
 }
 
 void WorldStageWalk::OnStageWalkBuy(Request& r)

@@ -346,7 +346,7 @@ void WorldTeamHall::OnTeamStart(Request& r)
     Transaction transaction(m_Db);
     std::vector<int64_t> battles;
     int64_t now = World::NowMs();
-    int64_t reach = 0;
+    std::vector<Fighter> strengths;
     for (Session* member : members)
     {
         BattleRecord battle;
@@ -358,13 +358,13 @@ void WorldTeamHall::OnTeamStart(Request& r)
             !m_Battles.BeginBattle(battle))
             return Refuse(r.session, kCodeNotAvailable, "the team battle cannot be stored");
         battles.push_back(battle.id);
-        reach += DamageReachPerSecond(member->roleLevel, m_Tables.Battles().ClassSkills(member->roleClass));
+        strengths.push_back(Fighter{member->roleLevel, &m_Tables.Battles().Blows(member->roleClass)});
     }
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the team battle cannot be stored");
     room->started = true;
     room->teamFighters = room->MemberRoles();
-    room->teamReachPerSecond = reach;
+    room->teamStrengths = strengths;
     SocketStruct092 enter;
     enter.set_field1(kTeamBattleScene);
     for (size_t i = 0; i < members.size(); ++i)
@@ -457,6 +457,7 @@ void WorldTeamHall::OnTeamResult(Request& r)
     // stays on it), every other actor the AI's.
     const std::vector<int64_t>& members = room->teamFighters;
     int64_t dealt = 0, taken = 0;
+    std::vector<int64_t> losses;
     std::string implausible;
     for (const SocketStruct104& loss : body.field1())
     {
@@ -464,10 +465,12 @@ void WorldTeamHall::OnTeamResult(Request& r)
             implausible = "a negative loss of the actor " + std::to_string(loss.field1());
         bool member = std::find(members.begin(), members.end(), loss.field1()) != members.end();
         (member ? taken : dealt) += loss.field2();
+        if (!member)
+            losses.push_back(loss.field2());
     }
     bool won = dealt > taken;
     if (implausible.empty())
-        implausible = CheckDamageWithinReach(room->teamReachPerSecond, dealt, World::NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
+        implausible = CheckTeamWin(losses, room->teamStrengths, World::NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
     std::vector<const TeamRewardRule*> cards = m_Tables.Teams().Rewards(room->teamStage);
     if (implausible.empty() && won && cards.empty())
         implausible = "the team stage " + std::to_string(room->teamStage) + " has no reward";

@@ -1,6 +1,6 @@
-// The server's timers: the timed rewards that come due while a role is online are told to it once
-// a day each, the friend gifts of a day lapse at its end, and the server notices are announced to
-// everyone online at their intervals.
+// The server's timers: the friend gifts of a day lapse at their day's end, and the server notices
+// are announced to everyone online at their intervals. A timed reward that comes due is not told:
+// the client shows its due list as received, so it is told only once claimed.
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/Database.h"
@@ -15,30 +15,12 @@ using namespace socket_struct;
 namespace
 {
 
-constexpr int64_t kRewardCheckSeconds = 15;
 constexpr int32_t kSystemChannel = 0;
 
 } // namespace
 
 void World::Tick(int64_t now)
 {
-    for (Session* session : m_Sessions.Where([this, now](const Session& s) {
-             return m_Settings.timedRewardNotices && s.Playing() && s.rewardCheckAt <= now;
-         }))
-    {
-        session->rewardCheckAt = now + kRewardCheckSeconds;
-        if (session->rewardsToldDay != now / kDaySeconds)
-        {
-            session->rewardsToldDay = now / kDaySeconds;
-            session->rewardsTold.clear();
-        }
-        SocketStruct081 due;
-        for (const TimedRewardRule* rule : TimedRewardsDue(*session, now))
-            if (session->rewardsTold.insert(rule->id).second)
-                due.add_field1(rule->id);
-        if (due.field1_size() > 0)
-            m_Replies.Send(*session, 11808, due);
-    }
     TellEnergyRefills(now);
     TellTimedTaskProgress(now);
     ClearLapsedFriendGifts(now);

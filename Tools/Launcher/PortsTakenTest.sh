@@ -76,3 +76,18 @@ for holder in game accounts; do
   if [ -s "$WORK/holder-$holder.txt" ]; then echo "the $holder port's holder was reached:"; cat "$WORK/holder-$holder.txt"; exit 1; fi
 done
 echo "launcher: taken ports refused"
+
+# With both ports free it starts its servers and the player; the logs' folder, which may be the
+# user's own (scripts/run gives the build folder), keeps the modes of what else it holds.
+mkdir -p "$WORK/started/logs"
+cp "$WORK/player" "$WORK/started/logs/tool"
+printf 'loginPort = %s\naccountServicePort = %s\naccountSigningKey = 0123456789abcdef\nsignInChannel = 0\n' "$(free_port)" "$(free_port)" \
+  >"$WORK/started.cfg"
+HOME="$WORK/started" XDG_DATA_HOME="$WORK/started" TARNU_PLAYER="$WORK/player" TARNU_GAME_SERVER="$GAME_SERVER" \
+  TARNU_ACCOUNT_SERVICE="$ACCOUNT_SERVICE" TARNU_DATA="$WORK/no-data" TARNU_TABLES="$TABLES" \
+  TARNU_LAUNCH_SETTINGS="$WORK/started.cfg" TARNU_LOGS="$WORK/started/logs" \
+  "$LAUNCHER" -batchmode >"$WORK/started/launcher.log" 2>&1 || { cat "$WORK/started/launcher.log"; echo "started: the launcher failed"; exit 1; }
+[ -e "$WORK/player-started" ] || { cat "$WORK/started/launcher.log"; echo "started: the player was not started"; exit 1; }
+[ "$(stat -c %a "$WORK/started/logs/tool")" = 755 ] || { echo "started: the launcher changed the mode of another file of the logs' folder"; exit 1; }
+[ "$(stat -c %a "$WORK/started/tarnu/GameServer/world.db")" = 600 ] || { echo "started: the world is open to others"; exit 1; }
+echo "launcher: free ports started, the logs' folder left as it was"

@@ -4,6 +4,7 @@
 // loads the fixture map of the fixture stage. Everything made and every hub value set is undone
 // afterwards.
 using System;
+using System.Collections.Generic;
 using GameScripts;
 using GameScripts.Assets;
 using GameScripts.Battle;
@@ -62,6 +63,7 @@ namespace BattleTests
         {
             registry = ((GameObject)Object.Clone(Resources.LoadByPath(RegistryPrefab))).GetComponent<ActorRegistry>();
             registry.GameObjectGetter().name = ActorComponent.RegistryObjectName;
+            KeepArcherPlain();
             return registry;
         }
 
@@ -70,7 +72,18 @@ namespace BattleTests
         {
             var made = new GameObject(ActorComponent.RegistryObjectName).AddComponentOfType<T>();
             registry = made;
+            KeepArcherPlain();
             return made;
+        }
+
+        // The fixture stages' archer is a part-less fighter (the monk's plain figure), as the tests
+        // give it the parts they test; the sample's own archer is a hero with the combat parts.
+        void KeepArcherPlain()
+        {
+            if (registry.scene.resourceCache == null)
+                registry.scene.resourceCache = new Dictionary<string, Object>();
+            registry.scene.resourceCache[ActorRegistry.ActorPrefabPrefix + "archer"] =
+                Resources.Load(ActorRegistry.ActorPrefabPrefix + "monk", typeof(GameObject));
         }
 
         public void Frames(int count) { stage.Frames(count); }

@@ -74,4 +74,10 @@ namespace ScriptingFixtures
     {
         public ThrowingConstructor() { throw new NotSupportedException("constructor refused"); }
     }
+
+    // The assembly check's tests find this constant's load (ldc.i4 0x5EEDC0DE) in the method's code.
+    public static class CodeMarker
+    {
+        public static int Value() { return 0x5EEDC0DE; }
+    }
 }

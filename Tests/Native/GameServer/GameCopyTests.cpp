@@ -10,6 +10,7 @@
 
 #include "Tests/Native/GameServer/GamePlayer.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/GameTables.h"
 #include "Tools/GameServer/TextTable.h"
 
 using namespace socket_struct;
@@ -17,7 +18,7 @@ using namespace socket_struct;
 namespace
 {
 
-constexpr int32_t kFirstCopy = 1101;  // 4 wolves (13) and 3 slimes (11): fought in 7 s at least, swept in 14
+constexpr int32_t kFirstCopy = 1101;  // 4 wolves (13) and 3 slimes (11): swept in 14
 constexpr int32_t kSecondCopy = 1102; // opened by the first
 constexpr int32_t kRefusedResult = 2203;
 
@@ -144,7 +145,8 @@ TEST_F(Copies, ResultsAreRewardedOnlyWhenPlausible)
     };
     const Case cases[] = {
         {"a normal win", HonestWin(), true},
-        {"faster than the stage allows", Result(kFirstCopy, 5, 2, 30, 5000, 400, {{13, 4}, {11, 3}}), false},
+        {"faster than the stage allows", Result(kFirstCopy, 4, 2, 30, 5000, 400, {{13, 4}, {11, 3}}), false},
+        {"every kill, no damage, 4 s", Result(kFirstCopy, 4, 3, 0, 0, 549, {{13, 4}, {11, 3}}), false},
         {"damage beyond the role's reach", Result(kFirstCopy, 20, 2, 30, 10000000, 400, {{13, 4}, {11, 3}}), false},
         {"a monster not in the stage", Result(kFirstCopy, 20, 2, 30, 5000, 400, {{20, 1}}), false},
         {"more of a monster than the waves hold", Result(kFirstCopy, 20, 2, 30, 5000, 400, {{13, 9}}), false},
@@ -624,17 +626,28 @@ TEST(CopyScore, TheKillTargetOfEachCopyIsEveryMonsterOfItsWaves)
     EXPECT_GE(checked, 6);
 }
 
-// The life a win had to take bounds its time from below, for one fighter and for a room; the
-// kills a win needs are every monster of the waves unless they may get away.
-TEST(CopyScore, TheKilledMonstersLifeMustFitTheReachInTheTime)
+// The monsters' life, over the fighters' blows, and their waves' coming bound a win's time from
+// below, for one fighter and for a room; the kills a win needs are every monster of the waves
+// unless they may get away.
+TEST(CopyScore, AWinTakesTheTimeItsWavesAndTheFightersBlowsNeed)
 {
     gameserver::CopyRule den;
     den.monsters = {{13, 4}};
     den.monsterLife = 1360;
-    EXPECT_NE(gameserver::CheckRoomWin(den, 4, 100, 12000), "");
-    EXPECT_EQ(gameserver::CheckRoomWin(den, 4, 100, 14000), "");
-    EXPECT_EQ(gameserver::CheckRoomWin(den, 5, 100, 14000), "") << "a room's clear waves add kills";
-    EXPECT_NE(gameserver::CheckRoomWin(den, 3, 1000000, 14000), "") << "a monster left";
+    den.waves = {{13, 4, 1, 340, 5}};
+    const gameserver::ClassBlows blows{{}, 2000};  // two blows a second
+    const gameserver::Fighter weak{1, &blows}, strong{60, &blows};
+    // Level 1: 154 a blow, three blows a wolf; level 60 fells one at a blow.
+    EXPECT_EQ(gameserver::BlowDamage(1, 1, 5), 154);
+    EXPECT_EQ(gameserver::BlowDamage(1, 60, 130), 12) << "below its target's level a blow rolls no critical: the least blow";
+    EXPECT_EQ(gameserver::LeastKillMs({weak}, 340, 1, 5), 1500);
+    EXPECT_EQ(gameserver::LeastKillMs({weak, weak}, 340, 1, 5), 750) << "two fighters' blows add up";
+    // The wave's coming (2 s) and its blows.
+    EXPECT_NE(gameserver::CheckRoomWin(den, 4, {weak}, 3400), "");
+    EXPECT_EQ(gameserver::CheckRoomWin(den, 4, {weak}, 3500), "");
+    EXPECT_NE(gameserver::CheckRoomWin(den, 4, {strong}, 2400), "") << "the wave's coming bounds even the strongest";
+    EXPECT_EQ(gameserver::CheckRoomWin(den, 5, {weak}, 3500), "") << "a room's clear waves add kills";
+    EXPECT_NE(gameserver::CheckRoomWin(den, 3, {strong}, 60000), "") << "a monster left";
     EXPECT_NE(gameserver::CheckLifeWithinReach(100, 1360, -5000), "");
 
     // A stage whose monsters may get away is won with fewer kills than its waves hold.
@@ -644,7 +657,26 @@ TEST(CopyScore, TheKilledMonstersLifeMustFitTheReachInTheTime)
     escaped.stars = 1;
     escaped.score = 100;
     den.winCondition = 2;
-    EXPECT_NE(gameserver::CheckStageResult(den, 10, {}, escaped, 10000, 0), "");
+    EXPECT_NE(gameserver::CheckStageResult(den, weak, escaped, 10000, 0), "");
     den.winCondition = 4;
-    EXPECT_EQ(gameserver::CheckStageResult(den, 10, {}, escaped, 10000, 0), "");
+    EXPECT_EQ(gameserver::CheckStageResult(den, weak, escaped, 10000, 0), "");
+}
+
+// The real client's fastest wins stand: the highest archer's automatic fight (the most blows a
+// second the tables give) wins each of these copies in the seconds its reports gave, and the least
+// time the server allows it stays at least 30% below them, for a quicker hand and a busy machine.
+TEST(CopyScore, TheStrongestRolesFastestWinsKeepTheirMargin)
+{
+    gameserver::GameTables tables;
+    std::string error;
+    ASSERT_TRUE(tables.Load(TARNU_SAMPLE_TABLES, error)) << error;
+    constexpr int32_t kArcher = 2, kHighestLevel = 60;
+    const gameserver::Fighter archer{kHighestLevel, &tables.Battles().Blows(kArcher)};
+    const std::pair<int32_t, int64_t> wins[] = {{1101, 10}, {1102, 11}, {1103, 10}, {1203, 8}};
+    for (const auto& [copy, seconds] : wins)
+    {
+        const gameserver::CopyRule* rule = tables.Battles().Copy(copy);
+        ASSERT_NE(rule, nullptr) << copy;
+        EXPECT_LE(gameserver::LeastStageMs(rule->waves, {archer}) * 10, seconds * 1000 * 7) << "copy " << copy;
+    }
 }

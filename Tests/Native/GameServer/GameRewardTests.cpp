@@ -20,12 +20,12 @@ using namespace socket_struct;
 namespace
 {
 
-std::vector<int64_t> DueRewards(GamePlayer& player)
+// The rewards listed as received (11803), which only a claim brings.
+std::vector<int64_t> ReceivedRewards(GamePlayer& player)
 {
-    player.SendEmpty(11803);
-    SocketStruct081 due;
-    EXPECT_TRUE(player.Await(11803, &due));
-    return std::vector<int64_t>(due.field1().begin(), due.field1().end());
+    SocketStruct081 received;
+    EXPECT_TRUE(player.Await(11803, &received));
+    return std::vector<int64_t>(received.field1().begin(), received.field1().end());
 }
 
 int32_t SecondsToNext(GamePlayer& player)
@@ -65,9 +65,11 @@ TEST(GameTimedRewards, DueByTheMinutesOnlineAndClaimedOnceADay)
         GamePlayer player(world.Port());
         roleId = player.Join("lena", "Lena");
         ASSERT_NE(roleId, 0);
-        EXPECT_TRUE(DueRewards(player).empty());
-        player.SendEmpty(11805);
+        // The panel opened: its progress and its wait, no list of rewards.
+        player.SendEmpty(11803);
+        EXPECT_EQ(Progress(player), "0;5:0,15:0,30:0");
         int32_t wait = SecondsToNext(player);
+        EXPECT_FALSE(player.Saw(11803));
         EXPECT_GT(wait, 290) << "the first reward is for 5 minutes";
         EXPECT_LE(wait, 300);
         player.SendEmpty(11804);
@@ -83,10 +85,10 @@ TEST(GameTimedRewards, DueByTheMinutesOnlineAndClaimedOnceADay)
         GamePlayer player(world.Port());
         ASSERT_TRUE(player.SignIn("lena", "lena-password"));
         ASSERT_TRUE(player.Enter(roleId));
-        EXPECT_EQ(DueRewards(player), (std::vector<int64_t>{1, 2, 3})) << "5, 15 and 30 minutes reached";
-        player.SendEmpty(11805);
-        EXPECT_EQ(Progress(player), "30;5:0,15:0,30:0") << "the minutes capped by the top milestone";
+        player.SendEmpty(11803);
+        EXPECT_EQ(Progress(player), "30;5:0,15:0,30:0") << "5, 15 and 30 minutes reached, the minutes capped by the top milestone";
         EXPECT_GT(SecondsToNext(player), 1190);
+        EXPECT_FALSE(player.Saw(11803)) << "due rewards are not received ones";
         player.SendEmpty(11804);
         SocketStruct185 potions;
         ASSERT_TRUE(player.Await(10215, &potions));
@@ -98,11 +100,11 @@ TEST(GameTimedRewards, DueByTheMinutesOnlineAndClaimedOnceADay)
         SocketStruct092 claimed;
         ASSERT_TRUE(player.Await(11804, &claimed));
         EXPECT_EQ(claimed.field1(), 3);
+        EXPECT_EQ(ReceivedRewards(player), (std::vector<int64_t>{1, 2, 3})) << "the claimed rewards, told once";
         EXPECT_EQ(Progress(player), "40;30:1,60:0,120:0") << "the last three milestones, the first claimed";
         int32_t wait = SecondsToNext(player);
         EXPECT_GT(wait, 1190) << "the next reward is for 60 minutes";
         EXPECT_LE(wait, 1200);
-        EXPECT_TRUE(DueRewards(player).empty());
         player.SendEmpty(11804);
         EXPECT_EQ(player.AwaitRefusal(), 9553) << "claimed twice";
     }
@@ -111,9 +113,9 @@ TEST(GameTimedRewards, DueByTheMinutesOnlineAndClaimedOnceADay)
     GamePlayer player(world.Port());
     ASSERT_TRUE(player.SignIn("lena", "lena-password"));
     ASSERT_TRUE(player.Enter(roleId));
-    EXPECT_TRUE(DueRewards(player).empty()) << "the claims outlast a restart";
     player.SendEmpty(11804);
-    EXPECT_EQ(player.AwaitRefusal(), 9553);
+    EXPECT_EQ(player.AwaitRefusal(), 9553) << "the claims outlast a restart";
+    EXPECT_FALSE(player.Saw(11803));
 }
 
 TEST(GameAchievements, ClaimedOnceWhenReached)

@@ -12,6 +12,10 @@ using namespace socket_struct;
 namespace
 {
 
+// The least a room of the Wolf Den takes to win it: its waves come one after another, the next
+// once the one before is down, and its monsters take the fighters' blows.
+constexpr auto kDenFightTime = std::chrono::milliseconds(8600);
+
 constexpr int32_t kDungeon = 501;  // Wolf Den: level 8, 300 gold
 constexpr int32_t kDungeonGroup = 500;
 constexpr int64_t kMonsterActor = 5000001;
@@ -188,7 +192,7 @@ TEST_F(DungeonRoomPlay, TwoMembersFightAndEachResultIsChecked)
     ASSERT_TRUE(alice->Link().Receive(relayed));
     EXPECT_EQ(relayed.body, BattleEventBody(1000, bob->roleId));
 
-    std::this_thread::sleep_for(1100ms);
+    std::this_thread::sleep_for(kDenFightTime);
     // Bob claims more damage than a level 10 role deals in a second; Alice's result is plausible.
     bob->Send(11311, RoomResult(room, 50000000));
     EXPECT_EQ(bob->AwaitRefusal(), 2203);
@@ -245,7 +249,7 @@ TEST_F(DungeonRoomPlay, AMembersBlowsAndTheAreasAndTheHostsJudgedEndReachEveryon
     EXPECT_EQ(follow.field2(), 3);
 
     // The host's end waits for its result; judged a victory, Bob stops and hears it.
-    std::this_thread::sleep_for(1100ms);
+    std::this_thread::sleep_for(kDenFightTime);
     alice->Link().SendFrame(serverkit::kBattleRelayId, EndBody(1));
     EXPECT_FALSE(bob->Saw(11311, 200ms));
     alice->Send(11311, RoomResult(room, 1000));
@@ -264,7 +268,7 @@ TEST_F(DungeonRoomPlay, AMemberHasNotWonWhatTheHostsRefusedResultLost)
     int32_t room = RoomOfTwo();
     ASSERT_NE(room, 0);
     ASSERT_TRUE(Start(room));
-    std::this_thread::sleep_for(1100ms);
+    std::this_thread::sleep_for(kDenFightTime);
     alice->Send(11311, RoomResult(room, 50000000));
     EXPECT_EQ(alice->AwaitRefusal(), 2203);
     serverkit::Frame end;
@@ -292,7 +296,7 @@ TEST_F(DungeonRoomPlay, TheHostsWinNeedsTheKillsOfTheWaves)
     {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(Start(room));
-        std::this_thread::sleep_for(1100ms);
+        std::this_thread::sleep_for(kDenFightTime);
         if (c.ends)
             alice->Link().SendFrame(serverkit::kBattleRelayId, EndBody(1, c.kills));
         alice->Send(11311, RoomResult(room, 1000));
@@ -309,6 +313,23 @@ TEST_F(DungeonRoomPlay, TheHostsWinNeedsTheKillsOfTheWaves)
     }
 }
 
+// A host's end of every kill, and more, does not make its win: its waves take their time to come
+// and fall, and a win told after a second is refused, the member told a lost end.
+TEST_F(DungeonRoomPlay, AHostsEndOfAThousandKillsBeforeTheWavesCouldFallIsRefused)
+{
+    int32_t room = RoomOfTwo();
+    ASSERT_NE(room, 0);
+    ASSERT_TRUE(Start(room));
+    std::this_thread::sleep_for(1100ms);
+    alice->Link().SendFrame(serverkit::kBattleRelayId, EndBody(1, 1000));
+    alice->Send(11311, RoomResult(room, 0));
+    EXPECT_EQ(alice->AwaitRefusal(), 2203);
+    serverkit::Frame end;
+    ASSERT_TRUE(bob->AwaitFrame(11311, end));
+    EXPECT_EQ(end.body.substr(0, 4), std::string(4, '\0')) << "a lost end";
+    EXPECT_FALSE(alice->Saw(10602, 100ms));
+}
+
 TEST_F(DungeonRoomPlay, OneLeavesMidBattleAndTheOtherFinishes)
 {
     int32_t room = RoomOfTwo();
@@ -323,7 +344,7 @@ TEST_F(DungeonRoomPlay, OneLeavesMidBattleAndTheOtherFinishes)
     ASSERT_TRUE(alice->Await(11309, &freed));
     EXPECT_EQ(freed.field2(), 1);
     EXPECT_EQ(freed.field3(), 4);
-    std::this_thread::sleep_for(1100ms);
+    std::this_thread::sleep_for(kDenFightTime);
     alice->Link().SendFrame(serverkit::kBattleRelayId, EndBody(1));
     alice->Send(11311, RoomResult(room, 1000));
     SocketStruct293 reward;
@@ -412,7 +433,7 @@ TEST_F(DungeonRoomPlay, AChallengeAgainstTheAiIsCheckedAndLogged)
 
     alice->Send(11203, challenge);
     ASSERT_TRUE(alice->Await(11110));
-    std::this_thread::sleep_for(1100ms);
+    std::this_thread::sleep_for(kDenFightTime);
     alice->Send(11204, IntBody(1));
     S2CStructPvaiEnd end;
     ASSERT_TRUE(alice->Await(11203, &end));
@@ -440,8 +461,8 @@ TEST_F(DungeonRoomPlay, AChallengeAgainstTheAiIsCheckedAndLogged)
     EXPECT_EQ(logs.field1(1).field4(), 10);
 }
 
-// The team setting's 20 s is above what two fighters need for the Wolf Den (its seven monsters at
-// 2 s each, shared by two): a win after 7 s is honest.
+// The team setting's 20 s is above what two fighters need for the Wolf Den: a win after its waves'
+// coming and the fighters' blows is honest.
 class DungeonRoomAtTheTeamFloor : public DungeonRoomPlay
 {
 protected:
@@ -456,7 +477,7 @@ TEST_F(DungeonRoomAtTheTeamFloor, AWinAfterTheStagesTimeSharedByTheFightersStand
     int32_t room = RoomOfTwo();
     ASSERT_NE(room, 0);
     ASSERT_TRUE(Start(room));
-    std::this_thread::sleep_for(7100ms);
+    std::this_thread::sleep_for(kDenFightTime);
     alice->Link().SendFrame(serverkit::kBattleRelayId, EndBody(1));
     alice->Send(11311, RoomResult(room, 1000));
     SocketStruct293 reward;
@@ -488,11 +509,33 @@ TEST_F(DungeonRoomPlay, AChallengeWonFasterThanTheOpponentsLifeAllowsIsRefused)
     challenge.set_field1(bobId);
     alice->Send(11203, challenge);
     ASSERT_TRUE(alice->Await(11110));
-    std::this_thread::sleep_for(1100ms);
+    std::this_thread::sleep_for(kDenFightTime);
     alice->Send(11204, IntBody(1));
     EXPECT_EQ(alice->AwaitRefusal(), 2203);
     alice->SendEmpty(11202);
     S2CStructPvaiLogs logs;
     ASSERT_TRUE(alice->Await(11202, &logs));
     EXPECT_EQ(logs.field1_size(), 0) << "a refused win is not logged";
+}
+
+// At the teams' least time of 20 s, a challenge's win still takes the opponent's life: a level 1
+// role's least blows on a level 60 warrior's defence take far longer than 20.5 s.
+TEST_F(DungeonRoomAtTheTeamFloor, AChallengeWonByWaitingPastTheTeamsLeastTimeIsRefused)
+{
+    int64_t aliceId = alice->roleId, bobId = bob->roleId;
+    alice.reset();
+    bob.reset();
+    world.Stop();
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET level = 1 WHERE id = " + std::to_string(aliceId)));
+    ASSERT_TRUE(EditWorldFile(folder.Path() + "/world.db", "UPDATE roles SET level = 60 WHERE id = " + std::to_string(bobId)));
+    ASSERT_TRUE(world.Start());
+    alice = Enter("alice", aliceId);
+    ASSERT_TRUE(alice);
+    SocketStruct064 challenge;
+    challenge.set_field1(bobId);
+    alice->Send(11203, challenge);
+    ASSERT_TRUE(alice->Await(11110));
+    std::this_thread::sleep_for(20500ms);
+    alice->Send(11204, IntBody(1));
+    EXPECT_EQ(alice->AwaitRefusal(), 2203);
 }

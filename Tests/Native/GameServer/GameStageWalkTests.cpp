@@ -12,6 +12,10 @@ namespace
 
 constexpr int32_t kFirstWalkStage = 1000;
 constexpr int32_t kWalkPathSteps = 9;
+constexpr int32_t kSlime = 11;     // level 1, 300 life: two blows of a level 1 role
+constexpr int32_t kMineLord = 20;  // level 5, 1600 life and 20 defence: sixteen blows
+// The least a guard's battle of one slime takes: the walk to it and two blows.
+constexpr auto kSlimeFightTime = std::chrono::milliseconds(2700);
 
 class StageWalk : public ::testing::Test
 {
@@ -46,13 +50,30 @@ protected:
         ASSERT_TRUE(player->Await(id));
     }
 
-    static SocketStruct009 GuardResult(int32_t stage, int32_t damage)
+    static SocketStruct009 GuardResult(int32_t stage, int32_t damage,
+                                       std::initializer_list<std::pair<int32_t, int32_t>> kills = {{kSlime, 1}})
     {
         SocketStruct009 result;
         result.set_field2(stage);
         result.set_field7(1);
         result.set_field8(damage);
+        for (const auto& kill : kills)
+        {
+            StructMonsterCount* entry = result.add_field6();
+            entry->set_field1(kill.first);
+            entry->set_field2(kill.second);
+        }
         return result;
+    }
+
+    // The marker walked from the path's start to the step before the guard.
+    void WalkToGuard()
+    {
+        for (int32_t step = 0; step < kWalkPathSteps - 1; ++step)
+        {
+            Step(11703, step);
+            State();
+        }
     }
 
     TempFolder folder;
@@ -97,7 +118,7 @@ TEST_F(StageWalk, StepsTakeTheDaysActionsAndTheGuardOpensTheNextStage)
     EXPECT_EQ(player->AwaitRefusal(), 2203);  // beyond the role's reach
     player->Send(11704, IntBody(kFirstWalkStage));
     ASSERT_TRUE(player->Await(11704));
-    std::this_thread::sleep_for(1100ms);
+    std::this_thread::sleep_for(kSlimeFightTime);
     player->Send(11705, GuardResult(kFirstWalkStage, 100));
     SocketStruct234 passed;
     ASSERT_TRUE(player->Await(11705, &passed));
@@ -132,4 +153,33 @@ TEST_F(StageWalk, ActionsRunOutAndAreBought)
     player->SendEmpty(11706);
     ASSERT_TRUE(player->Await(11706));
     ExpectState(kFirstWalkStage + 1, 2, 5);
+}
+
+// A guard's win takes what its kills take the role: refused without a kill, with a monster of no
+// table, and before its blows could fell the kill (each after the team's least time).
+TEST_F(StageWalk, AGuardsWinFasterThanItsKillsAllowIsRefused)
+{
+    struct Case
+    {
+        const char* what;
+        std::chrono::milliseconds after;
+        std::initializer_list<std::pair<int32_t, int32_t>> kills;
+    };
+    const Case cases[] = {
+        {"no kill", 1100ms, {}},
+        {"a monster of no table", 1100ms, {{99, 1}}},
+        {"the Mine Lord felled in less than its sixteen blows and the walk to it", kSlimeFightTime, {{kMineLord, 1}}},
+    };
+    WalkToGuard();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        player->Send(11704, IntBody(kFirstWalkStage));
+        ASSERT_TRUE(player->Await(11704));
+        std::this_thread::sleep_for(c.after);
+        player->Send(11705, GuardResult(kFirstWalkStage, 100, c.kills));
+        EXPECT_EQ(player->AwaitRefusal(), 2203);
+    }
+    player->SendEmpty(11701);
+    ExpectState(kFirstWalkStage, kWalkPathSteps - 1, 2);
 }

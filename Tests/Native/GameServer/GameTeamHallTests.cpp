@@ -14,6 +14,8 @@ namespace
 
 constexpr int64_t kTeamMonster = 5000001;
 constexpr int32_t kFirstTeamStage = 71;  // levels 1 to 19
+// The least a won team battle takes: the walk to the foes, then the blows a loss of 100 needs.
+constexpr auto kTeamFightTime = std::chrono::milliseconds(2300);
 
 SocketStruct022 Tally(std::initializer_list<std::pair<int64_t, int32_t>> losses)
 {
@@ -215,7 +217,7 @@ TEST_F(TeamHallPlay, EachWonResultIsRewardedOnceAndALossIsNot)
 {
     ASSERT_NE(RoomOfTwo(), 0);
     ASSERT_TRUE(Start());
-    std::this_thread::sleep_for(1100ms);
+    std::this_thread::sleep_for(kTeamFightTime);
     ExpectRewardedCard(*alice);
     alice->Send(11117, Tally({{kTeamMonster, 100}}));
     EXPECT_EQ(alice->AwaitRefusal(), 2203);
@@ -242,12 +244,29 @@ TEST_F(TeamHallPlay, OneLeavesMidBattleAndTheOtherFinishes)
     SocketStruct084 removed;
     ASSERT_TRUE(alice->Await(11106, &removed));
     EXPECT_EQ(removed.field1(), bobId);
-    std::this_thread::sleep_for(1100ms);
+    std::this_thread::sleep_for(kTeamFightTime);
     // The one gone stays on the team's side: its loss is none of the damage dealt.
     alice->Send(11117, Tally({{kTeamMonster, 100}, {bobId, 200}}));
     ASSERT_TRUE(alice->Await(11112));
     alice->SendEmpty(11114);
     EXPECT_EQ(alice->AwaitRefusal(), 9553);
+}
+
+// A win's greatest loss of one foe takes the members' blows on it after the walk to it: Alice's
+// before the walk is refused, and Bob's of a foe beyond what their blows on one take in the time
+// (though within what they deal over five foes at once).
+TEST_F(TeamHallPlay, AWinFasterThanTheTeamsBlowsOnItsFoesIsRefused)
+{
+    ASSERT_NE(RoomOfTwo(), 0);
+    ASSERT_TRUE(Start());
+    std::this_thread::sleep_for(1100ms);
+    alice->Send(11117, Tally({{kTeamMonster, 100}, {alice->roleId, 10}}));
+    EXPECT_EQ(alice->AwaitRefusal(), 2203);
+    std::this_thread::sleep_for(kTeamFightTime - 1100ms);
+    bob->Send(11117, Tally({{kTeamMonster, 5000}, {kTeamMonster + 1, 100}, {bob->roleId, 10}}));
+    EXPECT_EQ(bob->AwaitRefusal(), 2203);
+    bob->SendEmpty(11114);
+    EXPECT_EQ(bob->AwaitRefusal(), 9553);
 }
 
 TEST_F(TeamHallPlay, TheLeaderKicksMovesAndPassesTheOffice)

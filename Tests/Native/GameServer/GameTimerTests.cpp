@@ -1,5 +1,5 @@
-// The server's timers: timed rewards told to the online role as they come due, once each (unless the
-// notices are off), and the server notices announced on the system channel at their intervals.
+// The server's timers: timed rewards coming due are not told, and the server notices are announced on
+// the system channel at their intervals.
 #include <gtest/gtest.h>
 
 #include "Tests/Native/GameServer/GamePlayer.h"
@@ -7,24 +7,9 @@
 
 using namespace socket_struct;
 
-namespace
-{
-
-std::vector<int64_t> ToldDue(const std::vector<serverkit::Frame>& replies)
-{
-    std::vector<int64_t> ids;
-    for (const serverkit::Frame& frame : FramesOf(replies, 11808))
-    {
-        SocketStruct081 due;
-        EXPECT_TRUE(due.ParseFromString(frame.body));
-        ids.insert(ids.end(), due.field1().begin(), due.field1().end());
-    }
-    return ids;
-}
-
-} // namespace
-
-TEST(GameTimers, TimedRewardsAreToldOnceAsTheyComeDue)
+// A timed reward coming due is not told: the client shows a told list as received, and nothing is
+// received before the claim.
+TEST(GameTimers, TimedRewardsComingDueAreNotToldAsReceived)
 {
     TempFolder folder;
     WorldAtHand world(folder.Path() + "/world.db");
@@ -35,38 +20,13 @@ TEST(GameTimers, TimedRewardsAreToldOnceAsTheyComeDue)
     // The ticks below span a minute of one day: run in the next day when this one is about to end.
     if (86400 - now % 86400 < 120)
         now += 86400 - now % 86400;
-    int64_t day = now / 86400;
-
-    world.World().Tick(now);
-    EXPECT_TRUE(ToldDue(world.Replies()).empty()) << "nothing is due on entering";
-    ASSERT_TRUE(world.Store().AddOnlineSeconds(role, day, 2400));
-    world.World().Tick(now + 5);
-    EXPECT_TRUE(ToldDue(world.Replies()).empty()) << "looked at again only after a while";
-    world.World().Tick(now + 20);
-    EXPECT_EQ(ToldDue(world.Replies()), (std::vector<int64_t>{1, 2, 3}));
-    world.World().Tick(now + 40);
-    EXPECT_TRUE(ToldDue(world.Replies()).empty()) << "each told once";
-    ASSERT_TRUE(world.Store().AddOnlineSeconds(role, day, 1200));
-    world.World().Tick(now + 60);
-    EXPECT_EQ(ToldDue(world.Replies()), (std::vector<int64_t>{4})) << "an hour online";
-}
-
-TEST(GameTimers, NoTimedRewardIsToldWhenTheNoticesAreOff)
-{
-    TempFolder folder;
-    gameserver::WorldSettings settings;
-    settings.timedRewardNotices = false;
-    WorldAtHand world(folder.Path() + "/world.db", settings);
-    ASSERT_TRUE(world.Ready());
-    int64_t role = world.Play("Tam");
-    ASSERT_NE(role, 0);
-    int64_t now = gameserver::World::NowSeconds();
-    if (86400 - now % 86400 < 120)
-        now += 86400 - now % 86400;
     ASSERT_TRUE(world.Store().AddOnlineSeconds(role, now / 86400, 2400));
-    world.World().Tick(now);
-    world.World().Tick(now + 20);
-    EXPECT_TRUE(ToldDue(world.Replies()).empty());
+    for (int64_t at : {now, now + 20, now + 60})
+    {
+        world.World().Tick(at);
+        std::vector<serverkit::Frame> replies = world.Replies();
+        EXPECT_TRUE(FramesOf(replies, 11808).empty() && FramesOf(replies, 11803).empty()) << "at tick +" << at - now;
+    }
 }
 
 TEST(GameTimers, ServerNoticesComeAtTheirIntervals)

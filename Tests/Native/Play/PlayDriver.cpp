@@ -1,7 +1,9 @@
 #include "Tests/Native/Play/PlayDriver.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -9,9 +11,11 @@
 
 #include "Classes/Input/SyntheticInputEvents.h"
 #include "Runtime/BaseClasses/GameObject.h"
+#include "Runtime/BaseClasses/InstanceIDs.h"
 #include "Runtime/GfxDevice/GfxDevice.h"
 #include "Runtime/Input/SDLLibrary.h"
 #include "Runtime/Misc/GameObjectUtility.h"
+#include "Runtime/Misc/Player/LevelSwitching.h"
 #include "Runtime/Misc/Player/PlayerLoop.h"
 #include "Runtime/Misc/Player/Screenshot.h"
 #include "Runtime/Misc/TimeManager.h"
@@ -34,6 +38,24 @@ constexpr const char* kServerMessageNotice = "UI Root/message notice";
 constexpr int kCapturesAgain = 5;
 // The frames a drag moves over between its down and its up.
 constexpr int kDragMoves = 8;
+// A step's wall-clock limit, its hang guard: so far beyond its game time that a busy two-core
+// machine, which runs a play's frames many times slower than 60 a second, does not reach it.
+constexpr double kWallClockGuardFactor = 20;
+constexpr double kLeastWallClockGuard = 120;
+
+// The game's scene between two others while the next one loads: a scene is left only once the
+// level after it is loaded.
+constexpr const char* kLoadingLevel = "Loading";
+
+bool StepHasScenePath(PlayStepKind kind)
+{
+    return kind == kPlayTap || kind == kPlayDrag || kind == kPlayWaitObject || kind == kPlayWaitText || kind == kPlayWaitFilled;
+}
+
+double WallClockGuard(const PlayStep& step)
+{
+    return std::max(step.within * kWallClockGuardFactor, kLeastWallClockGuard);
+}
 
 std::string gFirstErrorLine;
 // The first warning or error line.
@@ -147,9 +169,28 @@ bool PlayDriver::Fail(const std::string& reason)
     return false;
 }
 
+double PlayDriver::StepGameSeconds() const
+{
+    return m_StepFrames * static_cast<double>(kPlayMaximumTimestep);
+}
+
+double PlayDriver::StepWallSeconds() const
+{
+    return std::chrono::duration<double>(Clock::now() - m_StepStart).count();
+}
+
 bool PlayDriver::TimedOut(const PlayStep& step) const
 {
-    return std::chrono::duration<double>(Clock::now() - m_StepStart).count() > step.within;
+    return StepGameSeconds() > step.within || StepWallSeconds() > WallClockGuard(step);
+}
+
+std::string PlayDriver::Within(const PlayStep& step) const
+{
+    std::string limit = " within " + std::to_string(static_cast<int>(step.within)) + " s";
+    if (StepGameSeconds() > step.within)
+        return limit;
+    return limit + " (the wall clock's hang guard of " + std::to_string(static_cast<int>(WallClockGuard(step))) +
+           " s ran out after " + std::to_string(m_StepFrames) + " frames)";
 }
 
 void PlayDriver::NextStep() { JumpTo(m_Current + 1); }
@@ -252,7 +293,7 @@ bool PlayDriver::FindStepPoint(const PlayStep& step, const std::string& path, Ve
         return true;
     if (TimedOut(step))
     {
-        Fail("cannot tap " + Quoted(path) + ": " + refusal + " within " + std::to_string(static_cast<int>(step.within)) + " s");
+        Fail("cannot tap " + Quoted(path) + ": " + refusal + Within(step));
         failed = true;
     }
     return false;
@@ -268,7 +309,7 @@ bool PlayDriver::RunType(const PlayStep& step)
         return true;
     }
     if (TimedOut(step))
-        return Fail("cannot type: " + refusal + " within " + std::to_string(static_cast<int>(step.within)) + " s");
+        return Fail("cannot type: " + refusal + Within(step));
     return true;
 }
 
@@ -391,8 +432,13 @@ bool PlayDriver::RunStepBeforeFrame()
         if (!m_StepStarted)
         {
             m_StepStart = Clock::now();
+            m_StepFrames = 0;
             m_StepStarted = true;
+            NoteStepScene(step);
         }
+        const std::string left = SceneLeft(step);
+        if (!left.empty())
+            return Fail(left);
         switch (step.kind)
         {
         case kPlayTap:
@@ -410,7 +456,27 @@ bool PlayDriver::RunStepBeforeFrame()
             return true;
         case kPlayHoldKey:
             return RunHoldKey(step);
+        case kPlayFrameTime:
+            m_FrameTime = std::chrono::milliseconds(step.count);
+            NextStep();
+            continue;
+        case kPlayMask:
+            m_Masks.push_back(step.subject);
+            NextStep();
+            continue;
         case kPlayCapture:
+        {
+            // The interface's one-shot animations run on the real clock: the capture waits for
+            // them to end, so that it shows the same frame however fast the machine ran.
+            const std::string moving = FindMovingWidget();
+            if (!moving.empty())
+            {
+                if (TimedOut(step))
+                    return Fail("the interface still moves: " + moving + Within(step));
+                return true;
+            }
+            if (!FindMaskBoxes())
+                return false;
             // A server message's notice (unasked, up for a few seconds) is left out of the frame
             // and its layout check, so that neither depends on when the message came.
             m_HiddenNotice = FindActiveObject(kServerMessageNotice);
@@ -420,6 +486,7 @@ bool PlayDriver::RunStepBeforeFrame()
             QueueScreenshot(step.subject + ".png", 0);
             m_CapturePending = true;
             return true;
+        }
         case kPlayMark:
         {
             std::ofstream mark(JoinPath(m_Options.markFolder, step.subject));
@@ -510,7 +577,7 @@ bool PlayDriver::RunStepBeforeFrame()
                 continue;
             }
             if (TimedOut(step))
-                return Fail(reason + " within " + std::to_string(static_cast<int>(step.within)) + " s");
+                return Fail(reason + Within(step));
             ++m_FramesWaited;
             return true;
         }
@@ -518,6 +585,59 @@ bool PlayDriver::RunStepBeforeFrame()
     }
     PrintToConsole("play: %s: all %zu steps held\n", m_Options.scriptName.c_str(), m_Steps.size());
     return false;
+}
+
+bool PlayDriver::FindMaskBoxes()
+{
+    m_MaskBoxes.clear();
+    const auto pixels = [](float value) { return static_cast<int>(std::clamp(value, -1e6f, 1e6f)); };
+    for (const std::string& path : m_Masks)
+    {
+        float left = 0, top = 0, width = 0, height = 0;
+        std::string refusal = FindMaskBox(path, left, top, width, height);
+        if (!refusal.empty())
+            return Fail("cannot mask " + Quoted(path) + ": " + refusal);
+        FrameBox box;
+        box.left = pixels(std::floor(left));
+        box.top = pixels(std::floor(top));
+        box.width = pixels(std::ceil(left + width)) - box.left;
+        box.height = pixels(std::ceil(top + height)) - box.top;
+        m_MaskBoxes.push_back(box);
+    }
+    return true;
+}
+
+void PlayDriver::NoteStepScene(const PlayStep& step)
+{
+    m_StepAncestorID = 0;
+    m_StepAncestorPath.clear();
+    m_StepLevel = GetLoadedLevelIndex();
+    if (!StepHasScenePath(step.kind))
+        return;
+    // The path's parts below its root, deepest first: a root (the interface's root, say) has a
+    // namesake in every level.
+    const size_t root = step.subject.find('/');
+    for (size_t end = step.subject.size(); root != std::string::npos && end > root; end = step.subject.rfind('/', end - 1))
+    {
+        const std::string prefix = step.subject.substr(0, end);
+        if (Tarnu::GameObject* object = FindActiveObject(prefix))
+        {
+            m_StepAncestorID = object->GetInstanceID();
+            m_StepAncestorPath = prefix;
+            return;
+        }
+    }
+}
+
+std::string PlayDriver::SceneLeft(const PlayStep& step) const
+{
+    // The object itself, not one loaded anew from its file: the level it came from is gone.
+    if (m_StepAncestorPath.empty() || FindObjectWithInstanceID(m_StepAncestorID) != nullptr || IsLoadingLevel() ||
+        GetLoadedLevelIndex() == m_StepLevel || GetLoadedLevelName() == kLoadingLevel || FindActiveObject(m_StepAncestorPath) != nullptr)
+        return "";
+    return "the scene of " + Quoted(step.subject) + " was left: " + Quoted(m_StepAncestorPath) +
+           ", which the path leads through, went with it as the level " + Quoted(GetLoadedLevelName()) +
+           " was loaded, and the object can never appear";
 }
 
 bool PlayDriver::FinishCapture(const PlayStep& step)
@@ -536,6 +656,11 @@ bool PlayDriver::FinishCapture(const PlayStep& step)
     std::string frame = JoinPath(GetPersistentDataPath(), step.subject + ".png");
     if (!FileExists(frame))
         return Fail("no frame was written to " + frame);
+    std::string maskError;
+    if (!m_MaskBoxes.empty() && !PaintFrameBoxes(frame, m_MaskBoxes, maskError))
+        return Fail(maskError);
+    m_Masks.clear();
+    m_MaskBoxes.clear();
     PrintToConsole("play: captured %s\n", frame.c_str());
     if (!m_CaptureLayoutFault.empty())
         return Fail(m_CaptureLayoutFault);
@@ -560,12 +685,14 @@ bool PlayDriver::BeforeFrame(int)
     // would go on between two taps a few frames apart), and a quick one waits for the rest.
     GetTimeManager().SetMaximumTimestep(kPlayMaximumTimestep);
     PaceFrame();
+    if (m_StepStarted)
+        ++m_StepFrames;
     return !m_Failed && RunStepBeforeFrame();
 }
 
 void PlayDriver::PaceFrame()
 {
-    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kPlayMaximumTimestep));
+    const auto step = std::max(m_FrameTime, std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(kPlayMaximumTimestep)));
     const Clock::time_point due = m_PacedFrameStart + step;
     if (m_PacedFrameStart != Clock::time_point() && Clock::now() < due)
         std::this_thread::sleep_until(due);

@@ -18,6 +18,7 @@
 #include "Runtime/BaseClasses/GameObject.h"
 #include "Runtime/BaseClasses/PPtr.h"
 #include "Runtime/Math/Vector2.h"
+#include "Tests/Native/Play/PlayFrameCompare.h"
 #include "Tests/Native/Play/PlayScript.h"
 
 struct PlayDriverOptions
@@ -55,7 +56,14 @@ private:
     bool RunType(const PlayStep& step);
     // Empty when the layout holds (its allowed faults printed), else the failure.
     std::string CheckLayout();
+    // The boxes of the capture's masks, in m_MaskBoxes; false when one has none (the step failed).
+    bool FindMaskBoxes();
     bool FinishCapture(const PlayStep& step);
+    // Notes the object the step's path leads through (below its root) as the step begins, for
+    // SceneLeft.
+    void NoteStepScene(const PlayStep& step);
+    // Non-empty when the step's object can never appear: the scene it lived in was left.
+    std::string SceneLeft(const PlayStep& step) const;
     // Starts timing the next frame of a measure, or prints the measure once its frames ran.
     // Holds a frame that came quicker than a 60th of a second until that much has passed.
     void PaceFrame();
@@ -72,13 +80,21 @@ private:
     void NextStep();
     void JumpTo(size_t step);
     bool Fail(const std::string& reason);
+    // A step's limit counts game time: the frames it has been running (each a 60th of a second of
+    // the game's clock, however long it took). The wall clock only guards against a hang, with a
+    // limit wide enough for a busy two-core machine.
+    double StepGameSeconds() const;
+    double StepWallSeconds() const;
     bool TimedOut(const PlayStep& step) const;
+    // " within <n> s" for a failure, naming the hang guard when it was the wall clock that ran out.
+    std::string Within(const PlayStep& step) const;
     std::string Describe(size_t index) const;
 
     std::vector<PlayStep> m_Steps;
     PlayDriverOptions m_Options;
     size_t m_Current = 0;
     Clock::time_point m_StepStart;
+    int m_StepFrames = 0;  // the frames run since the current step started
     Clock::time_point m_PacedFrameStart;
     bool m_StepStarted = false;
     bool m_FingerDown = false;
@@ -93,6 +109,14 @@ private:
         std::string path, reason;
     };
     std::vector<AllowedLayout> m_AllowedLayout;
+    std::vector<std::string> m_Masks;     // the paths the next capture masks
+    std::vector<FrameBox> m_MaskBoxes;    // their boxes at the pending capture
+    // The deepest object below its root that the current step's path leads through as it began,
+    // its path and the level then loaded; no path when there was none.
+    int m_StepAncestorID = 0;
+    std::string m_StepAncestorPath;
+    int m_StepLevel = -1;
+    Clock::duration m_FrameTime {};  // the least wall time of a frame ("frame time")
     int m_FramesWaited = 0;
     bool m_Failed = false;
     Vector2f m_TapPoint;

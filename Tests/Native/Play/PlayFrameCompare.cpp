@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -90,4 +91,27 @@ FrameComparison CompareFrames(const std::string& framePath, const std::string& r
     result.reason = std::to_string(result.differing) + " of " + std::to_string(count) + " pixels differ from " + referencePath;
     result.reason += WriteRGBA(diffPath, diff) ? "; the diff is " + diffPath : "; the diff could not be written to " + diffPath;
     return result;
+}
+
+bool PaintFrameBoxes(const std::string& path, const std::vector<FrameBox>& boxes, std::string& error)
+{
+    RGBAImage frame;
+    if (!ReadRGBA(path, frame))
+    {
+        error = "the frame " + path + " could not be read";
+        return false;
+    }
+    const int width = static_cast<int>(frame.width), height = static_cast<int>(frame.height);
+    for (const FrameBox& box : boxes)
+        for (int y = std::max(box.top, 0); y < std::min(box.top + box.height, height); ++y)
+            for (int x = std::max(box.left, 0); x < std::min(box.left + box.width, width); ++x)
+            {
+                unsigned char* pixel = &frame.pixels[(static_cast<size_t>(y) * frame.width + x) * 4];
+                std::copy(kPlayMaskColour, kPlayMaskColour + 3, pixel);
+                pixel[3] = 255;
+            }
+    if (WriteRGBA(path, frame))
+        return true;
+    error = "the masked frame " + path + " could not be written";
+    return false;
 }

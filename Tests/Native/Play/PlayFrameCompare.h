@@ -5,6 +5,7 @@
 // differing pixels red.
 
 #include <string>
+#include <vector>
 
 constexpr int kPlayChannelTolerance = 40;
 
@@ -17,3 +18,14 @@ struct FrameComparison
 
 FrameComparison CompareFrames(const std::string& framePath, const std::string& referencePath, int perThousand,
                               const std::string& diffPath);
+
+// A rectangle of a frame in pixels from its top left.
+struct FrameBox
+{
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Paints the boxes (clipped to the frame) in kPlayMaskColour into the PNG file; false with the
+// reason when it could not be read or written.
+constexpr unsigned char kPlayMaskColour[3] = { 255, 0, 255 };
+bool PaintFrameBoxes(const std::string& path, const std::vector<FrameBox>& boxes, std::string& error);

@@ -126,11 +126,11 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
         return "";
     }
     if (n == 2 && (verb == "tap" || verb == "type" || verb == "key" || verb == "mark" || verb == "capture" || verb == "dump" ||
-                   verb == "hide"))
+                   verb == "hide" || verb == "mask"))
     {
         step.subject = words[1];
         step.kind = verb == "tap" ? kPlayTap : verb == "type" ? kPlayType : verb == "key" ? kPlayKey : verb == "mark" ? kPlayMark
-                  : verb == "dump" ? kPlayDump : verb == "hide" ? kPlayHide : kPlayCapture;
+                  : verb == "dump" ? kPlayDump : verb == "hide" ? kPlayHide : verb == "mask" ? kPlayMask : kPlayCapture;
         if (step.kind == kPlayKey && KeyNamed(step.subject) == SDLK_UNKNOWN)
             return NoKeyNamed(step.subject);
         if (step.kind == kPlayType && !FitsTextEvent(step.subject))
@@ -145,6 +145,15 @@ std::string ParseStep(std::vector<std::string> words, PlayStep& step)
         step.kind = kPlayDrag;
         step.subject = words[1];
         step.text = words[2];
+        return "";
+    }
+    if (verb == "frame" && n == 3 && words[1] == "time")
+    {
+        double milliseconds = 0;
+        if (!ParseNumber(words[2], milliseconds) || milliseconds < 0 || milliseconds > 10000)
+            return "\"frame time\" wants 0 to 10000 milliseconds";
+        step.kind = kPlayFrameTime;
+        step.count = static_cast<int>(milliseconds);
         return "";
     }
     if (verb == "measure" && n == 3)

@@ -1,7 +1,13 @@
 #pragma once
 // A play script: the steps a scripted player takes, one a line. Arguments are words or texts in
 // double quotes (with \" and \\); '#' starts a comment line. A step that waits takes a time limit in
-// seconds after "within" (10 when none is given).
+// seconds of game time after "within" (10 when none is given): the frames it runs, each a 60th of
+// a second of the game's clock however long it took, so that a loaded machine's slow frames do not
+// fail it; the wall clock only guards against a hang (twenty times the limit, two minutes at least).
+// A step on a path whose scene is left fails at once: when an object the path leads through (below
+// its root) was there as the step began and a level load took it, with no object at that part of
+// the path in the level loaded after it (the game's loading scene between two scenes aside), the
+// object can never appear.
 //   tap "<path>"                  the object at that scene path, at the centre of its box on the screen, once
 //                                 a player could tap it there: active, drawing something seen, on the screen
 //                                 and reached by the interface's hit test (else the step fails, naming why)
@@ -24,10 +30,18 @@
 //   wait seconds <s>              s seconds pass on the wall clock, however many frames that takes (a
 //                                 fighter's rhythm: the battle's monsters decide on the server's clock,
 //                                 which a loaded machine does not slow as it slows the frames)
+//   frame time <ms>               from here on each frame lasts at least that many milliseconds of
+//                                 the wall clock, as on a loaded machine (the driver's own cases)
 //   mark "<name>"                 sets a mark other players wait for
 //   capture "<name>" [tolerance <pixels per thousand>]
-//                                 the frame to <name>.png, compared with the reference of that name;
-//                                 the layout is checked as well
+//                                 the frame to <name>.png, compared with the reference of that name,
+//                                 once the interface's one-shot animations (transitions and springs,
+//                                 which run on the real clock) have ended; the layout is checked as well
+//   mask "<path>"                 the next capture paints the box on the screen of what the object at
+//                                 that path draws (its widgets, else its collider) in one flat colour,
+//                                 in the frame it compares and in the reference it records: a part
+//                                 that follows the machine's pace (a timer, a clock, a scrolled
+//                                 backdrop) is left out of the comparison; masks add up until then
 //   check layout                  no layout fault on the screen (texts outside their boxes, broken inside
 //                                 a word or over other texts, interactive widgets partly off screen, a
 //                                 missing sprite or texture or a whole atlas sheet drawn, a window open
@@ -77,7 +91,9 @@ enum PlayStepKind
     kPlayWaitMark,
     kPlayWaitFrames,
     kPlayWaitSeconds,
+    kPlayFrameTime,
     kPlayMark,
+    kPlayMask,
     kPlayCapture,
     kPlayNoErrors,
     kPlayNoWarnings,
@@ -101,7 +117,7 @@ struct PlayStep
     std::string subject;      // the path, text, key, mark or capture name
     std::string text;         // the expected text of "wait text", the target path of "drag", the reason of "allow layout"
     float x = 0, y = 0;       // the point of "tap at" and "hold at"
-    int count = 0;            // frames of "wait frames", "hold at", "hold key" and "measure", particles of "particles"; pixels per thousand of "capture"
+    int count = 0;            // frames of "wait frames", "hold at", "hold key" and "measure", particles of "particles"; pixels per thousand of "capture"; milliseconds of "frame time"
     double within = 10;
     double seconds = 0;       // the time of "wait seconds"
     size_t jump = 0;          // a block's first step ("repeat until", "expect"): the index of its end; its end: the index of that step

@@ -95,6 +95,16 @@ TEST(PlayScript, ReadsEachStepWithItsArgumentsAndLimit)
     EXPECT_EQ("d", steps[2].subject);
     EXPECT_EQ(3, steps[2].count);
     EXPECT_EQ(kPlayNoWarnings, steps[3].kind);
+
+    // A capture's mask and the driver's slowed frames.
+    ASSERT_TRUE(ParsePlayScript("mask \"UI Root/clock\"\n"
+                                "frame time 100\n",
+                                "t.play", steps));
+    ASSERT_EQ(2u, steps.size());
+    EXPECT_EQ(kPlayMask, steps[0].kind);
+    EXPECT_EQ("UI Root/clock", steps[0].subject);
+    EXPECT_EQ(kPlayFrameTime, steps[1].kind);
+    EXPECT_EQ(100, steps[1].count);
 }
 
 TEST(PlayScript, RefusesBadLinesNamingTheLine)
@@ -130,6 +140,9 @@ TEST(PlayScript, RefusesBadLinesNamingTheLine)
         {"allow layout \"UI Root/chat\"", "\"allow layout\" wants a widget path and the reason"},
         {"allow layout \"UI Root/chat\" \"\"", "\"allow layout\" wants a widget path and the reason"},
         {"check", "not a step"},
+        {"frame time -1", "\"frame time\" wants 0 to 10000 milliseconds"},
+        {"frame time", "not a step"},
+        {"mask", "not a step"},
     };
     for (const Case& c : cases)
     {

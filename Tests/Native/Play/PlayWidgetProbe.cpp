@@ -17,6 +17,8 @@ struct ProbeMethods
     MonoMethod* tapPoint = nullptr;
     MonoMethod* focusedField = nullptr;
     MonoMethod* layoutFaults = nullptr;
+    MonoMethod* maskBox = nullptr;
+    MonoMethod* moving = nullptr;
 };
 
 MonoMethod* Method(MonoImage* image, const char* className, const char* name, int parameters)
@@ -41,7 +43,10 @@ ProbeMethods& Probe()
     probe.tapPoint = Method(image, "TapCheck", "TapPoint", 3);
     probe.focusedField = Method(image, "TapCheck", "FocusedField", 0);
     probe.layoutFaults = Method(image, "LayoutCheck", "Faults", 0);
-    if (probe.tapPoint == nullptr || probe.focusedField == nullptr || probe.layoutFaults == nullptr)
+    probe.maskBox = Method(image, "CaptureMask", "MaskBox", 5);
+    probe.moving = Method(image, "Settling", "Moving", 0);
+    if (probe.tapPoint == nullptr || probe.focusedField == nullptr || probe.layoutFaults == nullptr || probe.maskBox == nullptr ||
+        probe.moving == nullptr)
         probe.error = "the probe " TARNU_PLAY_PROBE_ASSEMBLY " lacks its methods";
     return probe;
 }
@@ -93,6 +98,21 @@ std::string CheckFocusedField()
     std::string result;
     Invoke(Probe().focusedField, nullptr, result);
     return result;
+}
+
+std::string FindMaskBox(const std::string& path, float& left, float& top, float& width, float& height)
+{
+    left = top = width = height = 0;
+    void* parameters[] = { NewManagedStringUTF8(path.c_str()), &left, &top, &width, &height };
+    std::string result;
+    Invoke(Probe().maskBox, parameters, result);
+    return result;
+}
+
+std::string FindMovingWidget()
+{
+    std::string result;
+    return Invoke(Probe().moving, nullptr, result) ? result : "the probe could not look: " + result;
 }
 
 bool FindLayoutFaults(std::vector<std::string>& faults, std::string& error)

@@ -9,10 +9,12 @@
 # stopped so before the players start; with --no-server no server runs and the sign-in port is one
 # nothing listens on.
 #   RunPlay.sh <tarnu-play> <game server> <data writer> <assembly folder> <sample data folder>
-#              <sample source folder> <work folder> <reference folder> [--size <w>x<h>] [--no-server]
+#              <sample source folder> <work folder> <reference folder> [--time-limit <s>] [--size <w>x<h>] [--no-server]
 #              [--server-late] [--fixture-level <level .content>] [--channel <n>]
 #              [--world <sql file>] [--scene-data <copy id> <json file>] [--server-options "<options>"]
 #              [--account-service <account service>] <script>...
+# --time-limit is the seconds the servers live at most (300 unless given): the test's own limit, so
+# that a run slowed by a loaded machine keeps its server to the end.
 # --size is the players' window (1024x768 unless given); the captures are compared with the
 # references of that size, <reference folder>/<w>x<h>/<name>.png.
 # --fixture-level plays that level source (named as the sample's level it replaces, level0.content
@@ -36,7 +38,11 @@ PLAYER=$(realpath "$1") SERVER=$2 WRITER=$3 MANAGED=$4 SAMPLE=$(realpath "$5") S
 REFERENCES=$(realpath "$8")
 shift 8
 
-SERVE=1 CHANNEL="" SERVER_OPTIONS=() LATE=0 SIZE=1024x768
+SERVE=1 CHANNEL="" SERVER_OPTIONS=() LATE=0 SIZE=1024x768 TIME_LIMIT=300
+if [ "${1:-}" = --time-limit ]; then
+  TIME_LIMIT=$2
+  shift 2
+fi
 if [ "${1:-}" = --size ]; then
   SIZE=$2
   shift 2
@@ -102,7 +108,7 @@ if [ -n "$ACCOUNTS" ]; then
   : >"$WORK/accounts.log"
   "$ACCOUNTS" --port 0 --db "$WORK/accounts/accounts.db" --certificate "$WORK/accounts/service.pem" \
     --key "$WORK/accounts/service.key" --signing-key-file "$WORK/accounts/signing.key" \
-    --token-key-file "$WORK/accounts/token.key" --time-limit 300 >"$WORK/accounts.log" 2>&1 &
+    --token-key-file "$WORK/accounts/token.key" --time-limit "$TIME_LIMIT" >"$WORK/accounts.log" 2>&1 &
   PIDS+=($!)
   ACCOUNTS_PORT=$(listening_port "$WORK/accounts.log")
   [ -n "$ACCOUNTS_PORT" ] || { echo "the account service did not start:"; cat "$WORK/accounts.log"; exit 1; }
@@ -113,7 +119,7 @@ if [ "$SERVE" = 1 ]; then
   # The log exists before the server starts: the background job opens its redirection itself, so
   # the first look at the log could come before the file does.
   : >"$WORK/server.log"
-  "$SERVER" --port 0 --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
+  "$SERVER" --port 0 --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit "$TIME_LIMIT" --transcript "$WORK/transcript.txt" \
     --channel-key-file "$WORK/channel.key" --draw-seed 1 "${SERVER_OPTIONS[@]}" >"$WORK/server.log" 2>&1 &
   SERVER_PID=$!
   PIDS+=("$SERVER_PID")
@@ -128,7 +134,7 @@ if [ "$SERVE" = 1 ]; then
     while kill -0 "$SERVER_PID" 2>/dev/null; do sleep 0.1; done
     while [ -e "$WORK/marks/stop-server" ] && [ ! -e "$WORK/marks/start-server" ]; do sleep 0.1; done
     if [ -e "$WORK/marks/start-server" ]; then
-      "$SERVER" --port "$PORT" --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit 300 --transcript "$WORK/transcript.txt" \
+      "$SERVER" --port "$PORT" --db "$WORK/world.db" --data "$SOURCES/Tables" --time-limit "$TIME_LIMIT" --transcript "$WORK/transcript.txt" \
         --channel-key-file "$WORK/channel.key" --draw-seed 1 "${SERVER_OPTIONS[@]}" >>"$WORK/server.log" 2>&1 &
       echo $! >"$WORK/restarted-server.pid"
     fi ) &

@@ -19,7 +19,7 @@ if(FAULT STREQUAL "zero-data-offset")
 endif()
 set(files engine Managed/TarnuEngine.dll scripts Managed/GameScripts.dll firstpass Managed/GameScripts.FirstPass.dll
   uikit Managed/UIKit.dll sample Managed/TarnuSample.dll protowire Managed/ProtoWire.dll level level0 signin signin.assets
-  ui ui.assets interface interface.assets sharedassets sharedassets1.assets tables tables.assets)
+  ui ui.assets interface interface.assets sharedzero sharedassets0.assets sharedassets sharedassets1.assets tables tables.assets)
 string(REGEX MATCH "^([a-z]+)-([a-z]+)$" parts "${FAULT}")
 set(file ${CMAKE_MATCH_1})
 set(kind ${CMAKE_MATCH_2})

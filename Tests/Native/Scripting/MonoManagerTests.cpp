@@ -74,7 +74,8 @@ TEST(MonoManager, ReloadReportsSelectedAssembliesThatFailAndTheRepeatedReload)
     EXPECT_TRUE(log.HasEntry("Reload Assembly may not be called multiple times in the player", kLogModeError));
     EXPECT_TRUE(log.HasEntry("Loading script assembly \"Managed/Absent.dll\" failed!", kLogModeScriptAssemblyLoadFailure));
     EXPECT_TRUE(log.HasEntry("Loading script assembly \"Managed/Entry1.dll\" failed!", kLogModeScriptAssemblyLoadFailure));
-    EXPECT_NE(log.Console().find("Failed loading assembly Managed/Entry1.dll\n"), std::string::npos);
+    EXPECT_NE(log.Console().find("The assembly file 'Managed/Entry1.dll' is damaged: it has no DOS header\n"
+                                 "Failed loading assembly Managed/Entry1.dll\n"), std::string::npos);
     EXPECT_EQ(log.Count("Loading script assembly \"Managed/ScriptingFixtureScripts.dll\" failed!"), 0);
 
     // The default mask reloads cleanly again, with the tables rebuilt.

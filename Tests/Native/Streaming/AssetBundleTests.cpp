@@ -281,6 +281,60 @@ TEST_F(AssetBundleTest, ABundleFileNeverTakesThePlaceOfAGameFile)
     ClearWorkingFolder();
 }
 
+// A bundle carrying a game manager (global or of a level) in any of its files is refused before
+// anything of it loads, and so is a memory file holding one asked for its bundle object.
+TEST_F(AssetBundleTest, ABundleCarryingAGameManagerIsRefused)
+{
+    struct Case
+    {
+        const char* managerClass;
+        bool inSecondFile;
+    };
+    const Case cases[] = { { "MonoManager", false }, { "TagManager", false }, { "RenderSettings", true } };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.managerClass);
+        const std::string manager = std::string("object 2 ") + c.managerClass + "\nend\n";
+        const std::string text = c.inSecondFile ? "object 1 AssetBundle\nend\n"
+                                                : "object 1 AssetBundle\n"
+                                                  "  m_MainAsset = { preloadIndex = 0, preloadSize = 0, asset = ref 2 }\n"
+                                                  "end\n" + manager;
+        DataDescription description, second;
+        std::string error;
+        ASSERT_TRUE(ParseDataDescription(text, description, error)) << error;
+        ASSERT_TRUE(ParseDataDescription(manager, second, error)) << error;
+        Bytes file, secondFile;
+        ASSERT_TRUE(BuildDataFile(description, file, error)) << error;
+        ASSERT_TRUE(BuildDataFile(second, secondFile, error)) << error;
+        std::vector<WebStreamFile> files = { { "CAB-manager", file } };
+        if (c.inSecondFile)
+            files.push_back({ "CAB-manager-2", secondFile });
+        const char* carrier = c.inSecondFile ? "CAB-manager-2" : "CAB-manager";
+
+        LogCapture log;
+        TarnuWebStream* loader = Download(files);
+        EXPECT_EQ(AssetBundle::CreateFromWebStream(loader, "http://host/manager.tarnu3d"), nullptr);
+        EXPECT_EQ(log.CountContaining("The asset bundle 'http://host/manager.tarnu3d' can't be loaded because its file '" + std::string(carrier)
+                                      + "' holds a " + c.managerClass + ", which an asset bundle may not carry."), 1u);
+        EXPECT_FALSE(m_Manager->IsStreamLoaded("CAB-manager"));
+        EXPECT_FALSE(m_Manager->IsStreamLoaded("CAB-manager-2"));
+
+        // The file over memory on its own, as a reader that skips the download's checks sees it.
+        const FileStreamEntry& entry = loader->GetFileStream()->GetEntries().back();
+        ASSERT_TRUE(m_Manager->LoadExternalStream(entry.name, entry.blocks, uint32_t(entry.startOffset), uint32_t(entry.endOffset)));
+        EXPECT_EQ(FindAssetBundleInFile(entry.name), nullptr);
+        EXPECT_EQ(FindClassNoBundleMayCarry(entry.name), c.managerClass);
+        EXPECT_EQ(Object::FindAllDerivedObjects(ClassRegistry::NameToClassID(c.managerClass), nullptr, 0), 0) << "no manager was loaded";
+        m_Manager->UnloadStream(entry.name);
+    }
+    // A bundle of assets holds none.
+    const Bytes assets = WriteBundleFile(BundleDescription());
+    AssetBundle* bundle = AssetBundle::CreateFromWebStream(Download({{"CAB-assets", assets}}), "u");
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(FindClassNoBundleMayCarry("CAB-assets"), "");
+    AssetBundle::UnloadBundle(bundle, true);
+}
+
 TEST_F(AssetBundleTest, UnloadingKeepsOrDestroysTheLoadedAssets)
 {
     for (bool unloadAll : {false, true})

@@ -14,7 +14,10 @@ level_name=$([ -n "$LEVEL" ] && basename "$LEVEL" || echo mainData.content)
 mapfile -t others < <(find "$SOURCES" \( -name '*.content' -o -name '*.templates' \) ! -name mainData.content ! -name "$level_name" | sort)
 [ -n "$LEVEL" ] && others+=("$LEVEL")
 others+=("$(dirname "$WRITER")/../Art/interface.assets.content")
-"$WRITER" --managed "$MANAGED" "$compiled" "$EDITED" "${others[@]}" >"$compiled/writer.log" 2>&1 \
+# A level given in place of the sample's is a fixture, which may show the missing-sprite fallback.
+allow=()
+[ -n "$LEVEL" ] && allow=(--allow missing-sprites)
+"$WRITER" --managed "$MANAGED" "${allow[@]}" "$compiled" "$EDITED" "${others[@]}" >"$compiled/writer.log" 2>&1 \
   || { cat "$compiled/writer.log"; exit 1; }
 cp "$compiled/mainData" "$DATA/mainData"
 if [ -n "$LEVEL" ]; then

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Runtime/Utilities/RuntimeInitCleanup.h"
-#include "Tests/Native/Support/ConsoleCapture.h"
+#include "Tests/Native/Support/LogCapture.h"
 
 namespace
 {
@@ -30,10 +30,11 @@ TEST(RuntimeInitCleanupTest, StartInOrderCleanupInReverseAndOverflowRefused)
     RunRuntimeCleanupCallbacks();
     EXPECT_EQ("-C-B-A", s_Calls);
 
-    ConsoleCapture console;
+    // The refusals are this test's expected errors: the capture keeps them off the console.
+    LogCapture log;
     for (int i = 0; i < kMaxRuntimeInitCleanupPairs; ++i)
         EXPECT_EQ(i, RegisterRuntimeInitCleanup(i, nullptr, nullptr));
-    EXPECT_TRUE(console.Contains("too many start-up and clean-up pairs"));
+    EXPECT_GT(log.CountContaining("RegisterRuntimeInitCleanup: too many start-up and clean-up pairs"), 0u);
     // The tables are intact: our pairs still run, once each.
     s_Calls.clear();
     RunRuntimeCleanupCallbacks();

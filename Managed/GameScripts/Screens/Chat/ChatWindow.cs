@@ -63,6 +63,9 @@ namespace GameScripts.Screens.Chat
         public float lastLineHeight = 67f;
         public float contentHeight;
         public int sendChannel = 1;
+        // The newest history entry the lines stand for: any text message raises the event that adds
+        // a line, and one that brought no chat entry must not add the last one again.
+        ChatEntry newestShown;
 
         public int SendChannel { get { return sendChannel; } set { sendChannel = value; } }
 
@@ -247,6 +250,7 @@ namespace GameScripts.Screens.Chat
                 list = NewestOfAll();
             }
             ShowEntries(list);
+            newestShown = NewestEntry();
             WidgetSetters.Active(emptyNotice, lineCount == 0);
             ScrollToEnd(true);
         }
@@ -368,15 +372,19 @@ namespace GameScripts.Screens.Chat
                 StartPrivateChat(target.name, (int)target.id, (int)(target.id >> 32));
         }
 
-        // Any text message: the newest history entry gets its line.
-        public void OnTextMessage(int kind, string text, int value)
+        static ChatEntry NewestEntry()
         {
             ArrayList history = Hub.chatLog;
-            if (history.Count == 0)
+            return history.Count > 0 ? history[history.Count - 1] as ChatEntry : null;
+        }
+
+        // Any text message: the newest history entry gets its line, once.
+        public void OnTextMessage(int kind, string text, int value)
+        {
+            ChatEntry newest = NewestEntry();
+            if (newest == null || newest.message == null || ReferenceEquals(newest, newestShown))
                 return;
-            var newest = history[history.Count - 1] as ChatEntry;
-            if (newest == null || newest.message == null)
-                return;
+            newestShown = newest;
             ShowEntries(new List<ChatEntry> { newest });
             ScrollToEnd(false);
         }

@@ -9,7 +9,7 @@
 using System.Collections.Generic;
 using System.IO;
 using System.Xml;
-using GameScripts.GameState;
+using GameScripts.Config;
 using TarnuEngine;
 
 namespace GameScripts.Assets

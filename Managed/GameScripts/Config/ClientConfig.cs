@@ -2,7 +2,7 @@
 // factors used all over the game. Settings 22 and 23 are comma-separated lists their users split.
 using System.Globalization;
 
-namespace GameScripts.Net
+namespace GameScripts.Config
 {
     public class ClientConfig
     {

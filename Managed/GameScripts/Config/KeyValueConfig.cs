@@ -3,10 +3,9 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.Assets;
 using TarnuEngine;
 
-namespace GameScripts.Net
+namespace GameScripts.Config
 {
     public class KeyValueConfig
     {

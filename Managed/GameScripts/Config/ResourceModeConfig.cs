@@ -3,7 +3,7 @@
 // list is used. -1 when not set. The client switches (ClientSwitches); the second mode is the one
 // the asset loader reads as MusicSwitch.
 
-namespace GameScripts.Net
+namespace GameScripts.Config
 {
     public class ResourceModeConfig
     {

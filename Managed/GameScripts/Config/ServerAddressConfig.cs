@@ -3,7 +3,7 @@
 using System.Globalization;
 using TarnuEngine;
 
-namespace GameScripts.Net
+namespace GameScripts.Config
 {
     public class ServerAddressConfig
     {

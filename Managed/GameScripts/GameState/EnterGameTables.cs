@@ -4,6 +4,7 @@
 // tests set the fields.
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Tables;
 
 namespace GameScripts.GameState
 {

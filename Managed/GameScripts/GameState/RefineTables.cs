@@ -2,6 +2,8 @@
 // and a price per option, read in row order) and the privilege table (rows by privilege level + 1:
 // which refine options are offered). Tests set the fields directly.
 
+using GameScripts.Tables;
+
 namespace GameScripts.GameState
 {
     public class RefineTables

@@ -3,7 +3,7 @@
 using System;
 using System.Reflection;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public static partial class ExlColumnIndexes
     {

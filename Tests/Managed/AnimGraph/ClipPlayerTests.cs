@@ -3,7 +3,7 @@ using System.Collections.Generic;
 using GameKitTests;
 using GameScripts;
 using GameScripts.Assets;
-using GameScripts.Net;
+using GameScripts.Config;
 using GameScripts.Sprites;
 using NUnit.Framework;
 using SpriteAnim;

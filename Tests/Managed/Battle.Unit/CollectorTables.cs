@@ -3,6 +3,7 @@ using System.Collections.Generic;
 using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 using socket_struct;
 

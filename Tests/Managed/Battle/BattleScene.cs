@@ -6,8 +6,8 @@
 using System;
 using System.Collections.Generic;
 using GameScripts;
-using GameScripts.Assets;
 using GameScripts.Battle;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;

@@ -1,9 +1,7 @@
 using System;
-using GameScripts.Assets;
 using GameScripts.Battle;
-using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Sprites;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using SpriteAnim;

@@ -10,6 +10,7 @@ using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Screens.BattleViews;
 using GameScripts.Screens.Rooms;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

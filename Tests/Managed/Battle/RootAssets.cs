@@ -5,6 +5,7 @@ using System;
 using GameScripts;
 using GameScripts.Assets;
 using GameScripts.Battle;
+using GameScripts.Config;
 using GameScripts.Net;
 using TarnuEngine;
 using Object = TarnuEngine.Object;

@@ -3,10 +3,9 @@
 // run, which may have been before the resource mode was on).
 using System;
 using GameScripts;
-using GameScripts.Assets;
 using GameScripts.Battle;
-using GameScripts.GameState;
-using GameScripts.Net;
+using GameScripts.Config;
+using GameScripts.Tables;
 
 namespace BattleTests
 {

@@ -5,6 +5,7 @@ using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.SceneKit;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using socket_struct;

@@ -4,6 +4,7 @@ using System.Collections.Generic;
 using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using SpriteAnim;

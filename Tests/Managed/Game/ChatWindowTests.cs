@@ -5,6 +5,7 @@ using GameScreenBench;
 using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Screens.Chat;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -10,6 +10,7 @@ using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Screens.Copies;
 using GameScripts.Screens.Tips;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -11,6 +11,7 @@ using GameScripts.Debugging;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GUIControlsTests;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKitTestSupport;

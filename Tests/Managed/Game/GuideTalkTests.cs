@@ -10,6 +10,7 @@ using GameScripts;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using GameScripts.Screens.Guides;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

@@ -2,15 +2,15 @@
 // claimed-level bits, the page turning, the reward cells by type, value text and class, and the
 // claim on the wire whose reply shows claimed in the book and in the level reward panel.
 using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rewards;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -7,6 +7,7 @@ using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rewards;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

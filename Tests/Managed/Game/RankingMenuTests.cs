@@ -4,13 +4,13 @@
 using System.Collections.Generic;
 using System.IO;
 using GameScripts;
-using GameScripts.Assets;
 using GameScripts.GameData.Rankings;
 using GameScripts.Screens.Ranking;
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Windows;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using Tarnu.Tests.Support;

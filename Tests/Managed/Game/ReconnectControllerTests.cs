@@ -9,6 +9,7 @@ using System.Net;
 using System.Net.Sockets;
 using GameNetTests;
 using GameScreenBench;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;

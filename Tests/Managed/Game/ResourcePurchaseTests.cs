@@ -16,6 +16,7 @@ using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rooms;
 using GameScripts.Screens.Shop;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

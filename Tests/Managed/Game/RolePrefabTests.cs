@@ -5,11 +5,12 @@
 using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Menu;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Roles;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using Tarnu.Tests.Support;

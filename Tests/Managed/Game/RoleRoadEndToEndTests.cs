@@ -12,6 +12,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Menu;
 using GameScripts.Screens.Roles;
 using GameScripts.Screens.SignIn;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using Tarnu.Tests.Support;

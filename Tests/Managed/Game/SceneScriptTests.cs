@@ -5,6 +5,7 @@ using System;
 using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;

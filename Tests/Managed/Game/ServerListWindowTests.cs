@@ -3,6 +3,7 @@
 using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;

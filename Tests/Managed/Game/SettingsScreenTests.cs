@@ -7,6 +7,7 @@ using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts;
 using GameScripts.Audio;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;

@@ -7,7 +7,7 @@
 using System.IO;
 using GameScreenBench;
 using GameScripts;
-using GameScripts.Net;
+using GameScripts.Config;
 using GameScripts.Screens.SignIn;
 using NUnit.Framework;
 using Tarnu.Tests.Support;

@@ -4,10 +4,10 @@
 using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts;
-using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Small;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

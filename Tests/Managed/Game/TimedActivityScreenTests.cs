@@ -144,7 +144,7 @@ namespace GameTests
             using (BenchServer server = copies.bench.StartServer())
             {
                 server.Connect();
-                player.Field27 = Singleton<GameScripts.Net.ClientConfig>.instance.activityAttemptsMax;
+                player.Field27 = Singleton<GameScripts.Config.ClientConfig>.instance.activityAttemptsMax;
                 screen.BuyAttempts();
                 player.Field27 = 0;
                 CopyBench.SetPurchases(3);

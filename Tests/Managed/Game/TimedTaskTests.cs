@@ -9,6 +9,7 @@ using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rewards;
 using GameScripts.Screens.Windows;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

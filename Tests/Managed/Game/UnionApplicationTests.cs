@@ -4,7 +4,6 @@
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Unions;
 using NUnit.Framework;

@@ -12,6 +12,7 @@ using GameScreenBench;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Screens.UnionWar;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using SpriteAnim;

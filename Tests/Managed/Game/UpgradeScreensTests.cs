@@ -10,6 +10,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Upgrades;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

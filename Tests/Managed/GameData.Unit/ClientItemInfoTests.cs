@@ -40,8 +40,8 @@ namespace GameDataTests
         public void AnItemOfATableNotLoadedIsLoggedAndUnbound()
         {
             var logged = new List<string>();
-            System.Action<string> previous = GameScripts.GameState.ExlTableLog.sink;
-            GameScripts.GameState.ExlTableLog.sink = logged.Add;
+            System.Action<string> previous = GameScripts.Tables.ExlTableLog.sink;
+            GameScripts.Tables.ExlTableLog.sink = logged.Add;
             try
             {
                 var item = new ClientItem();
@@ -52,7 +52,7 @@ namespace GameDataTests
             }
             finally
             {
-                GameScripts.GameState.ExlTableLog.sink = previous;
+                GameScripts.Tables.ExlTableLog.sink = previous;
             }
         }
 
@@ -153,7 +153,7 @@ namespace GameDataTests
         {
             using (new SampleItemTables(money: 1000))
             {
-                GameScripts.Net.ClientConfig config = GameScripts.Singleton<GameScripts.Net.ClientConfig>.instance;
+                GameScripts.Config.ClientConfig config = GameScripts.Singleton<GameScripts.Config.ClientConfig>.instance;
                 config.factors[1] = 1.5f;
                 ClientItem sword = SampleItemTables.Item(1001, extraText: "lvl1");
                 Assert.AreEqual("Attack +62\nCritical rate +3%\n[FFFFFF]Next enhancement: 200[-]", sword.GetEnhanceCostText(), "row 2 at factor 1");

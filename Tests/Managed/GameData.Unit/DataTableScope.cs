@@ -4,6 +4,7 @@ using System.Reflection;
 using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 using socket_struct;
 

@@ -1,7 +1,7 @@
 using System.Linq;
 using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData.Items;
-using GameScripts.Net;
 using NUnit.Framework;
 
 namespace GameDataTests

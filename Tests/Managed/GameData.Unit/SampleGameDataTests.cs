@@ -9,7 +9,7 @@ using GameScripts.GameData.Copies;
 using GameScripts.GameData.Quests;
 using GameScripts.GameData.Slots;
 using GameScripts.GameData.Stages;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 
 namespace GameDataTests

@@ -7,6 +7,7 @@ using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -1,6 +1,5 @@
 using GameScripts;
-using GameScripts.Assets;
-using GameScripts.Net;
+using GameScripts.Config;
 using NUnit.Framework;
 using TarnuEngine;
 

@@ -2,8 +2,8 @@ using System;
 using System.Runtime.InteropServices;
 using GameScripts;
 using GameScripts.Audio;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
 using NUnit.Framework;
 using TarnuEngine;
 

@@ -6,6 +6,7 @@ using System.Linq;
 using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using NUnit.Framework;
 
 namespace GameNetUnitTests

@@ -3,7 +3,7 @@
 using System;
 using System.Linq;
 using GameScripts;
-using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.Net;
 using NUnit.Framework;
 using TarnuEngine;

@@ -2,6 +2,7 @@
 // warning per value that does not parse, and the account key kept out of every text.
 using System.Globalization;
 using GameScripts;
+using GameScripts.Config;
 using GameScripts.Net;
 using NUnit.Framework;
 

@@ -5,10 +5,11 @@
 using System;
 using System.Linq;
 using GameScripts;
-using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameNetTests;
+using GameScripts.Tables;
 using NUnit.Framework;
 
 namespace GameServerClientTests

@@ -1,7 +1,7 @@
 using System.Collections.Generic;
 using System.Reflection;
 using GameScripts;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameStateTests
 {

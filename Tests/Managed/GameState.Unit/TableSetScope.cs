@@ -1,7 +1,7 @@
 using System;
 using System.Collections.Generic;
 using GameScripts;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameStateTests
 {

@@ -9,6 +9,7 @@ using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;
+using GameScripts.Tables;
 using NUnit.Framework;
 using ProtoWire;
 using socket_struct;

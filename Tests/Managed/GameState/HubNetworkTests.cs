@@ -5,7 +5,7 @@ using System.Diagnostics;
 using System.Threading;
 using GameNetTests;
 using GameScripts;
-using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;

@@ -5,12 +5,13 @@ using System.IO;
 using System.Linq;
 using GameNetTests;
 using GameScripts;
-using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Messages;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 

@@ -5,9 +5,10 @@
 using System;
 using System.Linq;
 using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
-using GameScripts.Assets;
+using GameScripts.Tables;
 using NUnit.Framework;
 using GameNetTests;
 

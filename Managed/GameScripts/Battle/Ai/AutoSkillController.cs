@@ -4,6 +4,7 @@
 // is tried per frame. Missing tables, rows and components make it do nothing, silently.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Battle

@@ -8,6 +8,7 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Helpers;
 using GameScripts.Net;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Battle

@@ -8,6 +8,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Battle

@@ -4,6 +4,7 @@
 using System;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

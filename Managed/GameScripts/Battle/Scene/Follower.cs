@@ -7,6 +7,7 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Helpers;
 using GameScripts.SceneKit;
+using GameScripts.Tables;
 using TarnuEngine;
 using SpriteAnim;
 

@@ -10,6 +10,7 @@ using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Debugging

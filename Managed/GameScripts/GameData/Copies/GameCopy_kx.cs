@@ -3,6 +3,7 @@
 using System;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Copies
 {

@@ -3,10 +3,12 @@
 // reached.
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Config;
 using GameScripts.GameData.Achievements;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -3,7 +3,7 @@
 // actions that the item window offers.
 using System.Collections.Generic;
 using System.Text;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Items
 {

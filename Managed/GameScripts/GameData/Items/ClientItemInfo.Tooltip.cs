@@ -3,6 +3,7 @@
 using System.Globalization;
 using System.Text;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 

@@ -5,6 +5,7 @@
 // main bag.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Items
 {

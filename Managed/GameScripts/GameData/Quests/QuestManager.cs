@@ -4,6 +4,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Quests
 {

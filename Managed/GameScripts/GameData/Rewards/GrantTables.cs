@@ -2,6 +2,7 @@
 // reward (kind, item, amount), which the grant lists from the server name by id. Tests set the
 // field directly.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 using T = GameScripts.GameData.LevelRewardTables;
 

@@ -2,6 +2,7 @@
 // and a description per level step) and the level grant table (a title and seven reward triples
 // per level). Tests set the fields directly.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.GameData

@@ -2,6 +2,7 @@
 // one gets when none of its groups holds a bonus already.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 
 namespace GameScripts.GameData

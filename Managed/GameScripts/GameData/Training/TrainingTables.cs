@@ -3,6 +3,7 @@
 using GameScripts.GameData.Achievements;
 using GameScripts.GameData.ProgressMap;
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Training
 {

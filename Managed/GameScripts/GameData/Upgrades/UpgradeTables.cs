@@ -3,6 +3,7 @@
 // and mode triples per row), the attribute name table and the rank gate table (two gate columns,
 // rows by rank + 1). Tests set the fields directly.
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Upgrades
 {

@@ -4,6 +4,7 @@
 // answers mark their rows claimed, those it tells at entry too, before any rebuild.
 using System.Collections.Generic;
 using GameScripts.GameState.Activities;
+using GameScripts.Tables;
 using socket_struct;
 
 namespace GameScripts.GameState

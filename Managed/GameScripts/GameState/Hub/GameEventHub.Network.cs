@@ -3,6 +3,7 @@
 using System;
 using System.Globalization;
 using GameScripts.Net;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.GameState

@@ -2,7 +2,6 @@
 // cleared in place, the values of a new game. Subscribers stay subscribed, except the handlers the
 // limit record and the guide manager detach themselves.
 using System.Collections.Generic;
-using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using socket_struct;

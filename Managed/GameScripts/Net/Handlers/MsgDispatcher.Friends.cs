@@ -4,6 +4,7 @@
 // the friend screens of the row's gold; a row the book holds claimed already is not told again.
 using GameScripts.GameState;
 using GameScripts.Messages;
+using GameScripts.Tables;
 using socket_struct;
 
 namespace GameScripts.Net

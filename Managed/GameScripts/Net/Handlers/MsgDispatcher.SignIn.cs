@@ -5,6 +5,7 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Config;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;

@@ -5,6 +5,7 @@
 using System;
 using System.Globalization;
 using System.Runtime.InteropServices;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net.AccountWeb;
 using TarnuEngine;

@@ -3,6 +3,7 @@
 // milestone table (the threshold and five reward triples per milestone number). Tests set the fields
 // directly.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using T = GameScripts.GameData.LevelRewardTables;
 

@@ -4,6 +4,7 @@
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 

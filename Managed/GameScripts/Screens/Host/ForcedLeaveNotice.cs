@@ -4,6 +4,7 @@
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Host

@@ -7,6 +7,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Settings;
 using GameScripts.Screens.SignIn.Guest;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Menu

@@ -4,7 +4,6 @@
 // rising texts, the guide's dialog and the popups that wait for a free screen.
 using System;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.BattleViews;
 using GameScripts.Screens.Chat;
 using GameScripts.Screens.Dialogs;

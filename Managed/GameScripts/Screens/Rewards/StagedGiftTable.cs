@@ -3,6 +3,7 @@
 // amount). Also the choice of a group's item for the player's class. Tests set the field directly.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using T = GameScripts.GameData.LevelRewardTables;
 

@@ -11,6 +11,7 @@ using GameScripts.Battle;
 using GameScripts.GameData.Quests;
 using GameScripts.GameData.Town;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 

@@ -3,6 +3,7 @@
 // fields directly.
 using GameScripts.GameState;
 using GameScripts.Screens.Rooms;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.TeamBattles
 {

@@ -6,6 +6,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rooms;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 

@@ -9,6 +9,7 @@ using GameScripts.GameData.Quests;
 using GameScripts.GameData.Town;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using SpriteAnim;
 using TarnuEngine;
 

@@ -6,6 +6,7 @@
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Unions

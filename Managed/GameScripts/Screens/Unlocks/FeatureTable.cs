@@ -6,6 +6,7 @@
 using System;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Unlocks
 {

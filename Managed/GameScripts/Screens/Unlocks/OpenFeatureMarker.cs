@@ -1,6 +1,7 @@
 // A marker on the feature list's button, shown while a feature the server opened is within the
 // player's level.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Unlocks

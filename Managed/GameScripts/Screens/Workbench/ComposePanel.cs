@@ -7,6 +7,7 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Workbench

@@ -2,6 +2,7 @@
 // open to the player.
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Workbench
 {

@@ -4,11 +4,11 @@
 using System;
 using System.Collections.Generic;
 using GameScripts;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Screens;
 using GameScripts.Screens.Activity;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

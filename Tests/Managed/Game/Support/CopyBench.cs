@@ -7,12 +7,12 @@
 using System;
 using System.Collections.Generic;
 using GameScripts;
-using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Chapters;
 using GameScripts.Screens.Copies;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 

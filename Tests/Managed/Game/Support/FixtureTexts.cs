@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts;
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScreenBench
 {

@@ -4,10 +4,10 @@
 using System;
 using System.Collections.Generic;
 using GameScripts;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Friends;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -10,6 +10,7 @@ using GameScripts.GameData.Copies;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using GameScripts.Screens.Guides;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

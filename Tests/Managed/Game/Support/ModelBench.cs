@@ -5,6 +5,7 @@ using System;
 using System.Collections.Generic;
 using GameScripts;
 using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.Net;
 using GameScripts.Sprites;
 using SpriteAnim;

@@ -8,7 +8,7 @@
 using System;
 using System.Collections.Generic;
 using GameScripts;
-using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;

@@ -3,6 +3,7 @@
 // sign-in panel built in code (entries, ticks, a start window) for the panel's tests.
 using System.Collections.Generic;
 using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;

@@ -3,10 +3,10 @@
 // panel with its portrait and option rows under the interface root, and NPC figures in the scene.
 using System;
 using GameScripts;
-using GameScripts.Battle;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Screens.Town;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -9,7 +9,10 @@ may use the folders right of it.
                                                                  other, whatever their lines
 
 A file counts in the deepest folder the order names that holds it (a folder is relative to the game
-scripts); a folder the order leaves out, or a folder it names that is not there, is a fault. A use is
+scripts); a folder the order leaves out, or a folder it names that is not there, is a fault. A file's
+namespace names its folder (GameScripts.Screens.Chat in Screens/Chat, or GameScripts.Screens, the
+folder that holds it): one that names another folder is a fault, since a `using` would then no longer
+tell what a file depends on. A use is
 - a `using` of a namespace, a type's name, or a name qualified by a namespace (a type or the
   namespace itself), counted in the folders that declare it;
 - a name looked up in a string (name_lookups.py: the calls, and how a name given to one resolves): an
@@ -117,6 +120,12 @@ def outer_types(code):
     return names
 
 
+def names_folder(namespace, folder):
+    """Whether the namespace is GameScripts and the folder, or a folder that holds it, dotted."""
+    parts = folder.split("/")
+    return any(namespace == "GameScripts." + ".".join(parts[:n]) for n in range(1, len(parts) + 1))
+
+
 def within(rel, folder):
     return rel == folder or rel.startswith(folder + "/")
 
@@ -219,6 +228,9 @@ class Tree:
                     self.faults.append("%s is in no folder of the order" % rel)
                     continue
             f = File(path, rel, folder, unit)
+            for ns in NAMESPACE.findall(f.code) if folder is not None else ():
+                if not names_folder(ns, folder):
+                    self.faults.append("%s is in namespace %s, which names another folder than %s" % (rel, ns, folder))
             every.append(f)
             for name in f.types:
                 self.types.setdefault(name, set()).add(folder)

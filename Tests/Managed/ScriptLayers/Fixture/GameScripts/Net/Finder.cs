@@ -10,7 +10,7 @@ namespace GameScripts.Net
     public class Finder : MonoBehaviour
     {
         const string Kind = "panel";
-        const string OwnPath = "ui/panel";
+        const string OwnPath = "ui/own panel";
 
         public void Look(Client client)
         {

@@ -71,6 +71,8 @@ bool PlayerInitEngineNoGraphics(const std::string& dataFolder, const std::string
     if (!error.empty())
     {
         PrintToConsole("PlayerInitEngineNoGraphics settings: %s\n", error.c_str());
+        // Which file failed: the managers' slots are read from the main data alone.
+        PrintToConsole("PlayerInitEngineNoGraphics: the global game managers could not be read from the data file '%s'\n", kMainDataName);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // The sign-in panel's common sequence against the loopback test server: the login's fields by
 // channel, the watchdog's notice and its re-arming, the reconnect path without a login, the stored
-// ticks (never the password), nothing secret in the log, and the login reply opening the start
+// ticks (never the password), the ticks kept through the register form's return,
+// nothing secret in the log, and the login reply opening the start
 // window (after the first-run dialog on channel 110).
 using System;
 using System.Collections.Generic;
@@ -171,6 +172,29 @@ namespace GameTests
                     foreach (string key in new[] { LoginPrefs.AccountKey, LoginPrefs.ZoneKey, LoginPrefs.ChannelKey, LoginPrefs.AutoFlagKey })
                         Assert.AreNotEqual("typed-secret", PlayerPrefs.GetString(key));
                     AssertNotInPreferenceFile(store, "typed-secret");
+                }
+            }
+        }
+
+        // The register form hands its account back through the form, whose parts are shown with the
+        // ticks under them: the ticks come back as remembered, not ticked by the showing.
+        [Test]
+        public void TheFormFilledByTheRegisterFormKeepsTheRememberedTicks()
+        {
+            foreach (int flag in new[] { 0, 1 })
+            {
+                using (var road = new SignInBench("signInChannel", "0"))
+                {
+                    SignInPanel panel = road.Panel(0);
+                    panel.accountFormParts = new[] { panel.rememberAccountMark.GameObjectGetter(), panel.rememberPasswordMark.GameObjectGetter() };
+                    LoginSettings account = Singleton<LoginSettings>.instance;
+                    account.channel = flag;
+                    account.autoFlag = flag;
+                    panel.ShowRegisterForm();
+                    panel.ShowAccountFormWith("new-acct", "new-pass");
+                    Assert.AreEqual(flag == 1, panel.IsRememberAccountOn(), "remember account, flag " + flag);
+                    Assert.AreEqual(flag == 1, panel.IsRememberPasswordOn(), "remember password, flag " + flag);
+                    Assert.AreEqual("new-acct", panel.accountLabel.GetText());
                 }
             }
         }

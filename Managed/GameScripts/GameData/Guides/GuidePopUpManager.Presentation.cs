@@ -28,7 +28,8 @@ namespace GameScripts.GameData.Guides
 
         // The guide and the records its nextId links reach at once, each presented by its kind;
         // the ids are appended after their step, so later ones of a chain come first. A chain that
-        // comes back to a guide it presented ends there.
+        // comes back to a guide it presented ends there. A sequence that ends is kept as finished
+        // with every guide shown so far.
         public void ShowGuide(int id)
         {
             // The open chat folds while a guide step runs, so that it covers none of the step's talk.
@@ -36,12 +37,14 @@ namespace GameScripts.GameData.Guides
                 GameEventHub.RaiseChatHideRequest();
             var presented = new List<int>();
             var visited = new HashSet<int>();
+            bool ended = false;
             for (int next = id; ; )
             {
                 currentGuideId = next;
                 if (next == -1)
                 {
                     highlightValue = 0;
+                    ended = true;
                     if (guideSequenceEnded != null)
                         guideSequenceEnded();
                     break;
@@ -62,6 +65,8 @@ namespace GameScripts.GameData.Guides
             for (int i = presented.Count - 1; i >= 0; i--)
                 if (!displayedGuideIds.Contains(presented[i]))
                     displayedGuideIds.Add(presented[i]);
+            if (ended)
+                FinishedGuides.Remember(displayedGuideIds);
         }
 
         // True with the id to present next; false when the sequence waits (a missing target leaves

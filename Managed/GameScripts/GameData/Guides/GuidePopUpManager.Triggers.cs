@@ -110,8 +110,8 @@ namespace GameScripts.GameData.Guides
         }
 
         // A type-1 row whose quest is done, else a type-4 row whose quest is in progress, starts
-        // its guide; a type-4 guide shown before ends the check. Without either the scene starts
-        // as usual.
+        // its guide; a type-4 guide shown before ends the check. A type-4 guide the role finished
+        // in an earlier sign-in does not come back. Without either the scene starts as usual.
         public void OnSceneEntered()
         {
             foreach (ExlRow_kx row in TriggerRows(1))
@@ -120,8 +120,9 @@ namespace GameScripts.GameData.Guides
                     StartGuide(row);
                     return;
                 }
+            HashSet<int> finished = FinishedGuides.Load();
             foreach (ExlRow_kx row in TriggerRows(4))
-                if (Quests.GetInProgressSet().Contains(IntCell(row, T.Value)))
+                if (Quests.GetInProgressSet().Contains(IntCell(row, T.Value)) && !finished.Contains(IntCell(row, T.GuideId)))
                 {
                     highlightValue = IntCell(row, T.Highlight);
                     if (!displayedGuideIds.Contains(IntCell(row, T.GuideId)))

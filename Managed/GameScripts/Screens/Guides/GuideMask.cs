@@ -3,10 +3,14 @@
 // and completes the step. A copy of the target is drawn above the mask while the mask follows it:
 // made on the first frame after a show, trimmed to the target's shown widgets on the second. Steps
 // of the await name are completed only by the player roster's event or by OnAwaitDone.
+// A step's pieces go with its window: while a window of the stack that does not hold the target
+// stands open, the mask and the pointer are hidden, and they come back when it closes; once the
+// target's own window is gone the step goes on as its tap would. A completed step takes its arrow.
 using System.Collections.Generic;
 using GameScripts.Battle;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
+using GameScripts.Screens.Windows;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
@@ -43,6 +47,9 @@ namespace GameScripts.Screens.Guides
         public int copyState;
 
         PlayerRoster subscribedRoster;
+        // The shown step points at a named target, and is not completed yet.
+        bool followsWindow;
+        bool piecesHidden;
 
         static GuidePopUpManager Guides { get { return Singleton<GameEventHub>.instance.guidePopUpManager; } }
 
@@ -106,6 +113,8 @@ namespace GameScripts.Screens.Guides
             targetCopy = null;
             copyState = 0;
             step = shown;
+            followsWindow = true;
+            piecesHidden = false;
             ShowMask();
             Vector3 size;
             if (maskCollider != null && GuideColliders.TryScaledSize(target, out size))
@@ -126,6 +135,7 @@ namespace GameScripts.Screens.Guides
                 return;
             target = found;
             step = shown;
+            followsWindow = false;
             ShowMask();
             if (maskCollider != null)
                 maskCollider.SizeSetter(FixedAreaSize);
@@ -143,6 +153,7 @@ namespace GameScripts.Screens.Guides
         {
             target = rect.target;
             step = shown;
+            followsWindow = false;
             ShowMask();
             if (maskCollider != null)
                 maskCollider.SizeSetter(new Vector3(rect.width, rect.height, 0f));
@@ -162,7 +173,51 @@ namespace GameScripts.Screens.Guides
                 pointer.GameObjectGetter().SetActiveRecursively(false);
             GameObjectGetter().SetActiveRecursively(false);
             step = null;
+            followsWindow = false;
             WidgetSetters.Active(extraMarker, false);
+        }
+
+        // Every frame, from the main interface: the named target's step follows its window.
+        public void KeepWithWindow()
+        {
+            if (step == null || !followsWindow)
+                return;
+            bool covered = CoveredByOtherWindow();
+            if (target == null || !target.activeInHierarchy || covered)
+            {
+                HidePieces();
+                if (target == null && !covered)
+                {
+                    if (pointer != null)
+                        pointer.HideBubbles();
+                    CompleteStep(step.nextId);
+                }
+                return;
+            }
+            if (piecesHidden)
+                ShowOnNamedTarget(step);
+        }
+
+        // An open window of the stack that the target is not part of.
+        bool CoveredByOtherWindow()
+        {
+            WindowStack stack = WindowStack.FindOnRoot();
+            if (stack == null)
+                return false;
+            foreach (GameObject window in stack.windows)
+                if (window != null && window.activeSelf && (target == null || !target.transform.IsChildOf(window.transform)))
+                    return true;
+            return false;
+        }
+
+        void HidePieces()
+        {
+            if (piecesHidden)
+                return;
+            if (pointer != null)
+                pointer.GameObjectGetter().SetActiveRecursively(false);
+            GameObjectGetter().SetActiveRecursively(false);
+            piecesHidden = true;
         }
 
         public void HandleTap()
@@ -221,7 +276,13 @@ namespace GameScripts.Screens.Guides
 
         public void EndGuide() { Guides.ShowGuide(-1); }
 
-        public void CompleteStep(int id) { Guides.ShowGuide(id); }
+        public void CompleteStep(int id)
+        {
+            followsWindow = false;
+            if (pointer != null)
+                WidgetSetters.Active(pointer.finger, false);
+            Guides.ShowGuide(id);
+        }
 
         public void FollowTarget()
         {

@@ -225,6 +225,8 @@ namespace GameScripts.Screens.Guides
 
         public void Tick()
         {
+            if (mask != null)
+                mask.KeepWithWindow();
             Guides.Update();
             Hub.deferredPopup.Update();
         }

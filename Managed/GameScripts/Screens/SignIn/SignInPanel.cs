@@ -199,8 +199,7 @@ namespace GameScripts.Screens.SignIn
         {
             SetFormPartsShown(true);
             LoginSettings account = Account;
-            SetRememberAccount(account.channel == 1);
-            SetRememberPassword(account.autoFlag == 1);
+            ShowRememberedTicks(account);
             if (account.channel == 1 && accountLabel != null && !string.IsNullOrEmpty(account.accountName))
                 accountLabel.SetText(account.accountName);
             if (account.autoFlag == 1 && passwordLabel != null && !string.IsNullOrEmpty(account.password))
@@ -208,12 +207,21 @@ namespace GameScripts.Screens.SignIn
             SetObjectActive(registerForm, false);
         }
 
+        // The form parts' showing activates the ticks with them: they show the remembered flags
+        // again, as the player left them.
         public void ShowAccountFormWith(string account, string password)
         {
             SetFormPartsShown(true);
+            ShowRememberedTicks(Account);
             WidgetSetters.TextOrKeep(accountLabel, account);
             WidgetSetters.TextOrKeep(passwordLabel, password);
             SetObjectActive(registerForm, false);
+        }
+
+        void ShowRememberedTicks(LoginSettings account)
+        {
+            SetRememberAccount(account.channel == 1);
+            SetRememberPassword(account.autoFlag == 1);
         }
 
         public void ShowRegisterForm()

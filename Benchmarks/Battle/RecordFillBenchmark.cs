@@ -4,7 +4,7 @@ using System.Diagnostics;
 using System.Globalization;
 using System.Reflection;
 using GameScripts.Battle;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace Battle.Benchmarks
 {

@@ -1,8 +1,8 @@
 using System;
 using System.Collections.Generic;
 using System.Diagnostics;
+using GameScripts;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameState.Benchmarks
 {

@@ -3,7 +3,7 @@ using System.Collections.Generic;
 using System.Diagnostics;
 using System.IO;
 using System.Runtime.Serialization.Formatters.Binary;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameState.Benchmarks
 {

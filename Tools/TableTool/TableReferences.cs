@@ -6,7 +6,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.IO;
 using System.Linq;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace TableTool
 {

@@ -17,7 +17,7 @@ using System.Globalization;
 using System.IO;
 using System.Linq;
 using System.Text;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace TableTool
 {
@@ -52,7 +52,7 @@ namespace TableTool
             }
             var description = new StringBuilder("# Written by TableTool: the ExlTableAsset script, then one table asset per text table.\n");
             description.Append("object 1 MonoScript\n  m_Name = \"ExlTableAsset\"\n  m_ClassName = \"ExlTableAsset\"\n" +
-                               "  m_Namespace = \"GameScripts.GameState\"\n  m_AssemblyName = \"GameScripts.dll\"\nend\n");
+                               "  m_Namespace = \"GameScripts.Tables\"\n  m_AssemblyName = \"GameScripts.dll\"\nend\n");
             var usedIds = new HashSet<long>();
             try
             {

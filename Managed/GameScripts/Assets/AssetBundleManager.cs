@@ -8,7 +8,7 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
-using GameScripts.Net;
+using GameScripts.Config;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 

@@ -9,9 +9,8 @@
 using System.Collections.Generic;
 using System.IO;
 using System.Xml;
-using GameScripts.GameState;
+using GameScripts.Config;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Assets
 {

@@ -3,6 +3,7 @@
 // "..", and their resolved path stays under the root. Refusals are logged with the name.
 using System;
 using System.IO;
+using GameScripts.Config;
 using TarnuEngine;
 
 namespace GameScripts.Assets

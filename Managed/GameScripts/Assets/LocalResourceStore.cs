@@ -6,6 +6,7 @@
 using System.Collections.Generic;
 using System.IO;
 using System.Text;
+using GameScripts.Config;
 using TarnuEngine;
 
 namespace GameScripts.Assets

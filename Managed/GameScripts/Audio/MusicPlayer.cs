@@ -2,9 +2,8 @@
 // and unmutes on the hub's music commands (every hub passes them to the living players), and restarts looping music whose clip has ended. A
 // request for the clip already playing changes nothing, and a restart replays the current clip.
 using System.Collections.Generic;
-using GameScripts.Net;
+using GameScripts.Config;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Audio
 {

@@ -3,7 +3,7 @@
 // (FlatBonusKind) or a share of its move's base speed (ScaledBonusKind); only positive values count.
 using System;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Battle

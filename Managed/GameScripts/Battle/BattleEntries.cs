@@ -1,7 +1,7 @@
 // The battle's entry table, set by the battle scene: rows of (kind, id, record id, value).
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

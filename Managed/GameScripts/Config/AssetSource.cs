@@ -1,10 +1,9 @@
 // The named asset from where the client switch ResourceMode points: the engine's built-in
 // resources (1) or the bundle handed to this source (0); any other value loads nothing. The table
 // set, the XML documents and the settings texts load through Singleton<AssetSource>.
-using GameScripts.Net;
 using TarnuEngine;
 
-namespace GameScripts.Assets
+namespace GameScripts.Config
 {
     public class AssetSource
     {

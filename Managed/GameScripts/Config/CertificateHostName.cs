@@ -8,7 +8,7 @@ using System.Linq;
 using System.Net;
 using System.Security.Cryptography.X509Certificates;
 
-namespace GameScripts.Net
+namespace GameScripts.Config
 {
     public static class CertificateHostName
     {

@@ -1,9 +1,8 @@
 // The client's tuning settings, read from its settings text at start-up, and a table of nine
 // factors used all over the game. Settings 22 and 23 are comma-separated lists their users split.
 using System.Globalization;
-using UIKit;
 
-namespace GameScripts.Net
+namespace GameScripts.Config
 {
     public class ClientConfig
     {

@@ -1,7 +1,7 @@
 // The three numbers of a four-part dotted text ("label.1.2.3"), shared by the version classes.
 using System.Globalization;
 
-namespace GameScripts.GameData
+namespace GameScripts.Config
 {
     public static class DottedParts
     {

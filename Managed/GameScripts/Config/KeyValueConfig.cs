@@ -3,11 +3,9 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.Assets;
 using TarnuEngine;
-using UIKit;
 
-namespace GameScripts.Net
+namespace GameScripts.Config
 {
     public class KeyValueConfig
     {

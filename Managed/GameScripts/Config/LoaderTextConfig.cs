@@ -1,7 +1,6 @@
 // The status texts of the loading screen, shown before the game's own text tables are available.
-using UIKit;
 
-namespace GameScripts.Net
+namespace GameScripts.Config
 {
     public class LoaderTextConfig
     {

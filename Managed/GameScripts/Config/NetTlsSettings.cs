@@ -7,7 +7,7 @@ using System.Net.Security;
 using System.Security.Cryptography;
 using System.Security.Cryptography.X509Certificates;
 
-namespace GameScripts.Net
+namespace GameScripts.Config
 {
     public class NetTlsSettings
     {

@@ -4,7 +4,7 @@
 using System;
 using System.Net;
 
-namespace GameScripts.Net.Web
+namespace GameScripts.Config
 {
     public class PolicyWebClient : WebClient
     {

@@ -2,9 +2,8 @@
 // mode of the asset loader and the battle scene, and which alternative of a "|"-separated address
 // list is used. -1 when not set. The client switches (ClientSwitches); the second mode is the one
 // the asset loader reads as MusicSwitch.
-using UIKit;
 
-namespace GameScripts.Net
+namespace GameScripts.Config
 {
     public class ResourceModeConfig
     {

@@ -2,9 +2,8 @@
 // server that the gateway assigns later, and the server the player picked from the server list.
 using System.Globalization;
 using TarnuEngine;
-using UIKit;
 
-namespace GameScripts.Net
+namespace GameScripts.Config
 {
     public class ServerAddressConfig
     {

@@ -2,10 +2,9 @@
 // of the data built into the player, the version file address and the full-download base of the
 // resource update, and the update strategy the update check reads. Each construction reads the
 // settings text again and sets the five statics.
-using GameScripts.Net;
 using TarnuEngine;
 
-namespace GameScripts.Assets
+namespace GameScripts.Config
 {
     public class StoragePaths
     {

@@ -7,7 +7,7 @@ using System.IO;
 using System.Text;
 using System.Xml;
 
-namespace GameScripts.GameData
+namespace GameScripts.Config
 {
     public class UpdateManifest
     {

@@ -1,5 +1,5 @@
 // A content version "label.major.minor.revision"; the label part is not kept.
-namespace GameScripts.GameData
+namespace GameScripts.Config
 {
     public class VersionNumber
     {

@@ -2,7 +2,7 @@
 // plain http only to a loopback host, where nothing leaves the machine.
 using System;
 
-namespace GameScripts.Net.Web
+namespace GameScripts.Config
 {
     public static class WebAddressPolicy
     {

@@ -5,11 +5,9 @@ using System.Collections;
 using System.IO;
 using System.Text;
 using System.Xml;
-using GameScripts.Assets;
 using TarnuEngine;
-using UIKit;
 
-namespace GameScripts.GameState
+namespace GameScripts.Config
 {
     public abstract class XmlConfigBase
     {

@@ -2,7 +2,7 @@
 // that wants more arguments than it gets, or a missing one, gives the arguments alone (logged).
 using System;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData
 {

@@ -1,7 +1,7 @@
 // The number display of the interface: six or more digits are shown in ten-thousands (text 5208),
 // shorter numbers as they are.
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData
 {

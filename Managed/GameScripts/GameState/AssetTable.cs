@@ -1,6 +1,7 @@
 // A table of one asset, loaded by name on first use (a missing asset is tried once and logged under
 // the owner's name), with one shared instance per table class. Tests set `table` directly.
-using UIKit;
+
+using GameScripts.Tables;
 
 namespace GameScripts.GameState
 {

@@ -4,7 +4,7 @@
 // tests set the fields.
 using System.Collections.Generic;
 using System.Globalization;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameState
 {

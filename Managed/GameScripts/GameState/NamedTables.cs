@@ -1,7 +1,7 @@
 // Tables kept outside the numbered slots, each loaded from its table asset by name on first use and
 // kept; a table without an asset stays null (logged once).
 using System.Collections.Generic;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameState
 {

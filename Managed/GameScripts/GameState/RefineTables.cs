@@ -1,7 +1,8 @@
 // The refine screens' tables, loaded by asset name on first use: the refine option table (a label
 // and a price per option, read in row order) and the privilege table (rows by privilege level + 1:
 // which refine options are offered). Tests set the fields directly.
-using UIKit;
+
+using GameScripts.Tables;
 
 namespace GameScripts.GameState
 {

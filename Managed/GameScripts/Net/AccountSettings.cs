@@ -1,6 +1,7 @@
 // The sign-in account data of the player, and the loader of the four settings texts. The account
 // key is a credential: it is held in memory only, and neither logged nor written by this class.
-using UIKit;
+
+using GameScripts.Config;
 
 namespace GameScripts.Net
 {

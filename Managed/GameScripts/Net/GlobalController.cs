@@ -6,9 +6,11 @@
 using System;
 using System.Globalization;
 using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Helpers;
 using GameScripts.Net.Web;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

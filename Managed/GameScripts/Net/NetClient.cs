@@ -3,6 +3,7 @@
 // the client the hub let go of on quitting: it has no connection and refuses every request.
 using System;
 using System.IO;
+using GameScripts.Config;
 using GameScripts.Helpers;
 using GameScripts.Messages;
 

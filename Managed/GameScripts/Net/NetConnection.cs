@@ -13,6 +13,7 @@ using System.Net.Security;
 using System.Net.Sockets;
 using System.Security.Authentication;
 using System.Threading;
+using GameScripts.Config;
 using TarnuEngine;
 
 namespace GameScripts.Net

@@ -13,10 +13,10 @@
 // given up, it leaves word for the sign-in form to say why the form came back.
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Config;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Net
 {

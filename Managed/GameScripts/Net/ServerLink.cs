@@ -2,8 +2,8 @@
 // nothing), the configured cipher is set and the host resolved. The connection's completion comes on
 // a socket thread: a MainThreadSignal carries it to the next frame of the script that asked.
 using System;
+using GameScripts.Config;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.Net
 {

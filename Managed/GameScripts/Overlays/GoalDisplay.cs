@@ -2,7 +2,7 @@
 // goals count on counter A, loss limits on counter B, every number two digits at least.
 using GameScripts.Overlays;
 
-namespace GameScripts.Battle
+namespace GameScripts.Overlays
 {
     public class GoalDisplay : TimerCounterDisplay
     {

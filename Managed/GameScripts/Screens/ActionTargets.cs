@@ -6,7 +6,6 @@ using System.Linq;
 using GameScripts.GameState;
 using GameScripts.Screens.Windows;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens
 {

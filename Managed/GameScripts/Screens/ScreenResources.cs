@@ -4,7 +4,7 @@
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Assets
+namespace GameScripts.Screens
 {
     public static class ScreenResources
     {

@@ -1,7 +1,6 @@
 // The one waiting mask of the program: shown for a number of seconds (or until hidden) under the
 // interface root, shading the screen when it blocks, its marker spinning. One WaitMask script in the
 // scene counts the time down every frame.
-using GameScripts.Assets;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -8,7 +8,7 @@ using System.IO;
 using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters;
 using System.Runtime.Serialization.Formatters.Binary;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Sprites
 {

@@ -6,8 +6,8 @@ using System;
 using System.Collections.Generic;
 using System.Runtime.CompilerServices;
 using GameScripts.Assets;
-using GameScripts.GameState;
 using GameScripts.Helpers;
+using GameScripts.Tables;
 using SpriteAnim;
 using TarnuEngine;
 

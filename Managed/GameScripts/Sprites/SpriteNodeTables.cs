@@ -1,6 +1,6 @@
 // The configuration tables the sprite clip nodes read: the actor animation table (a row per actor,
 // a clip path per node key column and an effect id per effect column) and the effect table.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Sprites
 {

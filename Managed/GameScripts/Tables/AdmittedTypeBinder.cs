@@ -5,7 +5,7 @@ using System;
 using System.Collections.Generic;
 using System.Runtime.Serialization;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public class AdmittedTypeBinder : SerializationBinder
     {

@@ -2,9 +2,8 @@
 // for every class, so loading the tables compiles no method per class.
 using System;
 using System.Reflection;
-using UIKit;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public static partial class ExlColumnIndexes
     {

@@ -1,5 +1,5 @@
 // Resolves the column names of one column-index class against its table slot.
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public struct ExlColumnResolver
     {

@@ -1,5 +1,5 @@
 // The base of the typed records that wrap one table row.
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public class ExlRecord
     {

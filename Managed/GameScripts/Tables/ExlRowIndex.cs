@@ -3,7 +3,7 @@
 // a key is kept), so one bad row never stops the tables from loading.
 using System.Collections.Generic;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public class ExlRowIndex
     {

@@ -2,7 +2,7 @@
 // string or null.
 using System;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     [Serializable]
     public class ExlRow_kx

@@ -3,7 +3,7 @@
 using System;
 using System.Collections.Generic;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     [Serializable]
     public class ExlTable

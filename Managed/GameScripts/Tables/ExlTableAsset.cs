@@ -2,7 +2,7 @@
 // stored form (ExlTableStream).
 using TarnuEngine;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public class ExlTableAsset : ScriptableObject
     {

@@ -2,7 +2,7 @@
 using System;
 using TarnuEngine;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public static class ExlTableLog
     {

@@ -2,7 +2,7 @@
 // cell read as a number is a null-reference error as everywhere else.
 using System.Globalization;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public static class ExlTableScan
     {

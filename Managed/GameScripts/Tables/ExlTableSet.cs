@@ -2,11 +2,10 @@
 // LoadAll, and the two text lookups. Held by Singleton<ExlTableSet>. The slots (configTable002 ...)
 // and their static read accessors (ConfigTable002 ...) are generated from the list.
 using System;
-using GameScripts.Assets;
+using GameScripts.Config;
 using TarnuEngine;
-using UIKit;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public partial class ExlTableSet
     {

@@ -5,7 +5,7 @@ using System.IO;
 using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public static class ExlTableStream
     {

@@ -6,7 +6,7 @@
 using System.Collections.Generic;
 using System.Runtime.Serialization;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     sealed class ExlTableStreamReader
     {

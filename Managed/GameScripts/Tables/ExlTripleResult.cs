@@ -1,5 +1,5 @@
 // The result of the ExlColumnIndex100 lookups.
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public class ExlTripleResult
     {

@@ -6,7 +6,7 @@
 // integer within the stream's size.
 using System.Runtime.Serialization;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public static class ObjectStreamCheck
     {

@@ -2,7 +2,7 @@
 // them: plain data naming classes and members, never an object of a type the stream names.
 using System.Collections.Generic;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     // A class as a stream describes it: its name, its library's name (null for the class library's
     // own classes) and its members in stored order, with their stored kinds.

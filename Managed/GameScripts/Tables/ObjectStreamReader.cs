@@ -13,7 +13,7 @@ using System.Collections.Generic;
 using System.Runtime.Serialization;
 using System.Text;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     sealed class ObjectStreamReader
     {

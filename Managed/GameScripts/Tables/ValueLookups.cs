@@ -2,9 +2,9 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
-using S = GameScripts.GameState.ExlTableScan;
+using S = GameScripts.Tables.ExlTableScan;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public partial class ExlColumnIndex005
     {

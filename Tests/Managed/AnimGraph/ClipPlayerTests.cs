@@ -1,13 +1,13 @@
 // The sprite clip player (completion message, the shared clip bundle) and the node follower.
 using System.Collections.Generic;
 using GameKitTests;
+using GameScripts;
 using GameScripts.Assets;
-using GameScripts.Net;
+using GameScripts.Config;
 using GameScripts.Sprites;
 using NUnit.Framework;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 
 namespace AnimGraphTests
 {

@@ -3,7 +3,6 @@
 // (idle 0.5 s, attack 0.3 s, spark 0.2 s), driven by a stepped frame time of 0.125 s.
 using System;
 using System.Collections.Generic;
-using GameScripts.GameState;
 using GameScripts.Sprites;
 using GameStateTests;
 using NUnit.Framework;

@@ -3,14 +3,15 @@
 // frame time, the log captured, and every object made destroyed afterwards.
 using System;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Assets;
-using GameScripts.GameState;
+using GameScripts.Config;
 using GameScripts.Net;
 using GameScripts.Sprites;
+using GameScripts.Tables;
 using NUnit.Framework;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace AnimGraphTests

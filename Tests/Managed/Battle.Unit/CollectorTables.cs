@@ -1,10 +1,11 @@
 using System;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 using socket_struct;
-using UIKit;
 
 namespace BattleTests
 {

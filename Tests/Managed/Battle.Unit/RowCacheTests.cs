@@ -1,7 +1,7 @@
 using System;
 using System.Collections.Generic;
 using GameScripts.Battle;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 

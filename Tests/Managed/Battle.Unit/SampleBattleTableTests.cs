@@ -3,7 +3,7 @@ using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using GameScripts.Battle;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 

@@ -1,5 +1,5 @@
 using GameScripts.Battle;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 

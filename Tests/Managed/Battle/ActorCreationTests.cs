@@ -1,10 +1,10 @@
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace BattleTests
 {

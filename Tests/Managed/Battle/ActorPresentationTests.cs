@@ -1,4 +1,5 @@
 using System;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Sprites;
@@ -204,7 +205,7 @@ namespace BattleTests
         static int SoundSwitchSubscribers()
         {
             var handlers = (System.Delegate)typeof(GameEventHub).GetField("Signal191", BindingFlags.NonPublic | BindingFlags.Instance)
-                                                               .GetValue(UIKit.Singleton<GameEventHub>.instance);
+                                                               .GetValue(GameScripts.Singleton<GameEventHub>.instance);
             return handlers != null ? handlers.GetInvocationList().Length : 0;
         }
 

@@ -1,9 +1,9 @@
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace BattleTests
 {

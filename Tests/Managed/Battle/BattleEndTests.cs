@@ -1,8 +1,8 @@
 using System.Linq;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Battle;
 using NUnit.Framework;
-using UIKit;
 
 namespace BattleTests
 {

@@ -1,13 +1,13 @@
 using System;
 using System.Linq;
 using GameNetTests;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace BattleTests
 {

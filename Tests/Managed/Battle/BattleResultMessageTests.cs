@@ -3,13 +3,13 @@ using System.Collections.Generic;
 using System.Linq;
 using GameNetTests;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace BattleTests
 {

@@ -2,7 +2,7 @@ using System.Collections;
 using System.Collections.Generic;
 using System.Reflection;
 using GameScripts.Battle;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using TarnuEngine;

@@ -5,12 +5,12 @@
 // afterwards.
 using System;
 using System.Collections.Generic;
-using GameScripts.Assets;
+using GameScripts;
 using GameScripts.Battle;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace BattleTests

@@ -5,10 +5,10 @@ using System;
 using System.Collections.Generic;
 using GameNetTests;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;
-using UIKit;
 
 namespace BattleTests
 {

@@ -1,11 +1,11 @@
 using System.Collections.Generic;
 using System.Linq;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace BattleTests
 {

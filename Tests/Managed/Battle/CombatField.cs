@@ -4,7 +4,7 @@
 // gauges' generator seeded. Everything made goes with it.
 using System.Collections.Generic;
 using GameScripts.Battle;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 

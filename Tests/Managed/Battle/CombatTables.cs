@@ -2,7 +2,7 @@
 // 3 a charge at 300, 4 a wander whose pause is exactly 700 ms), a three-step combo, the fixture map,
 // deaths and timed effects, and attribute records with a gauge maximum.
 using GameScripts.Battle;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 
 namespace BattleTests

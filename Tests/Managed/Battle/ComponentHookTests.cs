@@ -1,14 +1,11 @@
 using System;
-using GameScripts.Assets;
 using GameScripts.Battle;
-using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Sprites;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace BattleTests

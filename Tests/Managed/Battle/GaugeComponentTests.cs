@@ -1,8 +1,8 @@
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace BattleTests

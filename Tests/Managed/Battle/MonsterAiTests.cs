@@ -1,6 +1,6 @@
 using System;
 using GameScripts.Battle;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using TarnuEngine;

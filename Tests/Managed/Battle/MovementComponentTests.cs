@@ -1,11 +1,11 @@
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using NUnit.Framework;
 using SpriteAnim;
 using TarnuEngine;
 using GameScripts.Sprites;
-using UIKit;
 
 namespace BattleTests
 {

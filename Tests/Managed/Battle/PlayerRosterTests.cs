@@ -2,6 +2,7 @@ using System.Collections.Generic;
 using GameScreenBench;
 using GameScripts.Battle;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using socket_struct;

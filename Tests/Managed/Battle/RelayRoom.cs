@@ -5,11 +5,11 @@ using System;
 using System.Collections.Generic;
 using System.Linq;
 using GameNetTests;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;
 using socket_struct;
-using UIKit;
 
 namespace BattleTests
 {

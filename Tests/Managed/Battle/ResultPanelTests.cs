@@ -5,10 +5,12 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Screens.BattleViews;
 using GameScripts.Screens.Rooms;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

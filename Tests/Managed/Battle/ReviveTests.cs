@@ -1,12 +1,12 @@
 using System;
 using System.Collections.Generic;
 using System.Linq;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace BattleTests
 {

@@ -2,11 +2,12 @@
 // frame passes while it lives): sprite sets and the figures' clips load from the built-in
 // resources through it. An actor's skin set up inside it keeps its clips afterwards.
 using System;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.Battle;
+using GameScripts.Config;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace BattleTests

@@ -2,11 +2,10 @@
 // into the table sets for the test's time and put back afterwards (a set tries its assets once per
 // run, which may have been before the resource mode was on).
 using System;
-using GameScripts.Assets;
+using GameScripts;
 using GameScripts.Battle;
-using GameScripts.GameState;
-using GameScripts.Net;
-using UIKit;
+using GameScripts.Config;
+using GameScripts.Tables;
 
 namespace BattleTests
 {

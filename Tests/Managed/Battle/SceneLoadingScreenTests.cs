@@ -3,11 +3,13 @@
 // the previous scene. Scene loads are recorded, not run: the test host has no build settings.
 using System.Collections;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Assets;
 using GameScripts.Battle;
+using GameScripts.Config;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Net;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using TarnuEngine;

@@ -1,9 +1,11 @@
 using System;
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.SceneKit;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using socket_struct;

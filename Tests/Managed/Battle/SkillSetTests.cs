@@ -1,6 +1,6 @@
 using System.Collections.Generic;
 using GameScripts.Battle;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using TarnuEngine;

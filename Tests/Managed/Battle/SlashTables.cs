@@ -4,7 +4,7 @@
 // skill id of 0 gives the step no blow the tables describe.
 using System;
 using GameScripts.Battle;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 
 namespace BattleTests

@@ -1,8 +1,9 @@
 using System;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Audio;
 using GameScripts.Battle;
-using GameScripts.Net;
+using GameScripts.Config;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

@@ -1,13 +1,14 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 
 namespace BattleTests
 {

@@ -3,6 +3,7 @@
 // and a pixel camera at (500, 300) for the roster's touches, on the sample tables; the hub's scene
 // state put back afterwards.
 using System;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using socket_struct;

@@ -7,6 +7,7 @@ using GameScripts.GameState;
 using GameScripts.Net.Web;
 using GameScripts.Screens.SignIn;
 using GameScripts.Screens.SignIn.Accounts;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

@@ -12,6 +12,7 @@ using GameScripts.Screens;
 using GameScripts.Screens.Achievements;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rewards;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using NUnit.Framework;
 using socket_struct;

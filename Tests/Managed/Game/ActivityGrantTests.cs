@@ -11,6 +11,7 @@ using GameScripts.GameState.Activities;
 using GameScripts.Screens.Activity;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -230,7 +230,7 @@ namespace GameTests
                 server.Connect();
                 Attributes(50, 60, 70);
                 Hub.privilegeLevel = 0;
-                GameObject screen = UIKitTools.AddChild(bench.bench.root, GameScripts.Assets.ScreenResources.LoadPrefab("ui/workbench/attribute refine"));
+                GameObject screen = UIKitTools.AddChild(bench.bench.root, GameScripts.Screens.ScreenResources.LoadPrefab("ui/workbench/attribute refine"));
                 ScriptedInput.Frame();
                 var panel = screen.GetComponent<AttributeRefinePanel>();
                 Assert.AreEqual("50,60,70", Texts(panel.currentTexts));

@@ -8,6 +8,7 @@ using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.BattleViews;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

@@ -7,7 +7,6 @@ using GameScripts.Screens.BattleViews;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {
@@ -103,7 +102,7 @@ namespace GameTests
         public void TheHintTextAndTheArrows()
         {
             StatComparePanel panel = Compare(1, Record(50, 2, 2, 0, 0, 1, 1), Record(50, 1, 1, 0, 0, 3, 1));
-            Assert.AreEqual(GameScripts.GameState.ExlTableSet.LookupText(panel.noteTextIds[0]), panel.noteLabel.GetText(), "only share 2 favours the other side, and the rule keeps hint 1");
+            Assert.AreEqual(GameScripts.Tables.ExlTableSet.LookupText(panel.noteTextIds[0]), panel.noteLabel.GetText(), "only share 2 favours the other side, and the rule keeps hint 1");
             Assert.AreEqual(new[] { panel.behindSprite, panel.behindSprite, panel.aheadSprite },
                 new[] { panel.arrows[0].GetSpriteName(), panel.arrows[1].GetSpriteName(), panel.arrows[2].GetSpriteName() });
         }

@@ -5,12 +5,14 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.Audio;
 using GameScripts.Battle;
+using GameScripts.Config;
 using GameScripts.GameData.StageWalk;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.BattleViews;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using NUnit.Framework;
 using socket_struct;

@@ -1,7 +1,6 @@
 // The character pages' sample prefabs put on the screen bench, and the gear window's attribute page:
 // each script finds its widgets, slots and bar parts wired and fills them from the hub's records.
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Character;

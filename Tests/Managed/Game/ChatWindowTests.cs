@@ -2,8 +2,10 @@
 // the history cap, the channels never shown, private lines, rank tags, clip modes and quick phrases.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Screens.Chat;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

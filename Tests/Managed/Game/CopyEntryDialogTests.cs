@@ -5,12 +5,12 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Copies;
 using GameScripts.GameData.Items;
+using GameScripts.Tables;
 using UIKitTestSupport;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Windows;

@@ -4,11 +4,13 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Screens.Copies;
 using GameScripts.Screens.Tips;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

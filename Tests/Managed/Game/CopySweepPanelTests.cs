@@ -8,6 +8,7 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Copies;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

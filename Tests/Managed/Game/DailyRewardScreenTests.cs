@@ -3,13 +3,14 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Tips;
 using GameScripts.Screens.Rewards;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

@@ -6,13 +6,14 @@ using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.Debugging;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GUIControlsTests;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 using UIKitTestSupport;
 
 namespace GameTests

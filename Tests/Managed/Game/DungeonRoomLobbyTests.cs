@@ -4,6 +4,7 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rooms;

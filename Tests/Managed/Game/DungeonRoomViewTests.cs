@@ -6,8 +6,6 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Rooms;
 using NUnit.Framework;
 using socket_struct;

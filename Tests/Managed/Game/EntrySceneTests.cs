@@ -5,8 +5,8 @@
 // when the game is entered.
 using System.Globalization;
 using GameScreenBench;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.SignIn;
 using NUnit.Framework;
 using TarnuEngine;

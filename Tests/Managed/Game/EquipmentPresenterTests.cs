@@ -9,7 +9,6 @@ using GameScripts.Screens.Character;
 using GameScripts.Screens.Items;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

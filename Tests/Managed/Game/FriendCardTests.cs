@@ -7,6 +7,7 @@ using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Screens.Friends;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -33,7 +33,7 @@ namespace GameTests
             using (BenchServer server = friends.bench.StartServer())
             {
                 server.Connect();
-                GameObject made = UIKitTools.AddChild(friends.bench.root, GameScripts.Assets.ScreenResources.LoadPrefab(PanelPrefab));
+                GameObject made = UIKitTools.AddChild(friends.bench.root, GameScripts.Screens.ScreenResources.LoadPrefab(PanelPrefab));
                 ScriptedInput.Frame();
                 FriendPanel panel = made.GetComponent<FriendPanel>();
                 Assert.AreEqual(1, server.WaitFor(11003, 1).Count, "the panel asked for the list");

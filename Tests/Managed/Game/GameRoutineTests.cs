@@ -3,7 +3,6 @@
 using System;
 using System.Collections;
 using GameScreenBench;
-using GameScripts.Battle;
 using GameScripts.Effects;
 using NUnit.Framework;
 using SpriteAnim;

@@ -5,7 +5,6 @@ using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
 using GameScripts.Screens;

@@ -6,7 +6,6 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameData.Guides;
 using GameScripts.Screens;
 using GameScripts.Screens.Guides;

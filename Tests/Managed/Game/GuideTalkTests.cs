@@ -6,9 +6,11 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using GameScripts.Screens.Guides;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

@@ -6,7 +6,6 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.Screens;
 using GameScripts.Screens.Dialogs;
 using NUnit.Framework;

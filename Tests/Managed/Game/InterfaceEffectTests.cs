@@ -160,7 +160,7 @@ namespace GameTests
             Assert.IsFalse(label.running);
         }
 
-        static string ExlTableSetText(int id) { return GameScripts.GameState.ExlTableSet.LookupText(id); }
+        static string ExlTableSetText(int id) { return GameScripts.Tables.ExlTableSet.LookupText(id); }
 
         [Test]
         public void ANegativeTargetStopsTheCountAtZero()

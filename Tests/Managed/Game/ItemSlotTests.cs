@@ -3,9 +3,10 @@
 // server) and the pick cells.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using GameScripts.Widgets;

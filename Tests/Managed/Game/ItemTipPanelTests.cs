@@ -3,7 +3,6 @@
 // classes (markup characters in texts included, and one that does not parse) and the action buttons.
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.Screens;
 using GameScripts.Screens.Items;

@@ -4,7 +4,6 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.GameState;
 using GameScripts.Screens.Unions;
 using NUnit.Framework;
 using socket_struct;

@@ -1,15 +1,16 @@
 // The level reward book and its pages: the header by level and points, the claim states from the
 // claimed-level bits, the page turning, the reward cells by type, value text and class, and the
 // claim on the wire whose reply shows claimed in the book and in the level reward panel.
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rewards;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

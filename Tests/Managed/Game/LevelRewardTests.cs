@@ -3,9 +3,11 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rewards;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -3,7 +3,6 @@
 // folds both badge bars away and back, and the chat's launcher button brings the chat window up.
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Chat;

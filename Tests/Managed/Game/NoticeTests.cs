@@ -5,11 +5,11 @@
 using System;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

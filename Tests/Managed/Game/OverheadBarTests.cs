@@ -6,7 +6,6 @@ using GameScripts.Battle;
 using NUnit.Framework;
 using Tarnu.Tests.Support;
 using TarnuEngine;
-using UIKit;
 using UIKitTestSupport;
 
 namespace GameTests

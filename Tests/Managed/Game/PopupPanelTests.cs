@@ -3,6 +3,7 @@
 // signing in again on a new link and the login pair of its enter button.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;
@@ -11,7 +12,6 @@ using GameScripts.Screens.Menu;
 using GameScripts.Screens.Notices;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

@@ -66,7 +66,7 @@ namespace GameTests
                 panel.Show(70);
                 Assert.IsTrue(panel.rewardGroup.activeSelf);
                 Assert.AreEqual(second, ShownItem(panel));
-                Assert.AreEqual(ItemIcon.Materials.GetMaterial((string)GameScripts.GameData.Items.ItemTables.Items.GetCell(second, GameScripts.GameState.ExlColumnIndex007.icon), null, false),
+                Assert.AreEqual(ItemIcon.Materials.GetMaterial((string)GameScripts.GameData.Items.ItemTables.Items.GetCell(second, GameScripts.Tables.ExlColumnIndex007.icon), null, false),
                                 panel.rewardIcons[0].GetMaterial());
                 Assert.AreEqual(QuestDetailBase.RewardIconDepth, panel.rewardIcons[0].GetDepth());
                 Assert.AreSame(panel.GameObjectGetter(), panel.actionButton.GetComponent<UINotifySender>().target, "the button calls the panel");

@@ -5,7 +5,6 @@
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameData.Quests;
-using GameScripts.GameState;
 using GameScripts.Screens.Quests;
 using NUnit.Framework;
 using TarnuEngine;
@@ -24,7 +23,7 @@ namespace GameTests
 
         static GameObject Make(QuestBench bench, string prefab)
         {
-            return UIKitTools.AddChild(bench.items.bench.root, GameScripts.Assets.ScreenResources.LoadPrefab(prefab));
+            return UIKitTools.AddChild(bench.items.bench.root, GameScripts.Screens.ScreenResources.LoadPrefab(prefab));
         }
 
         static string[] Labels(QuestCurrentList list)

@@ -5,7 +5,6 @@
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameData.Quests;
-using GameScripts.GameState;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Quests;
 using NUnit.Framework;

@@ -6,6 +6,7 @@ using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Screens.Quests;
 using GameScripts.Screens.Windows;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

@@ -3,13 +3,14 @@
 // captions' pixels read back through a pixel camera before it, at half size).
 using System.Collections.Generic;
 using System.IO;
-using GameScripts.Assets;
+using GameScripts;
 using GameScripts.GameData.Rankings;
 using GameScripts.Screens.Ranking;
 using GameScreenBench;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Windows;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using Tarnu.Tests.Support;

@@ -10,6 +10,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Ranking;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -9,6 +9,7 @@ using System.Net;
 using System.Net.Sockets;
 using GameNetTests;
 using GameScreenBench;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
@@ -16,7 +17,6 @@ using GameScripts.Screens.SignIn;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

@@ -5,9 +5,10 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Workbench;
 using NUnit.Framework;

@@ -8,6 +8,7 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Workbench;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -192,13 +193,13 @@ namespace GameTests
                 Hub.openRefineSlotCount = 2;
                 RefineBench.Equipment(77, ItemBag.Pack(8, 0), "3:4002:1/120/1,1/110/2,2/90/0");
                 RefineBench.Work(77, 3, 2);
-                var slots = UIKitTools.AddChild(bench.bench.root, GameScripts.Assets.ScreenResources.LoadPrefab("ui/workbench/refine slot page")).GetComponent<RefineSlotPanel>();
+                var slots = UIKitTools.AddChild(bench.bench.root, GameScripts.Screens.ScreenResources.LoadPrefab("ui/workbench/refine slot page")).GetComponent<RefineSlotPanel>();
                 Assert.AreEqual(new[] { 0, 1, 2, 3, 4, 5 }, slots.slotViews.Select(v => v.slotNumber).ToArray());
                 slots.Prepare();
                 Assert.AreEqual(new[] { false, false, true, false, true, true }, slots.slotViews.Select(v => RefineBench.Icon(v) == Lock).ToArray(), "slot 3 holds its stone");
                 Assert.AreEqual(2, slots.kindMarkers.Length);
 
-                var refine = UIKitTools.AddChild(bench.bench.root, GameScripts.Assets.ScreenResources.LoadPrefab("ui/workbench/refine page")).GetComponent<RefinePanel>();
+                var refine = UIKitTools.AddChild(bench.bench.root, GameScripts.Screens.ScreenResources.LoadPrefab("ui/workbench/refine page")).GetComponent<RefinePanel>();
                 refine.Prepare();
                 RefineLineRow[] rows = refine.lineRows;
                 Assert.AreEqual(new[] { 0, 1, 2 }, rows.Select(r => r.lineIndex).ToArray());
@@ -209,7 +210,7 @@ namespace GameTests
                 List<BenchRequest> sent = server.WaitFor(10904, 1);
                 Assert.AreEqual(new[] { "77", "3", "1", "1", "2" }, Enumerable.Range(1, 5).Select(f => sent[0].Field(f)).ToArray(), "the toggle's change message reaches its row");
 
-                var browse = UIKitTools.AddChild(bench.bench.root, GameScripts.Assets.ScreenResources.LoadPrefab("ui/workbench/refine browse page"));
+                var browse = UIKitTools.AddChild(bench.bench.root, GameScripts.Screens.ScreenResources.LoadPrefab("ui/workbench/refine browse page"));
                 var carousel = browse.SearchComponentInChildren<RefineEquipmentCarousel>();
                 Assert.AreEqual(28, carousel.slotViews.Length);
                 Assert.AreSame(carousel, browse.SearchComponentInChildren<SwipeDrag>().receiver);

@@ -7,6 +7,7 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Screens.Activity;
 using GameScripts.Screens.Common;
@@ -15,6 +16,7 @@ using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rooms;
 using GameScripts.Screens.Shop;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

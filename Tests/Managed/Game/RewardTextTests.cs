@@ -1,14 +1,14 @@
 // Reward lines over every kind of record, their joining, and the message box they are shown in.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameData.Items;
-using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

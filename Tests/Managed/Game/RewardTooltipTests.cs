@@ -4,7 +4,6 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Screens;

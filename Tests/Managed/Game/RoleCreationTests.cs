@@ -3,9 +3,10 @@
 // draw, the rating bars, a class from the sample's player table, and the last role of a new list.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Roles;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -4,11 +4,13 @@
 // popup chain leads to the reconnect panel, whose reconnect click reminds after 5 seconds.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Menu;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Roles;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using Tarnu.Tests.Support;

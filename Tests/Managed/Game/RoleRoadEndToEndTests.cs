@@ -6,11 +6,13 @@
 using System.Collections.Generic;
 using System.IO;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Menu;
 using GameScripts.Screens.Roles;
 using GameScripts.Screens.SignIn;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using Tarnu.Tests.Support;

@@ -3,11 +3,13 @@
 // profession icons and quick start.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Roles;
 using GameScripts.Screens.SignIn;
 using GameScripts.Sprites;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

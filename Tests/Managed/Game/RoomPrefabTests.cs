@@ -4,7 +4,6 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.Screens.BattleViews;
 using GameScripts.Screens;
 using GameScripts.Screens.Rooms;

@@ -4,6 +4,8 @@
 using System;
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
@@ -13,7 +15,6 @@ using GameScripts.Screens.SceneScripts;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

@@ -1,7 +1,6 @@
 // Every prefab path of the screens' names loads a game object from the sample data; a path that
 // holds none, or holds an object of another kind, gives none.
 using System.Reflection;
-using GameScripts.Assets;
 using GameScripts.Screens;
 using NUnit.Framework;
 using TarnuEngine;

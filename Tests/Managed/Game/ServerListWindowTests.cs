@@ -2,6 +2,8 @@
 // addresses taken only whole, quick start, and one list request per window.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;

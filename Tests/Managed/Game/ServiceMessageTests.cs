@@ -8,7 +8,6 @@ using GameScripts.GameState;
 using GameScripts.Screens.Service;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

@@ -5,7 +5,9 @@
 using System;
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.Audio;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;

@@ -8,7 +8,6 @@ using GameScripts.Screens.Shop;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

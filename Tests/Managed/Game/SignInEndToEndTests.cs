@@ -6,7 +6,8 @@
 // folder).
 using System.IO;
 using GameScreenBench;
-using GameScripts.Net;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.Screens.SignIn;
 using NUnit.Framework;
 using Tarnu.Tests.Support;

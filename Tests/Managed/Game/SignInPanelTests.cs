@@ -6,14 +6,14 @@
 using System;
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.SignIn;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

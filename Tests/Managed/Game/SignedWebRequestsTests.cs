@@ -4,6 +4,7 @@ using System;
 using System.Collections.Generic;
 using System.Text;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameNetTests;
 using GameScripts.Net.Web;

@@ -1,6 +1,5 @@
 // The prefab spawner, the lazy attachment, the demo list and the battle's hit record.
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Common;

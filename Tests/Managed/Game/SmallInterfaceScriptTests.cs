@@ -2,9 +2,10 @@
 // switch, the repeat entry check with its password form, and the text board.
 using System.Collections;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.Battle;
-using GameScripts.GameState;
 using GameScripts.Screens.Small;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

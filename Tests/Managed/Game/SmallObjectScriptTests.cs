@@ -3,10 +3,11 @@
 // prefab loader.
 using System.Collections.Generic;
 using GameScreenBench;
-using GameScripts.GameState;
+using GameScripts;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Small;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

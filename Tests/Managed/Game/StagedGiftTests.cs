@@ -2,16 +2,17 @@
 // reward dialog text, the condition, and the action button's claim, level gate and allowed targets.
 using System.Linq;
 using GameScreenBench;
-using GameScripts.Assets;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData.Items;
 using GameScripts.GameData;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rewards;
 using GameScripts.Screens.Windows;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

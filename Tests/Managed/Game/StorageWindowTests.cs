@@ -3,8 +3,9 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Storage;
 using NUnit.Framework;
@@ -62,7 +63,7 @@ namespace GameTests
                 Singleton<ResourceModeConfig>.instance.resourceMode = -1;
                 var assembler = bench.items.Child("storage window").AddComponentOfType<WindowAssembler>();
                 assembler.Assemble();
-                Singleton<ResourceModeConfig>.instance.resourceMode = GameScripts.Assets.AssetSource.FromResources;
+                Singleton<ResourceModeConfig>.instance.resourceMode = GameScripts.Config.AssetSource.FromResources;
                 Assert.AreEqual(0, assembler.TransformGetter().GetChildCount());
                 Assert.IsTrue(screen.errors.Any(e => e.Contains("ui/storage/reward panel")), string.Join("; ", screen.errors.ToArray()));
             }

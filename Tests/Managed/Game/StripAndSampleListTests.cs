@@ -197,8 +197,8 @@ namespace GameTests
                 Assert.IsTrue(row.firstButton.GameObjectGetter().activeSelf, "buttons shown");
             }
             var last = grid.transform.GetChild(15).GetComponent<RequestActionRow>();
-            Assert.AreEqual(GameScripts.GameState.ExlTableSet.LookupText(3229), last.firstButton.textWidget.GetText(), "captions on start-up");
-            Assert.AreEqual(GameScripts.GameState.ExlTableSet.LookupText(3230), last.secondButton.textWidget.GetText());
+            Assert.AreEqual(GameScripts.Tables.ExlTableSet.LookupText(3229), last.firstButton.textWidget.GetText(), "captions on start-up");
+            Assert.AreEqual(GameScripts.Tables.ExlTableSet.LookupText(3230), last.secondButton.textWidget.GetText());
             last.OnFirstButton();
             last.OnSecondButton();
             Assert.AreEqual(new[] { "accepted 11", "refused 11" }, log.heard.ToArray());

@@ -2,6 +2,7 @@
 // labels, the attempts and their purchase, the list-mode buttons and entering the activity.
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Screens;
@@ -143,7 +144,7 @@ namespace GameTests
             using (BenchServer server = copies.bench.StartServer())
             {
                 server.Connect();
-                player.Field27 = Singleton<GameScripts.Net.ClientConfig>.instance.activityAttemptsMax;
+                player.Field27 = Singleton<GameScripts.Config.ClientConfig>.instance.activityAttemptsMax;
                 screen.BuyAttempts();
                 player.Field27 = 0;
                 CopyBench.SetPurchases(3);

@@ -3,11 +3,13 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rewards;
 using GameScripts.Screens.Windows;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

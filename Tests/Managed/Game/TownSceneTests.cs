@@ -3,7 +3,6 @@
 // lines, the depth sorter, and the message relay and offset follower.
 using System.Collections.Generic;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.Battle;
 using GameScripts.GameData.Quests;
 using GameScripts.GameData.Town;

@@ -4,13 +4,11 @@
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Unions;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 using UIKitTestSupport;
 
 namespace GameTests

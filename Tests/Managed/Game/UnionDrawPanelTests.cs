@@ -6,7 +6,6 @@ using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Unions;
 using NUnit.Framework;

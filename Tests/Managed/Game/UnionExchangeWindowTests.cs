@@ -6,7 +6,6 @@ using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
 using GameScripts.GameData.Items;
-using GameScripts.GameState;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Unions;
 using NUnit.Framework;

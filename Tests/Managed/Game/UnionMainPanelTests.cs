@@ -4,13 +4,10 @@
 // the notice editor's submission and leaving after its confirmation.
 using System.Linq;
 using GameScreenBench;
-using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Unions;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 using UIKitTestSupport;
 
 namespace GameTests

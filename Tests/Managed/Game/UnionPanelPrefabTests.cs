@@ -48,7 +48,7 @@ namespace GameTests
             {
                 foreach (KeyValuePair<string, System.Type> prefab in Prefabs)
                 {
-                    GameObject loaded = GameScripts.Assets.ScreenResources.LoadPrefab("ui/union/" + prefab.Key);
+                    GameObject loaded = GameScripts.Screens.ScreenResources.LoadPrefab("ui/union/" + prefab.Key);
                     Assert.IsNotNull(loaded, prefab.Key);
                     Component script = loaded.GetComponent(prefab.Value) ?? ChildComponent(loaded, prefab.Value);
                     Assert.IsNotNull(script, prefab.Key);

@@ -2,8 +2,8 @@
 // by colour code and its contribution, and the notice editor's empty, too long and sent notices.
 using System.Linq;
 using GameScreenBench;
-using GameScripts.GameState;
 using GameScripts.Screens.Unions;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

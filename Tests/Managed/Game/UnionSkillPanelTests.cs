@@ -5,11 +5,13 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData.Slots;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Unions;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;
@@ -57,7 +59,7 @@ namespace GameTests
         public void SkillsWithAnEntryGetACellAndAnEffectTextAndAnUpgradeRebuildsThem()
         {
             // The slot table's columns resolve against the sample tables.
-            Singleton<ResourceModeConfig>.instance.resourceMode = GameScripts.Assets.AssetSource.FromResources;
+            Singleton<ResourceModeConfig>.instance.resourceMode = GameScripts.Config.AssetSource.FromResources;
             Singleton<ExlTableSet>.instance.LoadAll();
             using (var union = new UnionBench())
             using (BenchServer server = union.bench.StartServer())

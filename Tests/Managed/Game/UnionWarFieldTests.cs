@@ -12,11 +12,11 @@ using GameScreenBench;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Screens.UnionWar;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 using UIKitTestSupport;
 
 namespace GameTests

@@ -3,12 +3,14 @@
 // three-tab panel.
 using System.Collections.Generic;
 using GameScreenBench;
+using GameScripts;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Upgrades;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

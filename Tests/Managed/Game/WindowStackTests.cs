@@ -2,13 +2,13 @@
 // locks the window's buttons of a quest not reached), the
 // battle players hidden and shown, the chat folded, the pending tap message.
 using GameScreenBench;
+using GameScripts;
 using GameScripts.Battle;
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Screens.Windows;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameTests
 {

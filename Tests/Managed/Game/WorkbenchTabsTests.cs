@@ -3,7 +3,6 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScreenBench;
-using GameScripts.GameState;
 using GameScripts.Screens.Workbench;
 using NUnit.Framework;
 using TarnuEngine;

@@ -3,7 +3,6 @@
 // the evolve page's level text and refusals, the compose page and the equipment lists.
 using System.Collections.Generic;
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens;

@@ -2,7 +2,6 @@
 // (128, 128)): the closer's rectangle hanging from the tip's corner, which touches close it, the
 // material tip of the sample sized to its lines, and the kind item shelf with its tip.
 using GameScreenBench;
-using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.Screens;
 using GameScripts.Screens.Items;

@@ -1,5 +1,6 @@
 using System.Collections.Generic;
 using System.Linq;
+using GameScripts;
 using GameScripts.GameData.Items;
 using NUnit.Framework;
 using socket_struct;
@@ -39,8 +40,8 @@ namespace GameDataTests
         public void AnItemOfATableNotLoadedIsLoggedAndUnbound()
         {
             var logged = new List<string>();
-            System.Action<string> previous = GameScripts.GameState.ExlTableLog.sink;
-            GameScripts.GameState.ExlTableLog.sink = logged.Add;
+            System.Action<string> previous = GameScripts.Tables.ExlTableLog.sink;
+            GameScripts.Tables.ExlTableLog.sink = logged.Add;
             try
             {
                 var item = new ClientItem();
@@ -51,7 +52,7 @@ namespace GameDataTests
             }
             finally
             {
-                GameScripts.GameState.ExlTableLog.sink = previous;
+                GameScripts.Tables.ExlTableLog.sink = previous;
             }
         }
 
@@ -152,7 +153,7 @@ namespace GameDataTests
         {
             using (new SampleItemTables(money: 1000))
             {
-                GameScripts.Net.ClientConfig config = UIKit.Singleton<GameScripts.Net.ClientConfig>.instance;
+                GameScripts.Config.ClientConfig config = GameScripts.Singleton<GameScripts.Config.ClientConfig>.instance;
                 config.factors[1] = 1.5f;
                 ClientItem sword = SampleItemTables.Item(1001, extraText: "lvl1");
                 Assert.AreEqual("Attack +62\nCritical rate +3%\n[FFFFFF]Next enhancement: 200[-]", sword.GetEnhanceCostText(), "row 2 at factor 1");

@@ -4,12 +4,12 @@
 using System;
 using System.Collections.Generic;
 using System.Linq;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using NUnit.Framework;
 using socket_struct;
-using UIKit;
 
 namespace GameDataTests
 {

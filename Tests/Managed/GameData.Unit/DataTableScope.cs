@@ -1,11 +1,12 @@
 using System;
 using System.Collections.Generic;
 using System.Reflection;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameStateTests;
 using socket_struct;
-using UIKit;
 
 namespace GameDataTests
 {

@@ -4,7 +4,7 @@
 using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 
 namespace GameDataTests

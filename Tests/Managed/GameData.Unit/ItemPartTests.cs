@@ -1,8 +1,8 @@
 using System.Linq;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData.Items;
-using GameScripts.Net;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameDataTests
 {

@@ -4,13 +4,13 @@ using System;
 using System.IO;
 using System.Linq;
 using System.Reflection;
+using GameScripts;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Quests;
 using GameScripts.GameData.Slots;
 using GameScripts.GameData.Stages;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameDataTests
 {

@@ -1,12 +1,13 @@
 using System;
 using System.Collections.Generic;
 using System.IO;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Items;
+using GameScripts.Tables;
 using socket_struct;
-using UIKit;
 
 namespace GameDataTests
 {

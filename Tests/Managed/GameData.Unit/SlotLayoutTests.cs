@@ -103,7 +103,7 @@ namespace GameDataTests
             }
         }
 
-        static GameScripts.GameState.ExlRow_kx SlotEntryRow() { return SlotEntry.Table.GetRowAt(0); }
+        static GameScripts.Tables.ExlRow_kx SlotEntryRow() { return SlotEntry.Table.GetRowAt(0); }
 
         [Test]
         public void AnEntrysLevelsAndCurveValues()

@@ -1,5 +1,6 @@
 // Packed ids and the two dotted version classes.
 using System;
+using GameScripts.Config;
 using GameScripts.GameData;
 using NUnit.Framework;
 

@@ -1,10 +1,10 @@
 // The hub's small holders: the twin triples, the server's notice text and the callback record.
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameDataTests
 {

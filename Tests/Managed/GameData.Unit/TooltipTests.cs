@@ -1,5 +1,6 @@
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 

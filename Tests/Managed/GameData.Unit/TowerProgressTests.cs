@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using System.Linq;
 using GameScripts.GameData;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 

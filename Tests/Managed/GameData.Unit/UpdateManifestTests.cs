@@ -2,7 +2,7 @@
 // malformed bodies, a DTD with an external entity, foreign base addresses, and the comparisons.
 using System.IO;
 using System.Text;
-using GameScripts.GameData;
+using GameScripts.Config;
 using NUnit.Framework;
 using Tarnu.Tests.Support;
 

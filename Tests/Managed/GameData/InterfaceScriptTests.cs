@@ -2,10 +2,12 @@
 // the player pop-up's actions, the entries notice shown once, the event relay's forwarding and the
 // text-table label.
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

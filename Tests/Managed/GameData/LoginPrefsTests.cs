@@ -3,10 +3,10 @@
 using System;
 using System.IO;
 using System.Runtime.InteropServices;
+using GameScripts;
 using GameScripts.GameData;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameDataEngineTests
 {

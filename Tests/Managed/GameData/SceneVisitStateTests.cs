@@ -1,9 +1,9 @@
 // The scene visit inside the engine: Start enters scene 5 and Stop scene 3, also without a visit.
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameDataEngineTests
 {

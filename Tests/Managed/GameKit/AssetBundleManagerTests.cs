@@ -1,11 +1,12 @@
 using System.Collections.Generic;
 using System.IO;
 using System.Linq;
+using GameScripts;
 using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.Net;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameKitTests
 {

@@ -1,8 +1,7 @@
-using GameScripts.Assets;
-using GameScripts.Net;
+using GameScripts;
+using GameScripts.Config;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameKitTests
 {

@@ -4,7 +4,7 @@ using System.Net;
 using System.Net.NetworkInformation;
 using System.Net.Sockets;
 using System.Threading;
-using GameScripts.Update;
+using GameScripts.Assets;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

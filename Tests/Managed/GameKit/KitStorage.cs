@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using System.IO;
 using System.Runtime.InteropServices;
 using GameScripts.Assets;
+using GameScripts.Config;
 using TarnuEngine;
 
 namespace GameKitTests

@@ -1,7 +1,7 @@
 using System.IO;
 using System.Linq;
 using GameScripts.Assets;
-using GameScripts.Net;
+using GameScripts.Config;
 using NUnit.Framework;
 using TarnuEngine;
 

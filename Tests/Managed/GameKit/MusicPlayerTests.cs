@@ -1,11 +1,11 @@
 using System;
 using System.Runtime.InteropServices;
+using GameScripts;
 using GameScripts.Audio;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameKitTests
 {

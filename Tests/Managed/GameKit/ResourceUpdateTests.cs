@@ -2,13 +2,13 @@ using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Linq;
+using GameScripts;
 using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
-using GameScripts.Update;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 using UIKitEngineTests;
 
 namespace GameKitTests

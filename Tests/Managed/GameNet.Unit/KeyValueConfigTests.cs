@@ -3,7 +3,7 @@
 using System;
 using System.Collections.Generic;
 using System.Linq;
-using GameScripts.Net;
+using GameScripts.Config;
 using NUnit.Framework;
 
 namespace GameNetUnitTests

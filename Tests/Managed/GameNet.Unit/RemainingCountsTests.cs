@@ -3,10 +3,11 @@
 // without a row.
 using System.Collections.Generic;
 using System.Linq;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameNetUnitTests
 {

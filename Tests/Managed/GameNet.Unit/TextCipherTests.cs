@@ -1,8 +1,9 @@
 // The text scrambling that request 65658 carries: its output for known texts, with the built-in key
 // and with the key of the client settings.
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.Net;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameNetUnitTests
 {

@@ -4,10 +4,10 @@
 using System;
 using System.IO;
 using GameNetUnitTests;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameNetTests
 {

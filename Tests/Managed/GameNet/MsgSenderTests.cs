@@ -5,16 +5,18 @@ using System;
 using System.Collections.Generic;
 using System.Linq;
 using System.Text;
+using GameScripts;
 using GameScripts.Battle;
+using GameScripts.Config;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Helpers;
 using GameScripts.Net;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameNetTests
 {

@@ -8,6 +8,7 @@ using System.IO;
 using System.Linq;
 using System.Reflection;
 using System.Text;
+using GameScripts.Config;
 using GameScripts.Net;
 using GameScripts.Net.AccountWeb;
 using GameScripts.Net.Web;

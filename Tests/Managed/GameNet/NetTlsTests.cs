@@ -7,6 +7,7 @@ using System.Diagnostics;
 using System.IO;
 using System.Net;
 using System.Net.Sockets;
+using GameScripts.Config;
 using GameScripts.Net;
 using NUnit.Framework;
 

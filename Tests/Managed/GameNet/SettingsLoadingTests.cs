@@ -2,11 +2,11 @@
 // defaults a missing text gives.
 using System;
 using System.Linq;
-using GameScripts.Assets;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.Net;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameNetTests
 {

@@ -1,9 +1,10 @@
 // The settings classes read from their texts: defaults for what is absent or unreadable, with one
 // warning per value that does not parse, and the account key kept out of every text.
 using System.Globalization;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.Net;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameNetTests
 {

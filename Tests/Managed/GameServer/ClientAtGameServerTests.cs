@@ -4,12 +4,13 @@
 // reaches the bag and the purse; signed in again, the role, its kit and its purchase are still there.
 using System;
 using System.Linq;
-using GameScripts.Assets;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameNetTests;
+using GameScripts.Tables;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameServerClientTests
 {

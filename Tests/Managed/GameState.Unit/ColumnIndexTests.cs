@@ -1,5 +1,5 @@
 using System.Linq;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 
 namespace GameStateTests

@@ -4,7 +4,7 @@ using System.IO;
 using System.Linq;
 using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 using Tarnu.Tests.Support;
 

@@ -2,9 +2,9 @@
 // started with, failing subscribers, separate events of one payload shape, and the raise variants.
 using System;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.GameState;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameStateTests
 {

@@ -1,8 +1,8 @@
 using System;
 using System.Collections.Generic;
 using System.Reflection;
+using GameScripts;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameStateTests
 {

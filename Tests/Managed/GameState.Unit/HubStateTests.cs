@@ -3,10 +3,10 @@ using System;
 using System.Collections.Generic;
 using System.Linq;
 using System.Reflection;
+using GameScripts;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameStateTests
 {

@@ -1,6 +1,7 @@
 // Texts by number, the chat log and notices on plain mono, over a message table built here.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 
 namespace GameStateTests

@@ -1,6 +1,6 @@
 using System;
 using System.Collections.Generic;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 
 namespace GameStateTests

@@ -2,6 +2,7 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 
 namespace GameStateTests

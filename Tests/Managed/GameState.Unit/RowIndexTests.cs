@@ -1,6 +1,6 @@
 using System.IO;
 using System.Linq;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 
 namespace GameStateTests

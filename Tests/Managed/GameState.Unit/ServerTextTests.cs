@@ -1,6 +1,7 @@
 // Server text notices on plain mono, over message and code-text tables built here.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 
 namespace GameStateTests

@@ -1,7 +1,7 @@
 using System.Collections.Generic;
 using System.Reflection;
-using GameScripts.GameState;
-using UIKit;
+using GameScripts;
+using GameScripts.Tables;
 
 namespace GameStateTests
 {

@@ -1,7 +1,7 @@
 using System;
 using System.Collections.Generic;
-using GameScripts.GameState;
-using UIKit;
+using GameScripts;
+using GameScripts.Tables;
 
 namespace GameStateTests
 {

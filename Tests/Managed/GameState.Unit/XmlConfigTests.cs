@@ -1,6 +1,7 @@
 using System.IO;
 using System.Text;
 using System.Xml;
+using GameScripts.Config;
 using GameScripts.GameState;
 using NUnit.Framework;
 

@@ -5,9 +5,11 @@ using System;
 using System.Collections.Generic;
 using System.IO;
 using System.Linq;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;
+using GameScripts.Tables;
 using NUnit.Framework;
 using ProtoWire;
 using socket_struct;
@@ -248,7 +250,7 @@ namespace GameStateEngineTests
         [Test]
         public void ThePlayerValueEventCarriesTheValueThatTable077GivesItsKey()
         {
-            ExlTableSet tables = UIKit.Singleton<ExlTableSet>.instance;
+            ExlTableSet tables = GameScripts.Singleton<ExlTableSet>.instance;
             ExlTable saved = tables.configTable077;
             tables.configTable077 = new ExlTable(new[] { new ExlRow_kx(new object[] { 1, 5, 50 }) },
                                                  new Dictionary<string, int> { { "id", 0 }, { "column1", 1 }, { "column2", 2 } });

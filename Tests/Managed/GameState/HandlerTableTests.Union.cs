@@ -6,6 +6,7 @@ using System.Linq;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameNetTests;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -11,6 +11,7 @@ using GameScripts.Screens.SceneScripts;
 using GameScripts.Screens.Unlocks;
 using GameNetTests;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;

@@ -2,7 +2,7 @@
 // on any entry.
 using System.Collections.Generic;
 using GameScripts.GameData.Upgrades;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 
 namespace GameStateEngineTests

@@ -5,18 +5,19 @@
 using System;
 using System.Collections.Generic;
 using System.Linq;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Net;
-using GameScripts.Assets;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
 using TarnuEngine;
 using GameNetTests;
-using UIKit;
 
 namespace GameStateEngineTests
 {

@@ -4,11 +4,11 @@ using System.Collections.Generic;
 using System.Diagnostics;
 using System.Threading;
 using GameNetTests;
-using GameScripts.Assets;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;
-using UIKit;
 
 namespace GameStateEngineTests
 {

@@ -4,15 +4,16 @@ using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using GameNetTests;
-using GameScripts.Assets;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Messages;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
+using GameScripts.Tables;
 using NUnit.Framework;
 using socket_struct;
-using UIKit;
 
 namespace GameStateEngineTests
 {

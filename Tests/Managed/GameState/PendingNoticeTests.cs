@@ -2,13 +2,13 @@
 // panel and for every blocking panel to close, looks only every 30th frame, reuses a popup already
 // shown, and drops a notice whose prefab is missing or carries no popup script.
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameStateEngineTests
 {

@@ -3,9 +3,10 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameNetTests;
-using GameScripts.Assets;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using UIKit;

@@ -5,14 +5,14 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.Threading;
 using System;
-using GameScripts.Assets;
+using GameScripts;
 using GameScripts.Battle;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameStateTests;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameStateEngineTests
 {

@@ -4,12 +4,13 @@
 // snapshot, each answered by the client's handlers in order.
 using System;
 using System.Linq;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
-using GameScripts.Assets;
+using GameScripts.Tables;
 using NUnit.Framework;
 using GameNetTests;
-using UIKit;
 
 namespace GameStateEngineTests
 {

@@ -5,13 +5,13 @@ using System.Linq;
 using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
 using System.Xml;
-using GameScripts.Assets;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
+using GameScripts.Tables;
 using GameStateTests;
 using NUnit.Framework;
 using TarnuEngine;
-using UIKit;
 
 namespace GameStateEngineTests
 {

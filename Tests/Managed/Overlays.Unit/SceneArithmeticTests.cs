@@ -1,5 +1,6 @@
 // The scene scripts' arithmetic: the depth band, the fitted camera's height, the framed viewport,
 // the view effect's base height and bounds, the backdrop's second layer and the bubbles' depths.
+using GameScripts.Battle;
 using GameScripts.Overlays;
 using GameScripts.SceneKit;
 using NUnit.Framework;

@@ -1,5 +1,6 @@
 // The linked object cleanup with and without the release manager, and the shared sprite asset
 // cache over the test data's material set.
+using GameScripts.Battle;
 using GameScripts.Net;
 using GameScripts.Sprites;
 using NUnit.Framework;

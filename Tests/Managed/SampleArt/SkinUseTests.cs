@@ -10,8 +10,8 @@ using System.Collections.Generic;
 using System.IO;
 using System.Reflection;
 using System.Text.RegularExpressions;
+using GameScripts.Tables;
 using NUnit.Framework;
-using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 

@@ -4,7 +4,7 @@ using System.IO;
 using System.Linq;
 using System.Reflection;
 using System.Text.RegularExpressions;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TableTool;
 

@@ -9,19 +9,29 @@ may use the folders right of it.
                                                                  other, whatever their lines
 
 A file counts in the deepest folder the order names that holds it (a folder is relative to the game
-scripts); a folder the order leaves out, or a folder it names that is not there, is a fault. A use is
+scripts); a folder the order leaves out, or a folder it names that is not there, is a fault. A file's
+namespace names its folder (GameScripts.Screens.Chat in Screens/Chat, or GameScripts.Screens, the
+folder that holds it): one that names another folder is a fault, since a `using` would then no longer
+tell what a file depends on. A use is
 - a `using` of a namespace, a type's name, or a name qualified by a namespace (a type or the
   namespace itself), counted in the folders that declare it;
-- a name looked up in a string: an object's name or path given to `Find` (the objects of that name
-  in the content, whose scripts' folders own it, and the other files that write the same text), or a
-  message given to `SendMessage` (the folders that declare a method of that name), unless the sender
-  names it by a constant of its own (the message is then its contract, which receivers implement).
-  The string is a literal, a constant, or an element of a constant list that a loop walks.
+- a name looked up in a string (name_lookups.py: the calls, and how a name given to one resolves): an
+  object's name or path (the objects of that name in the content, whose scripts' folders own it, and
+  the other files that write the same text other than to look it up), a message given to
+  `SendMessage` (the folders that declare a method of that name, unless the sender names it by a
+  constant of its own: the message is then its contract, which receivers implement), a method given
+  to `Invoke` or `StartCoroutine` (the folders that declare it), a component's name (the folders
+  that declare the type) or a resource's path (the scripts of the object the content's resource
+  table gives for it, unless the loader names the path by a constant of its own: it makes that
+  object and tells it through its contract). An object of the content without game scripts is no
+  game folder's. A look-up whose name cannot be resolved is a fault at its place.
 A use is of a later line when every folder that declares the name is on a later line (a name also
 declared outside the game scripts, or on the user's line or above, is no fault)."""
 import os, re, sys
 
-STRING = re.compile(r'@"(?:[^"]|"")*"|"(?:\\.|[^"\\\n])*"')
+from name_lookups import Lookups
+
+STRING = re.compile(r'(?:\$@|@\$|@)"(?:[^"]|"")*"|\$?"(?:\\.|[^"\\\n])*"')
 COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/|\'(?:\\.|[^\'\\\n])*\'|' + STRING.pattern, re.S)
 # A literal in the code is replaced by a token the names below never match.
 TOKEN = re.compile(r"__s(\d+)\b")
@@ -40,17 +50,15 @@ DOTTED = re.compile(r"(?<![.\w])(?:global::)?((?:[A-Z]\w*\.)+[A-Z]\w*)")
 MEMBER = re.compile(r"\b(?:public|private|protected|internal)\s+(?:[\w<>\[\],.]+\s+)*?([A-Z]\w*)\s*[=;({]")
 # The methods a message can name (by the return types the game's receivers use).
 METHOD = re.compile(r"\b(?:void|IEnumerator|bool|int|float|string|object)\s+([A-Z]\w*)\s*\(")
-CONSTANT = re.compile(r"\b(?:const|static\s+readonly)\s+string\s+(\w+)\s*=\s*(__s\d+|[A-Za-z_][\w.]*)\s*;")
-CONSTANT_LIST = re.compile(r"\b(?:const|static\s+readonly)\s+string\s*\[\]\s*(\w+)\s*=\s*(?:new\s+string\s*\[\s*\]\s*)?\{([^}]*)\}")
-LOOP = re.compile(r"\bforeach\s*\(\s*(?:var|string)\s+(\w+)\s+in\s+([A-Za-z_][\w.]*)\s*\)")
-# A looked-up name: a literal or a constant as the call's first argument; a shader's name is no object.
-ARGUMENT = r"\s*\(\s*(__s\d+|[A-Za-z_][\w.]*)\s*[,)]"
-LOOKUPS = (("object", re.compile(r"(?<!Shader\.)\b(?:Find|FindChild)" + ARGUMENT)),
-           ("message", re.compile(r"\b(?:SendMessage|SendMessageUpwards|BroadcastMessage)" + ARGUMENT)))
+CONSTANT = re.compile(r"\b(?:const|static\s+readonly)\s+string\s*(?:\[\])?\s*(\w+)\s*=")
 # The content: objects by name, and the bare component names inside each one.
 CONTENT_OBJECT = re.compile(r'\bobject\s+"((?:\\.|[^"\\])*)"\s*\{')
 CONTENT_LINE = re.compile(r'^\s*([A-Z]\w*)\s*(?:\{|$)')
 CONTENT_COMMENT = re.compile(r'"(?:\\.|[^"\\])*"|#.*')
+# The resource table's entries: a path and the object it loads.
+# A component's field in the content: a text, or a list of them.
+CONTENT_FIELD = re.compile(r'\b(\w+)\s*=\s*("(?:\\.|[^"\\])*"|\[[^\]]*\])')
+RESOURCE = re.compile(r'\bfirst\s*=\s*"((?:\\.|[^"\\])*)"\s*,\s*second\s*=\s*ref\s+"((?:\\.|[^"\\])*)"')
 
 
 def sources(folder):
@@ -67,8 +75,9 @@ def read(path):
 
 
 def split_literals(text):
-    """The code with comments gone and each string literal a token, and the literals' texts."""
-    literals = []
+    """The code with comments gone and each string literal a token, the literals' texts, and the
+    parts of each interpolated one: (False, a text) or (True, a hole's expression)."""
+    literals, interpolated = [], {}
 
     def replace(match):
         piece = match.group(0)
@@ -76,10 +85,20 @@ def split_literals(text):
             return " "
         if piece.startswith("'"):
             return "' '"
-        literals.append(piece[2:-1].replace('""', '"') if piece.startswith("@") else
-                        re.sub(r"\\(.)", r"\1", piece[1:-1]))
+        prefix = piece[:piece.index('"')]
+        body = piece[len(prefix) + 1:-1]
+        body = body.replace('""', '"') if "@" in prefix else re.sub(r"\\(.)", r"\1", body)
+        if "$" in prefix:
+            parts = []
+            for index, part in enumerate(re.split(r"(?<!\{)\{([^{}]*)\}(?!\})", body)):
+                if index % 2:
+                    parts.append((True, part.split(":")[0].split(",")[0]))
+                elif part:
+                    parts.append((False, part.replace("{{", "{").replace("}}", "}")))
+            interpolated[len(literals)] = parts
+        literals.append(body)
         return " __s%d " % (len(literals) - 1)
-    return COMMENT.sub(replace, text), literals
+    return COMMENT.sub(replace, text), literals, interpolated
 
 
 def outer_types(code):
@@ -99,6 +118,12 @@ def outer_types(code):
                 names.append(name)
             pending = "type"
     return names
+
+
+def names_folder(namespace, folder):
+    """Whether the namespace is GameScripts and the folder, or a folder that holds it, dotted."""
+    parts = folder.split("/")
+    return any(namespace == "GameScripts." + ".".join(parts[:n]) for n in range(1, len(parts) + 1))
 
 
 def within(rel, folder):
@@ -122,44 +147,63 @@ def read_order(path):
 
 
 def content_objects(folder):
-    """Each object name of the content and the component names its blocks carry directly."""
-    found = {}
+    """Each object name of the content with the component names of each object of that name (a set
+    an object), the resource table's paths with the object each loads, and the texts the content
+    gives each component's field ((component, field): texts)."""
+    found, resources, fields = {}, {}, {}
     for top, dirs, files in os.walk(folder or ""):
         dirs.sort()
         for name in sorted(files):
             if not name.endswith(".content"):
                 continue
             stack = []
-            for line in read(os.path.join(top, name)).splitlines():
+            text = read(os.path.join(top, name))
+            resources.update(RESOURCE.findall(text))
+            for component in re.finditer(r"\b([A-Z]\w*)\s*\{", text):
+                block = balanced(text, component.end() - 1)
+                for field, value in CONTENT_FIELD.findall(block):
+                    fields.setdefault((component.group(1), field), []).extend(
+                        re.sub(r"\\(.)", r"\1", v) for v in re.findall(r'"((?:\\.|[^"\\])*)"', value))
+            for line in text.splitlines():
                 line = CONTENT_COMMENT.sub(lambda m: m.group(0) if m.group(0).startswith('"') else "", line)
                 component = CONTENT_LINE.match(line)
                 if component and stack and stack[-1] is not None:
-                    found.setdefault(stack[-1], set()).add(component.group(1))
+                    stack[-1].add(component.group(1))
                 opened = CONTENT_OBJECT.search(line)
                 first = True
                 for brace in re.sub(r'"(?:\\.|[^"\\])*"', "", line):
                     if brace == "{":
-                        stack.append(opened.group(1) if opened and first else None)
+                        stack.append(found.setdefault(opened.group(1), []).append(set()) or found[opened.group(1)][-1]
+                                     if opened and first else None)
                         first = False
                     elif brace == "}" and stack:
                         stack.pop()
-    return found
+    return found, resources, fields
+
+
+def balanced(text, start):
+    """The text of the block whose brace opens at start, without the blocks nested in it."""
+    depth, kept = 0, []
+    for i in range(start, len(text)):
+        c = text[i]
+        if c == "{":
+            depth += 1
+        elif c == "}":
+            depth -= 1
+            if depth == 0:
+                break
+        elif depth == 1:
+            kept.append(c)
+    return "".join(kept)
 
 
 class File:
     def __init__(self, path, rel, folder, unit):
         self.path, self.rel, self.folder, self.unit = path, rel, folder, unit
-        self.code, self.literals = split_literals(read(path))
+        self.code, self.literals, self.interpolated = split_literals(read(path))
         self.types = outer_types(self.code)
         self.own = set(MEMBER.findall(self.code)) | set(DECLARED.findall(self.code))
-        self.constants = {}
-        for name, value in CONSTANT.findall(self.code):
-            self.constants[name] = [value]
-        for name, values in CONSTANT_LIST.findall(self.code):
-            self.constants[name] = re.findall(r"__s\d+|[A-Za-z_][\w.]*", values)
-
-    def text(self, token):
-        return self.literals[int(TOKEN.match(token).group(1))]
+        self.constants = set(CONSTANT.findall(self.code))
 
 
 class Tree:
@@ -172,8 +216,8 @@ class Tree:
         self.line_of = {folder: index for index, line in enumerate(self.lines) for folder in line}
         self.units = {}
         self.files, self.faults = [], []
-        self.types, self.namespaces, self.methods, self.texts = {}, {}, {}, {}
-        self.constants = {}
+        self.types, self.namespaces, self.methods = {}, {}, {}
+        every = []
         for path in sources(managed):
             rel = os.path.relpath(path, self.scripts).replace(os.sep, "/")
             folder = unit = None
@@ -184,25 +228,42 @@ class Tree:
                     self.faults.append("%s is in no folder of the order" % rel)
                     continue
             f = File(path, rel, folder, unit)
+            for ns in NAMESPACE.findall(f.code) if folder is not None else ():
+                if not names_folder(ns, folder):
+                    self.faults.append("%s is in namespace %s, which names another folder than %s" % (rel, ns, folder))
+            every.append(f)
             for name in f.types:
                 self.types.setdefault(name, set()).add(folder)
-                for constant, values in f.constants.items():
-                    self.constants.setdefault(name + "." + constant, (f, values))
             for ns in NAMESPACE.findall(f.code):
                 self.namespaces.setdefault(ns, set()).add(folder)
             for method in METHOD.findall(f.code):
                 self.methods.setdefault(method, set()).add(folder)
-            for text in set(f.literals):
-                self.texts.setdefault(text, set()).add(f.rel)
             if unit is not None:
                 self.files.append(f)
         self.folder_of_file = {f.rel: f.folder for f in self.files}
-        self.objects = {name: set(d for c in components for d in self.types.get(c, ()) if d is not None)
-                        for name, components in content_objects(content).items()}
+        objects, self.resources, fields = content_objects(content)
+        # An object's owners are the folders of its scripts; an object of that name with no game
+        # script is no game folder's (None).
+        self.objects = {name: set(d for components in each for d in self.folders_of(components))
+                        for name, each in objects.items()}
+        self.lookups = Lookups(every, self.files, fields)
+        for f in self.files:
+            for line, call in self.lookups.unresolved.get(f.rel, ()):
+                self.faults.append("%s:%d gives %s a name the check cannot resolve" % (f.rel, line, call))
+        # The texts each file writes other than to look them up: the names it gives its objects.
+        self.texts = {}
+        for f in self.files:
+            for index, text in enumerate(f.literals):
+                if (f.rel, index) not in self.lookups.consumed:
+                    self.texts.setdefault(text, set()).add(f.rel)
         named = set(self.line_of) | set(d for users, targets in self.reaches for d in users + targets)
         for folder in sorted(named):
             if not os.path.isdir(os.path.join(self.scripts, folder)):
                 self.faults.append("the order names %s, which is not there" % folder)
+
+    def folders_of(self, components):
+        folders = set(d for c in components for d in self.types.get(c, ()) if d is not None)
+        return folders or {None}
 
     def unit_of(self, folder):
         """The deepest folder of the order's lines that holds the folder (None outside them)."""
@@ -214,39 +275,17 @@ class Tree:
             self.units[folder] = best
         return self.units[folder]
 
-    def values(self, f, name, loops, depth=0):
-        """The texts a string argument stands for: a literal, a constant of the file or of a type,
-        or the elements of a constant list a loop walks."""
-        if TOKEN.match(name):
-            return [f.text(name)]
-        if depth > 4:
-            return []
-        name = loops.get(name, name)
-        found = f.constants.get(name) if "." not in name else None
-        owner = f
-        if found is None:
-            owner, found = self.constants.get(".".join(name.split(".")[-2:]), (None, None))
-        if found is None:
-            return []
-        return [t for v in found for t in self.values(owner, v, {}, depth + 1)]
-
-    def lookups(self, f):
-        """(kind, text) of each name the file looks up in a string. A message the file names by a
-        constant of its own is its contract, which the receivers implement: no use of them."""
-        loops = dict(LOOP.findall(f.code))
-        for kind, call in LOOKUPS:
-            for argument in call.findall(f.code):
-                name = loops.get(argument, argument)
-                if kind == "message" and (name in f.constants or name.split(".")[0] in f.types):
-                    continue
-                for text in self.values(f, argument, loops):
-                    yield kind, text
-
     def owners_of_text(self, f, kind, text):
-        if kind == "message":
+        if kind in ("message", "method"):
             return self.methods.get(text, set())
+        if kind == "component":
+            return set(d for d in self.types.get(text, ()) if d is not None)
+        if kind == "path":
+            return self.objects.get(self.resources.get(text), set()) - {None}
         owners = set()
-        for name in (text, text.split("/")[-1]):
+        for name in set((text, text.split("/")[0], text.split("/")[-1])):
+            if None in self.objects.get(name, ()):
+                return set()
             owners |= self.objects.get(name, set())
             owners |= set(self.folder_of_file.get(rel) for rel in self.texts.get(name, ()) if rel != f.rel)
             owners |= set(d for d in self.types.get(name, ()) if d is not None)
@@ -273,7 +312,9 @@ class Tree:
                     else:
                         found[ns] = self.namespaces[ns]
                     break
-        for kind, text in self.lookups(f):
+        for kind, text, own in self.lookups.found.get(f.rel, ()):
+            if own:
+                continue
             owners = self.owners_of_text(f, kind, text)
             if owners:
                 found['%s "%s"' % (kind, text)] = owners

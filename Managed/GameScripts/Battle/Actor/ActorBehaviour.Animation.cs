@@ -4,7 +4,6 @@ using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
 using DepthBandGuide = GameScripts.SceneKit.DepthBandGuide;
-using UIKit;
 
 namespace GameScripts.Battle
 {

@@ -7,6 +7,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

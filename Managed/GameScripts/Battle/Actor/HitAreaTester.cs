@@ -4,7 +4,7 @@
 // two points. A facing of 0 or above looks towards +x. The hit areas are the area table's rows.
 using System;
 using System.Collections.Generic;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Battle

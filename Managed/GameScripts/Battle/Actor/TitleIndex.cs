@@ -2,7 +2,7 @@
 // value takes the icon of the last row whose threshold is not above it, a value below every
 // threshold the first row's. Without the table or its rows there is no icon.
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

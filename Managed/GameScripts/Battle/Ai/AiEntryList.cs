@@ -3,7 +3,7 @@
 // pick over them.
 using System;
 using System.Collections.Generic;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

@@ -4,8 +4,8 @@
 // is tried per frame. Missing tables, rows and components make it do nothing, silently.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {

@@ -6,6 +6,7 @@
 // files. Times are server milliseconds.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Battle

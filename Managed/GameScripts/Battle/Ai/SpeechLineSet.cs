@@ -3,7 +3,7 @@
 // line and is picked against its own total (SpeechLine.Pick).
 using System;
 using System.Collections.Generic;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

@@ -6,6 +6,7 @@
 using System;
 using GameScripts.GameState;
 using GameScripts.Helpers;
+using GameScripts.Tables;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 

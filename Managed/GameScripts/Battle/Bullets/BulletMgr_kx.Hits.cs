@@ -8,8 +8,8 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Helpers;
 using GameScripts.Net;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {

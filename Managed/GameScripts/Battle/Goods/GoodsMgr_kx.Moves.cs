@@ -5,7 +5,6 @@ using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {

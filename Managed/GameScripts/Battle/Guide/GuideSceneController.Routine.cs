@@ -2,7 +2,7 @@
 // goods row (the step's value), kind 2 walks it to a grid cell of the map (value = row x 100 +
 // column), kind 3 waits the value in milliseconds. The last step enters the target scene.
 using System.Collections;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Battle

@@ -6,8 +6,10 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.SceneKit;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 using Object = TarnuEngine.Object;

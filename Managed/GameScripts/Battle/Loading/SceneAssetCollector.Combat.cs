@@ -1,6 +1,6 @@
 // The collectors of what fights show: effects, emitters and their bullets, skills and action steps.
 // Each ends at once for an id below 1 or an id without a row.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

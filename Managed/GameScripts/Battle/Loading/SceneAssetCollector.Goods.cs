@@ -1,6 +1,7 @@
 // The collectors of goods and what they drop, of monsters, and of the current stage's content.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

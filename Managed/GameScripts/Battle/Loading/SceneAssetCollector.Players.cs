@@ -2,7 +2,7 @@
 // room members' looks, pets, and the battle scene's entry collectors by battle type.
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 
 namespace GameScripts.Battle

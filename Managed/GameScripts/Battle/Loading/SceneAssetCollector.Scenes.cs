@@ -4,7 +4,8 @@
 using System.Collections.Generic;
 using System.Text;
 using GameScripts.Assets;
-using GameScripts.GameState;
+using GameScripts.Config;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -8,8 +8,8 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {

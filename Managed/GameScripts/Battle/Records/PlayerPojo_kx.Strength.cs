@@ -5,7 +5,7 @@
 // "attackids" are its combo's attack steps (its action step ids are its AI entries).
 using System;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

@@ -4,7 +4,7 @@
 // cell leaves the caller's record as it was; the error is returned (null when the fill went through).
 using System;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using UIKit;
 
 namespace GameScripts.Battle

@@ -1,7 +1,7 @@
 // One skill of one actor: its skill-table row, optionally overlaid by a row of the class skill
 // table its skillClass names, and the state of its use (last use in server milliseconds, level).
 using System.Collections.Generic;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

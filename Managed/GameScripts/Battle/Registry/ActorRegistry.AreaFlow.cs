@@ -1,7 +1,6 @@
 // Moving on through a stage: walking an actor to a point and giving it its controls back, the
 // server's go event, the close of a scripted dialogue, the arrival of wave goods with a dialogue,
 // the dialogue definitions, and a player leaving the battle.
-using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 

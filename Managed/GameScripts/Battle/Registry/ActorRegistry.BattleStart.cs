@@ -3,8 +3,8 @@
 // and starts for real when the scene was ready already, so whichever of the two comes second
 // starts the battle; the server's start is heeded only until the actors have been started once.
 using System.Collections.Generic;
-using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -1,7 +1,7 @@
 // Bringing monsters into the battle, which the monster spawner does for the registry, the rank's
 // name plate, and the cached attribute records of monsters and players.
 using System.Collections.Generic;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Battle

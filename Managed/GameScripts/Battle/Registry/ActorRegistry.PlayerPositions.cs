@@ -2,8 +2,8 @@
 // stand in another scene, and, when the camera's own player changes scene, switches the whole field
 // to the new map (monsters, pools and goods dropped, map and scene data loaded, every player placed
 // in formation at the start).
-using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Battle

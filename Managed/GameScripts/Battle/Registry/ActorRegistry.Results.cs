@@ -6,7 +6,6 @@ using System.Collections;
 using System.Collections.Generic;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {

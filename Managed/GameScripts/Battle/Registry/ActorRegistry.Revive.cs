@@ -7,6 +7,7 @@ using System.Collections;
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -2,6 +2,7 @@
 // and the start of the stage and of the end watcher.
 using System;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 

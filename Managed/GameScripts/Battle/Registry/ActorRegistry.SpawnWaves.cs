@@ -2,7 +2,6 @@
 // budget of monsters that may still come while the area holds its most, the goods waves, the end
 // of every wave when the boss falls, and the removal of an area's monsters.
 using System.Collections.Generic;
-using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
 using UIKit;

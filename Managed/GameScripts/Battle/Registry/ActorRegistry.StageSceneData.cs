@@ -4,7 +4,7 @@
 // lists for the area logic.
 using System.Globalization;
 using System.Text;
-using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.Net;
 using TarnuEngine;
 using UIKit;

@@ -3,7 +3,6 @@
 // the release of the scene's objects before the scene is left.
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {

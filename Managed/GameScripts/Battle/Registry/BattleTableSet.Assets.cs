@@ -1,6 +1,6 @@
 // The tables that the loading screen follows from ids to resource names: models with their
 // animations and effects, class skills, action steps, the gate tables and the stages' content lists.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

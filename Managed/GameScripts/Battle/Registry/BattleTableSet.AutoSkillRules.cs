@@ -1,6 +1,6 @@
 // The auto-skill rule table: one row per rule, its id the skill the rule uses, its columns the
 // seven conditions of AutoSkillRule.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

@@ -1,5 +1,5 @@
 // The monster AI tables: the AI entries and the buff effects.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

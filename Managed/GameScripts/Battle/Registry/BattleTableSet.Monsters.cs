@@ -2,7 +2,7 @@
 // monsters' head bar offsets and side-entry moves.
 using System;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

@@ -1,7 +1,7 @@
 // The stage table's scene data names: the only names a scene-load event may make the battle load.
 using System;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

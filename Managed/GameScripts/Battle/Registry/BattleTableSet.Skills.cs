@@ -1,6 +1,6 @@
 // The skill tables (the skill table and the two class tables that overlay its rows) and the
 // hit-area table.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

@@ -1,5 +1,5 @@
 // The speech-line table: the lines the battle's actors say.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

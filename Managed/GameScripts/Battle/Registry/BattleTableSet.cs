@@ -2,7 +2,7 @@
 // session. A table without an asset stays null (logged once) and its lookups find no rows; tests
 // set the fields directly.
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

@@ -8,7 +8,6 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {

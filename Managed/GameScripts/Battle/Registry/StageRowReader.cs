@@ -2,7 +2,7 @@
 // parsed into a field; a number cell that does not parse is logged and leaves the field as it was.
 using System;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Battle

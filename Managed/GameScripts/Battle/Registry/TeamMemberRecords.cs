@@ -6,7 +6,6 @@ using System;
 using System.Collections.Generic;
 using GameScripts.GameState;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.Battle
 {

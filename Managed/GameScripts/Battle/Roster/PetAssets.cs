@@ -3,7 +3,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Assets;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 

@@ -5,6 +5,7 @@
 using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 using SpriteAnim;
 using TarnuEngine;

@@ -4,7 +4,6 @@
 // the handlers of the hub events the roster subscribes to on creation.
 using System.Collections;
 using System.Collections.Generic;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;

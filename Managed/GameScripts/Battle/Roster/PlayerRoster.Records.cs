@@ -3,7 +3,6 @@
 // cache or reads the configuration tables; a missing id, row or resource gives null.
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using TarnuEngine;
 

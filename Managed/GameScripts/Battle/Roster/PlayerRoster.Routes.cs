@@ -2,6 +2,7 @@
 // scene, to the scene link that leads there (directly or through one scene between); the rest of
 // the route is kept in the hub and followed after the scene change.
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

@@ -6,6 +6,7 @@
 // LateUpdate (touch and the deferred refresh) and OnDestroy (release everything).
 using System;
 using System.Collections.Generic;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;

@@ -4,7 +4,6 @@
 using GameScripts.GameState;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {

@@ -7,9 +7,9 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Helpers;
 using GameScripts.SceneKit;
+using GameScripts.Tables;
 using TarnuEngine;
 using SpriteAnim;
-using UIKit;
 
 namespace GameScripts.Battle
 {

@@ -2,10 +2,11 @@
 // seconds; labels are recycled first in, first out.
 using System.Collections.Generic;
 using GameScripts.Battle;
+using GameScripts.Overlays;
 using SpriteAnim;
 using TarnuEngine;
 
-namespace GameScripts.Overlays
+namespace GameScripts.Battle
 {
     public class FloatingLabelPool : MonoBehaviour
     {

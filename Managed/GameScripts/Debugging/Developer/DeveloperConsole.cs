@@ -6,7 +6,6 @@
 using System.Collections.Generic;
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Debugging
 {

@@ -7,8 +7,8 @@ using System;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameData.Achievements
 {

@@ -1,7 +1,7 @@
 // The achievement book's tables: the category table (a slot of the table set) and the achievement
 // table, loaded by asset name on first use. Tests set the fields directly.
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Achievements
 {

@@ -1,7 +1,7 @@
 // One configuration row read by column name with each cell's kind checked: a missing column or a
 // cell of another kind is logged with the table, row and column, and marks the row failed, so the
 // reader skips the row instead of taking a wrong value.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Achievements
 {

@@ -1,6 +1,6 @@
 // One row of the board table, with the number the server sets for it.
-using GameScripts.GameState;
-using C = GameScripts.GameState.ExlColumnIndex037;
+using GameScripts.Tables;
+using C = GameScripts.Tables.ExlColumnIndex037;
 
 namespace GameScripts.GameData
 {

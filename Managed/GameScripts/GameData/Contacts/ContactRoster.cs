@@ -10,7 +10,6 @@ using System.Collections.Generic;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameData
 {

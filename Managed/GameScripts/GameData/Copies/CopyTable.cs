@@ -1,8 +1,8 @@
 // The copy table's columns under their roles in the copy code (the table's column names are
 // generic): id, texts, the link key and type, the category, the chapter, the successor list and
 // the repeated value columns.
-using GameScripts.GameState;
-using C = GameScripts.GameState.ExlColumnIndex031;
+using GameScripts.Tables;
+using C = GameScripts.Tables.ExlColumnIndex031;
 
 namespace GameScripts.GameData.Copies
 {

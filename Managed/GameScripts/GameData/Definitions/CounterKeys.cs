@@ -1,5 +1,5 @@
 // The keys of the hub's two counter lists, as the server numbers them.
-namespace GameScripts.GameState
+namespace GameScripts.GameData
 {
     // Player counters: the allowed uses of the category index lists.
     public enum GCPlayerCount_kx

@@ -2,7 +2,7 @@
 // of the main interface's unlock pass (condition quest, message, argument) and the guide menu's
 // category table (group, category, label) and entry table.
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Guides
 {

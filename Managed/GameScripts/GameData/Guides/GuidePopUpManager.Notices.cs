@@ -3,10 +3,12 @@
 // reached.
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Config;
 using GameScripts.GameData.Achievements;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
@@ -16,7 +18,8 @@ namespace GameScripts.GameData.Guides
 {
     public partial class GuidePopUpManager
     {
-        public static readonly string[] NoticeBlockers = { "LoadingView", "BattleResult", "GuideWindow" };
+        // With any of these panels or the guide's talk window open no notice shows.
+        public static readonly string[] NoticeBlockers = { "LoadingView", "BattleResult" };
         public const int ToastTextId = 20044;
         public const string ToastArgumentA = "";
         public const string ToastArgumentB = "";
@@ -55,7 +58,7 @@ namespace GameScripts.GameData.Guides
         // root exists. A kind without a presentation is dropped unseen.
         public void ShowNextNotice()
         {
-            if (AnyExists(NoticeBlockers) || noticeShowing || notices.Count == 0)
+            if (AnyExists(NoticeBlockers) || OverlayRequests.GuideTalkOpen() || noticeShowing || notices.Count == 0)
                 return;
             GameObject root = GameObject.Find(InterfaceRootName);
             if (root == null)

@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using P = GameScripts.GameData.Guides.GuideTables.Tip;
 
@@ -16,8 +17,9 @@ namespace GameScripts.GameData.Guides
         public const int PendingAmountTextId = 6007;
         public const int PendingAmountTitleId = 6012;
         public const int DialogDepth = 50;
-        // While any of these panels is open the scheduler waits.
-        public static readonly string[] SchedulerBlockers = { "LoadingView", "BattleResult", "StoryPanel", "GuideWindow", "RewardDialog", "ShopPanel" };
+        // While any of these panels, the guide's talk window or a reward dialog is open the
+        // scheduler waits.
+        public static readonly string[] SchedulerBlockers = { "LoadingView", "BattleResult", "StoryPanel", "ShopPanel" };
 
         public void Update()
         {
@@ -30,7 +32,7 @@ namespace GameScripts.GameData.Guides
                     OnTipTimerExpired();
                 }
             }
-            if (GameDataClock.frameCount() % SchedulerPeriod == 0 && !AnyExists(SchedulerBlockers))
+            if (GameDataClock.frameCount() % SchedulerPeriod == 0 && !SchedulerBlocked())
             {
                 if (pendingAmount > 0)
                 {
@@ -42,6 +44,11 @@ namespace GameScripts.GameData.Guides
             }
             if (currentGuideId != -1)
                 ShowGuide(currentGuideId);
+        }
+
+        static bool SchedulerBlocked()
+        {
+            return AnyExists(SchedulerBlockers) || OverlayRequests.GuideTalkOpen() || OverlayRequests.RewardDialogOpen();
         }
 
         static bool AnyExists(string[] names)

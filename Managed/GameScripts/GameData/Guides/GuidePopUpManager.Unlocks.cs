@@ -1,7 +1,7 @@
 // The unlock pass of the main interface: every row of the guide unlock table whose condition quest
 // the player has reached sends its message with its argument to the main interface object. The
 // table may come from a bundle, so only the main interface's unlock handlers are ever sent.
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using U = GameScripts.GameData.Guides.GuideNamedTables;
 

@@ -8,6 +8,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using UIKit;
 
 namespace GameScripts.GameData.Guides

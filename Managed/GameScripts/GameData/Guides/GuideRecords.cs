@@ -2,7 +2,7 @@
 // presented (ordered by priority, highest first), a queued notice and the banner a notice of kind
 // 0 shows, and the locked button a lock overlay covers.
 using System;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Guides
 {

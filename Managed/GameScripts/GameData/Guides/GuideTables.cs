@@ -1,6 +1,6 @@
 // The guide manager's five configuration tables and the class table under their roles, with the
 // columns the manager reads.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Guides
 {

@@ -2,7 +2,6 @@
 // away after its seconds and lets the manager show the next queued notice.
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameData.Guides
 {

@@ -3,8 +3,7 @@
 // actions that the item window offers.
 using System.Collections.Generic;
 using System.Text;
-using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Items
 {

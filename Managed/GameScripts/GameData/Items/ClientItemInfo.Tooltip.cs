@@ -3,9 +3,9 @@
 using System.Globalization;
 using System.Text;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameData.Items
 {

@@ -4,8 +4,8 @@
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
-using GameScripts.GameState;
 using GameScripts.GameData;
+using GameScripts.Tables;
 using socket_struct;
 
 namespace GameScripts.GameData.Items

@@ -2,9 +2,9 @@
 // columns, the usability questions of the interface, the quality palette and the styled lines
 // that item tooltips are built from.
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
-using C = GameScripts.GameState.ExlColumnIndex007;
+using C = GameScripts.Tables.ExlColumnIndex007;
 
 namespace GameScripts.GameData.Items
 {

@@ -1,8 +1,8 @@
 // The working state of the compose window: the recipe shown, the item being composed, and for each
 // of the six material slots its name, how many the main bag holds and the material's record.
 using GameScripts.GameState;
-using UIKit;
-using C = GameScripts.GameState.ExlColumnIndex107;
+using GameScripts.Tables;
+using C = GameScripts.Tables.ExlColumnIndex107;
 
 namespace GameScripts.GameData.Items
 {

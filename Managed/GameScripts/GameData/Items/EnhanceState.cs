@@ -2,7 +2,7 @@
 // text; whether it can be enhanced further, the cost of the next level and the level texts.
 using System;
 using System.Globalization;
-using GameScripts.Net;
+using GameScripts.Config;
 
 namespace GameScripts.GameData.Items
 {

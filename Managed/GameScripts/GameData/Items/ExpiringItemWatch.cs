@@ -8,7 +8,6 @@ using System.Text;
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameData.Items
 {

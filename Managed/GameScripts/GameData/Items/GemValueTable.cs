@@ -1,6 +1,6 @@
 // The value of a gem: the gem attribute table's row whose key column holds the gem's configuration
 // id gives it, scanned in row order.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Items
 {

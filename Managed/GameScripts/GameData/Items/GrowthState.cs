@@ -2,7 +2,7 @@
 // amount needed for the next level and the tooltip's level and progress lines.
 using System;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Items
 {

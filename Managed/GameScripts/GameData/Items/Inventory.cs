@@ -5,7 +5,7 @@ using System.Globalization;
 using System.Text;
 using GameScripts.GameState;
 using GameScripts.Net;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Items
 {

@@ -2,7 +2,7 @@
 // base value, growth per level) into a list of entries and recomputes the values for a level.
 using System.Collections.Generic;
 using System.Text;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Items
 {

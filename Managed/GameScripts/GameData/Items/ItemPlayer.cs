@@ -3,7 +3,6 @@
 // stores); an absent record (before sign-in) reads as level 0, class 0 and no money.
 using GameScripts.GameState;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameData.Items
 {

@@ -1,7 +1,7 @@
 // An item's prices from the item table: the price (its buying price), the exchange price and the
 // price's currency kind, read from the columns of those names when the table has them (0 and -1
 // otherwise, and for an item without a row).
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Items
 {

@@ -5,7 +5,6 @@ using GameScripts.GameState;
 using GameScripts.Messages;
 using GameScripts.Net;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameData.Items
 {

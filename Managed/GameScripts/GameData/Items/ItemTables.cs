@@ -1,6 +1,6 @@
 // The configuration tables of the item data under their roles: which slot of the table set holds
 // which table, and the columns that the item code reads where the slot's column names are generic.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Items
 {

@@ -3,6 +3,7 @@
 // (GameEventHub.RaiseTextMessage) until it exists.
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Items
 {

@@ -5,7 +5,7 @@
 // main bag.
 using System.Collections.Generic;
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Items
 {

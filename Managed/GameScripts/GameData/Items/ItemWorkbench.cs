@@ -4,7 +4,6 @@
 // unique id of the item being worked on; and the socket questions the workbench pages ask of an
 // item of the item map. A socket's number is its socketKind; a gem id of 0 or less is no gem.
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.GameData.Items
 {

@@ -4,10 +4,10 @@
 // band of its range.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
-using R = GameScripts.GameState.ExlColumnIndex023;
+using R = GameScripts.Tables.ExlColumnIndex023;
 
 namespace GameScripts.GameData.Items
 {

@@ -6,6 +6,7 @@ using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.GameData.Popups;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -2,7 +2,6 @@
 // and its allowed uses. Keys outside 1 to 4 get a fresh list that is not kept.
 using System.Collections.Generic;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.GameData
 {

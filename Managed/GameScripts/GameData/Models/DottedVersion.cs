@@ -1,5 +1,7 @@
 // A four-part dotted version text ("x.1.2.3"): the first part is a label, the other three are
 // the numbers. Any other part count leaves the numbers 0 and keeps the text.
+using GameScripts.Config;
+
 namespace GameScripts.GameData
 {
     public class DottedVersion

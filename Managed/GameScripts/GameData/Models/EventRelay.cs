@@ -4,7 +4,6 @@ using System;
 using System.Collections.Generic;
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameData
 {

@@ -1,7 +1,6 @@
 // The sign-in settings in the player preferences. The password is never stored: its key is cleared
 // on every save, so a remembered account comes back with its name and numbers only.
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameData
 {

@@ -4,7 +4,6 @@
 using System.Collections.Generic;
 using GameScripts.GameState;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameData
 {

@@ -1,7 +1,6 @@
 // A visit to the visit scene: Start switches the game to scene 5, the server's end of the visit
 // (Stop) back to scene 3. The other values belong to the interface scripts.
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.GameData
 {

@@ -1,9 +1,10 @@
 // A popup that waits for a quiet moment: one waiting entry (a text and the two values it is formatted
-// with), shown at the next check, every CheckPeriod frames, at which none of the blocking panels is
-// open; its popup is made from its prefab under the main interface object when that has none yet.
+// with), shown at the next check, every CheckPeriod frames, at which none of the blocking panels nor
+// a reward dialog is open; its popup is made from its prefab under the main interface object when that has none yet.
 // A later entry replaces a waiting one. Held by the hub; the main interface relay steps it.
 using System.Globalization;
 using GameScripts.GameData.Guides;
+using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 
@@ -14,7 +15,7 @@ namespace GameScripts.GameData.Popups
         public const int CheckPeriod = 30;
         public const string PrefabPath = "ui/guides/deferred popup";
         public const string PopupName = "deferred popup";
-        public static readonly string[] Blockers = { "LoadingView", "BattleResult", "StoryPanel", "RewardDialog" };
+        public static readonly string[] Blockers = { "LoadingView", "BattleResult", "StoryPanel" };
 
         public bool waiting;
         public string text;
@@ -46,6 +47,8 @@ namespace GameScripts.GameData.Popups
 
         static bool AnyOpen()
         {
+            if (OverlayRequests.RewardDialogOpen())
+                return true;
             foreach (string name in Blockers)
                 if (GameObject.Find(name) != null)
                     return true;

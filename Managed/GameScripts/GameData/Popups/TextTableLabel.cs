@@ -1,6 +1,6 @@
 // A label whose text is the text table's entry of its text id, looked up when the object wakes; a
 // missing entry leaves the label as it is.
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -3,8 +3,8 @@
 // success rate in 1/10000, kind, colour, attribute kind and value) and the attribute table (the
 // display name of each attribute kind). Tests set the fields directly.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameData.ProgressMap
 {

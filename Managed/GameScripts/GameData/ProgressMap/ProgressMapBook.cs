@@ -2,7 +2,7 @@
 // page the last lit node (-1 none) and the accumulated bonus, extra rates by node, the points and
 // whether a map notice is open.
 using System.Collections.Generic;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.ProgressMap
 {

@@ -4,7 +4,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Quests
 {

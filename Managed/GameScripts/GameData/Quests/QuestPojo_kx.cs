@@ -4,7 +4,7 @@ using System;
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Quests
 {

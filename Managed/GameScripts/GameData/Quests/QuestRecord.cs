@@ -5,9 +5,9 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
-using UIKit;
-using C = GameScripts.GameState.ExlColumnIndex033;
+using C = GameScripts.Tables.ExlColumnIndex033;
 
 namespace GameScripts.GameData.Quests
 {

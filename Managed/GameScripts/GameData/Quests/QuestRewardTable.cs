@@ -2,7 +2,7 @@
 // the base reward, its multipliers for the qualities 1 to 3, the second reward and the icon numbers
 // of the three qualities. Tests set the field directly.
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Quests
 {

@@ -1,6 +1,6 @@
 // The quest data's tables under their roles: the quest table, the NPC table (its name column) and
 // the dialogue-text table (the text at column position 1).
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Quests
 {

@@ -2,8 +2,8 @@
 // reward (kind, item, amount), which the grant lists from the server name by id. Tests set the
 // field directly.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
-using UIKit;
 using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.GameData

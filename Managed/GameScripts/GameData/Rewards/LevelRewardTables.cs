@@ -2,8 +2,8 @@
 // and a description per level step) and the level grant table (a title and seven reward triples
 // per level). Tests set the fields directly.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameData
 {

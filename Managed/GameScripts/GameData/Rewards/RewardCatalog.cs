@@ -3,11 +3,11 @@
 using System.Collections;
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
-using C = GameScripts.GameState.ExlColumnIndex068;
+using C = GameScripts.Tables.ExlColumnIndex068;
 
 namespace GameScripts.GameData
 {

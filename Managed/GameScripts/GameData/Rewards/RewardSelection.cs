@@ -2,8 +2,8 @@
 // one gets when none of its groups holds a bonus already.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameData
 {

@@ -1,7 +1,7 @@
 // The timed rewards' table, loaded by asset name on first use: per reward its minutes online and its
 // reward (kind, item, amount), by which the server's lists of due rewards are named.
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.GameData

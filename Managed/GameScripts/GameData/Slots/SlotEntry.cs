@@ -3,8 +3,8 @@
 // the enhance table; and the pair of an assigned entry with the entries linked to it.
 using System.Collections.Generic;
 using GameScripts.GameData.Items;
-using GameScripts.GameState;
-using C = GameScripts.GameState.ExlColumnIndex074;
+using GameScripts.Tables;
+using C = GameScripts.Tables.ExlColumnIndex074;
 
 namespace GameScripts.GameData.Slots
 {

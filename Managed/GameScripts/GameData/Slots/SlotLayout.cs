@@ -3,8 +3,8 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.GameState;
-using C = GameScripts.GameState.ExlColumnIndex074;
+using GameScripts.Tables;
+using C = GameScripts.Tables.ExlColumnIndex074;
 
 namespace GameScripts.GameData.Slots
 {

@@ -2,7 +2,7 @@
 // the stage cleared), the markers, the highest cleared stage and the score of every chapter, and a
 // list of entries set from outside.
 using System.Collections.Generic;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Stages
 {

@@ -1,9 +1,9 @@
 // One stage-table row read through typed getters, the two flagged kinds of it (a marker and a
 // node, whose flag marks the stage cleared), and the lookups of the stage a row points to.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
-using C = GameScripts.GameState.ExlColumnIndex043;
+using C = GameScripts.Tables.ExlColumnIndex043;
 
 namespace GameScripts.GameData.Stages
 {

@@ -1,7 +1,7 @@
 // The reward texts of a tower floor: a label, the separator and a value.
 using System;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData
 {

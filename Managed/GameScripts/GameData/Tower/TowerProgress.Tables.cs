@@ -3,9 +3,9 @@
 // numbers are no integers is skipped with a warning.
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.GameState;
-using TowerColumns = GameScripts.GameState.ExlColumnIndex061;
-using RewardColumns = GameScripts.GameState.ExlColumnIndex047;
+using GameScripts.Tables;
+using TowerColumns = GameScripts.Tables.ExlColumnIndex061;
+using RewardColumns = GameScripts.Tables.ExlColumnIndex047;
 
 namespace GameScripts.GameData
 {

@@ -186,7 +186,7 @@ namespace GameScripts.GameData
         public static void EnterTowerScene()
         {
             if (!string.IsNullOrEmpty(TowerSceneName))
-                UIKit.Singleton<GameEventHub>.instance.EnterScene(TowerSceneName, TowerSceneKind);
+                Singleton<GameEventHub>.instance.EnterScene(TowerSceneName, TowerSceneKind);
         }
 
         // An unknown tower keeps the current floor.

@@ -3,7 +3,7 @@
 // texts, and the NPC function table (its required level), loaded by asset name on first use. Tests
 // set the function table directly.
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Town
 {

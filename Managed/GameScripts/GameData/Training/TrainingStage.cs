@@ -1,6 +1,6 @@
 // One row of the training stage table.
 using GameScripts.GameData.Achievements;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Training
 {

@@ -3,7 +3,7 @@
 using GameScripts.GameData.Achievements;
 using GameScripts.GameData.ProgressMap;
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Training
 {

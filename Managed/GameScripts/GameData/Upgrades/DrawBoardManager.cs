@@ -25,7 +25,7 @@ namespace GameScripts.GameData.Upgrades
         readonly Dictionary<int, DrawKindInfo> kinds = new Dictionary<int, DrawKindInfo>();
         public string iconName = "";
 
-        static GameEventHub Hub { get { return UIKit.Singleton<GameEventHub>.instance; } }
+        static GameEventHub Hub { get { return Singleton<GameEventHub>.instance; } }
         static CategoryIndexLists Revealed { get { return Hub.categoryIndexLists; } }
 
         public int CurrentKind { get { return Revealed.currentKey; } }

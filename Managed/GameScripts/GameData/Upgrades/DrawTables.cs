@@ -2,7 +2,7 @@
 // its single and all-cards prices, whether they are paid in diamonds (else in gold), the icon name of
 // its currency and up to six pool items.
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Upgrades
 {

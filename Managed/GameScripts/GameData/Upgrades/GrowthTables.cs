@@ -2,7 +2,7 @@
 // level and five reward columns; read in row order) and the slot price table (rows by slot number,
 // a price for each of the three levels). The privilege table is the refine screens' (RefineTables).
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Upgrades
 {

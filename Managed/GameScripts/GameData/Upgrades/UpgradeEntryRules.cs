@@ -3,7 +3,7 @@
 // the gold of the next level (the row's cost times the level reached) and no second currency; the
 // entry can be raised once its prerequisite entry has a level and the player has the first level's
 // requirement. A row the table lacks leaves the entry at its top level, so nothing raises it.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Upgrades
 {

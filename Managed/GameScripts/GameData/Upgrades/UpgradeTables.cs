@@ -3,7 +3,7 @@
 // and mode triples per row), the attribute name table and the rank gate table (two gate columns,
 // rows by rank + 1). Tests set the fields directly.
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.GameData.Upgrades
 {

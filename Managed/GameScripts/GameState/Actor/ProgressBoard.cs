@@ -4,6 +4,7 @@
 // lists exist only once it is loaded or cleared.
 using System;
 using System.Collections.Generic;
+using GameScripts.Tables;
 using UIKit;
 
 namespace GameScripts.GameState

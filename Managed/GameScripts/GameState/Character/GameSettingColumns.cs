@@ -1,4 +1,6 @@
 // The game settings table: one value text per key (the row id).
+using GameScripts.Tables;
+
 namespace GameScripts.GameState
 {
     public static class GameSettingColumns

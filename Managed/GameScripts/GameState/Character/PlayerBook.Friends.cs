@@ -2,7 +2,6 @@
 // friend list sorted for the friends screen, and the dismissal of an answered friend request.
 using System.Collections.Generic;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameState
 {

@@ -1,8 +1,8 @@
 // The character pages' tables, loaded by asset name on first use: the player level table (level,
 // experience need, and the player's fraction of it), the title table (two texts and an energy cap
 // per title id) and the game settings table (a value text per key). Tests set the fields directly.
+using GameScripts.Tables;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameState
 {

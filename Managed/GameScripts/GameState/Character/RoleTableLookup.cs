@@ -1,5 +1,7 @@
 // The title table's texts and energy cap of a title (or rank) id: the first row whose id is the id;
 // null texts and a cap of 0 when there is no such row.
+using GameScripts.Tables;
+
 namespace GameScripts.GameState
 {
     public static class RoleTableLookup

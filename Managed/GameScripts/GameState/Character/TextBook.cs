@@ -1,4 +1,6 @@
 // Display texts by kind: the union member rank and class kind texts 3236 to 3239 for kinds 0 to 3.
+using GameScripts.Tables;
+
 namespace GameScripts.GameState
 {
     public static class TextBook

@@ -3,9 +3,9 @@
 // keeps the capacity passed in (0, not known, until a row gave one).
 using System.Collections.Generic;
 using GameScripts.GameData;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameState
 {

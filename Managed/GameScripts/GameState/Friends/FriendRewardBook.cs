@@ -4,8 +4,8 @@
 // answers mark their rows claimed, those it tells at entry too, before any rebuild.
 using System.Collections.Generic;
 using GameScripts.GameState.Activities;
+using GameScripts.Tables;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameState
 {

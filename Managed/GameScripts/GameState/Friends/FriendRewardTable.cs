@@ -1,6 +1,7 @@
 // The friend reward table, loaded by asset name on first use: per row id the friend count the
 // reward requires and its amount. Row 0 is not a reward; rows 1 to n - 1 are. Tests set the field.
-using UIKit;
+
+using GameScripts.Tables;
 
 namespace GameScripts.GameState
 {

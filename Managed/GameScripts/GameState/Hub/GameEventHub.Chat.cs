@@ -1,6 +1,7 @@
 // What the chat and the service panel read of the player: the own id and name, the service messages;
 // the quick phrases and the rank tags of the tables.
 using System.Collections.Generic;
+using GameScripts.Tables;
 using socket_struct;
 
 namespace GameScripts.GameState

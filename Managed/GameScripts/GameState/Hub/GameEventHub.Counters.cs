@@ -4,6 +4,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Battle;
+using GameScripts.GameData;
 using GameScripts.GameData.Guides;
 using GameScripts.Net;
 using socket_struct;

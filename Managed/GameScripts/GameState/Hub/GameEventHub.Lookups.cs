@@ -2,7 +2,8 @@
 // setting, a list entry by id, the lazily found scene component (the interface root's draw panel)
 // and the guide record forwarder.
 using System.Text;
-using GameScripts.Net;
+using GameScripts.Config;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

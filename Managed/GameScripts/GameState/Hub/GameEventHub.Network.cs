@@ -3,8 +3,8 @@
 using System;
 using System.Globalization;
 using GameScripts.Net;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameState
 {

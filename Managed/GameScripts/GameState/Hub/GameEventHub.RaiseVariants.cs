@@ -1,7 +1,6 @@
 // The raise operations that widen or filter before they call the subscribers.
 using System.Collections.Generic;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameState
 {

@@ -2,7 +2,6 @@
 // cleared in place, the values of a new game. Subscribers stay subscribed, except the handlers the
 // limit record and the guide manager detach themselves.
 using System.Collections.Generic;
-using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using socket_struct;
@@ -107,7 +106,7 @@ namespace GameScripts.GameState
         // The flags of three interface models.
         public static void ResetViewFlags()
         {
-            GameEventHub hub = UIKit.Singleton<GameEventHub>.instance;
+            GameEventHub hub = Singleton<GameEventHub>.instance;
             hub.modelG.flagA = true;
             hub.modelG.flagB = true;
             hub.modelT.flag = false;

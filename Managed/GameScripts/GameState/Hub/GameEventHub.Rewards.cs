@@ -4,7 +4,8 @@
 // to a box being expanded, or nests deeper than MaxRewardDepth, stops with a log line.
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.Assets;
+using GameScripts.Config;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

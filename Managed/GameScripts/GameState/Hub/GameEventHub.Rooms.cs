@@ -26,9 +26,9 @@ namespace GameScripts.GameState
     {
         public const string PurchaseLimitKey = "teamAttemptPurchases";
 
-        public int purchaseLimit = GameScripts.Net.ClientConfig.GetInt(PurchaseLimitKey);
+        public int purchaseLimit = GameScripts.Config.ClientConfig.GetInt(PurchaseLimitKey);
 
-        public static int Purchases() { return System.Math.Max(0, UIKit.Singleton<GameEventHub>.instance.GetPlayerCount(GameEventHub.TeamPurchasesCountId)); }
+        public static int Purchases() { return System.Math.Max(0, Singleton<GameEventHub>.instance.GetPlayerCount(GameEventHub.TeamPurchasesCountId)); }
 
         public bool CanBuyAttempt() { return purchaseLimit - Purchases() > 0; }
     }

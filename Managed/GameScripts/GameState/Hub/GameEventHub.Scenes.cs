@@ -4,7 +4,6 @@
 using System;
 using GameScripts.Battle;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameState
 {

@@ -4,6 +4,7 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Tables;
 
 namespace GameScripts.GameState
 {

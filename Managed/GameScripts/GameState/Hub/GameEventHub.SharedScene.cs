@@ -4,7 +4,6 @@
 // the message slot; and the listed-player lookup.
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.GameState
 {

@@ -2,6 +2,7 @@
 // count), its goods and its emitters.
 using System.Collections.Generic;
 using GameScripts.Battle;
+using GameScripts.Tables;
 
 namespace GameScripts.GameState
 {

@@ -2,6 +2,7 @@
 // at the caller's target and as general messages;
 // the chat log (at most the chat window's limit of lines, oldest dropped first); notices.
 using System.Globalization;
+using GameScripts.Tables;
 
 namespace GameScripts.GameState
 {

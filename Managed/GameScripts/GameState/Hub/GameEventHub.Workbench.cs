@@ -3,7 +3,6 @@
 // name for the screen opened after a scene change and the refine pages' record with its events.
 // Made anew at every reset.
 using System.Collections.Generic;
-using GameScripts.GameData;
 using GameScripts.GameData.Items;
 
 namespace GameScripts.GameState
@@ -71,7 +70,7 @@ namespace GameScripts.GameState
     }
 }
 
-namespace GameScripts.GameData
+namespace GameScripts.GameState
 {
     // While shown is set no further server notice is put up; the notice clears it when it closes.
     public class OneShotNotice

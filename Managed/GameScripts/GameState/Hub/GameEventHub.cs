@@ -6,7 +6,6 @@ using System.Collections;
 using System.Collections.Generic;
 using System.Runtime.Serialization;
 using GameScripts.Audio;
-using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Guides;
 using GameScripts.GameData.Items;

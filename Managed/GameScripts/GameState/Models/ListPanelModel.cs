@@ -4,7 +4,6 @@ using System;
 using System.Collections.Generic;
 using GameScripts.GameData;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameState
 {

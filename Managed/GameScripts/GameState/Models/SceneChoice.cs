@@ -2,7 +2,6 @@
 // value and factor of the last stage result.
 using System.Collections.Generic;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.GameState
 {

@@ -26,6 +26,10 @@ namespace GameScripts.GameState
         // host panel once the screen is free; false when the prefab gave no popup.
         bool OpenNoticePopup(string name, string prefabPath, string text, int first, int second);
         bool OpenPlayerRequestPopup(string name, string prefabPath, string requesterName, long requesterId);
+        // Whether the guide's talk window, or a reward dialog, is open: the guide's scheduler and
+        // notices, and the deferred popup, wait while it is.
+        bool GuideTalkOpen();
+        bool RewardDialogOpen();
         // The back key: closes the window in front (a window of the stack, else the open chat); in
         // a battle with neither it asks the leave question, or takes it back; false when none of
         // those answered it.

@@ -60,6 +60,11 @@ namespace GameScripts.GameState
             return Present() && views.OpenPlayerRequestPopup(name, prefabPath, requesterName, requesterId);
         }
 
+        // Asked every few frames: without the screens' views neither is open, and nothing to log.
+        public static bool GuideTalkOpen() { return views != null && views.GuideTalkOpen(); }
+
+        public static bool RewardDialogOpen() { return views != null && views.RewardDialogOpen(); }
+
         // Asked on every back key: without the screens' views there is no window, and nothing to log.
         public static bool CloseTopWindow() { return views != null && views.CloseTopWindow(); }
 

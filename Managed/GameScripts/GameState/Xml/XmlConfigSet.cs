@@ -1,7 +1,6 @@
 // The game's keyed XML configuration, held by Singleton<XmlConfigSet>. LoadAll only marks the
 // documents due; they are read at the first use of Config: the class library's XML reader is a
 // large share of the start-up's cost, and nothing before a battle's loading reads them.
-using UIKit;
 
 namespace GameScripts.GameState
 {

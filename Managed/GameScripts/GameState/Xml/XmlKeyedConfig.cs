@@ -2,6 +2,8 @@
 // attribute. A later element with the same key replaces the earlier one.
 using System.Collections.Generic;
 using System.Xml;
+using GameScripts.Config;
+using GameScripts.Tables;
 
 namespace GameScripts.GameState
 {

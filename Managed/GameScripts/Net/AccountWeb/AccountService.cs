@@ -9,6 +9,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.Security.Cryptography;
 using System.Text;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net.Web;
 using TarnuEngine;

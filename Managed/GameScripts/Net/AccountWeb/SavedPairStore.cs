@@ -23,7 +23,7 @@ namespace GameScripts.Net.AccountWeb
         public readonly Dictionary<string, string> pairs = new Dictionary<string, string>();
         public readonly List<string> sentKeys = new List<string>();
 
-        public static SavedPairStore Instance { get { return UIKit.Singleton<SavedPairStore>.instance; } }
+        public static SavedPairStore Instance { get { return Singleton<SavedPairStore>.instance; } }
 
         public void ResendSavedPairs()
         {

@@ -3,6 +3,7 @@
 // dropped without reading their body.
 using GameScripts.Battle;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 

@@ -6,12 +6,12 @@
 // the hub is reset, so a message without a snapshot, or a snapshot without its player record,
 // leaves the previous state whole; absent lists count as empty.
 using System.Collections.Generic;
+using GameScripts.Config;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Net
 {

@@ -4,6 +4,7 @@
 // the friend screens of the row's gold; a row the book holds claimed already is not told again.
 using GameScripts.GameState;
 using GameScripts.Messages;
+using GameScripts.Tables;
 using socket_struct;
 
 namespace GameScripts.Net
@@ -14,14 +15,14 @@ namespace GameScripts.Net
         void On11003(Message_kx message)
         {
             GameEventHub.FriendListHeld = true;
-            GameEventHub hub = UIKit.Singleton<GameEventHub>.instance;
+            GameEventHub hub = Singleton<GameEventHub>.instance;
             hub.contactRoster.SetRosterHolder(message.GetBody<SocketStruct261>());
         }
 
         [MsgIds(11002)]
         void On11002(Message_kx message)
         {
-            UIKit.Singleton<GameEventHub>.instance.contactRoster.RemoveContact(message.GetBody<SocketStruct084>().Field1);
+            Singleton<GameEventHub>.instance.contactRoster.RemoveContact(message.GetBody<SocketStruct084>().Field1);
         }
 
         // The gold of the row's amount cell; a row the table lacks is refused before anyone hears of it.
@@ -35,7 +36,7 @@ namespace GameScripts.Net
                 throw new System.IO.InvalidDataException("Message 11011 names no row of the friend rewards: " + row);
             var claim = new FriendRewardClaim { rowIndex = (int)row };
             claim.rewards.Add(new StructReward { Field1 = FriendRewardTable.GoldReward, Field2 = table.Int(cells, FriendRewardTable.AmountColumn) });
-            if (FriendRewardBook.MarkClaimed(UIKit.Singleton<GameEventHub>.instance, claim))
+            if (FriendRewardBook.MarkClaimed(Singleton<GameEventHub>.instance, claim))
                 GameEventHub.RaiseFriendRewardClaimed(claim);
         }
     }

@@ -1,7 +1,6 @@
 // The growth board's answers (10101): every answer carries the whole board as the server keeps it,
 // stored in the hub's growth record, and names the change that the board's one event then shows.
 using GameScripts.GameData.Upgrades;
-using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
 

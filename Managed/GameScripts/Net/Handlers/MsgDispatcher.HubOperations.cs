@@ -5,6 +5,7 @@
 // 10121, decoded without effect.
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 
 namespace GameScripts.Net

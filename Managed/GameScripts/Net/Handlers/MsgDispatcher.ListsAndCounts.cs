@@ -8,6 +8,7 @@ using System.Globalization;
 using GameScripts.GameData;
 using GameScripts.GameData.Popups;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 

@@ -6,6 +6,7 @@
 // 12303) and those whose effect would be on models no part of the game gives the members for
 // (10404, 12222, 20003, 20110).
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 
 namespace GameScripts.Net

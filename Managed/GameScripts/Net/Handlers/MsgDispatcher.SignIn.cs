@@ -5,10 +5,10 @@
 using System;
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Config;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Net
 {

@@ -1,7 +1,6 @@
 // The union messages: each hands its values to one update of the hub's union model, which stores
 // them and raises its own event.
 using System.Collections.Generic;
-using GameScripts.GameState;
 using socket_struct;
 
 namespace GameScripts.Net

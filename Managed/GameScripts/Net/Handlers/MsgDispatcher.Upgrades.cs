@@ -1,7 +1,6 @@
 // The upgradeable entries' updates: an entry's level and queue place as the server tells them at
 // entry and after a queue change (11307, raising the upgrade-entry-changed event) and after the
 // entry was raised (11308, raising the upgrade-entry-applied event).
-using GameScripts.GameState;
 using socket_struct;
 
 namespace GameScripts.Net

@@ -1,7 +1,7 @@
 // One row of the count-limit table (configuration table No. 5, 28 named columns, the first
 // numbering the rows from 1), read once by its position.
-using GameScripts.GameState;
-using C = GameScripts.GameState.ExlColumnIndex005;
+using GameScripts.Tables;
+using C = GameScripts.Tables.ExlColumnIndex005;
 
 namespace GameScripts.Net
 {

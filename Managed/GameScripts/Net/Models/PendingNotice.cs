@@ -3,7 +3,6 @@
 using GameScripts.GameData;
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Net
 {

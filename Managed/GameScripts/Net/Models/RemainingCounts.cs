@@ -5,8 +5,8 @@
 // current row every test is false; a row key the table lacks changes nothing.
 using System.Collections.Generic;
 using GameScripts.GameState;
-using UIKit;
-using C = GameScripts.GameState.ExlColumnIndex005;
+using GameScripts.Tables;
+using C = GameScripts.Tables.ExlColumnIndex005;
 
 namespace GameScripts.Net
 {

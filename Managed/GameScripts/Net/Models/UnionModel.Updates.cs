@@ -5,6 +5,7 @@ using System;
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

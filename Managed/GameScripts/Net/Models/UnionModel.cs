@@ -4,7 +4,7 @@
 // and it announces each update through its own event; the union screens read it.
 using System;
 using System.Collections.Generic;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 
 namespace GameScripts.Net

@@ -5,10 +5,10 @@
 using System;
 using System.Globalization;
 using System.Runtime.InteropServices;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net.AccountWeb;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Net
 {

@@ -1,6 +1,7 @@
 // The senders that assemble their body from lists, hub values and settings, send two messages, or
 // wrap one serialised contract inside another.
 using System.Collections.Generic;
+using GameScripts.Config;
 using GameScripts.Messages;
 using socket_struct;
 using TarnuEngine;

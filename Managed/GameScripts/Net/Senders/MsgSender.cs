@@ -5,7 +5,6 @@
 // two messages or check before sending.
 using GameScripts.GameState;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.Net
 {

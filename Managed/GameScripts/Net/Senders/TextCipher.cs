@@ -4,6 +4,7 @@
 // setting "textCipherKey", DefaultKey when the setting is absent or empty.
 using System;
 using System.Text;
+using GameScripts.Config;
 
 namespace GameScripts.Net
 {

@@ -2,6 +2,7 @@
 // manager (or destroys it, when asked to or when the scene has no manager), then collects the
 // managed heap.
 using System;
+using GameScripts.Battle;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 

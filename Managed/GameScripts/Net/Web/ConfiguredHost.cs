@@ -1,5 +1,6 @@
 // The https address of a path on a host named by a client setting (a host and an optional port,
 // nothing more); null, logged, when the setting is missing or names more than a host.
+using GameScripts.Config;
 using TarnuEngine;
 
 namespace GameScripts.Net.Web

@@ -7,6 +7,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
+using GameScripts.Config;
 using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;

@@ -6,6 +6,7 @@ using GameScripts.GameData.Achievements;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Rewards;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -5,6 +5,7 @@ using System.Globalization;
 using GameScripts.GameData.Achievements;
 using GameScripts.GameState;
 using GameScripts.Screens.Rewards;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -9,12 +9,13 @@ using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Dialogs;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
-using Info = GameScripts.GameState.ExlColumnIndex058;
-using Rule = GameScripts.GameState.ExlColumnIndex070;
+using Info = GameScripts.Tables.ExlColumnIndex058;
+using Rule = GameScripts.Tables.ExlColumnIndex070;
 
 namespace GameScripts.Screens.Activity
 {

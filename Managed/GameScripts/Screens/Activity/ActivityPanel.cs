@@ -11,6 +11,7 @@ using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Net;
 using GameScripts.Screens.Windows;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -7,7 +7,6 @@
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
-using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.GameState.Activities;
@@ -15,6 +14,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

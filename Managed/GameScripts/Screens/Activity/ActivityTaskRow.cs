@@ -3,7 +3,7 @@
 // header row (progress and target 0) shows only its title. A click goes to the owner panel with the
 // row's task id. A button without an action still says why it rests: the task claimed, or under way.
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -3,8 +3,8 @@
 // milestone table (the threshold and five reward triples per milestone number). Tests set the fields
 // directly.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Activity

@@ -6,6 +6,7 @@ using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Net;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -7,7 +7,6 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Host;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.BattleViews
 {

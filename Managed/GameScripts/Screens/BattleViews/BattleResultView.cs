@@ -1,12 +1,10 @@
 // Puts the end-of-battle panels on screen: the score panel from the result or the countdown prefab
 // under that mode's parent, and the comparison of three attribute shares of the local player against
 // another combatant.
-using GameScripts.Assets;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.BattleViews
 {

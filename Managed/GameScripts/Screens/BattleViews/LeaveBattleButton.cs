@@ -4,8 +4,8 @@
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace GameScripts.Screens.BattleViews

@@ -6,6 +6,7 @@ using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Rooms;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

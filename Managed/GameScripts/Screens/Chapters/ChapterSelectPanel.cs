@@ -6,6 +6,7 @@ using GameScripts.GameData;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Screens.Windows;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

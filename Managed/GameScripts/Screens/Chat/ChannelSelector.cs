@@ -1,6 +1,6 @@
 // The drop-down of the send channel: its label shows the channel, its options open and close.
 using System.Collections.Generic;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -1,6 +1,6 @@
 // The bar under the chat: the message inputs, the channel tabs' labels and the emoticon picker that
 // slides open (scaled to full height) and closed (flattened) in 0.2 s.
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

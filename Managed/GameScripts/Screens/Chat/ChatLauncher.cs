@@ -1,7 +1,6 @@
 // Brings the chat into a scene: loads the chat prefab under its own object, scaled from its 640-high
 // layout to the screen's height, applies one of the three docking layouts (again on the next frame
 // after dockMode changes with applyPending) and starts with the window folded to its launcher button.
-using GameScripts.Assets;
 using TarnuEngine;
 using UIKit;
 

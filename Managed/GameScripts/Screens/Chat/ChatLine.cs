@@ -1,7 +1,6 @@
 // One displayed chat message: a system text in one label, or a named message whose sender part
 // (channel prefix and name) sits in the name label and whose body is wrapped into body lines with
 // emoticon sprites drawn over their codes. Touching the name asks the window for the name popup.
-using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 

@@ -6,7 +6,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

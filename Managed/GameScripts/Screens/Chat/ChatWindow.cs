@@ -5,10 +5,10 @@
 using System;
 using System.Collections;
 using System.Collections.Generic;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -1,6 +1,5 @@
 // Makes its panel under its object when the hub has rebuilt the item list, and shows it one frame
 // step later.
-using GameScripts.Assets;
 using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;

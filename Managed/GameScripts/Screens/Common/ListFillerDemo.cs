@@ -1,5 +1,4 @@
 // A demo list that fills its grid with 16 rows of one text, each row dragging the list.
-using GameScripts.Assets;
 using TarnuEngine;
 using UIKit;
 

@@ -7,6 +7,7 @@ using GameScripts.GameState;
 using GameScripts.GameData.Items;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 

@@ -1,6 +1,6 @@
 // Puts one text of the text table into the text widget of its object when it starts, then removes
 // itself.
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -5,7 +5,6 @@
 // timed tip; its background shows the chapter's map picture.
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.Assets;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
@@ -13,6 +12,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Chapters;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Tips;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

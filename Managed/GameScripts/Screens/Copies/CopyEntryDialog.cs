@@ -9,6 +9,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -2,7 +2,6 @@
 // no texture falls back to the default icon.
 using GameScripts.Widgets;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Copies
 {

@@ -3,7 +3,6 @@
 // A tap opens the copy's entry dialog (a full bag is told but does not stop it).
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.Assets;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Widgets;

@@ -5,7 +5,7 @@
 // total column). Tests set the fields directly.
 using System.Globalization;
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Copies

@@ -4,7 +4,6 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Shop;
 using GameScripts.Widgets;
 using socket_struct;

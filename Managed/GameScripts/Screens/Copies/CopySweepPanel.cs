@@ -3,12 +3,12 @@
 // (10607), and a row per reward batch the server reports.
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.Assets;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -3,12 +3,13 @@
 // kind 4 behind the waiting mask; the activity scene loads once the server allows it).
 using System;
 using System.Globalization;
-using GameScripts.GameData;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Chapters;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

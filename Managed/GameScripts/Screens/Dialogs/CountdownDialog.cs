@@ -1,7 +1,7 @@
 // A message dialog with a title, a text and a line of the whole seconds left. Reaching zero only
 // stops the line; the two close buttons destroy the dialog.
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -2,7 +2,6 @@
 // texts. The main text is the window's body and the second its title; then the icon name, the
 // action text, the item shown (0 for none) and the target's name. The owner is the parent itself
 // in the guide manager's calls and is not told anything: the window runs its actions on its own.
-using GameScripts.Assets;
 using TarnuEngine;
 using UIKit;
 

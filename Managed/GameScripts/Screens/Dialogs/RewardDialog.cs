@@ -7,6 +7,9 @@ namespace GameScripts.Screens.Dialogs
 {
     public class RewardDialog
     {
+        // The name the guide's scheduler and the deferred popup wait on.
+        public const string ObjectName = "RewardDialog";
+
         public readonly GameObject dialog;
 
         public RewardDialog(string text, string title, GameObject parent, int depth)

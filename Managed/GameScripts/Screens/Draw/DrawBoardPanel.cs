@@ -5,7 +5,6 @@
 // that the board looks the same when opened again.
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
@@ -15,6 +14,7 @@ using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Upgrades;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -2,11 +2,9 @@
 // icon created beside it and shown once the slot is revealed. A tap asks to draw it, confirmed with
 // the price, while the board waits for no other draw.
 using System.Collections.Generic;
-using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Items;
 using GameScripts.Widgets;
 using TarnuEngine;

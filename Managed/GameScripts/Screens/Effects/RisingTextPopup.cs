@@ -1,6 +1,5 @@
 // A short coloured text over an interface object that rises 100 units and fades out over 2 seconds,
 // then removes itself: the game's feedback text for gains, losses and notices.
-using GameScripts.Assets;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

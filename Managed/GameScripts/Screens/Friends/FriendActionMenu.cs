@@ -5,6 +5,7 @@ using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

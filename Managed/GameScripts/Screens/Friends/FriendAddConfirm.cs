@@ -3,7 +3,6 @@
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Friends
 {

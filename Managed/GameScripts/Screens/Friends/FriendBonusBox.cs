@@ -7,6 +7,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

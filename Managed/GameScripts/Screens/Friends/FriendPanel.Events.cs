@@ -6,7 +6,6 @@ using GameScripts.Screens.Effects;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Friends
 {

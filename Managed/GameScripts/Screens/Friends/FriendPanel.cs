@@ -3,6 +3,7 @@
 // friend, sorted, with the count against the capacity the player's level allows, and the action menu
 // slid in beside a chosen card. Everything comes from the hub; ten hub events keep it current.
 using System.Collections.Generic;
+using GameScripts.Config;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;

@@ -6,7 +6,6 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Friends
 {

@@ -11,6 +11,7 @@ using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Upgrades;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

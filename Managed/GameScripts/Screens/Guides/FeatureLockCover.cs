@@ -6,6 +6,7 @@ using GameScripts.GameData.Guides;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -3,7 +3,6 @@
 // unlocks a button by its object name; a pending layout request (dirty) is served every frame.
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Guides
 {

@@ -10,6 +10,7 @@ using GameScripts.GameData.Copies;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Common;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

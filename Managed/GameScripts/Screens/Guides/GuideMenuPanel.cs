@@ -2,9 +2,8 @@
 // entries as cards (GuideEntryCard), both from the guide's named tables and rebuilt whole. It opens
 // on the first group's first category, so that the player meets cards and not an empty page.
 using System.Globalization;
-using GameScripts.Assets;
 using GameScripts.GameData.Guides;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -19,6 +19,8 @@ namespace GameScripts.Screens.Guides
         public const int BubbleTalkId = 12001;
         public const float BubbleZ = -110f;
         public const string LogOwner = "GuideTalkDialog";
+        // The talk window's object in the guides' prefab.
+        public const string WindowName = "GuideWindow";
 
         public static string SpeechPrefabPath;
 

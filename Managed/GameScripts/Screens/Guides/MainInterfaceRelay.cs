@@ -5,7 +5,6 @@
 // which follow the level too) and opens a stage for other panels. The guide layer (mask, pointer, talk dialog, strip) is
 // a prefab of its own, loaded under this object at start-up when guideLayerPrefab names it; a mask
 // or talk dialog that is still missing then is logged and its steps are not shown.
-using GameScripts.Assets;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;

@@ -4,7 +4,6 @@
 // a popup whose prefab or parent is missing stays unmade (logged) and the next event tries again.
 using System;
 using System.Globalization;
-using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;

@@ -3,7 +3,6 @@
 // time goes away by itself once that time has passed. A text's emoticon codes show as the chat
 // shows them: the chat's emoticon sprite (loaded by path on first need) over the code's filler.
 using System.Collections.Generic;
-using GameScripts.Assets;
 using GameScripts.Screens.Chat;
 using TarnuEngine;
 using UIKit;

@@ -4,7 +4,6 @@
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Items
 {

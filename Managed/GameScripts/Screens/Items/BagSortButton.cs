@@ -2,7 +2,6 @@
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Items
 {

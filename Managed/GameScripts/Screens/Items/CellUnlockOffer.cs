@@ -3,9 +3,10 @@
 // bag's expansion request. An absent expansion counter means that no expansion was done yet.
 using System;
 using System.Globalization;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Items

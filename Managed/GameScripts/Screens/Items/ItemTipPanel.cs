@@ -6,7 +6,6 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.IO;
 using System.Xml;
-using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Fit;

@@ -1,7 +1,7 @@
 // The item slot of the price-rule screens: an item slot whose data is read back as an item, and the
 // price of a level: the configured base price times (level + 1).
+using GameScripts.Config;
 using GameScripts.GameData.Items;
-using GameScripts.Net;
 
 namespace GameScripts.Screens.Items
 {

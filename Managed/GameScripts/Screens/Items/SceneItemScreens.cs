@@ -10,7 +10,6 @@ using GameScripts.Screens.Windows;
 using GameScripts.Screens.Workbench;
 using GameScripts.Widgets;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Items
 {

@@ -1,5 +1,4 @@
 // Fills its grid with sixteen four-label rows of sample content.
-using GameScripts.Assets;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Lists

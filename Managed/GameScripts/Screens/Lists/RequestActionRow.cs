@@ -1,6 +1,6 @@
 // A list row of four texts and two buttons; a tap on either button tells the row's target, with the
 // row's 64-bit id.
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

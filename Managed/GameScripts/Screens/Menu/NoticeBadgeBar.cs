@@ -5,7 +5,6 @@
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Menu
 {

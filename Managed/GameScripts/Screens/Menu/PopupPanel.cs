@@ -4,10 +4,12 @@
 // reconnect (the waiting mask for 30 s and, when no login-ready has come within 5 s, reminder text
 // 36), sign in again, quit. A delayed intro runs once per showing.
 using System.Collections.Generic;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -7,8 +7,8 @@ using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Settings;
 using GameScripts.Screens.SignIn.Guest;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Menu
 {

@@ -5,7 +5,7 @@
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Net
+namespace GameScripts.Screens.Notices
 {
     public static class FreeScreenPopup
     {

@@ -4,6 +4,7 @@
 // closes.
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

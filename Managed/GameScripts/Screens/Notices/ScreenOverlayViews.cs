@@ -4,11 +4,11 @@
 // rising texts, the guide's dialog and the popups that wait for a free screen.
 using System;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.BattleViews;
 using GameScripts.Screens.Chat;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Effects;
+using GameScripts.Screens.Guides;
 using GameScripts.Screens.Windows;
 using TarnuEngine;
 
@@ -63,6 +63,10 @@ namespace GameScripts.Screens.Notices
                 popup.Setup(requesterName, requesterId);
             return popup != null;
         }
+
+        public bool GuideTalkOpen() { return GameObject.Find(GuideTalkDialog.WindowName) != null; }
+
+        public bool RewardDialogOpen() { return GameObject.Find(RewardDialog.ObjectName) != null; }
 
         public bool CloseTopWindow()
         {

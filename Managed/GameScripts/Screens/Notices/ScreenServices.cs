@@ -8,7 +8,6 @@ using GameScripts.Screens.Character;
 using GameScripts.Screens.Items;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Notices
 {

@@ -4,7 +4,6 @@
 // notice draws above everything its parent's draw panel held before it.
 using System;
 using System.Linq;
-using GameScripts.Assets;
 using TarnuEngine;
 using UIKit;
 

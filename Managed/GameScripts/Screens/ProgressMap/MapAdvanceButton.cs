@@ -5,7 +5,6 @@ using GameScripts.GameData.ProgressMap;
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.ProgressMap
 {

@@ -2,7 +2,6 @@
 // clears the map book's open flag when it goes, so the next notice can show.
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.ProgressMap
 {

@@ -5,12 +5,12 @@
 // listens to the map events from its start until it closes or goes.
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.Assets;
 using GameScripts.GameData.Guides;
 using GameScripts.GameData.ProgressMap;
 using GameScripts.GameState;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Town;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -10,6 +10,7 @@ using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Windows;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

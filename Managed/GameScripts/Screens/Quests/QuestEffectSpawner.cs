@@ -2,7 +2,6 @@
 // other when one is closed. The effect object is made from its prefab once and reused.
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Quests
 {

@@ -4,6 +4,7 @@
 // selection message to the row).
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -4,7 +4,6 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameData.Quests;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Quests
 {

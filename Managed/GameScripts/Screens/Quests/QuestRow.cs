@@ -2,7 +2,6 @@
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Quests
 {

@@ -7,6 +7,7 @@ using GameScripts.GameData.Copies;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Screens.Windows;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -3,6 +3,7 @@
 // upcoming quests: the first one's row, shown in full beside the list.
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

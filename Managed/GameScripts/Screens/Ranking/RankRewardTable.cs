@@ -1,7 +1,6 @@
 // The rank reward table: per row a rank range (an upper bound below 0 is open) and three reward
 // slots of kind, value text and amount. Loaded by asset name on first use; tests set the field.
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.Screens.Ranking
 {

@@ -7,6 +7,7 @@ using System.Globalization;
 using GameScripts.GameData.Rankings;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

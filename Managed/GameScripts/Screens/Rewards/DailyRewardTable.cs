@@ -4,7 +4,7 @@
 using System.Collections.Generic;
 using GameScripts.GameData;
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Rewards

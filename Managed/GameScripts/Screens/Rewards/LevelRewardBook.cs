@@ -9,6 +9,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -2,7 +2,6 @@
 // level from 20 on, in steps of 5, up to the player's level is not yet claimed.
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Rewards
 {

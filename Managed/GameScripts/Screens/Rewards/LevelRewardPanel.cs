@@ -5,15 +5,17 @@
 // reached rows become claimable.
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
 using UIKit;
-using C = GameScripts.GameState.ExlColumnIndex019;
+using C = GameScripts.Tables.ExlColumnIndex019;
 
 namespace GameScripts.Screens.Rewards
 {

@@ -4,6 +4,7 @@
 // the level to reach instead of asking the server. While the rewards are closed a reached row's
 // button is greyed too, and a tap says to open them first.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -2,7 +2,7 @@
 // milestone labels, each its minutes ("60 min"); a reached milestone's adds the reached mark, and
 // the first (reached - pending) of them the claimed mark instead.
 using GameScripts.GameData;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

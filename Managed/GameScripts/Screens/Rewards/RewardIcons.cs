@@ -5,6 +5,7 @@
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 
 namespace GameScripts.Screens.Rewards

@@ -5,6 +5,7 @@ using System.Text;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Dialogs;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -3,8 +3,8 @@
 // amount). Also the choice of a group's item for the player's class. Tests set the field directly.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 using T = GameScripts.GameData.LevelRewardTables;
 
 namespace GameScripts.Screens.Rewards

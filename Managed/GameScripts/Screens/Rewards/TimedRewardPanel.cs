@@ -5,6 +5,7 @@ using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Tips;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -7,10 +7,11 @@ using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Windows;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
-using C = GameScripts.GameState.ExlColumnIndex079;
+using C = GameScripts.Tables.ExlColumnIndex079;
 
 namespace GameScripts.Screens.Rewards
 {

@@ -10,6 +10,7 @@ using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Menu;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

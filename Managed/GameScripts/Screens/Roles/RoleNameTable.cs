@@ -1,6 +1,7 @@
 // The local name table of role creation (family names and two sets of given names), loaded from
 // its table asset on first use; tests set it directly.
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Roles
 {

@@ -5,6 +5,7 @@ using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Menu;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -1,7 +1,7 @@
 // One role of the compact role list: the profession icon, the name and a selection mark. A tap on
 // a filled slot sends its pick message with the slot to its target; on an empty slot its empty
 // message (the way to role creation).
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

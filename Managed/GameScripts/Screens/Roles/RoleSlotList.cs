@@ -2,12 +2,12 @@
 // and, on a quick-start client (unless the second start window holds it back), entered at once.
 // Picking a filled slot enters the game with its role (10109).
 using System.Collections.Generic;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.SignIn;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Roles
 {

@@ -1,7 +1,7 @@
 // One server of the server list: its name, number, role count and state (text and icon by state),
 // a flag mark and the marks of its place in the list. A tap picks it (and connects).
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -4,7 +4,6 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.Screens.Roles
 {

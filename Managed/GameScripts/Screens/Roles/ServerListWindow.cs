@@ -5,6 +5,7 @@
 // address is taken only whole: one that is not "host:port" with a port of 1-65535 changes nothing.
 // Group buttons and entries are named after their group and server, so a path names each.
 using System.Collections.Generic;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Menu;

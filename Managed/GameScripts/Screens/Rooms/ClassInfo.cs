@@ -1,7 +1,7 @@
 // The classes the room screens show: the sprite of a class (class 0 has the empty sprite), its name
 // and its group from the class table (-1 without a row).
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Rooms
 {

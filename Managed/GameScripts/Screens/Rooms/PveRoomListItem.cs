@@ -1,6 +1,5 @@
 // One room of the dungeon room list: number, dungeon, leader, members of capacity (or the full
 // text), required level (red above the player's) and state; touching it selects and joins it.
-using GameScripts.GameState;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -1,6 +1,5 @@
 // The lobby's answers to the server's room messages and hub notices, and the dungeon rows.
 using System.Collections.Generic;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Widgets;
 using socket_struct;

@@ -10,6 +10,7 @@ using GameScripts.Screens.Copies;
 using GameScripts.Screens.Host;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Shop;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

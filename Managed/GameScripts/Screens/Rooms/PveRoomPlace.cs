@@ -1,7 +1,6 @@
 // One of the four places of a dungeon room: open (4), locked (5) or held by a member who is ready
 // (1) or not (0). It shows the member, the leader and ready marks, the leader's kick control, the
 // friend mark, the card of an open place and this place's share of the room bonus.
-using GameScripts.GameState;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -2,8 +2,9 @@
 // name and level), the texts by number (filled with arguments; a missing one is empty), the client
 // settings read as integers, the friend test by name, and a label's text or a parent shown.
 using System.Globalization;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -6,7 +6,7 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Rooms
 {

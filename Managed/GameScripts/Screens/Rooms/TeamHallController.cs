@@ -5,14 +5,12 @@
 // wakes, the room panel and the dialog hidden until a room is entered or a room is to be opened.
 using System.Collections;
 using System.Collections.Generic;
-using GameScripts.Assets;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Rooms
 {

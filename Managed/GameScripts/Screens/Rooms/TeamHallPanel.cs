@@ -3,12 +3,14 @@
 // pending-state answer and the switch to the room panel when the player enters a room.
 using System.Collections.Generic;
 using System.Text;
+using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Copies;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Tips;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

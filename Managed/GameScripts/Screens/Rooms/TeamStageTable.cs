@@ -1,6 +1,6 @@
 // The stages of team battles, in table order: stage id, unlocked flag and the two level bounds
 // shown in the stage row; the stage of a level is the first whose bounds hold it.
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Rooms
 {

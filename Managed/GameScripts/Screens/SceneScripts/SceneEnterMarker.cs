@@ -1,7 +1,6 @@
 // Placed in the home scene: tells the hub at the scene's start that the player is in it (scene 5).
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.SceneScripts
 {

@@ -4,7 +4,6 @@
 using GameScripts.Battle;
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.SceneScripts
 {

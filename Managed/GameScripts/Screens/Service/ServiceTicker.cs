@@ -3,7 +3,6 @@
 // beyond it is dropped). At start it asks for a fresh server time.
 using GameScripts.GameState;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Service
 {

@@ -2,7 +2,7 @@
 // pages are settings of the build (one per channel group); a channel without one opens nothing.
 using System;
 using System.Globalization;
-using GameScripts.Net;
+using GameScripts.Config;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Settings

@@ -1,7 +1,6 @@
 // The settings screen's texts: title, account button, the three line captions and the vibration
 // switch; some distribution channels name the account button their own way.
-using GameScripts.GameState;
-using GameScripts.Net;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -4,8 +4,8 @@
 // the shown-player limit to the hub, which announces a new limit.
 using System.Globalization;
 using GameScripts.Battle;
+using GameScripts.Config;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Audio;
 using GameScripts.Widgets;
 using TarnuEngine;

@@ -1,8 +1,10 @@
 // The system settings screen: the vibration switch, the reset of the sound and display settings
 // to their defaults, and the account button, which does what the build's distribution channel offers.
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Net.Web;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Settings

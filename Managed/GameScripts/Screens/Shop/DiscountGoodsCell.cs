@@ -2,12 +2,12 @@
 // icons, the limit line (count left, count left today or time left) and a buy button that asks for
 // confirmation before it sends 12220. The discounted price is kept as a number for the confirmation.
 using System.Globalization;
-using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -57,7 +57,7 @@ namespace GameScripts.Screens.Shop
 
         public void ShowBoughtText()
         {
-            RisingTextPopup.Spawn(LimitedGoodsRow.FloatingTextPrefab, floatParent, GameState.ExlTableSet.GetTextOr(LimitedGoodsRow.BoughtText, ""), LimitedGoodsRow.FloatColor, LimitedGoodsRow.FloatOffset);
+            RisingTextPopup.Spawn(LimitedGoodsRow.FloatingTextPrefab, floatParent, Tables.ExlTableSet.GetTextOr(LimitedGoodsRow.BoughtText, ""), LimitedGoodsRow.FloatColor, LimitedGoodsRow.FloatOffset);
         }
 
         public void OnBuyClick() { DiscountBuy.Ask(currency, salePrice, noticeParent, ConfirmBuy); }

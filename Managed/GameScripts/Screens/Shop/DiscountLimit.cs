@@ -2,7 +2,7 @@
 // or the time left of the sale) and its text; a used-up count or a sale time that is over leaves
 // the item unavailable (text 3626, no purchase).
 using GameScripts.GameData;
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Shop
 {

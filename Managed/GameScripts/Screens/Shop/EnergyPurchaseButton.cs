@@ -9,9 +9,9 @@ using GameScripts.Net;
 using GameScripts.Screens.Character;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Shop
 {

@@ -10,6 +10,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -3,6 +3,7 @@
 // The shop state is the hub's battle-room state: refresh time valueB, state valueC, seen flag, all
 // set by message 11509, which raises Signal001.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

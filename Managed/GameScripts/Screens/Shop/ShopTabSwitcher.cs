@@ -4,7 +4,6 @@
 using GameScripts.GameState;
 using GameScripts.Widgets;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Shop
 {

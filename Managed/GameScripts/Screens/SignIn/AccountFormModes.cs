@@ -2,7 +2,7 @@
 // button serve SignInPanel), its second mode (the registration form, whose action button talks to
 // this script) and a third mode that clears the entries and hides the tabs; each mode keeps what was
 // typed in it across switches. Also runs the code button's countdown and checks 11-digit numbers.
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -7,6 +7,7 @@ using System.Text.RegularExpressions;
 using GameScripts.GameState;
 using GameScripts.Net.Web;
 using GameScripts.Screens.SignIn.Accounts;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

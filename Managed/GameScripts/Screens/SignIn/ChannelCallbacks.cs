@@ -8,6 +8,7 @@ using System;
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -9,6 +9,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.Audio;
+using GameScripts.Config;
 using GameScripts.GameData;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;

@@ -7,7 +7,6 @@
 // sign-in screens leave the screen; they and the level's backdrop (its turning cube) leave before any
 // role screen shows.
 using System.Collections.Generic;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens.Roles;
 using socket_struct;

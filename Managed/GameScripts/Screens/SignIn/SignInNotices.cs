@@ -8,6 +8,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Host;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

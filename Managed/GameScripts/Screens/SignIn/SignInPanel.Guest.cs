@@ -7,6 +7,7 @@ using System.Collections;
 using GameScripts.GameState;
 using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.SignIn.Guest;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

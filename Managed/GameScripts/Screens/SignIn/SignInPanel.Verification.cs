@@ -7,6 +7,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Net.Web;
 using GameScripts.Screens.SignIn.Accounts;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -7,6 +7,7 @@
 // passwords.
 using System;
 using System.Globalization;
+using GameScripts.Config;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;
@@ -15,6 +16,7 @@ using GameScripts.Screens.Dialogs;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Menu;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

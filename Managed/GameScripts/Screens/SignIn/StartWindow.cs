@@ -3,10 +3,10 @@
 // From it the client connects to the server picked in the server list, under the waiting mask, and
 // signs in to that server's game (10104) once connected; the role list ends the wait, and so does a
 // refusal (a closed server), so that the player can pick another at once.
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.SignIn
 {

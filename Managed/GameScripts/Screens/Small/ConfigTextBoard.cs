@@ -1,6 +1,6 @@
 // A board that shows the notice of the notice table's row 1, or its scene-set text without that row.
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -1,8 +1,7 @@
 // Splits a list of (id, value) pairs into pages of ten, one page prefab each under a grid; without
 // pairs of its own it reads them from a configuration table.
 using System.Collections.Generic;
-using GameScripts.Assets;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -1,5 +1,5 @@
 // Shows the badge of the platform the client settings name (codes 1 and 3), none for any other.
-using GameScripts.Net;
+using GameScripts.Config;
 using TarnuEngine;
 using UIKit;
 

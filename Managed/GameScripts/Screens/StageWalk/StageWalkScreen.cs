@@ -6,6 +6,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Host;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -4,7 +4,6 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Storage
 {

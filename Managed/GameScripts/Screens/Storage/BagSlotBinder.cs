@@ -2,7 +2,6 @@
 // equipment position, not by its slot index.
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.Screens.Storage
 {

@@ -3,7 +3,6 @@
 // weapon), the storage grid filled from the storage records, between whose cells items are dragged,
 // the amount and counter labels, and the result notices of storage requests.
 using System.Globalization;
-using GameScripts.Assets;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;

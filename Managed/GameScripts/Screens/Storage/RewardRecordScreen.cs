@@ -4,6 +4,7 @@
 // or an icon flying from a cell to the bag target or, for type 101, to the counter label).
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts.Config;
 using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
@@ -11,6 +12,7 @@ using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -2,7 +2,6 @@
 // second 64-bit amount), the counter, and the class that is the model's base appearance.
 using GameScripts.GameState;
 using socket_struct;
-using UIKit;
 
 namespace GameScripts.Screens.Storage
 {

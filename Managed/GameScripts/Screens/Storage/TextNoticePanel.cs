@@ -1,6 +1,7 @@
 // A panel that shows the notice-table text of a source (a text id, or a table record by its id):
 // a source without a row closes the panel instead of showing an empty text.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -1,7 +1,7 @@
 // Builds the two-panel storage window under its object: the reward panel, then the equipment panel,
 // wired to each other; the equipment panel starts hidden. A missing panel prefab is logged and
 // nothing is built.
-using GameScripts.Assets;
+using GameScripts.Config;
 using TarnuEngine;
 using UIKit;
 

@@ -11,9 +11,9 @@ using GameScripts.Battle;
 using GameScripts.GameData.Quests;
 using GameScripts.GameData.Town;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Story
 {

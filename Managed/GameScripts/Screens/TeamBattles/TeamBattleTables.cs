@@ -3,7 +3,7 @@
 // fields directly.
 using GameScripts.GameState;
 using GameScripts.Screens.Rooms;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.TeamBattles
 {

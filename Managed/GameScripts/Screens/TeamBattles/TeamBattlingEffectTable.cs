@@ -6,6 +6,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Screens.Rooms;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Screens.TeamBattles

@@ -2,9 +2,9 @@
 // two member places and the entry lines. A refresh that asks for the shown team only ignores any
 // other; before its first refresh the panel shows nothing and its buttons do nothing.
 using System.Globalization;
-using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Rooms;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -1,8 +1,8 @@
 // One entry line of the team detail panel: the two names, the entry's text and amount from the
 // entry table, the amount green above 0 and red otherwise.
 using System.Globalization;
-using GameScripts.GameState;
 using GameScripts.Screens.Rooms;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -6,9 +6,9 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.Rooms;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.TeamBattles
 {

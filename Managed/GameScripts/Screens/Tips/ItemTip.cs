@@ -1,5 +1,4 @@
 // Puts the item tip on screen under a parent, replacing the one already shown.
-using GameScripts.Assets;
 using TarnuEngine;
 
 namespace GameScripts.Screens.Tips

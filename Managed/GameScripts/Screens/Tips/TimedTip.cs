@@ -1,5 +1,4 @@
 // Puts the timed two-text tip on screen under a parent, replacing the one already shown.
-using GameScripts.Assets;
 using GameScripts.Screens.Effects;
 using TarnuEngine;
 

@@ -4,6 +4,7 @@
 // function id left in the hub's SelectedDialogOption, that a function was chosen (OnFunctionChosen).
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

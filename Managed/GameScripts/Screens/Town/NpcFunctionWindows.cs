@@ -6,7 +6,6 @@ using GameScripts.GameData.Town;
 using GameScripts.GameState;
 using GameScripts.Screens.Windows;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Town
 {

@@ -13,7 +13,6 @@ using GameScripts.GameState;
 using GameScripts.Screens.SceneScripts;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Town
 {

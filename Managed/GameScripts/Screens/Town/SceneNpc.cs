@@ -9,9 +9,9 @@ using GameScripts.GameData.Quests;
 using GameScripts.GameData.Town;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Town
 {

@@ -14,6 +14,7 @@ using GameScripts.Screens.Character;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

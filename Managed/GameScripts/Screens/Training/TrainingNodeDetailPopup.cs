@@ -5,6 +5,7 @@ using System.Globalization;
 using GameScripts.GameData.Achievements;
 using GameScripts.GameData.Training;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

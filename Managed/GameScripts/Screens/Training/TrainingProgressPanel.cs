@@ -3,6 +3,7 @@
 using System.Globalization;
 using GameScripts.GameData.Training;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -9,6 +9,7 @@ using GameScripts.Screens.TeamBattles;
 using GameScripts.Screens.Unions;
 using GameScripts.Assets;
 using GameScripts.Overlays;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

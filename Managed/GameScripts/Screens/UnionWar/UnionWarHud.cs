@@ -3,6 +3,7 @@
 // server's land records (20111).
 using GameScripts.GameState;
 using GameScripts.Screens.Unions;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

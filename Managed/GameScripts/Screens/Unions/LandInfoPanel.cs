@@ -2,6 +2,7 @@
 // holds the land and its war is in state 1, the land request (20004) and the way to its war log.
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -8,6 +8,7 @@ using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Common;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

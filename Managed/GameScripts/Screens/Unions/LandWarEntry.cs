@@ -1,6 +1,6 @@
 // One entry of the land war schedule: the land's name, the state's text and time (the waiting text,
 // a period of the land's schedule, the union that holds it), coloured by state, and a countdown.
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

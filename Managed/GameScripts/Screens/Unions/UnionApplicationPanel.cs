@@ -2,8 +2,8 @@
 // every list change; the selected one or all of them (after a confirmation) are accepted or refused
 // as union action 5. Without a selection the accept and refuse buttons are disabled and send nothing.
 using System;
-using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

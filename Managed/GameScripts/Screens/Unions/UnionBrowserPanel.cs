@@ -3,8 +3,8 @@
 // an empty one says so. The browser closes itself once the player has a union.
 using System.Collections.Generic;
 using System.Globalization;
-using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -4,6 +4,7 @@
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Common;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -4,11 +4,12 @@
 using System.Collections.Generic;
 using System.Globalization;
 using System.Text;
-using GameScripts.GameState;
+using GameScripts.GameData;
 using GameScripts.Net;
 using GameScripts.Screens.Character;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -2,10 +2,10 @@
 // (count times the exchange price, or times the item's own price in its own currency when it has no
 // exchange price) with the currency's icon, and the buy button (request 11411).
 using GameScripts.GameData.Items;
-using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Items;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -7,6 +7,7 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

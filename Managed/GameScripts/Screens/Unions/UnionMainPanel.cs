@@ -4,8 +4,8 @@
 // follows the union model's events while open; the notice goes to the server as union action 4 and
 // leaving (after a confirmation) as request 11406.
 using System;
-using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

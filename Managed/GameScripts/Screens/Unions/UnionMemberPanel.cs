@@ -3,8 +3,8 @@
 // union settings table. The buttons open two pop-ups, expel the selected member (union action 2),
 // quit the union by its id (11404) and leave it (11406), each after a confirmation.
 using System;
-using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -1,6 +1,6 @@
 // One member of the union funds list: six columns, the second amount's largest value shown as text
 // 20045 in red.
-using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -3,6 +3,7 @@
 using System.Text.RegularExpressions;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

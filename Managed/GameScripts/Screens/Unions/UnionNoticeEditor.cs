@@ -1,6 +1,6 @@
 // The pop-up in which an officer edits the union notice: it shows the characters used against the
 // maximum and hands a notice within the maximum to the union main panel it was opened over.
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -4,6 +4,7 @@
 // to an id no longer among the members.
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

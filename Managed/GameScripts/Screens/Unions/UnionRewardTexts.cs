@@ -3,6 +3,7 @@
 using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Unions
 {

@@ -2,7 +2,6 @@
 // rebuild (a row prefab per record under a grid whose drag moves the list), the pop-ups they put in
 // front of themselves and their confirmation notices.
 using System;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Notices;

@@ -1,9 +1,9 @@
 // One union skill: icon, name, level and the level's text, the learn or upgrade caption with the
 // next level's cost, and the upgrade request (10202) on a tap; a floating text confirms an upgrade.
 using System.Globalization;
-using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Effects;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -4,8 +4,8 @@
 using System.Collections.Generic;
 using GameScripts.GameData.Slots;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Common;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -1,6 +1,6 @@
 // The day's exchange limit of a union level: the level row's exchange-limit cell, 20 without the row
 // (the one default of every screen that shows the limit).
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Unions
 {

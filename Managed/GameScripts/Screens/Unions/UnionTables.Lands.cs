@@ -3,6 +3,7 @@
 // number of its waiting text, the first and second period "start-end"), the land reward table (three
 // rows of four reward columns) and the land caption table (row 1's text).
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Unions
 {

@@ -3,6 +3,7 @@
 // value, value per further level) and the skill level table (row id = level: the level's text and
 // the contribution that reaching it costs).
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Unions
 {

@@ -6,8 +6,8 @@
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Unions
 {

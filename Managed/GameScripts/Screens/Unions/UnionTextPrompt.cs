@@ -1,5 +1,5 @@
 // A small pop-up that takes a text and hands it to the member panel it was opened over.
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

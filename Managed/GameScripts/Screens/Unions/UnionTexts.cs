@@ -4,6 +4,7 @@
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Unions
 {

@@ -1,7 +1,6 @@
 // The union window's root: the view for players without a union, or the union view once the
 // server's union information (11403, asked for when the window opens) or a new union arrives; the
 // player's own removal puts the no-union view back.
-using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
 using UIKit;

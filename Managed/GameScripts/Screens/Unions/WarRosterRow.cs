@@ -1,8 +1,8 @@
 // One member of the player's union in a land war: name, number, position, score, and the action
 // button (request 20108) for officers in mode 3.
 using System.Globalization;
-using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

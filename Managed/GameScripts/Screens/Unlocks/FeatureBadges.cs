@@ -4,7 +4,7 @@ using GameScripts.GameData;
 using System.Globalization;
 using GameScripts.GameState;
 using GameScripts.Screens.Rewards;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Unlocks
 {

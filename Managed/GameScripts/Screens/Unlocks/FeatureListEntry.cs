@@ -2,7 +2,7 @@
 // its highlight while it is the described one, and a count badge whose source is its badge kind. A
 // tap has the list describe it.
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -5,6 +5,7 @@
 using System;
 using System.Linq;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

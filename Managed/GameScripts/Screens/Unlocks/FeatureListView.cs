@@ -5,6 +5,7 @@
 using System.Collections.Generic;
 using GameScripts.GameState;
 using GameScripts.Screens.Guides;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -6,7 +6,7 @@
 using System;
 using System.Globalization;
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Unlocks
 {

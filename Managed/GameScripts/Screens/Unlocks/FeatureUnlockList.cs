@@ -1,6 +1,7 @@
 // The list of every feature with the level that opens it: one row per row of the feature table
 // under the grid, locked while the player's level is below the feature's.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

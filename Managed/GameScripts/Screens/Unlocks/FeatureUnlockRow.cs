@@ -2,7 +2,7 @@
 // and its button drawn locked (red level, lock sprite, no button) while the player's level is too
 // low. The button leads to the feature: kind 0 enters a scene, kind 1 opens a panel.
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

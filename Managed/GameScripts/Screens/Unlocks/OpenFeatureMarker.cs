@@ -1,8 +1,8 @@
 // A marker on the feature list's button, shown while a feature the server opened is within the
 // player's level.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Unlocks
 {

@@ -5,10 +5,11 @@
 // hub's class-wide flag.
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;
-using C = GameScripts.GameState.ExlColumnIndex063;
+using C = GameScripts.Tables.ExlColumnIndex063;
 
 namespace GameScripts.Screens.Upgrades
 {

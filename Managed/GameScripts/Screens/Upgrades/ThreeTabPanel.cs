@@ -4,6 +4,7 @@
 // B 1 shows all, anything else none (a page without gated objects gates nothing).
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

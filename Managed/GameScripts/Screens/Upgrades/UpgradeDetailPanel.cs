@@ -10,6 +10,7 @@ using GameScripts.GameState;
 using GameScripts.Screens.Effects;
 using GameScripts.Screens.Notices;
 using GameScripts.Screens.ProgressMap;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

@@ -4,6 +4,7 @@
 // detail panel reads its effect rows.
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -5,7 +5,6 @@
 // Also keeps one object name that is sent the tap message once, and an argument text for the window
 // opened (what it shows).
 using System.Collections.Generic;
-using GameScripts.Assets;
 using GameScripts.Battle;
 using GameScripts.GameState;
 using GameScripts.Widgets;

@@ -7,8 +7,8 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Workbench
 {

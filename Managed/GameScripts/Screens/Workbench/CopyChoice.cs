@@ -2,7 +2,7 @@
 // open to the player.
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.Screens.Workbench
 {

@@ -4,6 +4,7 @@
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
 using GameScripts.Screens.Notices;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

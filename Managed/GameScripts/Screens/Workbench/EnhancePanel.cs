@@ -3,8 +3,6 @@
 // seconds, and during it the offer to ask for the cooldown instead (10213). An enhancement of the
 // placed item plays a sound, a rising text and an effect; a server notice is put up once at a time.
 using System;
-using GameScripts.Assets;
-using GameScripts.GameData;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;

@@ -1,7 +1,6 @@
 // A material's icon view: keeps the material's coloured name and description, and when pressed
 // shows them in a tip beside it, the tip 21 units high per wrapped line plus 10.
 using GameScripts.GameData.Items;
-using GameScripts.GameState;
 using TarnuEngine;
 using UIKit;
 

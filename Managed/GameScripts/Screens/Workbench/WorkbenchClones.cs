@@ -1,7 +1,6 @@
 // The workbench's copies of prefabs: an entry or effect cloned under a parent with the prefab's own
 // local pose (an effect's widget at a depth), and an effect prefab from the resources placed beside
 // an object.
-using GameScripts.Assets;
 using TarnuEngine;
 using UIKit;
 

@@ -3,11 +3,12 @@
 // made from its sample prefab (its Start runs in the first frame).
 using System;
 using System.Collections.Generic;
-using GameScripts.Assets;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.GameState.Activities;
 using GameScripts.Screens;
 using GameScripts.Screens.Activity;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -8,6 +8,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using System.IO;
 using GameNetTests;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using NUnit.Framework;

@@ -4,6 +4,7 @@
 using System;
 using System.Collections.Generic;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -3,7 +3,6 @@
 // ("/e000" to "/e015"), and the chat prefabs made under the interface root.
 //   using (var chat = new ChatBench()) { ChatWindow window = chat.Window(); ... }
 using System;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Chat;

@@ -6,15 +6,15 @@
 // disposal.
 using System;
 using System.Collections.Generic;
-using GameScripts.Assets;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData.Copies;
 using GameScripts.GameState;
-using GameScripts.Net;
 using GameScripts.Screens.Chapters;
 using GameScripts.Screens.Copies;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScreenBench
 {

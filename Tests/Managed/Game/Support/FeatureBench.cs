@@ -7,6 +7,7 @@ using System;
 using GameScripts.GameState;
 using GameScripts.Screens.Rewards;
 using GameScripts.Screens.Unlocks;
+using GameScripts.Tables;
 using socket_struct;
 
 namespace GameScreenBench

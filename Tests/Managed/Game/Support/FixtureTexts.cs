@@ -3,8 +3,9 @@
 // "T<N>|{0}" (a format with more placeholders than arguments does not format).
 using System.Collections.Generic;
 using System.Globalization;
+using GameScripts;
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScreenBench
 {

@@ -3,10 +3,11 @@
 // made in code around the sample's card, request card and reward row, with its action menu.
 using System;
 using System.Collections.Generic;
-using GameScripts.Assets;
+using GameScripts;
 using GameScripts.GameState;
 using GameScripts.Screens;
 using GameScripts.Screens.Friends;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -4,11 +4,13 @@
 // object for the named steps. The tables, the manager's state and the objects go with the bench.
 using System;
 using System.Reflection;
+using GameScripts;
 using GameScripts.Battle;
 using GameScripts.GameData.Copies;
 using GameScripts.GameData.Guides;
 using GameScripts.GameState;
 using GameScripts.Screens.Guides;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

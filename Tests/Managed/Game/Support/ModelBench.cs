@@ -3,12 +3,13 @@
 // loads wait until the test completes them, in any order.
 using System;
 using System.Collections.Generic;
+using GameScripts;
 using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.Net;
 using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace GameScreenBench

@@ -7,6 +7,7 @@ using GameScripts.Battle;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Screens.Windows;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

@@ -1,7 +1,7 @@
 // Widgets of the reward screens made in code under the screen bench's root: texts, state buttons
 // with their collider and image, sliders, and configuration tables made of rows.
 using System.Collections.Generic;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

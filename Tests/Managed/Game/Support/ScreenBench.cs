@@ -7,7 +7,8 @@
 //   using (var bench = new ScreenBench()) { ... }
 using System;
 using System.Collections.Generic;
-using GameScripts.Assets;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;

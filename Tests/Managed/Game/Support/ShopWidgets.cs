@@ -5,9 +5,9 @@
 using System.Collections.Generic;
 using System.Linq;
 using GameScripts.GameData.Items;
-using GameScripts.GameState;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Shop;
+using GameScripts.Tables;
 using NUnit.Framework;
 using TarnuEngine;
 using UIKit;

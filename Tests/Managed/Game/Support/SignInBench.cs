@@ -2,6 +2,8 @@
 // and in the scripts' statics put back for each test, the preference keys it writes cleared, and a
 // sign-in panel built in code (entries, ticks, a start window) for the panel's tests.
 using System.Collections.Generic;
+using GameScripts;
+using GameScripts.Config;
 using GameScripts.GameData;
 using GameScripts.GameState;
 using GameScripts.Net;

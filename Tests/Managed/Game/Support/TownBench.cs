@@ -2,10 +2,11 @@
 // table and a talk table of the test's own rows (both put back when the bench goes), the NPC talk
 // panel with its portrait and option rows under the interface root, and NPC figures in the scene.
 using System;
-using GameScripts.Battle;
+using GameScripts;
 using GameScripts.GameData.Quests;
 using GameScripts.GameState;
 using GameScripts.Screens.Town;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using socket_struct;
 using TarnuEngine;

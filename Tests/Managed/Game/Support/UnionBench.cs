@@ -5,7 +5,6 @@
 using System;
 using System.Collections.Generic;
 using System.Linq;
-using GameScripts.Assets;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens;

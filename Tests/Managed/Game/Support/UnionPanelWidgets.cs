@@ -2,10 +2,10 @@
 // widgets, labels and row prefabs (kept inactive) under a holder that starts when activated.
 using System.Collections.Generic;
 using System.Linq;
-using GameScripts.GameState;
 using GameScripts.Screens.Common;
 using GameScripts.Screens.Items;
 using GameScripts.Screens.Unions;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 using UIKitTestSupport;

@@ -7,6 +7,7 @@ using System.Globalization;
 using GameScripts.GameData.Items;
 using GameScripts.GameData.Upgrades;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

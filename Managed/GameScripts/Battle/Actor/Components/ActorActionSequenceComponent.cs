@@ -5,7 +5,7 @@
 // actor's skill component and fires its emitter at the clip's hit frame; the next starts once the
 // actor stands free again and has stood for the step's pause (stepFloat1, seconds).
 using System.Collections.Generic;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Battle

@@ -4,7 +4,6 @@
 // events about an actor this client reports are ignored, but for a room member's hit on a monster
 // this client hosts, and what they carry is clamped: amounts are finite and not negative, points inside the walk bounds.
 using System;
-using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
 

@@ -7,7 +7,6 @@ using GameScripts.GameState;
 using SpriteAnim;
 using TarnuEngine;
 using GameScripts.Helpers;
-using UIKit;
 
 namespace GameScripts.Battle
 {

@@ -4,7 +4,6 @@
 // automatic-skill rules of each skill go to the actor's auto-skill controller through the two
 // partial hooks below, which that controller's file provides.
 using System.Collections.Generic;
-using GameScripts.GameState;
 using TarnuEngine;
 
 namespace GameScripts.Battle

@@ -4,7 +4,6 @@ using GameScripts.GameState;
 using GameScripts.Sprites;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {

@@ -8,7 +8,6 @@ using GameScripts.GameState;
 using GameScripts.Net;
 using SpriteAnim;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Battle
 {

@@ -1,7 +1,7 @@
 // A battle message with a confirm button whose answer goes to a callback.
 using System;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 using Object = TarnuEngine.Object;

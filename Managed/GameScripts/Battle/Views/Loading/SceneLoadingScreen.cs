@@ -10,6 +10,7 @@ using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Assets;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

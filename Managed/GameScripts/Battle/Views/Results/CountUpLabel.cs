@@ -1,7 +1,7 @@
 // Counts a value label up to a target in steps, one step per interval, then calls back once.
 using System;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -2,7 +2,7 @@
 // percentages, six bars, an arrow per share telling who leads, one of two headers, and a hint
 // when the other side leads somewhere.
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -4,7 +4,7 @@
 // tap before, hides and runs the callback once.
 using System;
 using GameScripts.GameData.Quests;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

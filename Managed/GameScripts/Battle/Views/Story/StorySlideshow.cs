@@ -6,8 +6,10 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Assets;
+using GameScripts.Config;
 using GameScripts.GameState;
 using GameScripts.Net;
+using GameScripts.Tables;
 using TarnuEngine;
 using UIKit;
 

@@ -4,7 +4,6 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Sprites;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Screens.Character
 {

@@ -3,7 +3,6 @@
 // gives the empty look (the job's base look); an item without a look gives null (part unchanged).
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
-using UIKit;
 
 namespace GameScripts.Screens.Character
 {

@@ -7,6 +7,7 @@ using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Screens.Items;
 using GameScripts.Sprites;
+using GameScripts.Tables;
 using socket_struct;
 using TarnuEngine;
 using UIKit;

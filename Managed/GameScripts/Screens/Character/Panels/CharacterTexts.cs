@@ -2,6 +2,7 @@
 // format of the line's values; a label id without a text row counts as an empty label. Names are
 // cut to one line of five font sizes.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using UIKit;
 
 namespace GameScripts.Screens.Character

@@ -4,7 +4,7 @@
 // form goes only to an https address (it carries the password).
 using System.Collections.Generic;
 using System.Text;
-using GameScripts.Net;
+using GameScripts.Config;
 using GameScripts.Net.Web;
 using TarnuEngine;
 using UIKit;

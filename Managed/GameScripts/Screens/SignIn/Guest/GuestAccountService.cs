@@ -5,6 +5,7 @@
 // any failure.
 using System;
 using System.Collections.Generic;
+using GameScripts.Config;
 using GameScripts.Net;
 using GameScripts.Net.AccountWeb;
 using GameScripts.Net.Web;

@@ -4,10 +4,12 @@
 // reach. The server's answers to the reroll, lock and keep requests raise the slots-changed event,
 // on which the page redraws.
 using System.Collections.Generic;
+using GameScripts.Config;
 using GameScripts.GameData.Items;
 using GameScripts.GameState;
 using GameScripts.Net;
 using GameScripts.Screens.Items;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

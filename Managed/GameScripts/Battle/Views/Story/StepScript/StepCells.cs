@@ -3,7 +3,7 @@
 // (integers, points) or 0 (floats), so a bad row skips or passes its step instead of failing.
 using System;
 using System.Globalization;
-using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
 
 namespace GameScripts.Battle

@@ -1,6 +1,6 @@
 // The column positions of the step table and the sprite animation table, resolved by column name
 // whenever the table is loaded or replaced; a missing column reads as no cell (-1).
-using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

@@ -4,6 +4,7 @@
 using System.Collections;
 using GameScripts.Assets;
 using GameScripts.GameState;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

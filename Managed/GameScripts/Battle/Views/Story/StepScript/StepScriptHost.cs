@@ -5,8 +5,8 @@
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.GameState;
+using GameScripts.Tables;
 using TarnuEngine;
-using UIKit;
 using Object = TarnuEngine.Object;
 
 namespace GameScripts.Battle

@@ -3,8 +3,8 @@
 // the player's class. Begin does the step's work up to its wait and says whether the step waits,
 // is skipped or ends the script; Finish does what follows the wait.
 using GameScripts.Assets;
-using GameScripts.GameState;
 using GameScripts.Sprites;
+using GameScripts.Tables;
 using SpriteAnim;
 using TarnuEngine;
 using Object = TarnuEngine.Object;

@@ -3,7 +3,7 @@
 // (a resource name per animation id) and, as its actor table, the battle's player table. Setting a
 // table (tests do) resolves its column positions again.
 using GameScripts.GameState;
-using UIKit;
+using GameScripts.Tables;
 
 namespace GameScripts.Battle
 {

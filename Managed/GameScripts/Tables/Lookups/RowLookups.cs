@@ -1,8 +1,8 @@
 // The bracket, row and triple lookups of tables No. 46, 92 and 100.
 using System.Collections.Generic;
-using S = GameScripts.GameState.ExlTableScan;
+using S = GameScripts.Tables.ExlTableScan;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public partial class ExlColumnIndex046
     {

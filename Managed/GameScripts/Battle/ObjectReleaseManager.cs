@@ -7,7 +7,7 @@ using GameScripts.Battle;
 using TarnuEngine;
 using Object = TarnuEngine.Object;
 
-namespace GameScripts.Net
+namespace GameScripts.Battle
 {
     public class ObjectReleaseManager : MonoBehaviour
     {

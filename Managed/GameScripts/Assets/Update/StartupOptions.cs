@@ -1,6 +1,6 @@
 // Start-up switches of the resource update: skip the bundles (file list, index and changed
 // bundles) and skip the data bundle. Reached through Singleton.
-namespace GameScripts.Update
+namespace GameScripts.Assets
 {
     public class StartupOptions
     {

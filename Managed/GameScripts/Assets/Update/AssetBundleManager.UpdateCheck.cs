@@ -6,8 +6,7 @@ using System.Collections;
 using System.Collections.Generic;
 using System.IO;
 using System.Text;
-using GameScripts.Net;
-using GameScripts.Update;
+using GameScripts.Config;
 using TarnuEngine;
 using UIKit;
 

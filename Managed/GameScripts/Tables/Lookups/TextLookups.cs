@@ -1,8 +1,8 @@
 // The text lookups of tables No. 3, 8, 24, 30, 81, 103 and 108.
 using System.Collections.Generic;
-using S = GameScripts.GameState.ExlTableScan;
+using S = GameScripts.Tables.ExlTableScan;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public partial class ExlColumnIndex003
     {

@@ -2,7 +2,7 @@
 // whether every file of its share arrived, and its number (from 1).
 using System.Collections.Generic;
 
-namespace GameScripts.Update
+namespace GameScripts.Assets
 {
     public class TaskRecord
     {

@@ -1,8 +1,8 @@
 // The start-up screen's status texts during the resource update, from the loader texts.
 using System.Globalization;
-using GameScripts.Net;
+using GameScripts.Config;
 
-namespace GameScripts.Update
+namespace GameScripts.Assets
 {
     public static class StartupTexts
     {

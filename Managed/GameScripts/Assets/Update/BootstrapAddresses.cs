@@ -3,10 +3,10 @@
 // https address of the version file's host (without user info); any other address is refused.
 using System;
 using GameScripts.Assets;
-using GameScripts.Net.Web;
+using GameScripts.Config;
 using TarnuEngine;
 
-namespace GameScripts.Update
+namespace GameScripts.Assets
 {
     public static class BootstrapAddresses
     {

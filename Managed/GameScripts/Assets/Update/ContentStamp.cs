@@ -4,7 +4,7 @@ using System;
 using System.Security.Cryptography;
 using System.Text;
 
-namespace GameScripts.Update
+namespace GameScripts.Assets
 {
     public static class ContentStamp
     {

@@ -1,6 +1,6 @@
 // The stall time-out of an update download: the seconds of frames in which its progress did not
 // move are summed, a frame that moves it starts the sum again, and more than the limit is a stall.
-namespace GameScripts.Update
+namespace GameScripts.Assets
 {
     public class StallWatch
     {

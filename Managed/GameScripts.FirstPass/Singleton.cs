@@ -2,7 +2,7 @@
 // parameterless constructor when the holder of that type is first touched, kept until the process ends.
 using System;
 
-namespace UIKit
+namespace GameScripts
 {
     public class Singleton<T> where T : class, new()
     {

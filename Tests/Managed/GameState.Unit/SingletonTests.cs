@@ -1,9 +1,9 @@
 // The single-instance holder: one object per type argument, made at the first touch.
 using System;
+using GameScripts;
 using NUnit.Framework;
-using UIKit;
 
-namespace UIKitTests
+namespace GameStateTests
 {
     public class FirstHeld
     {

@@ -8,10 +8,8 @@ using System;
 using System.Collections;
 using System.Collections.Generic;
 using System.IO;
-using GameScripts.GameData;
-using GameScripts.Update;
+using GameScripts.Config;
 using TarnuEngine;
-using UIKit;
 
 namespace GameScripts.Assets
 {

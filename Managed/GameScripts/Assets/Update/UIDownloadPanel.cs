@@ -10,12 +10,11 @@ using System.Globalization;
 using System.IO;
 using System.Net;
 using GameScripts.Assets;
-using GameScripts.Net;
-using GameScripts.Net.Web;
+using GameScripts.Config;
 using TarnuEngine;
 using UIKit;
 
-namespace GameScripts.Update
+namespace GameScripts.Assets
 {
     public class UIDownloadPanel : MonoBehaviour
     {

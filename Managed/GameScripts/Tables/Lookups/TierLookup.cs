@@ -1,8 +1,8 @@
 // The tier ladder (table No. 63): rows of rising thresholds; an amount reaches the last row whose
 // threshold is not above it. The row's id is its tier.
-using C = GameScripts.GameState.ExlColumnIndex063;
+using C = GameScripts.Tables.ExlColumnIndex063;
 
-namespace GameScripts.GameState
+namespace GameScripts.Tables
 {
     public static class TierLookup
     {

@@ -3,7 +3,7 @@
 // refused.
 using System.Globalization;
 
-namespace GameScripts.Update
+namespace GameScripts.Assets
 {
     public static class VersionText
     {

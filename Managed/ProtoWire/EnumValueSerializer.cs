@@ -1,5 +1,4 @@
 using System;
-using System.Reflection;
 
 namespace ProtoWire
 {
@@ -106,78 +105,6 @@ namespace ProtoWire
                 case ValueTypeCode.Int64: return (long)wire;
                 default: throw new InvalidOperationException("Unsupported enumeration type " + enumType.FullName);
             }
-        }
-    }
-
-    /// <summary>A member written as a shared object reference (and with its run-time type when dynamic).</summary>
-    public sealed class ObjectRefSerializer : IValueSerializer
-    {
-        readonly Type handledType;
-        readonly int key;
-        readonly ObjectRefOptions options;
-
-        public ObjectRefSerializer(Type type, int key, ObjectRefOptions options)
-        {
-            if ((options & ObjectRefOptions.DynamicType) != 0)
-            {
-                key = -1;
-                type = typeof(object);
-            }
-            handledType = type;
-            this.key = key;
-            this.options = options;
-        }
-
-        public Type HandledType { get { return handledType; } }
-        public int Key { get { return key; } }
-        public bool NeedsExistingValue { get { return true; } }
-        public bool YieldsValue { get { return true; } }
-
-        public void Write(object value, WireWriter writer)
-        {
-            StandardValueCodec.WriteObjectReference(value, writer, key, options);
-        }
-
-        public object Read(object value, WireReader reader)
-        {
-            return StandardValueCodec.ReadObjectReference(value, reader, key,
-                handledType == typeof(object) ? null : handledType, options);
-        }
-    }
-
-    /// <summary>A type that travels as text: its static Parse (text) and a static text-form method of its own.</summary>
-    public sealed class TextParseSerializer : IValueSerializer
-    {
-        const string ParseMethodName = "Parse";
-        const string TextFormMethodName = "ToString";
-        const BindingFlags DeclaredStatic = BindingFlags.Public | BindingFlags.Static | BindingFlags.DeclaredOnly;
-
-        readonly MethodInfo parse;
-
-        TextParseSerializer(MethodInfo parse) { this.parse = parse; }
-
-        public static TextParseSerializer TryCreate(Type type)
-        {
-            if (type == null)
-                throw new ArgumentNullException("type");
-            MethodInfo parse = type.GetMethod(ParseMethodName, DeclaredStatic, null, new[] { typeof(string) }, null);
-            if (parse == null || parse.ReturnType != type)
-                return null;
-            if (type.IsValueType)
-                return new TextParseSerializer(parse);
-            MethodInfo textForm = type.GetMethod(TextFormMethodName, DeclaredStatic, null, Type.EmptyTypes, null);
-            return textForm != null && textForm.ReturnType == typeof(string) ? new TextParseSerializer(parse) : null;
-        }
-
-        public Type HandledType { get { return parse.DeclaringType; } }
-        public bool NeedsExistingValue { get { return false; } }
-        public bool YieldsValue { get { return true; } }
-
-        public void Write(object value, WireWriter writer) { WireWriter.EncodeString(value.ToString(), writer); }
-
-        public object Read(object value, WireReader reader)
-        {
-            return TypeInspection.Invoke(parse, null, new object[] { reader.DecodeString() });
         }
     }
 }

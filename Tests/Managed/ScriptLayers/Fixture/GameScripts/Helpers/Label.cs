@@ -1,0 +1,5 @@
+// In a namespace that names another folder than its own.
+namespace GameScripts.Net
+{
+    public class Label { }
+}

@@ -1,0 +1,10 @@
+using System.Collections;
+using TarnuEngine;
+
+namespace GameScripts.Screens
+{
+    public class Reloader : MonoBehaviour
+    {
+        IEnumerator Reload() { yield return null; }
+    }
+}

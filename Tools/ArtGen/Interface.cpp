@@ -395,15 +395,13 @@ std::vector<ScreenSprite> ScreenSprites()
     for (const auto& face : faces)
         for (const std::string& name : face.names)
             sprites.push_back({ name, face.piece });
-    // A digit's sprite by its own name, by the "digit " names of the draw board's counters, by the
-    // "count " names of the lost battle's countdown and by the "quest number " names of a quest's
-    // quality icon and reward multiplier.
+    // A digit's sprite by its own name, by the "digit " names of the draw board's counters and by the
+    // "quest number " names of a quest's quality icon and reward multiplier.
     for (int digit = 0; digit < 10; ++digit)
     {
         const std::string number = std::to_string(digit);
         sprites.push_back({ number, "number " + number });
         sprites.push_back({ "digit " + number, "number " + number });
-        sprites.push_back({ "count " + number, "number " + number });
         sprites.push_back({ "quest number " + number, "number " + number });
     }
     sprites.push_back({ "calendar today", "calendar today" });

@@ -100,6 +100,7 @@ namespace GameScripts.Net
             if (Hub.currentScene == LostState)
                 Hub.currentScene = lostScene;
             Finish();
+            StageResultReport.OnGameEntered();
         }
 
         void OnDestroy()

@@ -145,7 +145,7 @@ namespace BattleTests
                         dialog.Confirm();
                     dialog.Step(4.5f);
                     Assert.AreEqual(new[] { confirmed ? 1 : 0 }, answers.ToArray(), confirmed ? "confirmed" : "timed out");
-                    Assert.AreEqual(confirmed, registry.scene.resourceCache != null, "only the time-out releases the battle");
+                    Assert.IsNotNull(registry.scene.resourceCache, "the battle stays: the lost result's way back releases it");
                 }
             }
         }

@@ -180,47 +180,42 @@ namespace BattleTests
             }
         }
 
-        [TestCase(1000)]
-        [TestCase(31)]
-        public void DecliningEndsTheStageAsLostOnEveryStage(int stage)
+        // Declining reports the stage lost and opens its lost result view in the battle scene, which
+        // the player leaves by its way back; so does an offer that runs out, with the kills made before
+        // it, and the battle is not released under the result view.
+        [TestCase(1000, false)]
+        [TestCase(31, false)]
+        [TestCase(31, true)]
+        public void DecliningEndsTheStageAsLostInItsResultView(int stage, bool lapsed)
         {
             using (var scene = new BattleScene(0, stage, BattleScene.Player(2)))
             using (var server = new BattleServer())
             {
                 ResultRegistry registry = Started(scene);
-                registry.ui.hudRoot = scene.stage.Keep(new GameObject("hud"));
+                registry.ui.resultPanel = scene.stage.Keep(new GameObject("result"));
+                registry.kills.AddKillRecord(19);
+                registry.kills.AddKillRecord(19);
                 registry.ShowReviveOffer(answers.Add);
-                registry.OnReviveAnswer(0);
+                int sceneBefore = Hub.currentScene;
+                if (lapsed)
+                {
+                    var dialog = scene.stage.Keep(new GameObject("revive offer")).AddComponentOfType<BattleCountdownDialog>();
+                    dialog.Show(1, 0, 2, 150, 1f, 0, accepted => registry.OnReviveAnswer(accepted ? 1 : 0));
+                    dialog.Step(1.5f);
+                }
+                else
+                    registry.OnReviveAnswer(0);
                 var result = server.Single(10602);
                 Assert.AreEqual(stage.ToString(), result.Field(2));
                 Assert.IsNull(result.Field(7), "won 0");
+                Assert.AreEqual("field1: 19 field2: 2", result.Field(6), "the two miners");
                 Assert.AreEqual(new[] { 0 }, answers.ToArray());
                 Assert.IsNull(registry.ui.reviveDialog);
                 Assert.IsTrue(registry.state.resultShown);
-                Assert.AreEqual(BattleExit.DefaultReturnScene, Hub.currentScene);
+                Assert.AreEqual(1, registry.Calls("View 0 ").Count, "the lost result view");
+                Assert.AreEqual(sceneBefore, Hub.currentScene, "still in the battle");
+                Assert.IsNotNull(registry.ui.resultPanel, "not released");
                 Assert.AreEqual(stage == 1000 ? 0 : 1, registry.Calls("DefeatTips").Count, "the first stage has no defeat tips");
-                Assert.IsFalse(registry.ui.hudRoot.activeSelf);
-            }
-        }
-
-        // The lapse of the offer reports the lost stage with its kills before the battle is released.
-        [Test]
-        public void AnOfferThatRunsOutReportsTheKillsMadeBeforeIt()
-        {
-            using (var scene = new BattleScene(0, 31, BattleScene.Player(2)))
-            using (var server = new BattleServer())
-            {
-                ResultRegistry registry = Started(scene);
-                registry.kills.AddKillRecord(19);
-                registry.kills.AddKillRecord(19);
-                registry.ShowReviveOffer(answers.Add);
-                var dialog = scene.stage.Keep(new GameObject("revive offer")).AddComponentOfType<BattleCountdownDialog>();
-                dialog.Show(1, 0, 2, 150, 1f, 0, accepted => registry.OnReviveAnswer(accepted ? 1 : 0));
-                dialog.Step(1.5f);
-                var result = server.Single(10602);
-                Assert.IsNull(result.Field(7), "lost");
-                Assert.AreEqual("field1: 19 field2: 2", result.Field(6), "the two miners");
-                Assert.IsNull(registry.kills.killRecords, "then released");
             }
         }
 

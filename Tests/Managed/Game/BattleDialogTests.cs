@@ -152,6 +152,34 @@ namespace GameTests
             }
         }
 
+        // The question holds a stage's fight still until it is taken back; a room's fight goes on.
+        [Test]
+        public void TheLeaveQuestionHoldsAStageFightWhileItIsUp()
+        {
+            var registry = new GameObject(ActorComponent.RegistryObjectName).AddComponentOfType<ActorRegistry>();
+            try
+            {
+                ActorRegistry.current = registry;
+                registry.state.battleRunning = true;
+                var button = bench.Child("leave").AddComponentOfType<LeaveBattleButton>();
+                button.OnClick();
+                Assert.IsFalse(registry.state.battleRunning, "held while it asks");
+                ScriptedInput.Frame();
+                Assert.IsTrue(LeaveBattleButton.AnswerBackKey(), "the back key takes it back");
+                ScriptedInput.Frame();
+                Assert.IsTrue(button.notice == null);
+                Assert.IsTrue(registry.state.battleRunning, "the fight goes on");
+                registry.state.battleType = 1;
+                button.OnClick();
+                Assert.IsTrue(registry.state.battleRunning, "a room's fight is not held");
+            }
+            finally
+            {
+                ActorRegistry.current = null;
+                TarnuEngine.Object.DestroyImmediateDefault(registry.GameObjectGetter());
+            }
+        }
+
         [Test]
         public void LeavingAsksThenShowsTheWaitingMaskAndLeavesTheBattle()
         {

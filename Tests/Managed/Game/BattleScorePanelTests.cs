@@ -229,9 +229,16 @@ namespace GameTests
             Assert.IsTrue(panel.firstFinishDone);
         }
 
+        // The sample's lost panel has no countdown: this one is given an image, its sprites and the
+        // default limit.
         [Test]
         public void TheCountdownNamesThePlayerAndChangesItsImageEachSecond()
         {
+            GameObject image = bench.Child("countdown");
+            panel.countdownImage = image.AddComponentOfType<UIImageWidget>();
+            image.AddComponentOfType<ScalePopScript>();
+            panel.countdownSprites = new[] { "count 9", "count 8", "count 7" };
+            panel.countdownLimit = 10f;
             FixtureTexts.SetRow(8101, "Well done, {name}! {name}", 0);
             Hub.selfInfo = new SocketStruct102 { Field2 = "Fixture" };
             panel.Refresh(false, 0, 0, 0, 0, 0, 0);
@@ -239,7 +246,7 @@ namespace GameTests
             Assert.IsFalse(panel.itemSlots.Any(slot => slot.GameObjectGetter().activeInHierarchy), "a lost battle shows no empty item slots");
             Assert.IsFalse(panel.scoreCounter.GameObjectGetter().activeInHierarchy, "nor a score");
             panel.Step(0.5f);
-            Assert.AreEqual("", panel.countdownImage.GetSpriteName(), "the first sprite is never set");
+            Assert.IsTrue(string.IsNullOrEmpty(panel.countdownImage.GetSpriteName()), "the first sprite is never set");
             panel.Step(0.5f);
             Assert.AreEqual(panel.countdownSprites[1], panel.countdownImage.GetSpriteName());
             Assert.IsNotNull(panel.countdownPop);
@@ -247,6 +254,19 @@ namespace GameTests
             panel.Step(8.9f);
             Assert.AreEqual(0, loaded.Count);
             panel.Step(0.2f);
+            Assert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded.ToArray());
+        }
+
+        // The sample's lost panel (its limit 0) stays up until its way back is taken.
+        [Test]
+        public void ACountdownWithoutALimitWaitsForTheWayBack()
+        {
+            panel.Refresh(false, 0, 0, 0, 0, 0, 0);
+            for (int i = 0; i < 20; ++i)
+                panel.Step(1f);
+            Assert.AreEqual(0, loaded.Count, "still up after 20 s");
+            Assert.IsTrue(panel.GameObjectGetter().activeSelf);
+            panel.CloseAndLeave();
             Assert.AreEqual(new[] { GameEventHub.LoadingSceneName }, loaded.ToArray());
         }
 

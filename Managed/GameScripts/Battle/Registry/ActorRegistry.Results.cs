@@ -4,6 +4,7 @@
 // offers are in ActorRegistry.Revive.cs.
 using System.Collections;
 using System.Collections.Generic;
+using GameScripts.GameState;
 using GameScripts.Net;
 using TarnuEngine;
 
@@ -130,6 +131,16 @@ namespace GameScripts.Battle
                 kills.killRecords, actorValue, state.resultExtra, score);
         }
 
+        // The win is reported as it stands now, again after a lost link if need be (the battle's
+        // release clears its kills meanwhile).
+        void ReportStageWin(int stars, int actorValue, int score)
+        {
+            int stage = Hub.battleInfo.stageId, type = Hub.battleInfo.battleType, seconds = WholeSeconds(), chain = hitChain.maxCombo;
+            int extra = state.resultExtra;
+            var killed = kills.killRecords != null ? new List<KillTally>(kills.killRecords) : null;
+            StageResultReport.Begin(() => MsgSender.SendStageResult(stage, type, 1, seconds, chain, stars, killed, actorValue, extra, score));
+        }
+
         void SendSecondStageResult(int won, int stars, int actorValue)
         {
             MsgSender.SendSecondStageResult(Hub.battleInfo.stageId, Hub.battleInfo.battleType, won, WholeSeconds(), hitChain.maxCombo, stars,
@@ -165,7 +176,7 @@ namespace GameScripts.Battle
             {
                 float score = ComputeScore();
                 Debug.LogMessage(VictoryScoreText + score);
-                SendStageResult(1, stars, LocalResultValue(), (int)score);
+                ReportStageWin(stars, LocalResultValue(), (int)score);
             }
             else if (state.battleType == 1 && Hub.battleInfo.roomHost)
             {

@@ -93,36 +93,41 @@ namespace GameScripts.Battle
         }
 
         // A revive the player cannot pay: the battle is reported lost, a notice under the battle's
-        // dialog root says why, and its button opens the result view of the defeat, whose countdown
-        // or button leads back to the town (at once where no notice can show).
+        // dialog root says why, and its button opens the result view of the defeat (at once where no
+        // notice can show), which stays until the player leaves it for the town.
         void ShowUnpaidDefeat()
         {
             if (sceneMusic != null)
                 sceneMusic.PlayDefeatMusic();
-            int stars = GetStarRating(), seconds = WholeSeconds(), chain = hitChain.maxCombo, killed = state.killCount;
-            List<KillTally> tallies = kills.killRecords;
-            ReportDefeat(stars, LocalResultValue());
-            Action showResult = () =>
-            {
-                if (ui.resultPanel != null)
-                    ConfigureResultView(0, seconds, chain, killed, stars, tallies, state.winCondition);
-            };
+            Action showResult = DefeatResult();
+            ReportDefeat(GetStarRating(), LocalResultValue());
             GameObject parent = GameObject.Find(DialogRootName);
             if (OverlayRequests.ShowToast(ExlTableSet.GetText(ShortDiamondsText), parent, showResult, OverlayRequests.NoDepth) == null)
                 showResult();
         }
 
-        // A declined revive ends a stage battle as lost, on every stage, and returns to the default
-        // scene; the first stage queues no defeat tips.
+        // A declined or lapsed revive ends a stage battle as lost, on every stage, and opens the result
+        // view of the defeat, which stays until the player leaves it; the first stage queues no defeat tips.
         void GiveUpStageBattle()
         {
             if (sceneMusic != null)
                 sceneMusic.PlayDefeatMusic();
+            Action showResult = DefeatResult();
             if (!ReportDefeat(GetStarRating(), LocalResultValue()) && state.battleType == 0)
                 QueueDefeatTips();
-            if (ui.hudRoot != null)
-                ui.hudRoot.SetActiveRecursively(false);
-            Hub.EnterScene(BattleExit.DefaultReturnSceneName, BattleExit.DefaultReturnScene);
+            showResult();
+        }
+
+        // The lost battle's result view with the fight's figures as they stand when it ends.
+        Action DefeatResult()
+        {
+            int stars = GetStarRating(), seconds = WholeSeconds(), chain = hitChain.maxCombo, killed = state.killCount;
+            List<KillTally> tallies = kills.killRecords;
+            return () =>
+            {
+                if (ui.resultPanel != null)
+                    ConfigureResultView(0, seconds, chain, killed, stars, tallies, state.winCondition);
+            };
         }
 
         public void ShowContinueOffer(Action<int> callback)

@@ -69,6 +69,7 @@ namespace GameScripts.GameState
             InvokeTextMessage(0, text, 2);
             if (state != NetState.Failed)
                 return;
+            StageResultReport.OnLinkLost();
             if (currentScene == 0)
             {
                 // No further notices until the next connect unmutes the link.

@@ -51,6 +51,7 @@ namespace GameScripts.Net
             int[] notice;
             if (code == CodeCleanup)
                 GameEventHub.RaiseCleanupRequested();
+            StageResultReport.OnRefused(code);
             if (NoticeCodes.TryGetValue(code, out notice))
             {
                 RaiseCodeNotice(notice[0], ExlTableSet.GetText(notice[1]));

@@ -45,6 +45,8 @@ namespace GameScripts.Net
             // The result panel shows its totals and items from the battle record.
             hub.battleRecord.entries = RewardEntries(result.Field1);
             hub.battleRecord.multiplier = result.Field6;
+            if (result.Field5 != null)
+                StageResultReport.OnRewarded();
         }
 
         // The server's rewards as the battle record keeps them: kind, amount (an item's id) and count.

@@ -19,10 +19,11 @@ namespace GameScripts.Net
     {
         public const float ReviveWaitSeconds = 3.0f;
 
-        public static void SendStageResult(int stageId, int battleType, int won, int seconds, int chain, int stars,
+        // False when the request could not go out (the link is down).
+        public static bool SendStageResult(int stageId, int battleType, int won, int seconds, int chain, int stars,
             List<KillTally> kills, int actorValue, int extra, int score)
         {
-            Send10602(stageId, battleType, won, seconds, chain, stars, KillTally.ToMessage(kills), actorValue, extra, score);
+            return Send10602(stageId, battleType, won, seconds, chain, stars, KillTally.ToMessage(kills), actorValue, extra, score);
         }
 
         public static void SendSecondStageResult(int stageId, int battleType, int won, int seconds, int chain, int stars,

@@ -21,9 +21,9 @@ namespace GameScripts.Net
             Client.Send(ClientMsgIds.Req11705, CopyResult(a1, a2, a3, a4, a5, a6, a7, a8, a9, 0));
         }
 
-        public static void Send10602(int a1, int a2, int a3, int a4, int a5, int a6, List<StructMonsterCount> a7, int a8, int a9, int a10)
+        public static bool Send10602(int a1, int a2, int a3, int a4, int a5, int a6, List<StructMonsterCount> a7, int a8, int a9, int a10)
         {
-            Client.Send(ClientMsgIds.Req10602, CopyResult(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10));
+            return Client.Send(ClientMsgIds.Req10602, CopyResult(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10));
         }
 
         static SocketStruct009 CopyResult(int a1, int a2, int a3, int a4, int a5, int a6, List<StructMonsterCount> a7, int a8, int a9, int a10)

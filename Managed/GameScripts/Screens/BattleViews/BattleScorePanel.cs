@@ -1,8 +1,9 @@
 // The panel that a battle's end puts up. In result mode it slides in with three value rows and the
 // battle-type line, and two seconds later adds the reward totals, counts the score up, fills the item
 // slots, slides its rows in one by one with a chime and sets the grade. In countdown mode it shows
-// the local player's name and a countdown that after 10 seconds tears the battle down and leaves for
-// the scene that the battle record chooses.
+// the local player's name and a countdown that after countdownLimit seconds (10 by default) tears the
+// battle down and leaves for the scene that the battle record chooses; a panel whose limit is 0 or
+// less waits for the player's way back instead.
 using System.Collections.Generic;
 using System.Globalization;
 using GameScripts.Audio;
@@ -59,6 +60,8 @@ namespace GameScripts.Screens.BattleViews
         public UIImageWidget countdownImage;
         // The heading that says the battle was won (result mode) or lost (countdown mode).
         public GameObject wonHeading, lostHeading;
+        // The line of the won result's report to the server (ResultReportLine), shown in result mode.
+        public GameObject reportLine;
         public string[] gradeSprites = new string[3];
         public string[] countdownSprites;
         public List<long> itemIds = new List<long>();
@@ -112,6 +115,7 @@ namespace GameScripts.Screens.BattleViews
                 ShowCountdown();
             SetActive(wonHeading, result);
             SetActive(lostHeading, !result);
+            SetActive(reportLine, result);
         }
 
         static void SetActive(GameObject target, bool on)
@@ -213,7 +217,7 @@ namespace GameScripts.Screens.BattleViews
                         countdownPop.PlayPop();
                 }
             }
-            if (countdownLimit < elapsed)
+            if (countdownLimit > 0f && countdownLimit < elapsed)
                 CloseAndLeave();
         }
 

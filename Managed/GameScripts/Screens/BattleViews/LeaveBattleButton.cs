@@ -1,5 +1,5 @@
-// The battle's leave button: asks first, then shows the waiting mask and leaves the battle. A game
-// mode without leaving removes the button. The back key (Escape on a desktop) asks as the button
+// The battle's leave button: asks first, the fight held still while it asks, then shows the waiting
+// mask and leaves the battle. A game mode without leaving removes the button. The back key (Escape on a desktop) asks as the button
 // does, and takes the question back while it is up.
 using GameScripts.Battle;
 using GameScripts.GameState;
@@ -31,6 +31,7 @@ namespace GameScripts.Screens.BattleViews
             if (ActorRegistry.current == null)
                 return;
             notice = new Toast().ShowWithOptions(ExlTableSet.LookupText(ConfirmText), GameObject.Find(ScreenNames.DialogRoot), OnConfirmed, null, Toast.NoDepth);
+            FightHold.Over(notice, ActorRegistry.current);
         }
 
         // False when no leave button is on the screen.

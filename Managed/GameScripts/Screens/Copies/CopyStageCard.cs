@@ -59,8 +59,14 @@ namespace GameScripts.Screens.Copies
             UIImageWidget icon = entriesIcon != null ? entriesIcon.GetComponent<UIImageWidget>() : null;
             if (icon != null && (setIcon || entriesIcon.activeSelf))
                 icon.SetSpriteName(count != 0 ? EntriesSprite : NoEntriesSprite);
+            WidgetSetters.Text(entriesLabel, EntriesLine(count));
+        }
+
+        // "Entries left: n", its 0 in red.
+        public static string EntriesLine(int count)
+        {
             object shown = count != 0 ? (object)count.ToString(CultureInfo.InvariantCulture) : EmptyPrefix + "0" + EmptySuffix;
-            WidgetSetters.Text(entriesLabel, CopyTexts.Format(EntriesText, shown));
+            return CopyTexts.Format(EntriesText, shown);
         }
 
         public void OnStageCountsChanged()
@@ -70,18 +76,24 @@ namespace GameScripts.Screens.Copies
                 ShowEntries(record, false);
         }
 
-        // A stage the hub holds no record of has bought nothing yet: it is priced by the first step.
-        public int EntryPrice() { return System.Math.Max(0, boughtCount) * EntryPriceStep + EntryPriceStep; }
+        public int EntryPrice() { return EntryPrice(boughtCount); }
 
-        public void BuyEntries()
+        // A stage the hub holds no record of has bought nothing yet: it is priced by the first step.
+        public static int EntryPrice(int bought) { return System.Math.Max(0, bought) * EntryPriceStep + EntryPriceStep; }
+
+        public void BuyEntries() { OfferEntries(boughtCount, GameObjectGetter(), ConfirmBuyEntries); }
+
+        // More entries of a stage: past the day's purchases the notice that none can be bought, else
+        // the price asked under the parent, whose confirmation buys them.
+        public static void OfferEntries(int bought, GameObject parent, System.Action confirm)
         {
-            if (boughtCount >= Hub.copyLimits.StagePurchases(Hub.privilegeLevel))
+            if (bought >= Hub.copyLimits.StagePurchases(Hub.privilegeLevel))
             {
                 GameEventHub.RaiseTextMessage(LimitText, new object[0]);
                 return;
             }
-            string text = CopyTexts.Format(PriceText, EntryPrice());
-            new Toast().ShowWithOptions(text, GameObjectGetter(), ConfirmBuyEntries, null, Toast.NoDepth);
+            string text = CopyTexts.Format(PriceText, EntryPrice(bought));
+            new Toast().ShowWithOptions(text, parent, confirm, null, Toast.NoDepth);
         }
 
         public void ConfirmBuyEntries() { MsgSender.Send10620(stageId); }

@@ -1,6 +1,6 @@
 // A result or revive offer with a visible countdown: one digit sprite per elapsed second and a line
 // of the whole seconds left, and when the time runs out, or the player gives the offer up, it is
-// declined and the battle released. The offer is answered once:
+// declined. The offer is answered once:
 // a confirm after the time-out, or a second one, does nothing, and a confirmed offer no longer
 // times out (an accepted revive waits for the server without the battle being torn down).
 using System;
@@ -117,15 +117,11 @@ namespace GameScripts.Battle
                 digitAnimator.Reset();
         }
 
-        // The offer is declined, then the battle released and the offer's layer closed: the decline
-        // reports the lost battle with what it holds (its kills), which the release clears.
+        // The offer is declined and its layer closed. The battle stays: the decline opens the lost
+        // battle's result view, whose way back releases it.
         void TimeOut()
         {
             Answer(false);
-            GameObject battle = GameObject.Find(ActorComponent.RegistryObjectName);
-            ActorRegistry registry = battle != null ? battle.GetComponent<ActorRegistry>() : null;
-            if (registry != null)
-                registry.ReleaseAll();
             GameObject layer = GameObject.Find(ClosedObjectName);
             if (layer != null)
                 Object.DestroyObjectNoDelay(layer);

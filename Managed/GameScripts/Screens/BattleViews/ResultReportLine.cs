@@ -2,6 +2,7 @@
 // it is reported once the link is back; while the report goes out again, so; when the server did not
 // count it, its refusal's text. A report the server settled shows no line.
 using GameScripts.GameState;
+using GameScripts.Tables;
 using GameScripts.Widgets;
 using TarnuEngine;
 using UIKit;

@@ -216,6 +216,9 @@ namespace GameTests
                 controller.Tick(ReconnectController.retryInterval);
                 Assert.AreEqual(1, ReconnectController.retryCount, "the next retry is made");
                 Assert.IsTrue(server.Pump(() => { controller.Tick(0f); return controller.linkRestored; }), "and connects");
+                // The client's link is up once the connect completes, which may come before the
+                // server has taken the connection in and noted it.
+                server.Pump(() => server.Connections() >= 2);
                 Assert.AreEqual(2, server.Connections());
             }
         }

@@ -52,8 +52,9 @@ struct GameServerOptions
     size_t memoryBudgetBytes = size_t(512) << 20;
     int64_t frameDeadlineMs = 10000;
     int64_t signInDeadlineMs = 300000;  // the client sends nothing while its player is at the sign-in form
-    // A signed-in client beats every 3 s: one silent this long is gone (0: never closed for it).
-    int64_t idleDeadlineMs = 30000;
+    // A signed-in client beats every 3 s of its game time, which a busy machine's slow frames and a
+    // level's load stretch many times over: one silent for two minutes is gone (0: never closed for it).
+    int64_t idleDeadlineMs = 120000;
     // The live connections an account may have, and all the signed-in ones together (0: the
     // open-files limit less a reserve, so that new players can still connect and sign in).
     int32_t connectionsPerAccount = 3;

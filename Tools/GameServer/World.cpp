@@ -49,9 +49,10 @@ std::mt19937 DrawSource(uint32_t fixedSeed)
 
 World::World(Database& db, const GameTables& tables, const WorldSettings& settings)
     : m_Db(db), m_Store(db), m_Tables(tables), m_Settings(settings), m_Battles(db),
-      m_Draws(DrawSource(settings.drawSeed)), m_SignInLimits(settings.signInLimits)
+      m_Draws(DrawSource(settings.drawSeed)), m_SignInLimits(settings.signInLimits),
+      m_Context{m_Db, m_Store, m_Tables, m_Settings, m_Sessions, m_Replies, m_Routes}
 {
-    m_Families = MakeWorldFamilies(*this);
+    m_Families = MakeWorldFamilies(m_Context, *this, WorldFamilyState{m_Battles, m_Rooms, m_WarFields, m_Draws, m_Transcript});
 }
 
 World::~World() = default;
@@ -68,32 +69,21 @@ int64_t World::NowMs()
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void World::Answer(int32_t id, const char* contract, Needs needs, Handler handler, std::set<int> secret)
-{
-    m_Routes[id] = Route{contract, needs, std::move(handler), std::move(secret)};
-}
-
-std::vector<int32_t> World::AnsweredIds() const
-{
-    std::vector<int32_t> ids;
-    for (const auto& route : m_Routes)
-        ids.push_back(route.first);
-    return ids;
-}
+std::vector<int32_t> World::AnsweredIds() const { return m_Routes.Ids(); }
 
 bool World::Handle(Session& session, const serverkit::Frame& frame)
 {
     std::string head = "conn=" + std::to_string(session.Id()) + " id=" + std::to_string(frame.id) +
                        " tag=" + std::to_string(frame.tag) + " bytes=" + std::to_string(frame.body.size());
-    auto found = m_Routes.find(frame.id);
-    if (found == m_Routes.end())
+    const WorldRoutes::Route* found = m_Routes.Find(frame.id);
+    if (!found)
     {
         if (m_Transcript)
             m_Transcript->Write(head + " not answered");
         LogString("game server: request " + std::to_string(frame.id) + " is not answered");
         return true;
     }
-    const Route& route = found->second;
+    const WorldRoutes::Route& route = *found;
     std::unique_ptr<Message> body;
     std::string description;
     if (route.contract)

@@ -24,7 +24,9 @@
 #include "Tools/GameServer/GameTables.h"
 #include "Tools/GameServer/SignInLimits.h"
 #include "Tools/GameServer/UnionWarFields.h"
+#include "Tools/GameServer/WorldContext.h"
 #include "Tools/GameServer/WorldReplies.h"
+#include "Tools/GameServer/WorldRoutes.h"
 #include "Tools/GameServer/WorldSessions.h"
 #include "Tools/GameServer/WorldStore.h"
 #include "Tools/ServerKit/FrameCodec.h"
@@ -186,26 +188,12 @@ public:
     // The server's day (days since 1970, UTC), which daily claims and limits count.
     static int64_t Today();
 
-    // What the families share: the route table, the shared types and the operations one family
-    // offers the others (the families themselves are in WorldFamilies.cpp).
+    // What the families share: the shared types and the operations one family offers the others
+    // (the families themselves are in WorldFamilies.cpp).
 
-    // A request as its family's handler gets it.
-    struct Request
-    {
-        Session& session;
-        const serverkit::Frame& frame;
-        const google::protobuf::Message* body;  // null for an empty request
-    };
-    using Handler = std::function<void(Request&)>;
-    enum class Needs
-    {
-        kNothing,  // answered before the sign-in
-        kAccount,  // after the sign-in
-        kRole      // while a role plays
-    };
-    // Routes the request id to the handler: its body decoded as the contract (null: ignored) once
-    // the session has what the route needs; the secret fields never reach the transcript.
-    void Answer(int32_t id, const char* contract, Needs needs, Handler handler, std::set<int> secret = {});
+    using Request = gameserver::Request;
+    using Needs = gameserver::Needs;
+    using Handler = WorldRoutes::Handler;
 
     // An item created, changed or removed by a rule, told to the client after the commit.
     struct ItemChange
@@ -573,8 +561,6 @@ public:
     bool LoadPlayingRole(Request& r, RoleRecord& role);
 
 private:
-    friend class WorldFamily;
-
     // The shared operations' own steps.
     void FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done);
     // Takes the recipe's required item and its materials (in the caller's transaction); false, the
@@ -595,19 +581,11 @@ private:
     // The duellists' sessions are out of the duel and its battle; those still connected, to be told.
     std::vector<Session*> ReleaseDuellists(DungeonRoom& duel, Session* leaver);
 
-    struct Route
-    {
-        const char* contract;  // null: the body is ignored
-        Needs needs;
-        Handler handler;
-        std::set<int> secret;  // fields never written to the transcript
-    };
-
     Database& m_Db;
     WorldStore m_Store;
     const GameTables& m_Tables;
     WorldSettings m_Settings;
-    std::map<int32_t, Route> m_Routes;
+    WorldRoutes m_Routes;
     WorldSessions m_Sessions;
     std::map<int32_t, int64_t> m_NoticeDue;  // server notice id -> when it is next announced
     serverkit::Transcript* m_Transcript = nullptr;
@@ -619,6 +597,7 @@ private:
     SignInLimits m_SignInLimits;
     std::map<uint64_t, PendingSignIn> m_PendingSignIns;  // by the derivation's ticket
     uint64_t m_NextTicket = 1;
+    WorldContext m_Context;  // what the families work with
     std::vector<std::unique_ptr<WorldFamily>> m_Families;  // they end before the state they refer to
     std::unique_ptr<PasswordWorkers> m_Passwords;  // last: its threads end first
 };

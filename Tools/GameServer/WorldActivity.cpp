@@ -22,7 +22,7 @@ constexpr int32_t kDailyRewardClaimedCount = 13;
 
 } // namespace
 
-WorldActivity::WorldActivity(World& world) : WorldFamily(world)
+WorldActivity::WorldActivity(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(11004, "SocketStruct091", Needs::kRole, &WorldActivity::OnDailyReward);
     Answer(11601, "SocketStruct091", Needs::kRole, &WorldActivity::OnActivityTaskClaim);

@@ -12,7 +12,7 @@ namespace gameserver
 class WorldActivity : public WorldFamily
 {
 public:
-    explicit WorldActivity(World& world);
+    WorldActivity(WorldContext& context, World& world);
 
 private:
     void OnDailyReward(Request& r);

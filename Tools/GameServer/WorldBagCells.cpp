@@ -50,7 +50,7 @@ int32_t CellPrice(const CellOffer& offer, int32_t bought) { return std::min((bou
 
 } // namespace
 
-WorldBagCells::WorldBagCells(World& world) : WorldFamily(world)
+WorldBagCells::WorldBagCells(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(10313, "SocketStruct091", Needs::kRole, &WorldBagCells::OnBuyStorageSlot);
     Answer(10802, "SocketStruct091", Needs::kRole, &WorldBagCells::OnBuyGemCell);

@@ -12,7 +12,7 @@ namespace gameserver
 class WorldBagCells : public WorldFamily
 {
 public:
-    explicit WorldBagCells(World& world);
+    WorldBagCells(WorldContext& context, World& world);
 
 private:
     // A cell more of the storage or the gem bag, for diamonds.

@@ -22,7 +22,7 @@ constexpr int32_t kClaimableQuery = 0;
 } // namespace
 
 // The entry screens ask for the list before the sign-in: they hear of no bonus then.
-WorldBonuses::WorldBonuses(World& world) : WorldFamily(world)
+WorldBonuses::WorldBonuses(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(10503, "SocketStruct091", Needs::kNothing, &WorldBonuses::OnBonusQuery);
 }

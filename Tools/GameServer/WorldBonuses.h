@@ -13,7 +13,7 @@ namespace gameserver
 class WorldBonuses : public WorldFamily
 {
 public:
-    explicit WorldBonuses(World& world);
+    WorldBonuses(WorldContext& context, World& world);
 
 private:
     // The bonuses: the list of each bonus with its state, under the answer's type.

@@ -33,7 +33,8 @@ constexpr int32_t kChallengeStage = 0;
 
 } // namespace
 
-WorldChallenges::WorldChallenges(World& world) : WorldFamily(world)
+WorldChallenges::WorldChallenges(WorldContext& context, World& world, BattleStore& battles)
+    : WorldFamily(context, world), m_Battles(battles)
 {
     Answer(11201, nullptr, Needs::kRole, &WorldChallenges::OnChallengeList);
     Answer(11202, nullptr, Needs::kRole, &WorldChallenges::OnChallengeLog);

@@ -10,7 +10,7 @@ namespace gameserver
 class WorldChallenges : public WorldFamily
 {
 public:
-    explicit WorldChallenges(World& world);
+    WorldChallenges(WorldContext& context, World& world, BattleStore& battles);
 
 private:
     void OnChallengeList(Request& r);
@@ -18,6 +18,8 @@ private:
     void OnChallengeStart(Request& r);
     void OnChallengeResult(Request& r);
     void OnChallengeAttempts(Request& r);
+
+    BattleStore& m_Battles;
 };
 
 } // namespace gameserver

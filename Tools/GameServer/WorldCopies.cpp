@@ -36,7 +36,8 @@ std::string Joined(const std::vector<int32_t>& numbers)
 
 } // namespace
 
-WorldCopies::WorldCopies(World& world) : WorldFamily(world)
+WorldCopies::WorldCopies(WorldContext& context, World& world, BattleStore& battles)
+    : WorldFamily(context, world), m_Battles(battles)
 {
     Answer(10601, "SocketStruct091", Needs::kRole, &WorldCopies::OnEnterStage);
     Answer(10602, "SocketStruct009", Needs::kRole, &WorldCopies::OnStageResult);

@@ -11,7 +11,7 @@ namespace gameserver
 class WorldCopies : public WorldFamily
 {
 public:
-    explicit WorldCopies(World& world);
+    WorldCopies(WorldContext& context, World& world, BattleStore& battles);
 
 private:
     void OnEnterStage(Request& r);
@@ -24,6 +24,8 @@ private:
 
     // Whether the role may enter the copy now; refuses (and false) when not.
     bool MayEnterCopy(Session& session, const RoleRecord& role, const CopyRule& copy);
+
+    BattleStore& m_Battles;
 };
 
 } // namespace gameserver

@@ -54,7 +54,7 @@ void World::SendDiscountSale(Session& to)
     m_Replies.Send(to, 12220, message);
 }
 
-WorldDiscountSale::WorldDiscountSale(World& world) : WorldFamily(world)
+WorldDiscountSale::WorldDiscountSale(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     // A discount purchase names the item in its one field.
     Answer(12220, "SocketStruct091", Needs::kRole, &WorldDiscountSale::OnDiscountBuy);

@@ -11,7 +11,7 @@ namespace gameserver
 class WorldDiscountSale : public WorldFamily
 {
 public:
-    explicit WorldDiscountSale(World& world);
+    WorldDiscountSale(WorldContext& context, World& world);
 
 private:
     void OnDiscountBuy(Request& r);

@@ -26,7 +26,8 @@ const char* const kEntranceInfo = "Choose the cards; each one turned wins an ite
 
 } // namespace
 
-WorldDraw::WorldDraw(World& world) : WorldFamily(world)
+WorldDraw::WorldDraw(WorldContext& context, World& world, std::mt19937& draws)
+    : WorldFamily(context, world), m_Draws(draws)
 {
     Answer(12503, nullptr, Needs::kRole, &WorldDraw::OnDrawEntrance);
     Answer(12504, "SocketStruct091", Needs::kRole, &WorldDraw::OnDrawKindChoice);

@@ -68,7 +68,8 @@ void World::OnDuelLoaded(Request& r)
 
 void World::OnDuelLeave(Request& r) { LeaveBattles(r.session); }
 
-WorldDuels::WorldDuels(World& world) : WorldFamily(world)
+WorldDuels::WorldDuels(WorldContext& context, World& world, serverkit::Transcript* const& transcript)
+    : WorldFamily(context, world), m_Transcript(transcript)
 {
     Answer(20104, "SocketStruct070", Needs::kRole, &WorldDuels::OnDuelResume);
     Answer(20105, "SocketStruct071", Needs::kRole, &WorldDuels::OnDuelReport);

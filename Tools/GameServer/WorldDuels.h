@@ -16,11 +16,13 @@ namespace gameserver
 class WorldDuels : public WorldFamily
 {
 public:
-    explicit WorldDuels(World& world);
+    WorldDuels(WorldContext& context, World& world, serverkit::Transcript* const& transcript);
 
 private:
     void OnDuelResume(Request& r);
     void OnDuelReport(Request& r);
+
+    serverkit::Transcript* const& m_Transcript;  // the world's, as it is set now
 };
 
 } // namespace gameserver

@@ -36,7 +36,7 @@ int64_t EnergyRefillPrice(int64_t n)
 
 } // namespace
 
-WorldEnergy::WorldEnergy(World& world) : WorldFamily(world)
+WorldEnergy::WorldEnergy(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(10205, nullptr, Needs::kRole, &WorldEnergy::OnBuyEnergy);
 }

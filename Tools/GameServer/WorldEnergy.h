@@ -11,7 +11,7 @@ namespace gameserver
 class WorldEnergy : public WorldFamily
 {
 public:
-    explicit WorldEnergy(World& world);
+    WorldEnergy(WorldContext& context, World& world);
 
 private:
     // Energy: refilled over time up to the cap, spent by stage entry, bought.

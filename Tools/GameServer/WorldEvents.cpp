@@ -20,7 +20,7 @@ constexpr int32_t kEntryClaimed = 2;
 
 } // namespace
 
-WorldEvents::WorldEvents(World& world) : WorldFamily(world)
+WorldEvents::WorldEvents(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(12202, "SocketStruct063", Needs::kRole, &WorldEvents::OnEventClaim);
 }

@@ -12,7 +12,7 @@ namespace gameserver
 class WorldEvents : public WorldFamily
 {
 public:
-    explicit WorldEvents(World& world);
+    WorldEvents(WorldContext& context, World& world);
 
 private:
     void OnEventClaim(Request& r);

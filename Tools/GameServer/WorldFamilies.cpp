@@ -46,63 +46,52 @@
 namespace gameserver
 {
 
-namespace
-{
-
-template <class... Families>
-std::vector<std::unique_ptr<WorldFamily>> Make(World& world)
+std::vector<std::unique_ptr<WorldFamily>> MakeWorldFamilies(WorldContext& context, World& world, const WorldFamilyState& state)
 {
     std::vector<std::unique_ptr<WorldFamily>> families;
-    (families.push_back(std::make_unique<Families>(world)), ...);
+    families.push_back(std::make_unique<WorldActivity>(context, world));
+    families.push_back(std::make_unique<WorldBagCells>(context, world));
+    families.push_back(std::make_unique<WorldBonuses>(context, world));
+    families.push_back(std::make_unique<WorldChallenges>(context, world, state.battles));
+    families.push_back(std::make_unique<WorldCopies>(context, world, state.battles));
+    families.push_back(std::make_unique<WorldDiscountSale>(context, world));
+    families.push_back(std::make_unique<WorldDraw>(context, world, state.draws));
+    families.push_back(std::make_unique<WorldDuels>(context, world, state.transcript));
+    families.push_back(std::make_unique<WorldEnergy>(context, world));
+    families.push_back(std::make_unique<WorldEvents>(context, world));
+    families.push_back(std::make_unique<WorldFriendGifts>(context, world));
+    families.push_back(std::make_unique<WorldFriendRewards>(context, world));
+    families.push_back(std::make_unique<WorldGrants>(context, world));
+    families.push_back(std::make_unique<WorldGrowth>(context, world, state.draws));
+    families.push_back(std::make_unique<WorldItems>(context, world));
+    families.push_back(std::make_unique<WorldLevelPanel>(context, world));
+    families.push_back(std::make_unique<WorldQuests>(context, world));
+    families.push_back(std::make_unique<WorldRankings>(context, world));
+    families.push_back(std::make_unique<WorldRefine>(context, world, state.draws));
+    families.push_back(std::make_unique<WorldResourcePurchase>(context, world, state.draws));
+    families.push_back(std::make_unique<WorldRewards>(context, world));
+    families.push_back(std::make_unique<WorldRoomBattle>(context, world, state.rooms, state.transcript));
+    families.push_back(std::make_unique<WorldRooms>(context, world, state.battles, state.rooms));
+    families.push_back(std::make_unique<WorldShop>(context, world));
+    families.push_back(std::make_unique<WorldSignIn>(context, world));
+    families.push_back(std::make_unique<WorldSocial>(context, world, state.warFields));
+    families.push_back(std::make_unique<WorldStageEntries>(context, world, state.battles));
+    families.push_back(std::make_unique<WorldStageWalk>(context, world, state.battles));
+    families.push_back(std::make_unique<WorldStagedGift>(context, world));
+    families.push_back(std::make_unique<WorldStorage>(context, world));
+    families.push_back(std::make_unique<WorldStorageRewards>(context, world));
+    families.push_back(std::make_unique<WorldSweeps>(context, world, state.battles));
+    families.push_back(std::make_unique<WorldTeamHall>(context, world, state.battles, state.rooms, state.draws));
+    families.push_back(std::make_unique<WorldTimedTasks>(context, world));
+    families.push_back(std::make_unique<WorldTraining>(context, world));
+    families.push_back(std::make_unique<WorldUnionDraw>(context, world, state.draws));
+    families.push_back(std::make_unique<WorldUnionLands>(context, world, state.warFields));
+    families.push_back(std::make_unique<WorldUnionSkills>(context, world));
+    families.push_back(std::make_unique<WorldUnionWar>(context, world, state.battles, state.rooms, state.warFields));
+    families.push_back(std::make_unique<WorldUnions>(context, world));
+    families.push_back(std::make_unique<WorldUpgrades>(context, world));
+    families.push_back(std::make_unique<WorldWorkbench>(context, world));
     return families;
-}
-
-} // namespace
-
-std::vector<std::unique_ptr<WorldFamily>> MakeWorldFamilies(World& world)
-{
-    return Make<WorldActivity,
-                WorldBagCells,
-                WorldBonuses,
-                WorldChallenges,
-                WorldCopies,
-                WorldDiscountSale,
-                WorldDraw,
-                WorldDuels,
-                WorldEnergy,
-                WorldEvents,
-                WorldFriendGifts,
-                WorldFriendRewards,
-                WorldGrants,
-                WorldGrowth,
-                WorldItems,
-                WorldLevelPanel,
-                WorldQuests,
-                WorldRankings,
-                WorldRefine,
-                WorldResourcePurchase,
-                WorldRewards,
-                WorldRoomBattle,
-                WorldRooms,
-                WorldShop,
-                WorldSignIn,
-                WorldSocial,
-                WorldStageEntries,
-                WorldStageWalk,
-                WorldStagedGift,
-                WorldStorage,
-                WorldStorageRewards,
-                WorldSweeps,
-                WorldTeamHall,
-                WorldTimedTasks,
-                WorldTraining,
-                WorldUnionDraw,
-                WorldUnionLands,
-                WorldUnionSkills,
-                WorldUnionWar,
-                WorldUnions,
-                WorldUpgrades,
-                WorldWorkbench>(world);
 }
 
 } // namespace gameserver

@@ -49,7 +49,7 @@ void World::FillFriendGifts(int64_t roleId, int64_t friendId, StructFriend& entr
     entry.set_field12(m_Store.Claims(roleId, kFriendGiftSentClaim, friendKey, today) > 0 ? 1 : 0);
 }
 
-WorldFriendGifts::WorldFriendGifts(World& world) : WorldFamily(world)
+WorldFriendGifts::WorldFriendGifts(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(11013, "SocketStruct083", Needs::kRole, &WorldFriendGifts::OnFriendGiftSend);
     Answer(11012, "SocketStruct083", Needs::kRole, &WorldFriendGifts::OnFriendGiftTake);

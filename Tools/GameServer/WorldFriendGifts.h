@@ -14,7 +14,7 @@ namespace gameserver
 class WorldFriendGifts : public WorldFamily
 {
 public:
-    explicit WorldFriendGifts(World& world);
+    WorldFriendGifts(WorldContext& context, World& world);
 
 private:
     // Energy gifts between friends, one a day each way.

@@ -18,7 +18,7 @@ constexpr int64_t kOnce = 0;
 
 } // namespace
 
-WorldFriendRewards::WorldFriendRewards(World& world) : WorldFamily(world)
+WorldFriendRewards::WorldFriendRewards(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(11011, "SocketStruct091", Needs::kRole, &WorldFriendRewards::OnFriendRewardClaim);
 }

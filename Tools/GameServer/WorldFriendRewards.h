@@ -11,7 +11,7 @@ namespace gameserver
 class WorldFriendRewards : public WorldFamily
 {
 public:
-    explicit WorldFriendRewards(World& world);
+    WorldFriendRewards(WorldContext& context, World& world);
 
 private:
     // The friend list's rewards, each claimed once.

@@ -15,7 +15,7 @@ namespace gameserver
 class WorldGrants : public WorldFamily
 {
 public:
-    explicit WorldGrants(World& world);
+    WorldGrants(WorldContext& context, World& world);
 
 private:
     void OnGrantList(Request& r);

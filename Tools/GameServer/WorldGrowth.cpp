@@ -51,7 +51,8 @@ bool IsKind(int32_t kind) { return kind >= 1 && kind <= GrowthTables::kKinds; }
 
 } // namespace
 
-WorldGrowth::WorldGrowth(World& world) : WorldFamily(world)
+WorldGrowth::WorldGrowth(WorldContext& context, World& world, std::mt19937& draws)
+    : WorldFamily(context, world), m_Draws(draws)
 {
     Answer(11007, "SocketStruct016", Needs::kRole, &WorldGrowth::OnAction);
     Answer(10101, "SocketStruct091", Needs::kRole, &WorldGrowth::OnOpenSlot);

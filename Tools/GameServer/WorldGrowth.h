@@ -16,7 +16,7 @@ struct GrowthSlotState;
 class WorldGrowth : public WorldFamily
 {
 public:
-    explicit WorldGrowth(World& world);
+    WorldGrowth(WorldContext& context, World& world, std::mt19937& draws);
 
 private:
     void OnAction(Request& r);
@@ -39,6 +39,8 @@ private:
                 int32_t change, int32_t first = 0, int32_t kind = 0, int32_t value = 0);
     // Takes the price from the role's diamonds; refused (false) when they fall short.
     bool Pay(Request& r, RoleRecord& role, int64_t price, const std::string& what);
+
+    std::mt19937& m_Draws;  // the reward draws
 };
 
 } // namespace gameserver

@@ -32,7 +32,7 @@ void World::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
     }
 }
 
-WorldItems::WorldItems(World& world) : WorldFamily(world)
+WorldItems::WorldItems(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(10208, "SocketStruct014", Needs::kRole, &WorldItems::OnUseItem);
     Answer(10209, "SocketStruct015", Needs::kRole, &WorldItems::OnUnequip);

@@ -10,7 +10,7 @@ namespace gameserver
 class WorldItems : public WorldFamily
 {
 public:
-    explicit WorldItems(World& world);
+    WorldItems(WorldContext& context, World& world);
 
 private:
     void OnUseItem(Request& r);

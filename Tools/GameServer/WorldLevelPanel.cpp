@@ -26,7 +26,7 @@ constexpr int32_t kLevelPanelOpenedBefore = 2;
 
 } // namespace
 
-WorldLevelPanel::WorldLevelPanel(World& world) : WorldFamily(world)
+WorldLevelPanel::WorldLevelPanel(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(12801, nullptr, Needs::kRole, &WorldLevelPanel::OnOpenLevelPanel);
     Answer(12802, "SocketStruct091", Needs::kRole, &WorldLevelPanel::OnLevelPanelReward);

@@ -14,7 +14,7 @@ namespace gameserver
 class WorldLevelPanel : public WorldFamily
 {
 public:
-    explicit WorldLevelPanel(World& world);
+    WorldLevelPanel(WorldContext& context, World& world);
 
 private:
     // The level reward panel: its rewards opened once for diamonds, then

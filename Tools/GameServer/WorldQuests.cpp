@@ -30,7 +30,7 @@ constexpr int32_t kQualityTold = 1;
 
 } // namespace
 
-WorldQuests::WorldQuests(World& world) : WorldFamily(world)
+WorldQuests::WorldQuests(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(10702, nullptr, Needs::kRole, &WorldQuests::OnQuestList);
     Answer(10704, "SocketStruct091", Needs::kRole, [this](Request& r) { OnAcceptQuest(r, false); });

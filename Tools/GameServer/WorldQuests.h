@@ -13,7 +13,7 @@ namespace gameserver
 class WorldQuests : public WorldFamily
 {
 public:
-    explicit WorldQuests(World& world);
+    WorldQuests(WorldContext& context, World& world);
 
 private:
     void OnQuestList(Request& r);

@@ -48,7 +48,7 @@ std::string EntryLine(int32_t place, const RoleRecord& role)
 
 } // namespace
 
-WorldRankings::WorldRankings(World& world) : WorldFamily(world)
+WorldRankings::WorldRankings(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     // The board request travels under 12401 with the ranking type.
     Answer(12401, "SocketStruct091", Needs::kRole, &WorldRankings::OnRankingBoard);

@@ -13,7 +13,7 @@ namespace gameserver
 class WorldRankings : public WorldFamily
 {
 public:
-    explicit WorldRankings(World& world);
+    WorldRankings(WorldContext& context, World& world);
 
 private:
     void OnRankingBoard(Request& r);

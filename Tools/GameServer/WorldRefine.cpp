@@ -51,7 +51,8 @@ const RefineSlot* FindSlot(const std::vector<RefineSlot>& slots, int32_t number)
 
 } // namespace
 
-WorldRefine::WorldRefine(World& world) : WorldFamily(world)
+WorldRefine::WorldRefine(WorldContext& context, World& world, std::mt19937& draws)
+    : WorldFamily(context, world), m_Draws(draws)
 {
     Answer(10901, "SocketStruct049", Needs::kRole, &WorldRefine::OnSetRefineStone);
     Answer(10902, "SocketStruct050", Needs::kRole, &WorldRefine::OnTakeRefineStone);

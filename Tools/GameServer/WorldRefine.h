@@ -15,7 +15,7 @@ namespace gameserver
 class WorldRefine : public WorldFamily
 {
 public:
-    explicit WorldRefine(World& world);
+    WorldRefine(WorldContext& context, World& world, std::mt19937& draws);
 
 private:
     void OnSetRefineStone(Request& r);
@@ -30,6 +30,8 @@ private:
 
     // The role's item and its refine slot of the number; refused when either is missing.
     bool FindRefined(Request& r, int64_t uid, int32_t number, ItemRecord& equipment, RefineSlot& slot);
+
+    std::mt19937& m_Draws;  // the reward draws
 };
 
 } // namespace gameserver

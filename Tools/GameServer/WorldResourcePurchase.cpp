@@ -46,7 +46,8 @@ int64_t TierPrice(int64_t n)
 
 } // namespace
 
-WorldResourcePurchase::WorldResourcePurchase(World& world) : WorldFamily(world)
+WorldResourcePurchase::WorldResourcePurchase(WorldContext& context, World& world, std::mt19937& draws)
+    : WorldFamily(context, world), m_Draws(draws)
 {
     Answer(kGoldPurchaseId, "SocketStruct091", Needs::kRole, [this](Request& r) { OnResourcePurchase(r, kGoldPurchase); });
     Answer(kDiamondPurchaseId, "SocketStruct091", Needs::kRole, [this](Request& r) { OnResourcePurchase(r, kDiamondPurchase); });

@@ -13,12 +13,14 @@ namespace gameserver
 class WorldResourcePurchase : public WorldFamily
 {
 public:
-    explicit WorldResourcePurchase(World& world);
+    WorldResourcePurchase(WorldContext& context, World& world, std::mt19937& draws);
 
 private:
     // The resource purchases of the day: the kind's purchases bought,
     // and the day's counts told at entry.
     void OnResourcePurchase(Request& r, int32_t kind);
+
+    std::mt19937& m_Draws;  // the reward draws
 };
 
 } // namespace gameserver

@@ -61,7 +61,7 @@ bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& 
     return true;
 }
 
-WorldRewards::WorldRewards(World& world) : WorldFamily(world)
+WorldRewards::WorldRewards(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(11005, "SocketStruct091", Needs::kRole, &WorldRewards::OnLevelReward);
     Answer(21108, "SocketStruct091", Needs::kRole, &WorldRewards::OnAchievementClaim);

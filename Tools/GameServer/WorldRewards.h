@@ -11,7 +11,7 @@ namespace gameserver
 class WorldRewards : public WorldFamily
 {
 public:
-    explicit WorldRewards(World& world);
+    WorldRewards(WorldContext& context, World& world);
 
 private:
     void OnLevelReward(Request& r);

@@ -57,7 +57,8 @@ std::string EndWithOutcome(const std::string& body, bool won)
 
 } // namespace
 
-WorldRoomBattle::WorldRoomBattle(World& world) : WorldFamily(world)
+WorldRoomBattle::WorldRoomBattle(WorldContext& context, World& world, DungeonRooms& rooms, serverkit::Transcript* const& transcript)
+    : WorldFamily(context, world), m_Rooms(rooms), m_Transcript(transcript)
 {
     Answer(11309, "SocketStruct036", Needs::kRole, &WorldRoomBattle::OnRoomLoaded);
     Answer(11310, "SocketStruct035", Needs::kRole, &WorldRoomBattle::OnRoomAreaReached);

@@ -13,7 +13,7 @@ namespace gameserver
 class WorldRoomBattle : public WorldFamily
 {
 public:
-    explicit WorldRoomBattle(World& world);
+    WorldRoomBattle(WorldContext& context, World& world, DungeonRooms& rooms, serverkit::Transcript* const& transcript);
 
 private:
     void OnRoomLoaded(Request& r);
@@ -34,6 +34,9 @@ private:
 
     // The host's result judged: the other members stop and hear the end with that outcome.
     void TellRoomEnd(DungeonRoom& room, bool won);
+
+    DungeonRooms& m_Rooms;
+    serverkit::Transcript* const& m_Transcript;  // the world's, as it is set now
 };
 
 } // namespace gameserver

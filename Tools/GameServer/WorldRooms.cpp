@@ -24,7 +24,8 @@ constexpr int32_t kDepartureKind = 2;
 
 } // namespace
 
-WorldRooms::WorldRooms(World& world) : WorldFamily(world)
+WorldRooms::WorldRooms(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms)
+    : WorldFamily(context, world), m_Battles(battles), m_Rooms(rooms)
 {
     Answer(11301, "SocketStruct027", Needs::kRole, &WorldRooms::OnRoomList);
     Answer(11302, "SocketStruct028", Needs::kRole, &WorldRooms::OnRoomCreate);

@@ -10,7 +10,7 @@ namespace gameserver
 class WorldRooms : public WorldFamily
 {
 public:
-    explicit WorldRooms(World& world);
+    WorldRooms(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms);
 
 private:
     void OnRoomList(Request& r);
@@ -22,6 +22,9 @@ private:
     void OnRoomStart(Request& r);
     void OnRoomBattleLeave(Request& r);
     void JoinRoom(Session& session, DungeonRoom& room);
+
+    BattleStore& m_Battles;
+    DungeonRooms& m_Rooms;
 };
 
 } // namespace gameserver

@@ -24,7 +24,7 @@ constexpr int64_t kNoTimeLimit = -1;
 
 } // namespace
 
-WorldShop::WorldShop(World& world) : WorldFamily(world)
+WorldShop::WorldShop(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     // The purchase request travels under 11501, the goods id in its one field.
     Answer(11501, "SocketStruct091", Needs::kRole, &WorldShop::OnMallBuy);

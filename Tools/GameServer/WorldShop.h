@@ -10,7 +10,7 @@ namespace gameserver
 class WorldShop : public WorldFamily
 {
 public:
-    explicit WorldShop(World& world);
+    WorldShop(WorldContext& context, World& world);
 
 private:
     void OnMallBuy(Request& r);

@@ -39,7 +39,7 @@ constexpr int32_t kWelcomeParcel[] = {6001, 6002, 1001};
 
 } // namespace
 
-WorldSignIn::WorldSignIn(World& world) : WorldFamily(world)
+WorldSignIn::WorldSignIn(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(10103, nullptr, Needs::kNothing, &WorldSignIn::OnGateway);
     Answer(10102, "SocketStruct011", Needs::kNothing, &WorldSignIn::OnAccountSignIn, {2, 3});

@@ -14,7 +14,7 @@ namespace gameserver
 class WorldSignIn : public WorldFamily
 {
 public:
-    explicit WorldSignIn(World& world);
+    WorldSignIn(WorldContext& context, World& world);
 
 private:
     void OnGateway(Request& r);

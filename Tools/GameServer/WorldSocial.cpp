@@ -34,7 +34,8 @@ constexpr int32_t kListedRequest = 2;
 
 } // namespace
 
-WorldSocial::WorldSocial(World& world) : WorldFamily(world)
+WorldSocial::WorldSocial(WorldContext& context, World& world, std::map<int32_t, WarField>& warFields)
+    : WorldFamily(context, world), m_WarFields(warFields)
 {
     Answer(10113, "SocketStruct044", Needs::kRole, [this](Request& r) { OnChat(r, kWorldChannel); });
     Answer(10114, "SocketStruct045", Needs::kRole, [this](Request& r) { OnChat(r, kUnionChannel); });

@@ -15,7 +15,7 @@ namespace gameserver
 class WorldSocial : public WorldFamily
 {
 public:
-    explicit WorldSocial(World& world);
+    WorldSocial(WorldContext& context, World& world, std::map<int32_t, WarField>& warFields);
 
 private:
     void OnChat(Request& r, int32_t channel);
@@ -28,6 +28,8 @@ private:
     void OnFriendAnswer(Request& r);
     void OnFriendRemove(Request& r);
     void OnFriendList(Request& r);
+
+    std::map<int32_t, WarField>& m_WarFields;  // land -> its field
 };
 
 } // namespace gameserver

@@ -20,7 +20,8 @@ int64_t EntriesPrice(int64_t bought) { return bought * 50 + 50; }
 
 } // namespace
 
-WorldStageEntries::WorldStageEntries(World& world) : WorldFamily(world)
+WorldStageEntries::WorldStageEntries(WorldContext& context, World& world, BattleStore& battles)
+    : WorldFamily(context, world), m_Battles(battles)
 {
     Answer(10620, "SocketStruct091", Needs::kRole, &WorldStageEntries::OnBuyEntries);
 }

@@ -10,10 +10,12 @@ namespace gameserver
 class WorldStageEntries : public WorldFamily
 {
 public:
-    explicit WorldStageEntries(World& world);
+    WorldStageEntries(WorldContext& context, World& world, BattleStore& battles);
 
 private:
     void OnBuyEntries(Request& r);
+
+    BattleStore& m_Battles;
 };
 
 } // namespace gameserver

@@ -25,7 +25,8 @@ constexpr int32_t kWalkPurchaseClaim = 108;
 
 } // namespace
 
-WorldStageWalk::WorldStageWalk(World& world) : WorldFamily(world)
+WorldStageWalk::WorldStageWalk(WorldContext& context, World& world, BattleStore& battles)
+    : WorldFamily(context, world), m_Battles(battles)
 {
     Answer(11701, nullptr, Needs::kRole, &WorldStageWalk::OnStageWalkState);
     Answer(11702, "SocketStruct091", Needs::kRole, [this](Request& r) { OnStageWalkStep(r, 11702); });

@@ -18,7 +18,7 @@ namespace gameserver
 class WorldStageWalk : public WorldFamily
 {
 public:
-    explicit WorldStageWalk(World& world);
+    WorldStageWalk(WorldContext& context, World& world, BattleStore& battles);
 
 private:
     void OnStageWalkState(Request& r);
@@ -33,6 +33,8 @@ private:
     // The requesting role's walk (the first stage's start when it has none); refused (false) when unreadable.
     bool LoadStageWalk(Request& r, StageWalkRecord& walk);
     void SendStageWalk(Session& to, const StageWalkRecord& walk);
+
+    BattleStore& m_Battles;
 };
 
 } // namespace gameserver

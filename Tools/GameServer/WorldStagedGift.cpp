@@ -22,7 +22,7 @@ constexpr int32_t kGiftClaimed = 2;
 
 } // namespace
 
-WorldStagedGift::WorldStagedGift(World& world) : WorldFamily(world)
+WorldStagedGift::WorldStagedGift(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(12211, "SocketStruct091", Needs::kRole, &WorldStagedGift::OnStagedGiftClaim);
 }

@@ -11,7 +11,7 @@ namespace gameserver
 class WorldStagedGift : public WorldFamily
 {
 public:
-    explicit WorldStagedGift(World& world);
+    WorldStagedGift(WorldContext& context, World& world);
 
 private:
     void OnStagedGiftClaim(Request& r);

@@ -11,7 +11,7 @@ namespace gameserver
 
 using namespace socket_struct;
 
-WorldStorage::WorldStorage(World& world) : WorldFamily(world)
+WorldStorage::WorldStorage(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(10312, "SocketStruct108", Needs::kRole, &WorldStorage::OnMoveItem);
 }

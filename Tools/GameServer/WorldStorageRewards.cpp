@@ -19,7 +19,7 @@ constexpr int32_t kNotStored = -1;
 
 } // namespace
 
-WorldStorageRewards::WorldStorageRewards(World& world) : WorldFamily(world)
+WorldStorageRewards::WorldStorageRewards(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(10304, "SocketStruct091", Needs::kRole, &WorldStorageRewards::OnTakeStorageReward);
     Answer(10311, nullptr, Needs::kRole, [this](Request& r) {

@@ -13,7 +13,7 @@ namespace gameserver
 class WorldStorageRewards : public WorldFamily
 {
 public:
-    explicit WorldStorageRewards(World& world);
+    WorldStorageRewards(WorldContext& context, World& world);
 
 private:
     void OnTakeStorageReward(Request& r);

@@ -29,7 +29,8 @@ int64_t MsLeft(const CopyRule& copy, const SweepRecord& sweep, int64_t now)
 
 } // namespace
 
-WorldSweeps::WorldSweeps(World& world) : WorldFamily(world)
+WorldSweeps::WorldSweeps(WorldContext& context, World& world, BattleStore& battles)
+    : WorldFamily(context, world), m_Battles(battles)
 {
     Answer(10604, "SocketStruct038", Needs::kRole, &WorldSweeps::OnSweepStart);
     Answer(10605, "SocketStruct091", Needs::kRole, &WorldSweeps::OnSweepPoll);

@@ -17,7 +17,7 @@ namespace gameserver
 class WorldSweeps : public WorldFamily
 {
 public:
-    explicit WorldSweeps(World& world);
+    WorldSweeps(WorldContext& context, World& world, BattleStore& battles);
 
 private:
     void OnPaidSweep(Request& r);
@@ -41,6 +41,8 @@ private:
     // caller's transaction; false when they cannot be stored.
     bool RewardSweepRuns(RoleRecord& role, SweepRecord& sweep, bool finish, socket_struct::S2CStructCopyAfk& answer,
                          std::vector<ItemChange>& changes);
+
+    BattleStore& m_Battles;
 };
 
 } // namespace gameserver

@@ -50,7 +50,8 @@ int32_t TeamCardKind(int32_t kind)
 
 } // namespace
 
-WorldTeamHall::WorldTeamHall(World& world) : WorldFamily(world)
+WorldTeamHall::WorldTeamHall(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms, std::mt19937& draws)
+    : WorldFamily(context, world), m_Battles(battles), m_Rooms(rooms), m_Draws(draws)
 {
     Answer(11102, "SocketStruct091", Needs::kRole, &WorldTeamHall::OnTeamHallInfo);
     Answer(11103, "SocketStruct020", Needs::kRole, &WorldTeamHall::OnTeamRoomCreate);

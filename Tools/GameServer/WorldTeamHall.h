@@ -16,7 +16,7 @@ namespace gameserver
 class WorldTeamHall : public WorldFamily
 {
 public:
-    explicit WorldTeamHall(World& world);
+    WorldTeamHall(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms, std::mt19937& draws);
 
 private:
     // The team hall: its rooms, the day's attempts and their purchase, the team battle and its card.
@@ -52,6 +52,10 @@ private:
 
     // The team room the session is in, not yet fighting unless started is set; nullptr (refused) if not.
     DungeonRoom* RequestedTeamRoom(Request& r, bool started);
+
+    BattleStore& m_Battles;
+    DungeonRooms& m_Rooms;
+    std::mt19937& m_Draws;  // the reward draws
 };
 
 } // namespace gameserver

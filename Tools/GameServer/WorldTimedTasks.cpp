@@ -38,7 +38,7 @@ void World::SendTimedTaskValue(Session& to, int32_t id, int64_t value)
     m_Replies.Send(to, id, message);
 }
 
-WorldTimedTasks::WorldTimedTasks(World& world) : WorldFamily(world)
+WorldTimedTasks::WorldTimedTasks(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(23100, "SocketStruct091", Needs::kRole, &WorldTimedTasks::OnTimedTaskClaim);
 }

@@ -15,7 +15,7 @@ namespace gameserver
 class WorldTimedTasks : public WorldFamily
 {
 public:
-    explicit WorldTimedTasks(World& world);
+    WorldTimedTasks(WorldContext& context, World& world);
 
 private:
     void OnTimedTaskClaim(Request& r);

@@ -19,7 +19,7 @@ constexpr int32_t kStageReached = 1;
 
 } // namespace
 
-WorldTraining::WorldTraining(World& world) : WorldFamily(world)
+WorldTraining::WorldTraining(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(12701, nullptr, Needs::kRole, [this](Request& r) { m_World.SendTraining(r.session); });
     Answer(12702, nullptr, Needs::kRole, &WorldTraining::OnTrainingConfirm);

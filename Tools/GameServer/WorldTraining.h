@@ -13,7 +13,7 @@ namespace gameserver
 class WorldTraining : public WorldFamily
 {
 public:
-    explicit WorldTraining(World& world);
+    WorldTraining(WorldContext& context, World& world);
 
 private:
     void OnTrainingConfirm(Request& r);

@@ -33,7 +33,8 @@ void AddGold(StructRewardList& rewards, int64_t gold)
 
 } // namespace
 
-WorldUnionDraw::WorldUnionDraw(World& world) : WorldFamily(world)
+WorldUnionDraw::WorldUnionDraw(WorldContext& context, World& world, std::mt19937& draws)
+    : WorldFamily(context, world), m_Draws(draws)
 {
     Answer(11412, nullptr, Needs::kRole, &WorldUnionDraw::OnUnionDrawHistory);
     Answer(11413, nullptr, Needs::kRole, &WorldUnionDraw::OnUnionDrawJoin);

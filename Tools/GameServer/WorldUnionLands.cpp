@@ -18,7 +18,8 @@ constexpr int32_t kLandHoldingClaim = 134;  // keyed by the land, on the holding
 
 } // namespace
 
-WorldUnionLands::WorldUnionLands(World& world) : WorldFamily(world)
+WorldUnionLands::WorldUnionLands(WorldContext& context, World& world, std::map<int32_t, WarField>& warFields)
+    : WorldFamily(context, world), m_WarFields(warFields)
 {
     Answer(20001, "SocketStruct066", Needs::kRole, &WorldUnionLands::OnWarApply);
     Answer(20004, "SocketStruct091", Needs::kRole, &WorldUnionLands::OnLandRewardClaim);

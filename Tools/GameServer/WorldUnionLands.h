@@ -13,13 +13,15 @@ namespace gameserver
 class WorldUnionLands : public WorldFamily
 {
 public:
-    explicit WorldUnionLands(World& world);
+    WorldUnionLands(WorldContext& context, World& world, std::map<int32_t, WarField>& warFields);
 
 private:
     // The lands unions hold, their gold, and the applications to a land's war.
     void OnWarApply(Request& r);
     void OnLandRewardClaim(Request& r);
     void OnHeldLandCount(Request& r);
+
+    std::map<int32_t, WarField>& m_WarFields;  // land -> its field
 };
 
 } // namespace gameserver

@@ -21,7 +21,7 @@ constexpr int64_t kAnyDay = 0;
 
 } // namespace
 
-WorldUnionSkills::WorldUnionSkills(World& world) : WorldFamily(world)
+WorldUnionSkills::WorldUnionSkills(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(10203, nullptr, Needs::kRole, &WorldUnionSkills::OnRosterSlots);
     Answer(10202, "SocketStruct091", Needs::kRole, &WorldUnionSkills::OnUnionSkillUpgrade);

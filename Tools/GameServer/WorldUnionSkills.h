@@ -14,7 +14,7 @@ namespace gameserver
 class WorldUnionSkills : public WorldFamily
 {
 public:
-    explicit WorldUnionSkills(World& world);
+    WorldUnionSkills(WorldContext& context, World& world);
 
 private:
     // The slot entries the client asks for after entering: the role's union skill levels

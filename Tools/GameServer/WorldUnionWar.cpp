@@ -19,7 +19,8 @@ constexpr float kFieldY = 150.0f;
 
 } // namespace
 
-WorldUnionWar::WorldUnionWar(World& world) : WorldFamily(world)
+WorldUnionWar::WorldUnionWar(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields)
+    : WorldFamily(context, world), m_Battles(battles), m_Rooms(rooms), m_WarFields(warFields)
 {
     Answer(20000, nullptr, Needs::kRole, &WorldUnionWar::OnWarLandList);
     Answer(20100, "SocketStruct091", Needs::kRole, &WorldUnionWar::OnWarFieldEnter);

@@ -13,7 +13,7 @@ namespace gameserver
 class WorldUnionWar : public WorldFamily
 {
 public:
-    explicit WorldUnionWar(World& world);
+    WorldUnionWar(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields);
 
 private:
     // The union war fields: the lands, entering and leaving a field, its players, the war's phases.
@@ -27,6 +27,10 @@ private:
     // The field the request's first field names, with the role on it; nullptr (refused) if not.
     WarField* RequestedField(Request& r, int32_t land);
     int32_t PreparationSeconds(const UnionWarLand& land) const;
+
+    BattleStore& m_Battles;
+    DungeonRooms& m_Rooms;
+    std::map<int32_t, WarField>& m_WarFields;  // land -> its field
 };
 
 } // namespace gameserver

@@ -36,7 +36,7 @@ SocketStruct084 World::LongMessage(int64_t value)
     return message;
 }
 
-WorldUnions::WorldUnions(World& world) : WorldFamily(world)
+WorldUnions::WorldUnions(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(11401, "SocketStruct089", Needs::kRole, &WorldUnions::OnUnionCreate);
     Answer(11402, nullptr, Needs::kRole, &WorldUnions::OnUnionList);

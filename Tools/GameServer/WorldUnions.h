@@ -13,7 +13,7 @@ namespace gameserver
 class WorldUnions : public WorldFamily
 {
 public:
-    explicit WorldUnions(World& world);
+    WorldUnions(WorldContext& context, World& world);
 
 private:
     void OnUnionCreate(Request& r);

@@ -28,7 +28,7 @@ SocketStruct096 EntryMessage(int32_t entry, const UpgradeRecord& upgrade)
 
 } // namespace
 
-WorldUpgrades::WorldUpgrades(World& world) : WorldFamily(world)
+WorldUpgrades::WorldUpgrades(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(10703, "SocketStruct091", Needs::kRole, &WorldUpgrades::OnUpgradeEntry);
     Answer(10706, "SocketStruct091", Needs::kRole, &WorldUpgrades::OnEnqueueUpgrade);

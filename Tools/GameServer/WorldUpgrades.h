@@ -14,7 +14,7 @@ namespace gameserver
 class WorldUpgrades : public WorldFamily
 {
 public:
-    explicit WorldUpgrades(World& world);
+    WorldUpgrades(WorldContext& context, World& world);
 
 private:
     void OnUpgradeEntry(Request& r);

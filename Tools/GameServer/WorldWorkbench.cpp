@@ -24,7 +24,7 @@ constexpr int32_t kArmourType = 21;
 
 } // namespace
 
-WorldWorkbench::WorldWorkbench(World& world) : WorldFamily(world)
+WorldWorkbench::WorldWorkbench(WorldContext& context, World& world) : WorldFamily(context, world)
 {
     Answer(10803, "SocketStruct040", Needs::kRole, &WorldWorkbench::OnSetGem);
     Answer(10804, "SocketStruct048", Needs::kRole, &WorldWorkbench::OnTakeGem);

@@ -15,7 +15,7 @@ namespace gameserver
 class WorldWorkbench : public WorldFamily
 {
 public:
-    explicit WorldWorkbench(World& world);
+    WorldWorkbench(WorldContext& context, World& world);
 
 private:
     void OnSetGem(Request& r);

@@ -50,7 +50,7 @@ std::mt19937 DrawSource(uint32_t fixedSeed)
 World::World(Database& db, const GameTables& tables, const WorldSettings& settings)
     : m_Db(db), m_Store(db), m_Tables(tables), m_Settings(settings), m_Battles(db),
       m_Draws(DrawSource(settings.drawSeed)), m_SignInLimits(settings.signInLimits),
-      m_Context{m_Db, m_Store, m_Tables, m_Settings, m_Sessions, m_Replies, m_Routes}
+      m_Context{m_Db, m_Store, m_Tables, m_Settings, m_Sessions, m_Replies, m_Routes, m_Faces}
 {
     m_Families = MakeWorldFamilies(m_Context, *this, WorldFamilyState{m_Battles, m_Rooms, m_WarFields, m_Draws, m_Transcript});
 }
@@ -115,15 +115,6 @@ bool World::Handle(Session& session, const serverkit::Frame& frame)
     route.handler(request);
     m_Db.EndReads();
     return true;
-}
-
-bool World::LoadPlayingRole(Request& r, RoleRecord& role)
-{
-    if (m_Store.LoadRole(r.session.roleId, role))
-        return true;
-    m_Replies.Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " is gone");
-    r.session.roleId = 0;
-    return false;
 }
 
 } // namespace gameserver

@@ -25,6 +25,7 @@
 #include "Tools/GameServer/SignInLimits.h"
 #include "Tools/GameServer/UnionWarFields.h"
 #include "Tools/GameServer/WorldContext.h"
+#include "Tools/GameServer/WorldFaces.h"
 #include "Tools/GameServer/WorldReplies.h"
 #include "Tools/GameServer/WorldRoutes.h"
 #include "Tools/GameServer/WorldSessions.h"
@@ -557,9 +558,6 @@ public:
     // No winner: both duellists return to the union scene (20108).
     void CallOffDuel(DungeonRoom& duel, Session* leaver);
 
-    // The requesting role, refused (false) when it is gone.
-    bool LoadPlayingRole(Request& r, RoleRecord& role);
-
 private:
     // The shared operations' own steps.
     void FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done);
@@ -597,6 +595,7 @@ private:
     SignInLimits m_SignInLimits;
     std::map<uint64_t, PendingSignIn> m_PendingSignIns;  // by the derivation's ticket
     uint64_t m_NextTicket = 1;
+    WorldFaces m_Faces;
     WorldContext m_Context;  // what the families work with
     std::vector<std::unique_ptr<WorldFamily>> m_Families;  // they end before the state they refer to
     std::unique_ptr<PasswordWorkers> m_Passwords;  // last: its threads end first

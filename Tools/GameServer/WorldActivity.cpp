@@ -35,7 +35,7 @@ void WorldActivity::OnDailyReward(Request& r)
     int32_t day = static_cast<const SocketStruct091&>(*r.body).field1();
     const std::vector<DailyRewardRule>& days = m_Tables.DailyRewards();
     RoleRecord role;
-    if (days.empty() || !m_World.LoadPlayingRole(r, role))
+    if (days.empty() || !LoadPlayingRole(r, role))
     {
         if (days.empty())
             Refuse(r.session, kCodeNotAvailable, "the game has no daily rewards");
@@ -200,7 +200,7 @@ void WorldActivity::OnActivityMilestoneClaim(Request& r)
     RoleRecord role;
     if (milestone == m_Tables.ActivityMilestones().end())
         return Refuse(r.session, kCodeNotAvailable, "no activity milestone " + std::to_string(id));
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int64_t today = World::Today();
     Transaction transaction(m_Db);

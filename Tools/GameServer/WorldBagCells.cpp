@@ -89,7 +89,7 @@ void WorldBagCells::BuyCell(Request& r, int32_t bag)
 {
     const CellOffer& offer = *OfferOf(bag);
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     int32_t bought = m_Store.BoughtCells(role.id, bag);

@@ -64,7 +64,7 @@ void WorldBonuses::OnBonusQuery(Request& r)
         none.set_field1(value);
         return Send(r.session, 10503, none);
     }
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     if (query)
         return SendBonuses(r.session, role, value, {}, 0);

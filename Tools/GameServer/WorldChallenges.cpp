@@ -129,7 +129,7 @@ void WorldChallenges::OnChallengeResult(Request& r)
 {
     bool won = static_cast<const SocketStruct091&>(*r.body).field1() == 1;
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
     BattleRecord battle;

@@ -1,6 +1,7 @@
 #pragma once
 // What every family of the world's requests works with: the database and its store, the tables
-// and the settings, the sessions, the replies that send, and the route table it registers with.
+// and the settings, the sessions, the replies that send, the route table it registers with and the
+// faces the families offer one another.
 
 namespace gameserver
 {
@@ -10,7 +11,10 @@ class GameTables;
 class WorldReplies;
 class WorldRoutes;
 class WorldSessions;
+class WorldFaces;
 class WorldStore;
+struct Request;
+struct RoleRecord;
 struct WorldSettings;
 
 struct WorldContext
@@ -22,6 +26,10 @@ struct WorldContext
     const WorldSessions& sessions;
     WorldReplies& replies;
     WorldRoutes& routes;
+    WorldFaces& faces;
+
+    // The requesting role, refused (false) when it is gone.
+    bool LoadPlayingRole(Request& r, RoleRecord& role) const;
 };
 
 } // namespace gameserver

@@ -116,7 +116,7 @@ void WorldCopies::OnEnterStage(Request& r)
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "no copy " + std::to_string(id));
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !m_World.MayPayStageEnergy(r.session, copy->energy))
+    if (!LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !m_World.MayPayStageEnergy(r.session, copy->energy))
         return;
     // Starting another battle forfeits a duel.
     if (DungeonRoom* duel = m_World.DuelOf(r.session))
@@ -201,7 +201,7 @@ bool World::SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome ou
 
 bool World::LoadReportingRole(Request& r, BattleKind kind, const std::string& battleName, RoleRecord& role, BattleRecord& battle)
 {
-    if (!LoadPlayingRole(r, role))
+    if (!m_Context.LoadPlayingRole(r, role))
         return false;
     if (r.session.battleId != 0 && m_Battles.FindBattle(r.session.battleId, battle) && battle.kind == kind)
         return true;
@@ -213,7 +213,7 @@ void WorldCopies::OnStageResult(Request& r)
 {
     const auto& body = static_cast<const SocketStruct009&>(*r.body);
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
     BattleRecord battle;
@@ -289,7 +289,7 @@ void WorldCopies::OnRevive(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no battle of copy " + std::to_string(stage) + " to revive in");
     if (battle.revives >= kMostRevives)
         return Refuse(r.session, kCodeNotAvailable, "the battle's revives are used up");
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int64_t price = RevivePrice(battle.revives);
     if (role.diamonds < price)

@@ -72,7 +72,7 @@ void WorldDiscountSale::OnDiscountBuy(Request& r)
     if (!sale->Offered(*goods, now))
         return Refuse(r.session, kCodeNotAvailable, which + " is no longer offered");
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int32_t key = sale->ClaimKey(*goods);
     if (PurchasesLeft(goods->daily, m_Store.Claims(role.id, kDiscountDailyClaim, key, World::Today())) == 0)

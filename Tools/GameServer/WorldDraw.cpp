@@ -71,7 +71,7 @@ void WorldDraw::OnDrawCards(Request& r)
         *cards.rbegin() > kDrawBoardCards)
         return Refuse(r.session, kCodeNotAvailable, "a draw needs distinct cards of 1 to " + std::to_string(kDrawBoardCards));
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int64_t price = cards.size() == 1 ? rule->singlePrice : rule->allPrice;
     int64_t& balance = rule->diamonds ? role.diamonds : role.gold;

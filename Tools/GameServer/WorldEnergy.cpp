@@ -152,7 +152,7 @@ void World::SendEntryRecords(Session& to)
 void WorldEnergy::OnBuyEnergy(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
     int64_t now = World::NowSeconds();

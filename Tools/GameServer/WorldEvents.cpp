@@ -99,7 +99,7 @@ void WorldEvents::OnEventClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no event entry " + std::to_string(id) + " in activity " + std::to_string(kind));
     if (!activity->RunningAt(World::NowSeconds()))
         return Refuse(r.session, kCodeNotAvailable, "the activity " + std::to_string(kind) + " is not running");
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     int32_t state = m_World.EventEntryState(role, *activity, *entry);

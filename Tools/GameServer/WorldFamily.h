@@ -14,6 +14,7 @@
 
 #include "Tools/GameServer/World.h"
 #include "Tools/GameServer/WorldContext.h"
+#include "Tools/GameServer/WorldFaces.h"
 #include "Tools/GameServer/WorldRoutes.h"
 
 namespace gameserver
@@ -49,6 +50,20 @@ protected:
         m_Replies.SendToEach(to, id, body);
     }
     void Refuse(Session& to, int32_t code, const std::string& why) { m_Replies.Refuse(to, code, why); }
+    // The requesting role, refused (false) when it is gone.
+    bool LoadPlayingRole(Request& r, RoleRecord& role) { return m_Context.LoadPlayingRole(r, role); }
+
+    // The face this family offers the others, and the face another family offers.
+    template <class Face>
+    void Offer(Face& face)
+    {
+        m_Context.faces.Offer<Face>(face);
+    }
+    template <class Face>
+    Face& Use() const
+    {
+        return m_Context.faces.Get<Face>();
+    }
 
     World& m_World;  // the operations the families share
     Database& m_Db;
@@ -59,6 +74,7 @@ protected:
     WorldReplies& m_Replies;
 
 private:
+    WorldContext& m_Context;
     WorldRoutes& m_Routes;
 };
 

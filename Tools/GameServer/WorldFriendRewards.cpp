@@ -30,7 +30,7 @@ void WorldFriendRewards::OnFriendRewardClaim(Request& r)
     if (!rule)
         return Refuse(r.session, kCodeNotAvailable, "no friend reward " + std::to_string(row));
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int32_t friends = 0;
     for (const FriendRecord& entry : m_Store.Friends(role.id))

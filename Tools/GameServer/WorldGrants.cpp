@@ -66,7 +66,7 @@ void WorldGrants::SendHeldGrants(Session& to, int32_t id, GrantForm form)
 void WorldGrants::OnGrantList(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     SendHeldGrants(r.session, 10504, GrantForm::kById);
     SendHeldGrants(r.session, 12102, GrantForm::kByKey);
@@ -81,7 +81,7 @@ bool WorldGrants::ClaimGrant(Request& r, const GrantRule* grant, GrantForm form,
         Refuse(r.session, kCodeNotAvailable, "no grant " + which);
         return false;
     }
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return false;
     Transaction transaction(m_Db);
     if (m_Store.Claims(role.id, kGrantClaim, grant->id, 0) > 0)
@@ -136,7 +136,7 @@ void WorldGrants::OnGiftCode(Request& r)
     RoleRecord role;
     if (!rule)
         return Refuse(r.session, kCodeNoSuchGiftCode, "no gift code of that text");
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     if (m_Store.Claims(role.id, kGiftCodeClaim, rule->id, 0) > 0)

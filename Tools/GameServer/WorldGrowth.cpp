@@ -74,7 +74,7 @@ void World::AddGrowthCounts(int64_t roleId, SocketStruct130& counts)
 
 bool WorldGrowth::Load(Request& r, RoleRecord& role, GrowthBoardState& board)
 {
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return false;
     if (!m_Store.LoadGrowthBoard(role.id, board))
     {

@@ -123,7 +123,7 @@ void WorldItems::OnUnequip(Request& r)
 void World::SendWornAttributes(Request& r)
 {
     RoleRecord role;
-    if (LoadPlayingRole(r, role))
+    if (m_Context.LoadPlayingRole(r, role))
         SendAttributes(r.session, role);
 }
 
@@ -131,7 +131,7 @@ void WorldItems::OnSellItem(Request& r)
 {
     const auto& body = static_cast<const SocketStruct041&>(*r.body);
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     ItemRecord item;

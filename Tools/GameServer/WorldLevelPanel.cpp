@@ -47,7 +47,7 @@ void World::SendLevelPanelState(Session& to, int32_t state)
 void WorldLevelPanel::OnOpenLevelPanel(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     if (m_World.LevelPanelOpen(role.id))
@@ -69,7 +69,7 @@ void WorldLevelPanel::OnLevelPanelReward(Request& r)
     if (!rule)
         return Refuse(r.session, kCodeNotAvailable, "no level panel reward " + std::to_string(level));
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     if (role.level < level)
         return Refuse(r.session, kCodeLevelTooLow, "the level panel reward " + std::to_string(level) + " is not due yet");

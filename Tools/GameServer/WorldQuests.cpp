@@ -160,7 +160,7 @@ void World::FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPt
 void WorldQuests::OnQuestList(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     SocketStruct255 states;
     m_World.FillQuestStates(role, *states.mutable_field1());
@@ -178,7 +178,7 @@ const QuestRule* WorldQuests::RequestedQuest(Request& r, RoleRecord& role)
         Refuse(r.session, kCodeNotAvailable, "no quest " + std::to_string(id));
         return nullptr;
     }
-    return m_World.LoadPlayingRole(r, role) ? quest : nullptr;
+    return LoadPlayingRole(r, role) ? quest : nullptr;
 }
 
 bool World::GiveFirstQuests(const RoleRecord& role)

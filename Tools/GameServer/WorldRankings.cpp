@@ -63,7 +63,7 @@ void WorldRankings::OnRankingBoard(Request& r)
     if (type != kPlayerRankings)
         return Refuse(r.session, kCodeNotAvailable, "no kept rankings of type " + std::to_string(type));
     RoleRecord self;
-    if (!m_World.LoadPlayingRole(r, self))
+    if (!LoadPlayingRole(r, self))
         return;
     std::string text = std::to_string(type) + "\t" + DateKey(World::NowSeconds()) + "\n";
     for (const auto& entry : m_Tables.Rankings())

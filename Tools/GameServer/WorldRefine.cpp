@@ -244,7 +244,7 @@ void WorldRefine::OnReroll(Request& r)
 {
     const auto& body = static_cast<const SocketStruct052&>(*r.body);
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     ItemRecord equipment;

@@ -75,7 +75,7 @@ void WorldResourcePurchase::OnResourcePurchase(Request& r, int32_t kind)
 {
     int32_t count = static_cast<const SocketStruct091&>(*r.body).field1();
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int64_t bought = m_Store.Claims(role.id, kResourcePurchaseClaim, kind, World::Today());
     if (count < 1 || bought + count > kPurchasesADay)

@@ -82,7 +82,7 @@ void WorldRewards::OnAchievementClaim(Request& r)
         Refuse(r.session, kCodeNotAvailable, "no achievement " + std::to_string(id));
         return;
     }
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     if (!m_World.AchievementReached(role, rule->condition))
@@ -241,7 +241,7 @@ void WorldRewards::SendTimedRewardProgress(Session& to, int64_t now)
 void WorldRewards::OnTimedRewardsClaim(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int64_t now = World::NowSeconds();
     Transaction transaction(m_Db);
@@ -281,7 +281,7 @@ void WorldRewards::OnLevelReward(Request& r)
     int32_t level = static_cast<const SocketStruct091&>(*r.body).field1();
     const LevelRewardRule* rule = m_Tables.LevelReward(level);
     RoleRecord role;
-    if (!rule || !m_World.LoadPlayingRole(r, role))
+    if (!rule || !LoadPlayingRole(r, role))
     {
         if (!rule)
             Refuse(r.session, kCodeNotAvailable, "no level reward " + std::to_string(level));

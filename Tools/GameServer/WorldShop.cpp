@@ -84,7 +84,7 @@ void WorldShop::OnMallBuy(Request& r)
     if (!goods)
         return Refuse(r.session, kCodeNotAvailable, "no goods " + std::to_string(id) + " in the shops");
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     std::string which = "the goods " + std::to_string(id);

@@ -58,7 +58,7 @@ void WorldStageEntries::OnBuyEntries(Request& r)
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "no stage " + std::to_string(id) + " to buy entries of");
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     std::string stage = "the stage " + std::to_string(id);
     if (!m_World.CopyOpen(m_Battles.CopyStars(role.id), *copy))

@@ -130,7 +130,7 @@ void WorldStageWalk::OnStageWalkResult(Request& r)
     const auto& body = static_cast<const SocketStruct009&>(*r.body);
     RoleRecord role;
     StageWalkRecord walk;
-    if (!m_World.LoadPlayingRole(r, role) || !LoadStageWalk(r, walk))
+    if (!LoadPlayingRole(r, role) || !LoadStageWalk(r, walk))
         return;
     std::string who = "the role " + std::to_string(role.id);
     BattleRecord battle;
@@ -186,7 +186,7 @@ std::string WorldStageWalk::GuardWinRefusal(const SocketStruct009& body, const F
 void WorldStageWalk::OnStageWalkBuy(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     if (role.diamonds < kWalkActionsPrice)
         return Refuse(r.session, kCodeShortDiamonds, "walk actions cost " + std::to_string(kWalkActionsPrice) + " diamonds");

@@ -50,7 +50,7 @@ void WorldStagedGift::OnStagedGiftClaim(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     const StagedGiftRule* stage = m_World.CurrentGiftStage(role.id);

@@ -48,7 +48,7 @@ void WorldSweeps::OnPaidSweep(Request& r)
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "no copy " + std::to_string(id));
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     if (!m_Battles.CopyStars(role.id).count(id))
         return Refuse(r.session, kCodeStageLocked, "the copy " + std::to_string(id) + " is not cleared; it cannot be swept");
@@ -163,7 +163,7 @@ void WorldSweeps::CloseSweepRuns(Request& r, SweepRecord& sweep, int32_t answerI
     const CopyRule* copy = m_Tables.Battles().Copy(sweep.copy);
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "the swept copy " + std::to_string(sweep.copy) + " is not in the tables");
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     RoleRecord before = role;
     if (finish)

@@ -534,7 +534,7 @@ void WorldTeamHall::OnTeamCard(Request& r)
 void WorldTeamHall::OnTeamBuyAttempt(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int64_t bought = m_Store.Claims(role.id, kTeamPurchaseClaim, 0, World::Today());
     if (bought >= kTeamPurchaseLimit)

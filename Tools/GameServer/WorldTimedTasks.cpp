@@ -126,7 +126,7 @@ void WorldTimedTasks::OnTimedTaskClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the timed tasks are off");
     const ClaimOption& option = kClaimOptions[choice - 1];
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
     int64_t now = World::NowSeconds();

@@ -93,7 +93,7 @@ void WorldUnionLands::OnLandRewardClaim(Request& r)
     if (state == LandReward::kClaimed)
         return Refuse(r.session, kCodeNotAvailable, who + " has taken the gold of the land " + std::to_string(id) + " already");
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int64_t holder = 0, since = 0;
     m_Store.LandHolder(id, holder, since);

@@ -116,7 +116,7 @@ void WorldUnions::OnUnionCreate(Request& r)
     std::string name = static_cast<const SocketStruct089&>(*r.body).field1();
     const UnionRules& rules = m_Tables.Unions();
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     if (int32_t code = RoleNameRefusal(name))
         return Refuse(r.session, code, "the union name is not acceptable");
@@ -405,7 +405,7 @@ void WorldUnions::OnUnionDonate(Request& r)
     RoleRecord role;
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadPlayingRole(r, role) || !m_World.LoadOwnUnion(r, record, self))
+    if (!LoadPlayingRole(r, role) || !m_World.LoadOwnUnion(r, record, self))
         return;
     bool gold = body.field1() == kGoldDonation;
     if ((!gold && body.field1() != kDiamondDonation) || amount <= 0)
@@ -466,7 +466,7 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
     RoleRecord role;
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadPlayingRole(r, role) || !m_World.LoadOwnUnion(r, record, self))
+    if (!LoadPlayingRole(r, role) || !m_World.LoadOwnUnion(r, record, self))
         return;
     const UnionExchangeRule* goods = nullptr;
     for (const UnionExchangeRule& offered : m_Tables.Unions().exchange)

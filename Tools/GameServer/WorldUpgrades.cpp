@@ -49,7 +49,7 @@ void WorldUpgrades::OnUpgradeEntry(Request& r)
     if (!rule)
         return Refuse(r.session, kCodeNotAvailable, "no upgrade entry " + std::to_string(entry));
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     std::map<int32_t, UpgradeRecord> upgrades = m_Store.Upgrades(role.id);
     UpgradeRecord& upgrade = upgrades[entry];

@@ -122,7 +122,7 @@ void WorldWorkbench::OnOpenSocket(Request& r)
     const auto& body = static_cast<const SocketStruct042&>(*r.body);
     int32_t socket = body.field2();
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     ItemRecord equipment;
@@ -220,7 +220,7 @@ void WorldWorkbench::OnEnhance(Request& r)
 {
     int64_t uid = static_cast<const SocketStruct083&>(*r.body).field1();
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     ItemRecord item;

@@ -22,6 +22,7 @@
 #include "Tools/GameServer/ChannelProof.h"
 #include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/GameTables.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/SignInLimits.h"
 #include "Tools/GameServer/UnionWarFields.h"
 #include "Tools/GameServer/WorldContext.h"
@@ -196,13 +197,7 @@ public:
     using Needs = gameserver::Needs;
     using Handler = WorldRoutes::Handler;
 
-    // An item created, changed or removed by a rule, told to the client after the commit.
-    struct ItemChange
-    {
-        ItemRecord item;
-        bool created = false;
-        bool removed = false;
-    };
+    using ItemChange = gameserver::ItemChange;
 
     // A form sign-in after its key derivation (WorldPasswordSignIn.cpp).
     struct PendingSignIn
@@ -401,26 +396,7 @@ public:
     // show); false, logged, when the role cannot be read.
     bool FillStoredAttributes(int64_t roleId, socket_struct::SocketStruct088& out);
 
-    // Items.
-    // The requesting role's attributes after a change of what it wears.
-    void SendWornAttributes(Request& r);
-    void SendMoves(Session& to, const std::vector<ItemRecord>& moved);
-
-    // The bags and the rewards: rules shared by the families.
-    void SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after);
-    // Puts count items of the id into their home bag (gems into the gem bag, all else into the main
-    // bag), stacking first; false when they do not fit.
-    bool GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
-    // Takes count items of the id from their home bag; false when the bag holds fewer.
-    bool TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes);
-    int32_t FreeMainSlot(int64_t role);
-    // Whether the item lies in the home bag of its type.
-    bool InHomeBag(const ItemRecord& item);
-    bool ApplyRewards(RoleRecord& role, const std::vector<Reward>& rewards, std::vector<ItemChange>& changes);
-    void SendItemChanges(Session& to, const std::vector<ItemChange>& changes);
     bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
-    // How many of an item the role holds in its home bags.
-    int64_t HeldCount(int64_t roleId, int32_t item);
 
     // Friends.
     void SendFriendList(Session& to);
@@ -484,24 +460,6 @@ public:
     // The role left the team room's place: the others and the role hear it (the leader's office passes
     // on); a member who leaves the battle goes from the others' battle too.
     void TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle);
-
-    // Energy.
-    // The role's energy at the time now with its refill counted (not stored); false when it cannot be read.
-    bool EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy);
-    // Whether the role holds the energy a stage entry takes; refuses (and false) when not.
-    bool MayPayStageEnergy(Session& session, int64_t cost);
-    // Takes a stage entry's energy, in the caller's transaction.
-    bool PayStageEnergy(int64_t roleId, int64_t cost);
-    // The role's energy (10205) and the day's counts the client keeps (10231).
-    void SendEnergy(Session& to);
-    void SendDayCounts(Session& to);
-    // The online roles whose energy grew since they were last told hear it.
-    void TellEnergyRefills(int64_t now);
-    // What the entering role's screens wait for beside the snapshot.
-    void SendEntryRecords(Session& to);
-
-    // The device's reminders (10125) of the energy told: when it is full again (WorldReminders.cpp).
-    void SendReminders(Session& to, const EnergyRecord& energy, int64_t cap, int64_t now);
 
     // The role's letters (12301), every letter of the mail table (WorldMail.cpp).
     void SendMail(Session& to);
@@ -573,8 +531,6 @@ private:
     bool DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday);
     // The notice (11209) told to the playing role.
     void SendNotice(Session& to, const NoticeRecord& notice);
-    // The position of the bag's first free slot; -1 when the bag is full.
-    int32_t FreeSlot(int64_t role, int32_t bag);
     void EndWar(WarField& field);
     // The duellists' sessions are out of the duel and its battle; those still connected, to be told.
     std::vector<Session*> ReleaseDuellists(DungeonRoom& duel, Session* leaver);

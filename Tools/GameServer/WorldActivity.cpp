@@ -4,6 +4,8 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -53,7 +55,7 @@ void WorldActivity::OnDailyReward(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the daily reward due is day " + std::to_string(due) + ", not " + std::to_string(day));
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_World.ApplyRewards(role, {days[static_cast<size_t>(due - 1)].reward}, changes))
+    if (!Use<RoleBag>().ApplyRewards(role, {days[static_cast<size_t>(due - 1)].reward}, changes))
         return Refuse(r.session, kCodeBagFull, "the daily reward does not fit in the bag");
     std::vector<int32_t> counted;
     if (!m_Store.SetDailyRewardState(role.id, claimed + 1, today) || !m_Store.SaveRole(role) ||
@@ -61,7 +63,7 @@ void WorldActivity::OnDailyReward(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the daily reward cannot be stored");
     m_World.SendRewarded(r.session, before, role, changes);
     Send(r.session, 11004, NumberMessage(due));
-    m_World.SendDayCounts(r.session);
+    Use<RoleEnergy>().SendDayCounts(r.session);
     m_World.SendActivityTasks(r.session, counted);
 }
 
@@ -210,7 +212,7 @@ void WorldActivity::OnActivityMilestoneClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the activity milestone " + std::to_string(id) + " was claimed today");
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_World.ApplyRewards(role, milestone->second.rewards, changes))
+    if (!Use<RoleBag>().ApplyRewards(role, milestone->second.rewards, changes))
         return Refuse(r.session, kCodeBagFull, "the milestone's rewards do not fit in the bag");
     if (!m_Store.AddClaim(role.id, kMilestoneClaim, id, today) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the milestone claim cannot be stored");

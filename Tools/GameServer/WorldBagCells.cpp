@@ -6,6 +6,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -104,7 +105,7 @@ void WorldBagCells::BuyCell(Request& r, int32_t bag)
         return Refuse(r.session, kCodeNotAvailable, std::string("the ") + offer.what + " cannot be stored");
     Send(r.session, offer.sizeMessage, NumberMessage(offer.startCells + bought + 1));
     m_World.SendBoughtCells(r.session, offer.countKind, bought + 1);
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
 }
 
 } // namespace gameserver

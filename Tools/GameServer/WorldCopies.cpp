@@ -9,6 +9,8 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -116,7 +118,7 @@ void WorldCopies::OnEnterStage(Request& r)
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "no copy " + std::to_string(id));
     RoleRecord role;
-    if (!LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !m_World.MayPayStageEnergy(r.session, copy->energy))
+    if (!LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !Use<RoleEnergy>().MayPayStageEnergy(r.session, copy->energy))
         return;
     // Starting another battle forfeits a duel.
     if (DungeonRoom* duel = m_World.DuelOf(r.session))
@@ -128,11 +130,11 @@ void WorldCopies::OnEnterStage(Request& r)
     battle.stage = id;
     battle.startedMs = World::NowMs();
     if (!m_Battles.AbandonBattles(role.id) ||
-        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, World::Today()) || !m_World.PayStageEnergy(role.id, copy->energy) ||
+        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, World::Today()) || !Use<RoleEnergy>().PayStageEnergy(role.id, copy->energy) ||
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the battle cannot be stored");
     r.session.battleId = battle.id;
-    m_World.SendEnergy(r.session);
+    Use<RoleEnergy>().SendEnergy(r.session);
     // The stage's record with the entry taken (its entries left; the purchases stay as they were).
     SocketStruct255 record;
     m_World.AddStageRecord(role.id, *copy, record);
@@ -169,7 +171,7 @@ std::vector<Reward> World::CopyRewards(const CopyRule& copy)
 bool World::GrantRewards(RoleRecord& role, const std::vector<Reward>& rewards, SocketStruct293& reply,
                          std::vector<ItemChange>& changes)
 {
-    if (!ApplyRewards(role, rewards, changes) || !m_Store.SaveRole(role))
+    if (!m_Faces.Get<RoleBag>().ApplyRewards(role, rewards, changes) || !m_Store.SaveRole(role))
         return false;
     for (const Reward& reward : rewards)
     {
@@ -186,8 +188,8 @@ bool World::GrantRewards(RoleRecord& role, const std::vector<Reward>& rewards, S
 
 void World::SendRewarded(Session& to, const RoleRecord& before, const RoleRecord& after, const std::vector<ItemChange>& changes)
 {
-    SendItemChanges(to, changes);
-    SendRoleValues(to, before, after);
+    m_Faces.Get<RoleBag>().SendItemChanges(to, changes);
+    m_Faces.Get<RoleBag>().SendRoleValues(to, before, after);
 }
 
 bool World::SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome outcome, BattleRecord& battle)
@@ -299,7 +301,7 @@ void WorldCopies::OnRevive(Request& r)
     Transaction transaction(m_Db);
     if (!m_Battles.AddRevive(battle.id) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the revive cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     Send(r.session, 10603, NumberMessage(battle.revives + 1));
 }
 

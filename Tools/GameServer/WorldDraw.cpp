@@ -6,6 +6,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -88,7 +89,7 @@ void WorldDraw::OnDrawCards(Request& r)
     {
         int32_t item = rule->pool[std::uniform_int_distribution<size_t>(0, rule->pool.size() - 1)(m_Draws)];
         int32_t multiplier = kCardMultipliers[std::uniform_int_distribution<size_t>(0, std::size(kCardMultipliers) - 1)(m_Draws)];
-        if (!m_World.GiveItems(role.id, item, kCardCount * multiplier, changes))
+        if (!Use<RoleBag>().GiveItems(role.id, item, kCardCount * multiplier, changes))
             return Refuse(r.session, kCodeBagFull, "the drawn items do not fit the bag");
         // The card's own count and its multiplier apart: the board shows each once.
         StructEggItemCount* entry = result.add_field1();

@@ -5,6 +5,7 @@
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -38,10 +39,11 @@ int64_t EnergyRefillPrice(int64_t n)
 
 WorldEnergy::WorldEnergy(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<RoleEnergy>(*this);
     Answer(10205, nullptr, Needs::kRole, &WorldEnergy::OnBuyEnergy);
 }
 
-bool World::EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy)
+bool WorldEnergy::EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy)
 {
     bool stored = false;
     if (!m_Store.LoadEnergy(roleId, energy, stored))
@@ -64,10 +66,10 @@ bool World::EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy)
     return true;
 }
 
-bool World::MayPayStageEnergy(Session& session, int64_t cost)
+bool WorldEnergy::MayPayStageEnergy(Session& session, int64_t cost)
 {
     EnergyRecord energy;
-    if (!EnergyAt(session.roleId, NowSeconds(), energy))
+    if (!EnergyAt(session.roleId, World::NowSeconds(), energy))
     {
         m_Replies.Refuse(session, kCodeNotAvailable, "the energy of the role " + std::to_string(session.roleId) + " cannot be read");
         return false;
@@ -81,9 +83,9 @@ bool World::MayPayStageEnergy(Session& session, int64_t cost)
     return true;
 }
 
-bool World::PayStageEnergy(int64_t roleId, int64_t cost)
+bool WorldEnergy::PayStageEnergy(int64_t roleId, int64_t cost)
 {
-    int64_t now = NowSeconds();
+    int64_t now = World::NowSeconds();
     EnergyRecord energy;
     if (!EnergyAt(roleId, now, energy) || energy.amount < cost)
         return false;
@@ -92,9 +94,9 @@ bool World::PayStageEnergy(int64_t roleId, int64_t cost)
     return m_Store.SaveEnergy(roleId, energy);
 }
 
-void World::SendEnergy(Session& to)
+void WorldEnergy::SendEnergy(Session& to)
 {
-    int64_t now = NowSeconds();
+    int64_t now = World::NowSeconds();
     EnergyRecord energy;
     if (!EnergyAt(to.roleId, now, energy))
         return LogWarningString("game server: the energy of the role " + std::to_string(to.roleId) + " cannot be read");
@@ -106,19 +108,19 @@ void World::SendEnergy(Session& to)
     SendReminders(to, energy, kEnergyCap, now);
 }
 
-void World::SendDayCounts(Session& to)
+void WorldEnergy::SendDayCounts(Session& to)
 {
     SocketStruct130 counts;
     SocketStruct103* bought = counts.add_field3();
     bought->set_field1(kEnergyPurchaseCount);
-    bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, Today())));
-    AddDailyRewardCounts(to.roleId, counts);
-    AddTimedTaskCount(to.roleId, counts);
-    AddGrowthCounts(to.roleId, counts);
+    bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, World::Today())));
+    m_World.AddDailyRewardCounts(to.roleId, counts);
+    m_World.AddTimedTaskCount(to.roleId, counts);
+    m_World.AddGrowthCounts(to.roleId, counts);
     m_Replies.Send(to, 10231, counts);
 }
 
-void World::TellEnergyRefills(int64_t now)
+void WorldEnergy::TellEnergyRefills(int64_t now)
 {
     for (Session* session : m_Sessions.Where([now](const Session& s) { return s.Playing() && s.energyCheckAt <= now; }))
     {
@@ -132,23 +134,6 @@ void World::TellEnergyRefills(int64_t now)
     }
 }
 
-void World::SendEntryRecords(Session& to)
-{
-    SendEnergy(to);
-    SendDayCounts(to);
-    SendChallengeCounts(to);
-    SendAchievementStates(to);
-    SendMail(to);
-    SendLevelRewardBits(to);
-    SendLevelPanelClaims(to);
-    SendTimedTask(to);
-    SendPurchaseCounts(to);
-    SendListedDayCount(to, m_Store.Quests(to.roleId));
-    RoleRecord role;
-    if (m_Store.LoadRole(to.roleId, role))
-        SendGiftStage(to, role);
-}
-
 void WorldEnergy::OnBuyEnergy(Request& r)
 {
     RoleRecord role;
@@ -157,7 +142,7 @@ void WorldEnergy::OnBuyEnergy(Request& r)
     std::string who = "the role " + std::to_string(role.id);
     int64_t now = World::NowSeconds();
     EnergyRecord energy;
-    if (!m_World.EnergyAt(role.id, now, energy))
+    if (!Use<RoleEnergy>().EnergyAt(role.id, now, energy))
         return Refuse(r.session, kCodeNotAvailable, "the energy of " + who + " cannot be read");
     if (energy.amount >= kEnergyCap)
         return Refuse(r.session, kCodeNotAvailable, who + " holds full energy");
@@ -175,9 +160,9 @@ void WorldEnergy::OnBuyEnergy(Request& r)
     if (!m_Store.SaveRole(role) || !m_Store.SaveEnergy(role.id, energy) ||
         !m_Store.AddClaim(role.id, kEnergyPurchaseClaim, 0, World::Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the energy refill cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
-    m_World.SendEnergy(r.session);
-    m_World.SendDayCounts(r.session);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
+    Use<RoleEnergy>().SendEnergy(r.session);
+    Use<RoleEnergy>().SendDayCounts(r.session);
 }
 
 } // namespace gameserver

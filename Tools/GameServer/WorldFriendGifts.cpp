@@ -4,6 +4,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -96,7 +97,7 @@ void WorldFriendGifts::OnFriendGiftTake(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no energy gift of the role " + std::to_string(other) + " waits");
     EnergyRecord energy;
     int64_t now = World::NowSeconds();
-    if (!m_World.EnergyAt(r.session.roleId, now, energy))
+    if (!Use<RoleEnergy>().EnergyAt(r.session.roleId, now, energy))
         return Refuse(r.session, kCodeNotAvailable, "the energy of the role " + std::to_string(r.session.roleId) + " cannot be read");
     // A gift may lift the energy over the cap, as a bought refill may not.
     energy.amount += kFriendGiftEnergy;
@@ -107,7 +108,7 @@ void WorldFriendGifts::OnFriendGiftTake(Request& r)
     taken.set_field1(other);
     taken.set_field2(kGiftTaken);
     Send(r.session, 11016, taken);
-    m_World.SendEnergy(r.session);
+    Use<RoleEnergy>().SendEnergy(r.session);
 }
 
 void World::ClearLapsedFriendGifts(int64_t now)

@@ -2,6 +2,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -43,7 +44,7 @@ void WorldFriendRewards::OnFriendRewardClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the friend reward " + std::to_string(row) + " was claimed already");
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_Store.AddClaim(role.id, kFriendRewardClaim, row, kOnce) || !m_World.ApplyRewards(role, {rule->reward}, changes) ||
+    if (!m_Store.AddClaim(role.id, kFriendRewardClaim, row, kOnce) || !Use<RoleBag>().ApplyRewards(role, {rule->reward}, changes) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the friend reward cannot be stored");
     m_World.SendRewarded(r.session, before, role, changes);

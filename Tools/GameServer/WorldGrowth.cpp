@@ -2,6 +2,8 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -105,9 +107,9 @@ void WorldGrowth::Commit(Request& r, const RoleRecord& before, const RoleRecord&
     if (!m_Store.SaveRole(role) || !m_Store.SaveGrowthBoard(role.id, board) ||
         (claim != 0 && !m_Store.AddClaim(role.id, claim, 0, World::Today())) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the growth board cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     if (claim != 0)
-        m_World.SendDayCounts(r.session);
+        Use<RoleEnergy>().SendDayCounts(r.session);
     S2CStructGrowthBoard answer;
     answer.set_field1(change);
     answer.set_field2(first);

@@ -5,6 +5,7 @@
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -21,7 +22,7 @@ constexpr int32_t kConsumableType = 101;
 
 } // namespace
 
-void World::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
+void WorldItems::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
 {
     for (const ItemRecord& m : moved)
     {
@@ -34,6 +35,7 @@ void World::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
 
 WorldItems::WorldItems(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<RoleBag>(*this);
     Answer(10208, "SocketStruct014", Needs::kRole, &WorldItems::OnUseItem);
     Answer(10209, "SocketStruct015", Needs::kRole, &WorldItems::OnUnequip);
     Answer(10210, "SocketStruct091", Needs::kRole, &WorldItems::OnSortBag);
@@ -82,8 +84,8 @@ void WorldItems::OnUseItem(Request& r)
                 return Refuse(r.session, kCodeNotAvailable, "the equipment cannot be stored");
         if (!transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the equipment cannot be stored");
-        m_World.SendMoves(r.session, moved);
-        m_World.SendWornAttributes(r);
+        Use<RoleBag>().SendMoves(r.session, moved);
+        Use<RoleBag>().SendWornAttributes(r);
         return;
     }
     if (!rule || rule->type != kConsumableType || BagOf(item.position) != kMainBag)
@@ -92,9 +94,9 @@ void WorldItems::OnUseItem(Request& r)
         return;
     }
     std::vector<ItemChange> changes;
-    if (!m_World.TakeItems(role, item.item, 1, changes) || !transaction.Commit())
+    if (!Use<RoleBag>().TakeItems(role, item.item, 1, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the item cannot be used up");
-    m_World.SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
 }
 
 void WorldItems::OnUnequip(Request& r)
@@ -108,7 +110,7 @@ void WorldItems::OnUnequip(Request& r)
         Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(uid) + " is not worn by the role");
         return;
     }
-    item.position = m_World.FreeMainSlot(role);
+    item.position = Use<RoleBag>().FreeMainSlot(role);
     if (item.position < 0)
     {
         Refuse(r.session, kCodeBagFull, "the main bag is full");
@@ -116,15 +118,15 @@ void WorldItems::OnUnequip(Request& r)
     }
     if (!m_Store.SaveItem(role, item) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the item cannot be stored");
-    m_World.SendMoves(r.session, {item});
-    m_World.SendWornAttributes(r);
+    Use<RoleBag>().SendMoves(r.session, {item});
+    Use<RoleBag>().SendWornAttributes(r);
 }
 
-void World::SendWornAttributes(Request& r)
+void WorldItems::SendWornAttributes(Request& r)
 {
     RoleRecord role;
-    if (m_Context.LoadPlayingRole(r, role))
-        SendAttributes(r.session, role);
+    if (LoadPlayingRole(r, role))
+        m_World.SendAttributes(r.session, role);
 }
 
 void WorldItems::OnSellItem(Request& r)
@@ -135,7 +137,7 @@ void WorldItems::OnSellItem(Request& r)
         return;
     Transaction transaction(m_Db);
     ItemRecord item;
-    if (!m_Store.FindItem(role.id, body.field1(), item) || !m_World.InHomeBag(item))
+    if (!m_Store.FindItem(role.id, body.field1(), item) || !Use<RoleBag>().InHomeBag(item))
     {
         Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(body.field1()) + " is not in the role's bag");
         return;
@@ -184,7 +186,7 @@ void WorldItems::OnSortBag(Request& r)
     std::vector<int32_t> counted;
     if (!m_World.CountActivity(role, ActivityEvent::kBagSorted, counted) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the bag cannot be stored");
-    m_World.SendMoves(r.session, moved);
+    Use<RoleBag>().SendMoves(r.session, moved);
     m_World.SendActivityTasks(r.session, counted);
 }
 

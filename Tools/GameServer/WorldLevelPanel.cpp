@@ -3,6 +3,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -58,7 +59,7 @@ void WorldLevelPanel::OnOpenLevelPanel(Request& r)
     role.diamonds -= kLevelPanelOpenPrice;
     if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kLevelPanelOpenedClaim, 0, 0) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the opened level panel rewards cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     m_World.SendLevelPanelState(r.session, kLevelPanelOpenedNow);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -161,6 +162,23 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
         m_Replies.Send(*to, 10706, states);
     }
     return true;
+}
+
+bool World::ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state)
+{
+    switch (c.type)
+    {
+    case -1: return true;
+    // The turn-in is the talk with the quest's giver.
+    case 10: return true;
+    case 1000: return role.level >= c.target;
+    case 4000: return m_Faces.Get<RoleBag>().HeldCount(role.id, c.target) >= c.subKey;
+    case 5000: return NowSeconds() - state.progress > c.target;
+    case QuestEvent::kPlaceReached:
+    case QuestEvent::kPair: return m_Store.QuestCount(role.id, QuestCounterOf(c.type, c.target, c.subKey)) > 0;
+    case QuestEvent::kMonstersDefeated: return m_Store.QuestCount(role.id, QuestCounterOf(c.type, c.target, c.subKey)) >= c.subKey;
+    default: return false;  // the kinds of progress no event of this server counts
+    }
 }
 
 } // namespace gameserver

@@ -3,6 +3,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -283,9 +284,9 @@ void WorldQuests::OnSubmitQuest(Request& r, bool listed, bool rewardList)
     RoleRecord before = role;
     std::vector<ItemChange> changes;
     for (const QuestCondition& condition : quest->conditions)
-        if (condition.type == kItemCondition && !m_World.TakeItems(role.id, condition.target, condition.subKey, changes))
+        if (condition.type == kItemCondition && !Use<RoleBag>().TakeItems(role.id, condition.target, condition.subKey, changes))
             return Refuse(r.session, kCodeMaterialsMissing, "the items of the quest cannot be taken");
-    if (!m_World.ApplyRewards(role, quest->rewards, changes))
+    if (!Use<RoleBag>().ApplyRewards(role, quest->rewards, changes))
     {
         Refuse(r.session, kCodeBagFull, "the rewards of the quest " + std::to_string(id) + " do not fit in the bag");
         return;

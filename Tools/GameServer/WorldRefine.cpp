@@ -6,6 +6,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/GameServer/TableLookup.h"
 #include "socket_struct.pb.h"
@@ -67,7 +68,7 @@ int32_t World::RefineMaterialHeld(int64_t role)
 {
     int32_t held = 0;
     for (const ItemRecord& item : m_Store.Items(role))
-        if (item.item == kRefineMaterial && InHomeBag(item))
+        if (item.item == kRefineMaterial && m_Faces.Get<RoleBag>().InHomeBag(item))
             held += item.count;
     return held;
 }
@@ -143,7 +144,7 @@ void WorldRefine::OnSetRefineStone(Request& r)
     ItemRecord equipment, stone;
     const ItemRule* equipmentRule = m_Store.FindItem(role, body.field1(), equipment) ? m_Tables.Item(equipment.item) : nullptr;
     const ItemRule* stoneRule = m_Store.FindItem(role, body.field3(), stone) ? m_Tables.Item(stone.item) : nullptr;
-    if (!equipmentRule || equipmentRule->equipSlot < 0 || !stoneRule || stoneRule->type != kStoneType || !m_World.InHomeBag(stone))
+    if (!equipmentRule || equipmentRule->equipSlot < 0 || !stoneRule || stoneRule->type != kStoneType || !Use<RoleBag>().InHomeBag(stone))
     {
         Refuse(r.session, kCodeItemNotOwned, "no worn item " + std::to_string(body.field1()) + " and refine stone " +
                                                  std::to_string(body.field3()) + " of the role");
@@ -184,9 +185,9 @@ void WorldRefine::OnSetRefineStone(Request& r)
         return;
     }
     std::vector<ItemChange> changes;
-    if (!m_World.TakeItems(role, stone.item, 1, changes) || !m_Store.SaveRefineSlot(equipment.id, slot) || !transaction.Commit())
+    if (!Use<RoleBag>().TakeItems(role, stone.item, 1, changes) || !m_Store.SaveRefineSlot(equipment.id, slot) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the refine stone cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     SendRefineSlot(r.session, 10906, equipment);
 }
 
@@ -199,14 +200,14 @@ void WorldRefine::OnTakeRefineStone(Request& r)
     if (!FindRefined(r, body.field1(), body.field2(), equipment, slot))
         return;
     std::vector<ItemChange> changes;
-    if (!m_World.GiveItems(r.session.roleId, slot.stone, 1, changes))
+    if (!Use<RoleBag>().GiveItems(r.session.roleId, slot.stone, 1, changes))
     {
         Refuse(r.session, kCodeBagFull, "the refine stone does not fit in the bag");
         return;
     }
     if (!m_Store.ClearRefineSlot(equipment.id, slot.slot) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the refine slot cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     SocketStruct051 taken;
     taken.set_field1(equipment.id);
     taken.set_field2(slot.slot);
@@ -278,7 +279,7 @@ void WorldRefine::OnReroll(Request& r)
         role.gold -= price.gold;
         if (!material)
             role.diamonds -= price.diamonds;
-        else if (!m_World.TakeItems(role.id, kRefineMaterial, price.material, changes))
+        else if (!Use<RoleBag>().TakeItems(role.id, kRefineMaterial, price.material, changes))
             return Refuse(r.session, kCodeNotAvailable, "the refine material cannot be used up");
     }
     for (RefineLine& line : slot.lines)

@@ -4,6 +4,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -115,7 +116,7 @@ void WorldResourcePurchase::OnResourcePurchase(Request& r, int32_t kind)
     else
         answer.set_field8(count);
     Send(r.session, kind == kGoldPurchase ? kGoldPurchaseId : kDiamondPurchaseId, answer);
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
 }
 
 } // namespace gameserver

@@ -6,6 +6,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -46,7 +47,7 @@ bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& 
 {
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!ApplyRewards(role, rewards, changes))
+    if (!m_Faces.Get<RoleBag>().ApplyRewards(role, rewards, changes))
     {
         m_Replies.Refuse(r.session, kCodeBagFull,
                          "the rewards of claim " + std::to_string(kind) + "/" + std::to_string(key) + " do not fit in the bag");
@@ -129,7 +130,7 @@ int32_t World::AchievementProgress(const RoleRecord& role, const QuestCondition&
     int64_t progress = c.count;
     if (!AchievementReached(role, c))
         progress = c.type == 1000 ? role.level
-                   : c.type == 4000 ? HeldCount(role.id, c.target)
+                   : c.type == 4000 ? m_Faces.Get<RoleBag>().HeldCount(role.id, c.target)
                    : IsCountedQuestKind(c.type) ? m_Store.QuestCount(role.id, LifetimeCounterOf(c.type, c.target, c.subKey))
                                                 : 0;
     return static_cast<int32_t>(std::min<int64_t>(progress, c.count));
@@ -262,7 +263,7 @@ void WorldRewards::OnTimedRewardsClaim(Request& r)
             return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
     }
     std::vector<ItemChange> changes;
-    if (!m_World.ApplyRewards(role, rewards, changes))
+    if (!Use<RoleBag>().ApplyRewards(role, rewards, changes))
     {
         Refuse(r.session, kCodeBagFull, "the timed rewards do not fit in the bag");
         return;

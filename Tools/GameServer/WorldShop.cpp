@@ -4,6 +4,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -69,7 +70,7 @@ bool World::PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price
         return false;
     }
     balance -= price;
-    if (!GiveItems(role.id, item, 1, changes))
+    if (!m_Faces.Get<RoleBag>().GiveItems(role.id, item, 1, changes))
     {
         m_Replies.Refuse(r.session, kCodeBagFull, which + " do not fit in the main bag");
         return false;

@@ -4,6 +4,8 @@
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/RoleNameRules.h"
 #include "Tools/GameServer/ServerList.h"
 #include "Tools/GameServer/Session.h"
@@ -228,7 +230,7 @@ void WorldSignIn::OnCreateRole(Request& r)
     bool stored = m_Store.CreateRole(role, World::NowSeconds());
     std::vector<ItemChange> kit;
     for (const auto& entry : kFirstKit)
-        stored = stored && m_World.GiveItems(role.id, entry.item, entry.count, kit);
+        stored = stored && Use<RoleBag>().GiveItems(role.id, entry.item, entry.count, kit);
     for (int32_t item : kWelcomeParcel)
         stored = stored && m_Store.AddStorageReward(role.id, item);
     if (!stored || !m_World.GiveFirstQuests(role) || !transaction.Commit())
@@ -307,7 +309,7 @@ void WorldSignIn::OnEnterGame(Request& r)
     Send(r.session, 10124, SocketStruct092());
     Send(r.session, 10110, reply);
     m_World.SendBagCells(r.session, role.id);
-    m_World.SendEntryRecords(r.session);
+    SendEntryRecords(r.session);
     m_World.SendAttributes(r.session, role);
     m_World.SendRefineStock(r.session);
     m_World.TellFriends(role.id, &r.session);
@@ -468,6 +470,23 @@ void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     out.set_field22("");
     m_World.FillLevelPanelUnlocks(role, out);
     m_World.FillCopyProgress(role, out);
+}
+
+void WorldSignIn::SendEntryRecords(Session& to)
+{
+    Use<RoleEnergy>().SendEnergy(to);
+    Use<RoleEnergy>().SendDayCounts(to);
+    m_World.SendChallengeCounts(to);
+    m_World.SendAchievementStates(to);
+    m_World.SendMail(to);
+    m_World.SendLevelRewardBits(to);
+    m_World.SendLevelPanelClaims(to);
+    m_World.SendTimedTask(to);
+    m_World.SendPurchaseCounts(to);
+    m_World.SendListedDayCount(to, m_Store.Quests(to.roleId));
+    RoleRecord role;
+    if (m_Store.LoadRole(to.roleId, role))
+        m_World.SendGiftStage(to, role);
 }
 
 } // namespace gameserver

@@ -37,6 +37,8 @@ private:
     void OnServerList(Request& r);
     void OnDeveloperCommand(Request& r);
     void BuildSnapshot(const RoleRecord& role, socket_struct::SocketStruct204& out);
+
+    void SendEntryRecords(Session& to);
 };
 
 } // namespace gameserver

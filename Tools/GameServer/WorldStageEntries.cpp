@@ -4,6 +4,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -74,7 +75,7 @@ void WorldStageEntries::OnBuyEntries(Request& r)
     Transaction transaction(m_Db);
     if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kStagePurchaseClaim, id, World::Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the purchase of the entries of " + stage + " cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     SocketStruct255 record;
     m_World.AddStageRecord(role.id, *copy, record);
     Send(r.session, 10612, record);

@@ -6,6 +6,7 @@
 #include "Tools/GameServer/BattleCheck.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -198,7 +199,7 @@ void WorldStageWalk::OnStageWalkBuy(Request& r)
     Transaction transaction(m_Db);
     if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kWalkPurchaseClaim, 0, World::Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk actions cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     Send(r.session, 11706, SocketStruct092());
     SendStageWalk(r.session, walk);
 }

@@ -3,6 +3,7 @@
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -63,7 +64,7 @@ void WorldStorage::OnMoveItem(Request& r)
             return Refuse(r.session, kCodeNotAvailable, "the storage cannot be stored");
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the storage cannot be stored");
-    m_World.SendMoves(r.session, moved);
+    Use<RoleBag>().SendMoves(r.session, moved);
 }
 
 } // namespace gameserver

@@ -2,6 +2,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -56,7 +57,7 @@ void WorldStorageRewards::OnTakeStorageReward(Request& r)
     SocketStruct062 answer;
     m_World.FillStorageChest(role, *answer.mutable_field1());
     answer.set_field2(code);
-    m_World.SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     Send(r.session, 10304, answer);
 }
 
@@ -65,7 +66,7 @@ int32_t WorldStorageRewards::TakeStorageRewards(int64_t roleId, const std::vecto
     Transaction transaction(m_Db);
     for (const StorageRewardRecord& reward : taken)
     {
-        if (!m_World.GiveItems(roleId, reward.item, 1, changes))
+        if (!Use<RoleBag>().GiveItems(roleId, reward.item, 1, changes))
         {
             changes.clear();
             return kCodeBagFull;

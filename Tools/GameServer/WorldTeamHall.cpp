@@ -6,6 +6,7 @@
 #include "Tools/GameServer/BattleCheck.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -123,7 +124,7 @@ void WorldTeamHall::OnTeamRoomList(Request& r)
 
 bool WorldTeamHall::MayEnterTeamRoom(Session& session)
 {
-    if (m_World.FreeMainSlot(session.roleId) < 0)
+    if (Use<RoleBag>().FreeMainSlot(session.roleId) < 0)
     {
         Refuse(session, kCodeBagFull, "the role " + std::to_string(session.roleId) + " has no free bag slot for the team reward");
         return false;
@@ -547,7 +548,7 @@ void WorldTeamHall::OnTeamBuyAttempt(Request& r)
     Transaction transaction(m_Db);
     if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTeamPurchaseClaim, 0, World::Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the team attempt cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     SendTeamCounts(r.session);
     SocketStruct092 attempts;
     attempts.set_field1(TeamAttemptsLeft(role.id));

@@ -5,6 +5,8 @@
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -149,8 +151,8 @@ void WorldTimedTasks::OnTimedTaskClaim(Request& r)
         !m_Store.SaveTimedTaskStart(role.id, next) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the timed task claim of " + who + " cannot be stored");
     // The day's count goes first: the client tells the tasks left when it hears of the claim.
-    m_World.SendRoleValues(r.session, before, role);
-    m_World.SendDayCounts(r.session);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
+    Use<RoleEnergy>().SendDayCounts(r.session);
     m_World.SendTimedTaskValue(r.session, 20411, gold);
     m_World.TellTimedTask(r.session, next, now);
 }

@@ -4,6 +4,7 @@
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -21,7 +22,7 @@ constexpr int32_t kSystemChannel = 0;
 
 void World::Tick(int64_t now)
 {
-    TellEnergyRefills(now);
+    m_Faces.Get<RoleEnergy>().TellEnergyRefills(now);
     TellTimedTaskProgress(now);
     ClearLapsedFriendGifts(now);
     AdvanceWars(now);

@@ -3,6 +3,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -71,14 +72,14 @@ void World::Train(Request& r)
         return m_Replies.Refuse(r.session, kCodeNotAvailable, "the role's training is at its last stage " + std::to_string(training.stage));
     Transaction transaction(m_Db);
     std::vector<ItemChange> changes;
-    if (!TakeItems(r.session.roleId, stage->costItem, stage->costAmount, changes))
+    if (!m_Faces.Get<RoleBag>().TakeItems(r.session.roleId, stage->costItem, stage->costAmount, changes))
         return m_Replies.Refuse(r.session, kCodeMaterialsMissing, "a training of the stage " + std::to_string(stage->id) + " costs " +
                                                              std::to_string(stage->costAmount) + " of the item " +
                                                              std::to_string(stage->costItem));
     training.points += stage->pointsPerTraining;
     if (!m_Store.SaveTraining(r.session.roleId, training) || !transaction.Commit())
         return m_Replies.Refuse(r.session, kCodeNotAvailable, "the training cannot be stored");
-    SendItemChanges(r.session, changes);
+    m_Faces.Get<RoleBag>().SendItemChanges(r.session, changes);
     m_Replies.Send(r.session, 12703, NumberMessage(kPointsGained));
 }
 

@@ -7,6 +7,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -125,7 +126,7 @@ void WorldUnionDraw::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& 
         if (seat == winner)
         {
             AddGold(result, draw.gold);
-            m_World.SendRoleValues(*to, before, role);
+            Use<RoleBag>().SendRoleValues(*to, before, role);
             Send(*to, 10419, World::LongMessage(member.contribution));
         }
         Send(*to, 10421, result);

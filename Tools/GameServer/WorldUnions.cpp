@@ -2,6 +2,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleNameRules.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -141,7 +142,7 @@ void WorldUnions::OnUnionCreate(Request& r)
         !m_Store.DropApplications(role.id) || !m_Store.SaveRole(role) || !m_Store.LoadUnion(record.id, record) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     S2CStructUnionCreated created;
     m_World.FillUnion(record, true, *created.mutable_field1());
     m_World.SendUnionSkills(r.session);
@@ -431,7 +432,7 @@ void WorldUnions::OnUnionDonate(Request& r)
     Transaction transaction(m_Db);
     if (!m_Store.SaveRole(role) || !m_Store.SaveUnionMember(self) || !m_Store.SaveUnion(record) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the donation cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     Send(r.session, 10419, World::LongMessage(self.contribution));
     Send(r.session, 10420, World::LongMessage(self.points));
     m_World.TellUnion(record.id, 10418, World::LongMessage(record.funds));
@@ -483,11 +484,11 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
         return Refuse(r.session, kCodeShortContribution, "the goods cost more contribution points than the member has");
     self.points -= goods->price;
     std::vector<ItemChange> changes;
-    if (!m_World.GiveItems(role.id, goods->item, goods->count, changes))
+    if (!Use<RoleBag>().GiveItems(role.id, goods->item, goods->count, changes))
         return Refuse(r.session, kCodeBagFull, "the goods do not fit in the bag");
     if (!m_Store.SaveUnionMember(self) || !m_Store.AddClaim(self.role, kExchangeClaim, goods->id, today) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the exchange cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     Send(r.session, 10420, World::LongMessage(self.points));
     StructItemCount bought;
     bought.set_field1(goods->item);

@@ -2,6 +2,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -71,7 +72,7 @@ void WorldUpgrades::OnUpgradeEntry(Request& r)
     ++upgrade.level;
     if (!m_Store.SaveRole(role) || !m_Store.SaveUpgrade(role.id, entry, upgrade) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the upgrade cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     Send(r.session, kEntryRaised, EntryMessage(entry, upgrade));
     Send(r.session, kEntryChanged, EntryMessage(entry, upgrade));
 }

@@ -23,6 +23,7 @@
 #include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/GameTables.h"
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/SignInLimits.h"
 #include "Tools/GameServer/UnionWarFields.h"
 #include "Tools/GameServer/WorldContext.h"
@@ -209,14 +210,7 @@ public:
         bool create = false;
     };
 
-    // A role that goes for good leaves its union: a leader's office passes to the first of the
-    // other members (by position, then contribution); a union left empty is dissolved. In the
-    // caller's transaction; TellSuccession tells the members online after it.
-    struct UnionSuccession
-    {
-        int64_t unionId = 0;
-        int64_t heir = 0;
-    };
+    using UnionSuccession = gameserver::UnionSuccession;
 
     // Sign-in and roles.
     // The account is signed in: its token stored (committing the transaction) and the replies sent.
@@ -360,19 +354,6 @@ public:
     int32_t EventEntryState(const RoleRecord& role, const EventActivity& activity, const EventEntry& entry);
     static void FillReward(const Reward& reward, socket_struct::StructReward& out);
 
-    // Unions.
-    void SendUnionInfo(Session& to, bool evenWithout);
-    // The requesting role's union and its member record; refused (false) when it has none.
-    bool LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self);
-    void FillUnion(const UnionRecord& record, bool withMembers, socket_struct::SocketStruct120& out);
-    void FillUnionMember(const UnionMemberRecord& member, socket_struct::StructTradeUnionMember& out);
-    std::vector<Session*> OnlineMembers(int64_t unionId);
-    void TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body);
-    bool LeaveUnionForGood(int64_t roleId, UnionSuccession& succession);
-    void TellSuccession(int64_t roleId, const UnionSuccession& succession);
-    // A message of one 64-bit value.
-    static socket_struct::SocketStruct084 LongMessage(int64_t value);
-
     // Union skills (WorldUnionSkills.cpp): the union's skill ids, a member's level of one, and an
     // upgrade for contribution.
     void SendUnionSkills(Session& to);
@@ -413,9 +394,6 @@ public:
     bool ReleaseQuestCounters(int64_t roleId, const QuestRule& quest);
     static void FillQuestCounter(const QuestCounter& counter, socket_struct::SocketStruct100& out);
 
-    // Copies and their battles.
-    void FillCopyProgress(const RoleRecord& role, socket_struct::SocketStruct204& out);
-    bool CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const;
     // A stage's entries of the day (a copy is entered as its stage): the privilege's entries, and as
     // many again for each purchase, less those used.
     struct StageEntries
@@ -428,19 +406,6 @@ public:
     // entries bought), of every stage or of one.
     void FillStageRecords(int64_t roleId, socket_struct::SocketStruct255& out);
     void AddStageRecord(int64_t roleId, const CopyRule& copy, socket_struct::SocketStruct255& out);
-    // The copy's win rewards with a server-side drop draw.
-    std::vector<Reward> CopyRewards(const CopyRule& copy);
-    // Applies and stores the rewards (in the caller's transaction); the reply lists them (10602).
-    bool GrantRewards(RoleRecord& role, const std::vector<Reward>& rewards, socket_struct::SocketStruct293& reply,
-                      std::vector<ItemChange>& changes);
-    // After the commit: the role's changed values and items.
-    void SendRewarded(Session& to, const RoleRecord& before, const RoleRecord& after, const std::vector<ItemChange>& changes);
-    // The battle the session fights, settled with the outcome; false when none is open.
-    bool SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome outcome, BattleRecord& battle);
-    // The playing role and its open battle of the kind that it reports; false (refused) without them.
-    bool LoadReportingRole(Request& r, BattleKind kind, const std::string& battleName, RoleRecord& role, BattleRecord& battle);
-    // The role's open battle is lost and its room left (it leaves the game or the connection).
-    void LeaveBattles(Session& session);
 
     // The dungeon rooms' battles.
     // The host left a battle not yet decided: the members still fighting hear it cannot go on.

@@ -1,6 +1,7 @@
 #include "Tools/GameServer/WorldActivity.h"
 
 #include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -61,7 +62,7 @@ void WorldActivity::OnDailyReward(Request& r)
     if (!m_Store.SetDailyRewardState(role.id, claimed + 1, today) || !m_Store.SaveRole(role) ||
         !m_World.CountActivity(role.id, ActivityEvent::kDayRewardClaimed, counted) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the daily reward cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 11004, NumberMessage(due));
     Use<RoleEnergy>().SendDayCounts(r.session);
     m_World.SendActivityTasks(r.session, counted);
@@ -216,7 +217,7 @@ void WorldActivity::OnActivityMilestoneClaim(Request& r)
         return Refuse(r.session, kCodeBagFull, "the milestone's rewards do not fit in the bag");
     if (!m_Store.AddClaim(role.id, kMilestoneClaim, id, today) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the milestone claim cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 11602, NumberMessage(id));
 }
 

@@ -4,6 +4,7 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/RoleStrength.h"
 #include "Tools/GameServer/NumberMessage.h"
@@ -110,7 +111,7 @@ void WorldChallenges::OnChallengeStart(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no opponent " + std::to_string(id) + " on the role's server");
     if (m_World.ChallengeAttemptsLeft(r.session.roleId) == 0)
         return Refuse(r.session, kCodeNoEntriesLeft, "the role " + std::to_string(r.session.roleId) + " has no challenges left today");
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     Transaction transaction(m_Db);
     BattleRecord battle;
     battle.role = r.session.roleId;
@@ -166,16 +167,16 @@ void WorldChallenges::OnChallengeResult(Request& r)
     }
     ChallengeLogEntry entry{World::NowSeconds(), outcome == BattleOutcome::kRewarded, opponentName,
                             outcome == BattleOutcome::kRewarded ? kWinHonour : 0};
-    if (!m_World.SettleOpenBattle(r.session, BattleKind::kChallenge, outcome, battle) ||
+    if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kChallenge, outcome, battle) ||
         (outcome != BattleOutcome::kRefused && !m_Battles.AddChallengeLog(role.id, entry)) ||
-        !m_World.GrantRewards(role, rewards, granted, changes) || !transaction.Commit())
+        !Use<CopyBattles>().GrantRewards(role, rewards, granted, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the challenge's end cannot be stored");
     if (refused)
     {
         LogWarningString("game server: " + who + ": the challenge of " + opponentName + " is refused: " + implausible);
         return Refuse(r.session, kCodeResultRefused, who + ": " + implausible);
     }
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     S2CStructPvaiEnd end;
     end.set_field1(entry.won ? kChallengeWon : kChallengeLost);
     end.set_field2(opponentName);

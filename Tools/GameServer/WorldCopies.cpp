@@ -38,15 +38,16 @@ std::string Joined(const std::vector<int32_t>& numbers)
 
 } // namespace
 
-WorldCopies::WorldCopies(WorldContext& context, World& world, BattleStore& battles)
-    : WorldFamily(context, world), m_Battles(battles)
+WorldCopies::WorldCopies(WorldContext& context, World& world, BattleStore& battles, std::mt19937& draws)
+    : WorldFamily(context, world), m_Battles(battles), m_Draws(draws)
 {
+    Offer<CopyBattles>(*this);
     Answer(10601, "SocketStruct091", Needs::kRole, &WorldCopies::OnEnterStage);
     Answer(10602, "SocketStruct009", Needs::kRole, &WorldCopies::OnStageResult);
     Answer(10603, "SocketStruct091", Needs::kRole, &WorldCopies::OnRevive);
 }
 
-bool World::CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const
+bool WorldCopies::CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const
 {
     if (passed.count(copy.id))
         return true;
@@ -66,7 +67,7 @@ bool World::CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& c
     return !listed && copy.after <= 0;
 }
 
-void World::FillCopyProgress(const RoleRecord& role, SocketStruct204& out)
+void WorldCopies::FillCopyProgress(const RoleRecord& role, SocketStruct204& out)
 {
     std::map<int32_t, int32_t> passed = m_Battles.CopyStars(role.id);
     for (const auto& entry : passed)
@@ -97,7 +98,7 @@ bool WorldCopies::MayEnterCopy(Session& session, const RoleRecord& role, const C
         Refuse(session, kCodeStageLevel, copyName + " needs level " + std::to_string(copy.level));
         return false;
     }
-    if (!m_World.CopyOpen(m_Battles.CopyStars(role.id), copy))
+    if (!Use<CopyBattles>().CopyOpen(m_Battles.CopyStars(role.id), copy))
     {
         Refuse(session, kCodeStageLocked, copyName + " is not open for the role " + std::to_string(role.id));
         return false;
@@ -143,7 +144,7 @@ void WorldCopies::OnEnterStage(Request& r)
     Send(r.session, 11111, NumberMessage(id));
 }
 
-std::vector<Reward> World::CopyRewards(const CopyRule& copy)
+std::vector<Reward> WorldCopies::CopyRewards(const CopyRule& copy)
 {
     std::vector<Reward> rewards;
     Reward gold;
@@ -168,10 +169,10 @@ std::vector<Reward> World::CopyRewards(const CopyRule& copy)
     return rewards;
 }
 
-bool World::GrantRewards(RoleRecord& role, const std::vector<Reward>& rewards, SocketStruct293& reply,
+bool WorldCopies::GrantRewards(RoleRecord& role, const std::vector<Reward>& rewards, SocketStruct293& reply,
                          std::vector<ItemChange>& changes)
 {
-    if (!m_Faces.Get<RoleBag>().ApplyRewards(role, rewards, changes) || !m_Store.SaveRole(role))
+    if (!Use<RoleBag>().ApplyRewards(role, rewards, changes) || !m_Store.SaveRole(role))
         return false;
     for (const Reward& reward : rewards)
     {
@@ -186,13 +187,13 @@ bool World::GrantRewards(RoleRecord& role, const std::vector<Reward>& rewards, S
     return true;
 }
 
-void World::SendRewarded(Session& to, const RoleRecord& before, const RoleRecord& after, const std::vector<ItemChange>& changes)
+void WorldCopies::SendRewarded(Session& to, const RoleRecord& before, const RoleRecord& after, const std::vector<ItemChange>& changes)
 {
-    m_Faces.Get<RoleBag>().SendItemChanges(to, changes);
-    m_Faces.Get<RoleBag>().SendRoleValues(to, before, after);
+    Use<RoleBag>().SendItemChanges(to, changes);
+    Use<RoleBag>().SendRoleValues(to, before, after);
 }
 
-bool World::SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome outcome, BattleRecord& battle)
+bool WorldCopies::SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome outcome, BattleRecord& battle)
 {
     if (session.battleId == 0 || !m_Battles.FindBattle(session.battleId, battle) || battle.kind != kind ||
         battle.outcome != BattleOutcome::kOpen || !m_Battles.SettleBattle(battle.id, outcome))
@@ -201,9 +202,9 @@ bool World::SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome ou
     return true;
 }
 
-bool World::LoadReportingRole(Request& r, BattleKind kind, const std::string& battleName, RoleRecord& role, BattleRecord& battle)
+bool WorldCopies::LoadReportingRole(Request& r, BattleKind kind, const std::string& battleName, RoleRecord& role, BattleRecord& battle)
 {
-    if (!m_Context.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return false;
     if (r.session.battleId != 0 && m_Battles.FindBattle(r.session.battleId, battle) && battle.kind == kind)
         return true;
@@ -244,7 +245,7 @@ void WorldCopies::OnStageResult(Request& r)
     if (!result.won || !implausible.empty())
     {
         BattleOutcome outcome = result.won ? BattleOutcome::kRefused : BattleOutcome::kLost;
-        if (!m_World.SettleOpenBattle(r.session, BattleKind::kStage, outcome, battle) || !transaction.Commit())
+        if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kStage, outcome, battle) || !transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the battle's end cannot be stored");
         if (result.won)
         {
@@ -258,11 +259,11 @@ void WorldCopies::OnStageResult(Request& r)
     SocketStruct293 reply;
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_World.SettleOpenBattle(r.session, BattleKind::kStage, BattleOutcome::kRewarded, battle) ||
-        !m_Battles.PassCopy(role.id, copy->id, result.stars) || !m_World.GrantRewards(role, m_World.CopyRewards(*copy), reply, changes) ||
+    if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kStage, BattleOutcome::kRewarded, battle) ||
+        !m_Battles.PassCopy(role.id, copy->id, result.stars) || !Use<CopyBattles>().GrantRewards(role, Use<CopyBattles>().CopyRewards(*copy), reply, changes) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the copy's rewards cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     reply.mutable_field5()->set_field1(copy->id);
     reply.mutable_field5()->set_field2(result.stars);
     Send(r.session, 10602, reply);
@@ -305,10 +306,10 @@ void WorldCopies::OnRevive(Request& r)
     Send(r.session, 10603, NumberMessage(battle.revives + 1));
 }
 
-void World::LeaveBattles(Session& session)
+void WorldCopies::LeaveBattles(Session& session)
 {
-    LeaveRoom(session);
-    LeaveWarField(session);
+    m_World.LeaveRoom(session);
+    m_World.LeaveWarField(session);
     if (session.Playing() && session.battleId != 0)
         m_Battles.AbandonBattles(session.roleId);
     session.battleId = 0;

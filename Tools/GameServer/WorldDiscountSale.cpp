@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -89,7 +90,7 @@ void WorldDiscountSale::OnDiscountBuy(Request& r)
                   (goods->total == kNoLimit || m_Store.AddClaim(role.id, kDiscountTotalClaim, key, 0));
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the discount purchase cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 12221, NumberMessage(id));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -102,7 +103,7 @@ void WorldDraw::OnDrawCards(Request& r)
     result.set_field2(static_cast<int32_t>(cards.size()));
     if (!m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the draw cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 12502, result);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -66,7 +67,7 @@ void World::OnDuelLoaded(Request& r)
             m_Replies.SendFrame(*duellist, kDuelStartId, std::string());
 }
 
-void World::OnDuelLeave(Request& r) { LeaveBattles(r.session); }
+void World::OnDuelLeave(Request& r) { m_Faces.Get<CopyBattles>().LeaveBattles(r.session); }
 
 WorldDuels::WorldDuels(WorldContext& context, World& world, serverkit::Transcript* const& transcript)
     : WorldFamily(context, world), m_Transcript(transcript)
@@ -156,7 +157,7 @@ bool World::CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver)
         honour.amount = land->honour;
         rewards.push_back(honour);
     }
-    if (!GrantRewards(role, rewards, granted, changes))
+    if (!m_Faces.Get<CopyBattles>().GrantRewards(role, rewards, granted, changes))
         return false;
     UnionMemberRecord member;
     if (m_Store.UnionOf(winner, &member) != 0)
@@ -177,7 +178,7 @@ bool World::CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver)
         if (duellist->roleId == winner)
         {
             *closed.mutable_field2() = granted.field1();
-            SendRewarded(*duellist, before, role, changes);
+            m_Faces.Get<CopyBattles>().SendRewarded(*duellist, before, role, changes);
         }
         m_Replies.Send(*duellist, kDuelClosedId, closed);
     }

@@ -53,7 +53,7 @@ std::vector<std::unique_ptr<WorldFamily>> MakeWorldFamilies(WorldContext& contex
     families.push_back(std::make_unique<WorldBagCells>(context, world));
     families.push_back(std::make_unique<WorldBonuses>(context, world));
     families.push_back(std::make_unique<WorldChallenges>(context, world, state.battles));
-    families.push_back(std::make_unique<WorldCopies>(context, world, state.battles));
+    families.push_back(std::make_unique<WorldCopies>(context, world, state.battles, state.draws));
     families.push_back(std::make_unique<WorldDiscountSale>(context, world));
     families.push_back(std::make_unique<WorldDraw>(context, world, state.draws));
     families.push_back(std::make_unique<WorldDuels>(context, world, state.transcript));

@@ -5,6 +5,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleEnergy.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -128,7 +129,7 @@ void World::ClearLapsedFriendGifts(int64_t now)
             if (entry.state != kFriendsState || !ClaimKey(entry.id, friendKey))
                 continue;
             if (m_Store.Claims(session->roleId, kFriendGiftSentClaim, friendKey, before) > 0)
-                m_Replies.Send(*session, 11018, LongMessage(entry.id));
+                m_Replies.Send(*session, 11018, RoleUnion::LongMessage(entry.id));
             if (m_Store.Claims(entry.id, kFriendGiftSentClaim, roleKey, before) > 0 &&
                 m_Store.Claims(session->roleId, kFriendGiftTakenClaim, friendKey, before) == 0)
             {

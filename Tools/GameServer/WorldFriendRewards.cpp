@@ -1,8 +1,10 @@
 #include "Tools/GameServer/WorldFriendRewards.h"
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -47,15 +49,15 @@ void WorldFriendRewards::OnFriendRewardClaim(Request& r)
     if (!m_Store.AddClaim(role.id, kFriendRewardClaim, row, kOnce) || !Use<RoleBag>().ApplyRewards(role, {rule->reward}, changes) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the friend reward cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
-    Send(r.session, 11011, World::LongMessage(row));
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
+    Send(r.session, 11011, RoleUnion::LongMessage(row));
 }
 
 void World::SendClaimedFriendRewards(Session& to)
 {
     for (const auto& row : m_Tables.FriendRewards())
         if (m_Store.Claims(to.roleId, kFriendRewardClaim, row.first, kOnce) > 0)
-            m_Replies.Send(to, 11011, LongMessage(row.first));
+            m_Replies.Send(to, 11011, RoleUnion::LongMessage(row.first));
 }
 
 } // namespace gameserver

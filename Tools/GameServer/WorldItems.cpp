@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
@@ -156,7 +157,7 @@ void WorldItems::OnSellItem(Request& r)
     bool stored = item.count == 0 ? m_Store.DeleteItem(role.id, item.id) : m_Store.SaveItem(role.id, item);
     if (!stored || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sale cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
 }
 
 void WorldItems::OnSortBag(Request& r)

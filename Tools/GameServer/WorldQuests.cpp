@@ -1,5 +1,6 @@
 #include "Tools/GameServer/WorldQuests.h"
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -295,7 +296,7 @@ void WorldQuests::OnSubmitQuest(Request& r, bool listed, bool rewardList)
     if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, World::Today()}) || !m_World.ReleaseQuestCounters(role.id, *quest) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     if (listed)
         m_World.SendListedDayCount(r.session, m_Store.Quests(role.id));
     Send(r.session, listed ? 10703 : 10702, NumberMessage(id));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -288,7 +289,7 @@ void WorldRefine::OnReroll(Request& r)
     if (!m_Store.SaveRefineSlot(equipment.id, slot) || !m_Store.SetRerolls(role.id, today, rerolls + 1) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the reroll cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     if (!changes.empty())
     {
         Send(r.session, 10901, NumberMessage(m_World.RefineMaterialHeld(role.id)));

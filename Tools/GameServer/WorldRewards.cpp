@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -58,7 +59,7 @@ bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& 
         m_Replies.Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
         return false;
     }
-    SendRewarded(r.session, before, role, changes);
+    m_Faces.Get<CopyBattles>().SendRewarded(r.session, before, role, changes);
     return true;
 }
 
@@ -270,7 +271,7 @@ void WorldRewards::OnTimedRewardsClaim(Request& r)
     }
     if (!m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 11804, NumberMessage(static_cast<int32_t>(due.size())));
     Send(r.session, 11803, claimed);
     SendTimedRewardProgress(r.session, now);

@@ -4,6 +4,7 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -153,7 +154,7 @@ void WorldRoomBattle::OnRoomResult(Request& r)
         return;
     RoleRecord role;
     BattleRecord battle;
-    if (!m_World.LoadReportingRole(r, BattleKind::kRoom, "a room battle", role, battle))
+    if (!Use<CopyBattles>().LoadReportingRole(r, BattleKind::kRoom, "a room battle", role, battle))
         return;
     std::string who = "the role " + std::to_string(role.id);
     const DungeonRule* dungeon = m_Tables.Battles().Dungeon(battle.stage);
@@ -173,7 +174,7 @@ void WorldRoomBattle::OnRoomResult(Request& r)
     Transaction transaction(m_Db);
     if (!won || !implausible.empty())
     {
-        if (!m_World.SettleOpenBattle(r.session, BattleKind::kRoom, won ? BattleOutcome::kRefused : BattleOutcome::kLost, battle) ||
+        if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kRoom, won ? BattleOutcome::kRefused : BattleOutcome::kLost, battle) ||
             !transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the battle's end cannot be stored");
         m_World.EndRoomBattleWhenSettled(*room);
@@ -198,11 +199,11 @@ void WorldRoomBattle::OnRoomResult(Request& r)
     SocketStruct293 reply;
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_World.SettleOpenBattle(r.session, BattleKind::kRoom, BattleOutcome::kRewarded, battle) ||
-        !m_World.GrantRewards(role, rewards, reply, changes) || !transaction.Commit())
+    if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kRoom, BattleOutcome::kRewarded, battle) ||
+        !Use<CopyBattles>().GrantRewards(role, rewards, reply, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the room's rewards cannot be stored");
     m_World.EndRoomBattleWhenSettled(*room);
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 10602, reply);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -108,7 +109,7 @@ void WorldRooms::OnRoomCreate(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no team dungeon " + std::to_string(id));
     if (r.session.roleLevel < dungeon->level)
         return Refuse(r.session, kCodeStageLevel, "the dungeon " + std::to_string(id) + " needs level " + std::to_string(dungeon->level));
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     DungeonRoom& room = m_Rooms.Create(id, r.session.roleId);
     r.session.roomId = room.id;
     S2CStructPveRoomCreate created;
@@ -151,7 +152,7 @@ void WorldRooms::OnRoomJoin(Request& r)
     const DungeonRule* dungeon = m_Tables.Battles().Dungeon(room->dungeon);
     if (dungeon && r.session.roleLevel < dungeon->level)
         return Refuse(r.session, kCodeStageLevel, "the room's dungeon needs level " + std::to_string(dungeon->level));
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     // Leaving may have emptied and removed another room; this one still stands.
     if (DungeonRoom* still = m_Rooms.Find(id))
         JoinRoom(r.session, *still);
@@ -173,7 +174,7 @@ void WorldRooms::OnRoomQuickJoin(Request& r)
     }
     if (id == 0)
         return Refuse(r.session, kCodeNoRoomWaiting, "no room waits for members");
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     // Leaving emptied the role's own room at most, never a room that waits for members.
     if (DungeonRoom* room = m_Rooms.Find(id))
         JoinRoom(r.session, *room);
@@ -237,14 +238,14 @@ void WorldRooms::OnRoomLeave(Request& r)
 {
     int32_t id = static_cast<const SocketStruct030&>(*r.body).field1();
     if (m_World.RequestedRoom(r, id))
-        m_World.LeaveBattles(r.session);
+        Use<CopyBattles>().LeaveBattles(r.session);
 }
 
 void WorldRooms::OnRoomBattleLeave(Request& r)
 {
     int32_t id = static_cast<const SocketStruct033&>(*r.body).field1();
     if (m_World.RequestedRoom(r, id))
-        m_World.LeaveBattles(r.session);
+        Use<CopyBattles>().LeaveBattles(r.session);
 }
 
 void WorldRooms::OnRoomPlace(Request& r)

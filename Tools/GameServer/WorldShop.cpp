@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
@@ -102,7 +103,7 @@ void WorldShop::OnMallBuy(Request& r)
                   (goods->dailyLimit <= 0 || m_Store.AddClaim(role.id, kGoodsPurchaseClaim, id, World::Today()));
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the purchase cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     SocketStruct082 result;
     result.add_field1(id);
     result.add_field1(left < 0 ? kNoStock : left - 1);

@@ -2,11 +2,13 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/RoleNameRules.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/ServerList.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/ServerKit/Printable.h"
@@ -259,7 +261,7 @@ void WorldSignIn::OnDeleteRole(Request& r)
         return;
     }
     World::UnionSuccession succession;
-    if (!m_World.LeaveUnionForGood(id, succession) || !m_Store.DeleteRole(id) || !transaction.Commit())
+    if (!Use<RoleUnion>().LeaveUnionForGood(id, succession) || !m_Store.DeleteRole(id) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be deleted");
         return;
@@ -267,7 +269,7 @@ void WorldSignIn::OnDeleteRole(Request& r)
     SocketStruct084 reply;
     reply.set_field1(id);
     Send(r.session, 10108, reply);
-    m_World.TellSuccession(id, succession);
+    Use<RoleUnion>().TellSuccession(id, succession);
 }
 
 void WorldSignIn::OnEnterGame(Request& r)
@@ -284,13 +286,13 @@ void WorldSignIn::OnEnterGame(Request& r)
         // The role plays in one place only: the older connection is signed out.
         Refuse(*other, kCodeSignedInElsewhere, "the role entered the game on another connection");
         m_World.Leave(*other);
-        m_World.LeaveBattles(*other);
+        Use<CopyBattles>().LeaveBattles(*other);
         m_World.CountOnlineTime(*other);
         other->roleId = 0;
         other->CloseAfterQueued();
     }
     m_World.Leave(r.session);
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     m_World.CountOnlineTime(r.session);
     int64_t previous = r.session.roleId;
     r.session.roleId = 0;
@@ -313,7 +315,7 @@ void WorldSignIn::OnEnterGame(Request& r)
     m_World.SendAttributes(r.session, role);
     m_World.SendRefineStock(r.session);
     m_World.TellFriends(role.id, &r.session);
-    m_World.SendUnionInfo(r.session, false);
+    Use<RoleUnion>().SendUnionInfo(r.session, false);
     m_World.DeliverNotices(r.session);
     m_World.SendShopGoods(r.session);
     m_World.SendDiscountSale(r.session);
@@ -469,7 +471,7 @@ void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     out.mutable_field21();
     out.set_field22("");
     m_World.FillLevelPanelUnlocks(role, out);
-    m_World.FillCopyProgress(role, out);
+    Use<CopyBattles>().FillCopyProgress(role, out);
 }
 
 void WorldSignIn::SendEntryRecords(Session& to)

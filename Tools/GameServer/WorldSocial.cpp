@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -72,7 +74,7 @@ void WorldSocial::OnChat(Request& r, int32_t channel)
     message.set_field3(r.session.roleName);
     message.set_field7(channel);
     if (unionId != 0)
-        return m_World.TellUnion(unionId, 10114, message);
+        return Use<RoleUnion>().TellUnion(unionId, 10114, message);
     int32_t server = r.session.server;
     SendToEach(m_Sessions.Where([&](const Session& s) { return s.Playing() && s.server == server; }), 10114, message);
 }
@@ -205,7 +207,7 @@ void World::Disconnect(Session& session)
 {
     m_Replies.NoteUnwrittenRefusals(session);
     Leave(session);
-    LeaveBattles(session);
+    m_Faces.Get<CopyBattles>().LeaveBattles(session);
     CountOnlineTime(session);
     if (session.Playing())
         TellFriends(session.roleId, nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
@@ -62,7 +63,7 @@ void WorldStageEntries::OnBuyEntries(Request& r)
     if (!LoadPlayingRole(r, role))
         return;
     std::string stage = "the stage " + std::to_string(id);
-    if (!m_World.CopyOpen(m_Battles.CopyStars(role.id), *copy))
+    if (!Use<CopyBattles>().CopyOpen(m_Battles.CopyStars(role.id), *copy))
         return Refuse(r.session, kCodeStageLocked, stage + " is not open for the role " + std::to_string(role.id));
     World::StageEntries entries = m_World.StageEntriesOf(role.id, *copy);
     if (entries.bought >= m_Tables.Battles().Limits(kPrivilege).stagePurchases)

@@ -4,6 +4,7 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
@@ -112,7 +113,7 @@ void WorldStageWalk::OnStageWalkGuard(Request& r)
     if (stageId != walk.stage || !stage || walk.step + 1 != stage->steps)
         return Refuse(r.session, kCodeStageLocked, "the role " + std::to_string(r.session.roleId) + " stands before no guard of the stage " +
                                                        std::to_string(stageId));
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     Transaction transaction(m_Db);
     BattleRecord battle;
     battle.role = r.session.roleId;
@@ -157,7 +158,7 @@ void WorldStageWalk::OnStageWalkResult(Request& r)
         }
     }
     Transaction transaction(m_Db);
-    if (!m_World.SettleOpenBattle(r.session, BattleKind::kWalk, outcome, battle) ||
+    if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kWalk, outcome, battle) ||
         (outcome == BattleOutcome::kRewarded && !m_Store.SaveStageWalk(role.id, walk)) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk's battle end cannot be stored");
     if (outcome == BattleOutcome::kRefused)

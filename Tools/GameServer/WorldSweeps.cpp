@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -64,10 +65,10 @@ void WorldSweeps::OnPaidSweep(Request& r)
     role.diamonds -= kPaidSweepDiamonds;
     SocketStruct293 granted;
     std::vector<ItemChange> changes;
-    if (!m_Store.AddClaim(role.id, kSweepClaim, id, day) || !m_World.GrantRewards(role, m_World.CopyRewards(*copy), granted, changes) ||
+    if (!m_Store.AddClaim(role.id, kSweepClaim, id, day) || !Use<CopyBattles>().GrantRewards(role, Use<CopyBattles>().CopyRewards(*copy), granted, changes) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sweep cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     // The answer is the stage's record, as an entry's is: a sweep takes none of its entries.
     SocketStruct255 record;
     m_World.AddStageRecord(role.id, *copy, record);
@@ -90,7 +91,7 @@ bool WorldSweeps::RewardSweepRuns(RoleRecord& role, SweepRecord& sweep, bool fin
     {
         SocketStruct293 granted;
         if (!m_Store.AddClaim(role.id, kSweepClaim, sweep.copy, World::Today()) ||
-            !m_World.GrantRewards(role, m_World.CopyRewards(*copy), granted, changes))
+            !Use<CopyBattles>().GrantRewards(role, Use<CopyBattles>().CopyRewards(*copy), granted, changes))
             return false;
         StructAfkReward* batch = answer.add_field6();
         batch->set_field1(run);
@@ -181,7 +182,7 @@ void WorldSweeps::CloseSweepRuns(Request& r, SweepRecord& sweep, int32_t answerI
         !(over || sweep.done == sweep.runs ? m_Battles.DropSweep(role.id) : m_Battles.SaveSweep(role.id, sweep)) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sweep's runs cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, answerId, answer);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
@@ -154,7 +155,7 @@ void WorldTeamHall::OnTeamRoomCreate(Request& r)
                                                       std::to_string(stage->lowLevel) + " to " + std::to_string(stage->highLevel));
     if (!MayEnterTeamRoom(r.session))
         return;
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     DungeonRoom& room = m_Rooms.Create(0, r.session.roleId);
     room.team = true;
     room.name = name;
@@ -235,7 +236,7 @@ void WorldTeamHall::OnTeamRoomJoin(Request& r)
                                                       " to " + std::to_string(stage->highLevel));
     if (!MayEnterTeamRoom(r.session))
         return;
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     // Leaving may have emptied and removed another room; this one still stands.
     if (DungeonRoom* still = m_Rooms.Find(id))
         JoinTeamRoom(r.session, *still);
@@ -259,7 +260,7 @@ void WorldTeamHall::OnTeamQuickJoin(Request& r)
         return Refuse(r.session, kCodeNoRoomWaiting, "no team room waits for members of level " + std::to_string(r.session.roleLevel));
     if (!MayEnterTeamRoom(r.session))
         return;
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     if (DungeonRoom* room = m_Rooms.Find(id))
         JoinTeamRoom(r.session, *room);
 }
@@ -400,7 +401,7 @@ void WorldTeamHall::OnTeamLeave(Request& r)
         return;
     if (!room || !room->team)
         return Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " is in no team room");
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
 }
 
 void World::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle)
@@ -452,7 +453,7 @@ void WorldTeamHall::OnTeamResult(Request& r)
         return;
     RoleRecord role;
     BattleRecord battle;
-    if (!m_World.LoadReportingRole(r, BattleKind::kTeam, "a team battle", role, battle))
+    if (!Use<CopyBattles>().LoadReportingRole(r, BattleKind::kTeam, "a team battle", role, battle))
         return;
     std::string who = "the role " + std::to_string(role.id);
     // Each actor's loss: the players of those who began the battle are the team's side (one who left
@@ -479,7 +480,7 @@ void WorldTeamHall::OnTeamResult(Request& r)
     Transaction transaction(m_Db);
     if (!won || !implausible.empty())
     {
-        if (!m_World.SettleOpenBattle(r.session, BattleKind::kTeam, implausible.empty() ? BattleOutcome::kLost : BattleOutcome::kRefused, battle) ||
+        if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kTeam, implausible.empty() ? BattleOutcome::kLost : BattleOutcome::kRefused, battle) ||
             !transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the team battle's end cannot be stored");
         m_World.EndRoomBattleWhenSettled(*room);
@@ -509,12 +510,12 @@ void WorldTeamHall::OnTeamResult(Request& r)
     RoleRecord before = role;
     std::vector<ItemChange> changes;
     SocketStruct293 granted;
-    if (!m_World.SettleOpenBattle(r.session, BattleKind::kTeam, BattleOutcome::kRewarded, battle) ||
-        !m_World.GrantRewards(role, {reward}, granted, changes) || !transaction.Commit())
+    if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kTeam, BattleOutcome::kRewarded, battle) ||
+        !Use<CopyBattles>().GrantRewards(role, {reward}, granted, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the team battle's reward cannot be stored");
     r.session.teamCard = drawn->id;
     m_World.EndRoomBattleWhenSettled(*room);
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 11112, SocketStruct092());
 }
 

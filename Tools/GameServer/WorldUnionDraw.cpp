@@ -8,6 +8,7 @@
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -47,7 +48,7 @@ void WorldUnionDraw::OnUnionDrawState(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     r.session.unionDrawOpen = true;
     Send(r.session, 11415, NumberMessage(static_cast<int32_t>(kDrawStake)));
@@ -60,7 +61,7 @@ void WorldUnionDraw::OnUnionDrawHistory(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     Send(r.session, 10423, DrawHistory(record.id));
 }
@@ -69,7 +70,7 @@ void WorldUnionDraw::OnUnionDrawJoin(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     std::vector<int64_t> seats = m_Store.DrawSlots(record.id);
     if (std::find(seats.begin(), seats.end(), self.role) != seats.end())
@@ -81,7 +82,7 @@ void WorldUnionDraw::OnUnionDrawJoin(Request& r)
     if (!m_Store.SaveUnionMember(self) || !m_Store.AddDrawSlot(record.id, self.role, World::NowMs()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union draw's seat cannot be stored");
     seats.push_back(self.role);
-    Send(r.session, 10419, World::LongMessage(self.contribution));
+    Send(r.session, 10419, RoleUnion::LongMessage(self.contribution));
     Send(r.session, 11413, NumberMessage(static_cast<int32_t>(seats.size())));
     TellDrawViewers(record.id, 10422, DrawSeats(record.id));
     if (seats.size() >= kDrawSeats)
@@ -127,7 +128,7 @@ void WorldUnionDraw::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& 
         {
             AddGold(result, draw.gold);
             Use<RoleBag>().SendRoleValues(*to, before, role);
-            Send(*to, 10419, World::LongMessage(member.contribution));
+            Send(*to, 10419, RoleUnion::LongMessage(member.contribution));
         }
         Send(*to, 10421, result);
     }
@@ -137,7 +138,7 @@ void WorldUnionDraw::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& 
 
 void WorldUnionDraw::TellDrawViewers(int64_t unionId, int32_t id, const google::protobuf::Message& body)
 {
-    for (Session* to : m_World.OnlineMembers(unionId))
+    for (Session* to : Use<RoleUnion>().OnlineMembers(unionId))
         if (to->unionDrawOpen)
             Send(*to, id, body);
 }

@@ -3,6 +3,7 @@
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -56,7 +57,7 @@ void World::HoldLand(int32_t land, int64_t unionId)
     if (!m_Store.SetLandHolder(land, unionId, NowSeconds()) || !transaction.Commit())
         return LogWarningString("game server: the union " + std::to_string(unionId) + " won the land " + std::to_string(land) +
                                 " but its holding cannot be stored");
-    for (Session* member : OnlineMembers(unionId))
+    for (Session* member : m_Faces.Get<RoleUnion>().OnlineMembers(unionId))
         SendLandReward(*member, land, LandReward::kClaimable);
 }
 

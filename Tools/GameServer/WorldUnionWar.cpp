@@ -1,5 +1,6 @@
 #include "Tools/GameServer/WorldUnionWar.h"
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/GameServer/Database.h"
@@ -129,7 +130,7 @@ void WorldUnionWar::OnWarFieldEnter(Request& r)
             field.phaseEndsAt = World::NowSeconds() + (preparation > 0 ? preparation : m_World.FightSeconds(*land));
         }
         // A role stands on one field and fights one battle at a time.
-        m_World.LeaveBattles(r.session);
+        Use<CopyBattles>().LeaveBattles(r.session);
         field.players[r.session.roleId] = WarFieldPlayer{r.session.roleId, unionId, side, kFieldFree};
         m_WarFields[id] = std::move(field);
         r.session.warLand = id;

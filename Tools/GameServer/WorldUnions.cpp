@@ -30,7 +30,7 @@ constexpr int32_t kExchangeClaim = 6;
 
 } // namespace
 
-SocketStruct084 World::LongMessage(int64_t value)
+SocketStruct084 RoleUnion::LongMessage(int64_t value)
 {
     SocketStruct084 message;
     message.set_field1(value);
@@ -39,6 +39,7 @@ SocketStruct084 World::LongMessage(int64_t value)
 
 WorldUnions::WorldUnions(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<RoleUnion>(*this);
     Answer(11401, "SocketStruct089", Needs::kRole, &WorldUnions::OnUnionCreate);
     Answer(11402, nullptr, Needs::kRole, &WorldUnions::OnUnionList);
     Answer(11403, nullptr, Needs::kRole, &WorldUnions::OnUnionInfo);
@@ -52,7 +53,7 @@ WorldUnions::WorldUnions(WorldContext& context, World& world) : WorldFamily(cont
     Answer(11414, nullptr, Needs::kRole, &WorldUnions::OnUnionExchangeList);
 }
 
-std::vector<Session*> World::OnlineMembers(int64_t unionId)
+std::vector<Session*> WorldUnions::OnlineMembers(int64_t unionId)
 {
     std::set<int64_t> members;
     for (const UnionMemberRecord& member : m_Store.UnionMembers(unionId))
@@ -60,12 +61,12 @@ std::vector<Session*> World::OnlineMembers(int64_t unionId)
     return m_Sessions.Where([&](const Session& s) { return s.Playing() && members.count(s.roleId); });
 }
 
-void World::TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body)
+void WorldUnions::TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body)
 {
     m_Replies.SendToEach(OnlineMembers(unionId), id, body);
 }
 
-void World::FillUnionMember(const UnionMemberRecord& member, StructTradeUnionMember& out)
+void WorldUnions::FillUnionMember(const UnionMemberRecord& member, StructTradeUnionMember& out)
 {
     out.set_field1(member.role);
     out.set_field2(member.role);
@@ -78,7 +79,7 @@ void World::FillUnionMember(const UnionMemberRecord& member, StructTradeUnionMem
     out.set_field10(member.points);
 }
 
-void World::FillUnion(const UnionRecord& record, bool withMembers, SocketStruct120& out)
+void WorldUnions::FillUnion(const UnionRecord& record, bool withMembers, SocketStruct120& out)
 {
     std::vector<UnionMemberRecord> members = m_Store.UnionMembers(record.id);
     out.set_field1(record.id);
@@ -101,7 +102,7 @@ void World::FillUnion(const UnionRecord& record, bool withMembers, SocketStruct1
     }
 }
 
-bool World::LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self)
+bool WorldUnions::LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self)
 {
     int64_t unionId = m_Store.UnionOf(r.session.roleId, &self);
     if (unionId == 0 || !m_Store.LoadUnion(unionId, record))
@@ -144,7 +145,7 @@ void WorldUnions::OnUnionCreate(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
     Use<RoleBag>().SendRoleValues(r.session, before, role);
     S2CStructUnionCreated created;
-    m_World.FillUnion(record, true, *created.mutable_field1());
+    Use<RoleUnion>().FillUnion(record, true, *created.mutable_field1());
     m_World.SendUnionSkills(r.session);
     Send(r.session, 11401, created);
 }
@@ -155,18 +156,18 @@ void WorldUnions::OnUnionList(Request& r)
     for (const UnionRecord& record : m_Store.Unions(r.session.server))
     {
         SocketStruct120* entry = list.add_field1();
-        m_World.FillUnion(record, false, *entry);
+        Use<RoleUnion>().FillUnion(record, false, *entry);
         // In the list, field 11 tells whether the role has applied.
         entry->set_field11(m_Store.Applied(r.session.roleId, record.id) ? 1 : 0);
     }
     Send(r.session, 11402, list);
 }
 
-void WorldUnions::OnUnionInfo(Request& r) { m_World.SendUnionInfo(r.session, true); }
+void WorldUnions::OnUnionInfo(Request& r) { Use<RoleUnion>().SendUnionInfo(r.session, true); }
 
 // The role's union (11403, empty without one) and its learned skills. At entry only a member is
 // told: the client knows its union from that answer alone, and asks for it again only when it has one.
-void World::SendUnionInfo(Session& to, bool evenWithout)
+void WorldUnions::SendUnionInfo(Session& to, bool evenWithout)
 {
     UnionRecord record;
     SocketStruct120 info;
@@ -177,7 +178,7 @@ void World::SendUnionInfo(Session& to, bool evenWithout)
     if (member)
     {
         FillUnion(record, true, info);
-        SendUnionSkills(to);
+        m_World.SendUnionSkills(to);
     }
     m_Replies.Send(to, 11403, info);
 }
@@ -204,7 +205,7 @@ void WorldUnions::SendApplicants(Session& to, int64_t unionId)
 {
     SocketStruct273 applicants;
     for (const UnionMemberRecord& applicant : m_Store.Applicants(unionId))
-        m_World.FillUnionMember(applicant, *applicants.add_field1());
+        Use<RoleUnion>().FillUnionMember(applicant, *applicants.add_field1());
     Send(to, 11412, applicants);
 }
 
@@ -212,7 +213,7 @@ void WorldUnions::OnUnionApplicants(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (m_World.LoadOwnUnion(r, record, self))
+    if (Use<RoleUnion>().LoadOwnUnion(r, record, self))
         SendApplicants(r.session, record.id);
 }
 
@@ -220,7 +221,7 @@ void WorldUnions::OnUnionLeave(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     Transaction transaction(m_Db);
     bool alone = m_Store.UnionMembers(record.id).size() == 1;
@@ -228,8 +229,8 @@ void WorldUnions::OnUnionLeave(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the leader of a union with members cannot leave it");
     if (!(alone ? m_Store.DeleteUnion(record.id) : m_Store.RemoveUnionMember(self.role)) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
-    Send(r.session, 11404, World::LongMessage(self.role));
-    m_World.TellUnion(record.id, 11406, World::LongMessage(self.role));
+    Send(r.session, 11404, RoleUnion::LongMessage(self.role));
+    Use<RoleUnion>().TellUnion(record.id, 11406, RoleUnion::LongMessage(self.role));
 }
 
 void WorldUnions::OnUnionDissolve(Request& r)
@@ -237,16 +238,16 @@ void WorldUnions::OnUnionDissolve(Request& r)
     int64_t unionId = static_cast<const SocketStruct083&>(*r.body).field1();
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     if (record.id != unionId || self.position != kLeader)
         return Refuse(r.session, kCodeNotPermitted, "only the leader dissolves the union");
-    std::vector<Session*> members = m_World.OnlineMembers(record.id);
+    std::vector<Session*> members = Use<RoleUnion>().OnlineMembers(record.id);
     Transaction transaction(m_Db);
     if (!m_Store.DeleteUnion(record.id) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
     for (Session* to : members)
-        Send(*to, 11404, World::LongMessage(to->roleId));
+        Send(*to, 11404, RoleUnion::LongMessage(to->roleId));
 }
 
 void WorldUnions::OnUnionAction(Request& r)
@@ -255,7 +256,7 @@ void WorldUnions::OnUnionAction(Request& r)
     int32_t action = body.field1();
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     if (!m_Tables.Unions().Permitted(action, self.position))
         return Refuse(r.session, kCodeNotPermitted, "the position " + std::to_string(self.position) + " may not take the union action " +
@@ -282,12 +283,12 @@ void WorldUnions::SetUnionText(Request& r, UnionRecord& record, const std::strin
     if (!notice)
     {
         SocketStruct120 info;
-        m_World.FillUnion(record, true, info);
-        return m_World.TellUnion(record.id, 11403, info);
+        Use<RoleUnion>().FillUnion(record, true, info);
+        return Use<RoleUnion>().TellUnion(record.id, 11403, info);
     }
     SocketStruct271 changed;
     changed.set_field1(text);
-    m_World.TellUnion(record.id, 11410, changed);
+    Use<RoleUnion>().TellUnion(record.id, 11410, changed);
 }
 
 void WorldUnions::ChangeMember(Request& r, const UnionRecord& record, const UnionMemberRecord& self, int64_t target, bool expel,
@@ -304,9 +305,9 @@ void WorldUnions::ChangeMember(Request& r, const UnionRecord& record, const Unio
         SocketStruct054 expelled;
         expelled.set_field1(record.id);
         expelled.set_field2(target);
-        m_World.TellUnion(record.id, 11409, expelled);
+        Use<RoleUnion>().TellUnion(record.id, 11409, expelled);
         for (Session* to : m_Sessions.Where([target](const Session& s) { return s.roleId == target; }))
-            Send(*to, 11404, World::LongMessage(target));
+            Send(*to, 11404, RoleUnion::LongMessage(target));
         return;
     }
     int32_t seat = position == "1" ? 1 : position == "2" ? 2 : position == "0" ? 0 : -1;
@@ -324,7 +325,7 @@ void WorldUnions::ChangeMember(Request& r, const UnionRecord& record, const Unio
     SocketStruct054 appointed;
     appointed.set_field1(target);
     appointed.set_field2(seat);
-    m_World.TellUnion(record.id, 10424, appointed);
+    Use<RoleUnion>().TellUnion(record.id, 10424, appointed);
 }
 
 void WorldUnions::AnswerApplications(Request& r, const UnionRecord& record, int64_t target, bool accept)
@@ -358,7 +359,7 @@ void WorldUnions::AnswerApplications(Request& r, const UnionRecord& record, int6
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
     // The members online drop the refused application (0: every one) from their lists.
     if (!accept)
-        m_World.TellUnion(record.id, 11414, World::LongMessage(target));
+        Use<RoleUnion>().TellUnion(record.id, 11414, RoleUnion::LongMessage(target));
     // A refused applicant is told, an accepted one who is away too (one who plays got the union); a
     // refused one who plays also sees the application withdrawn in its union list.
     SocketStruct058 withdrawn;
@@ -379,10 +380,10 @@ void WorldUnions::AnswerApplications(Request& r, const UnionRecord& record, int6
     {
         SocketStruct273 added;
         for (const UnionMemberRecord& member : joined)
-            m_World.FillUnionMember(member, *added.add_field1());
+            Use<RoleUnion>().FillUnionMember(member, *added.add_field1());
         S2CStructUnionCreated welcome;
-        m_World.FillUnion(record, true, *welcome.mutable_field1());
-        for (Session* to : m_World.OnlineMembers(record.id))
+        Use<RoleUnion>().FillUnion(record, true, *welcome.mutable_field1());
+        for (Session* to : Use<RoleUnion>().OnlineMembers(record.id))
         {
             bool newcomer = false;
             for (const UnionMemberRecord& member : joined)
@@ -406,7 +407,7 @@ void WorldUnions::OnUnionDonate(Request& r)
     RoleRecord role;
     UnionRecord record;
     UnionMemberRecord self;
-    if (!LoadPlayingRole(r, role) || !m_World.LoadOwnUnion(r, record, self))
+    if (!LoadPlayingRole(r, role) || !Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     bool gold = body.field1() == kGoldDonation;
     if ((!gold && body.field1() != kDiamondDonation) || amount <= 0)
@@ -433,19 +434,19 @@ void WorldUnions::OnUnionDonate(Request& r)
     if (!m_Store.SaveRole(role) || !m_Store.SaveUnionMember(self) || !m_Store.SaveUnion(record) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the donation cannot be stored");
     Use<RoleBag>().SendRoleValues(r.session, before, role);
-    Send(r.session, 10419, World::LongMessage(self.contribution));
-    Send(r.session, 10420, World::LongMessage(self.points));
-    m_World.TellUnion(record.id, 10418, World::LongMessage(record.funds));
-    m_World.TellUnion(record.id, 10416, World::LongMessage(record.experience));
+    Send(r.session, 10419, RoleUnion::LongMessage(self.contribution));
+    Send(r.session, 10420, RoleUnion::LongMessage(self.points));
+    Use<RoleUnion>().TellUnion(record.id, 10418, RoleUnion::LongMessage(record.funds));
+    Use<RoleUnion>().TellUnion(record.id, 10416, RoleUnion::LongMessage(record.experience));
     if (record.level != oldLevel)
-        m_World.TellUnion(record.id, 10417, World::LongMessage(record.level));
+        Use<RoleUnion>().TellUnion(record.id, 10417, RoleUnion::LongMessage(record.level));
 }
 
 void WorldUnions::OnUnionExchangeList(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     int64_t today = World::Today();
     SocketStruct255 list;
@@ -467,7 +468,7 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
     RoleRecord role;
     UnionRecord record;
     UnionMemberRecord self;
-    if (!LoadPlayingRole(r, role) || !m_World.LoadOwnUnion(r, record, self))
+    if (!LoadPlayingRole(r, role) || !Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     const UnionExchangeRule* goods = nullptr;
     for (const UnionExchangeRule& offered : m_Tables.Unions().exchange)
@@ -489,7 +490,7 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
     if (!m_Store.SaveUnionMember(self) || !m_Store.AddClaim(self.role, kExchangeClaim, goods->id, today) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the exchange cannot be stored");
     Use<RoleBag>().SendItemChanges(r.session, changes);
-    Send(r.session, 10420, World::LongMessage(self.points));
+    Send(r.session, 10420, RoleUnion::LongMessage(self.points));
     StructItemCount bought;
     bought.set_field1(goods->item);
     bought.set_field2(goods->count);
@@ -497,7 +498,7 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
     Send(r.session, 10428, bought);
 }
 
-bool World::LeaveUnionForGood(int64_t roleId, UnionSuccession& succession)
+bool WorldUnions::LeaveUnionForGood(int64_t roleId, UnionSuccession& succession)
 {
     UnionMemberRecord self;
     succession = UnionSuccession{m_Store.UnionOf(roleId, &self), 0};
@@ -519,7 +520,7 @@ bool World::LeaveUnionForGood(int64_t roleId, UnionSuccession& succession)
     return m_Store.RemoveUnionMember(roleId);
 }
 
-void World::TellSuccession(int64_t roleId, const UnionSuccession& succession)
+void WorldUnions::TellSuccession(int64_t roleId, const UnionSuccession& succession)
 {
     if (succession.unionId == 0)
         return;

@@ -286,26 +286,6 @@ public:
     // settings say so. False when they cannot be stored.
     bool GiveFirstQuests(const RoleRecord& role);
 
-    // Rewards: the timed and level rewards, the claims and the achievements.
-    // The timed rewards the role may claim now: reached today and not claimed today.
-    std::vector<const TimedRewardRule*> TimedRewardsDue(const Session& session, int64_t now);
-    // The claimed level rewards as the bits of the player count 14 (10232).
-    void SendLevelRewardBits(Session& to);
-    // Adds the playing role's time since it entered (or since midnight) to the day's online time.
-    void CountOnlineTime(Session& session);
-    int64_t OnlineSecondsToday(const Session& session, int64_t now);
-    // Gives the rewards and stores the claim (kind, key, day) in the caller's transaction, then tells
-    // the role's new items and values; false, the client refused, when the bag cannot hold them or
-    // the claim cannot be stored.
-    bool GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& rewards, int32_t kind, int32_t key, int64_t day,
-                    Transaction& transaction);
-    // Every achievement's state (20201): its progress, whether it is reached and whether claimed;
-    // later only the states that changed since the client was last told.
-    void SendAchievementStates(Session& to);
-    void SendAchievementChanges(Session& to);
-    // The role's achievement points: those of the achievements it claimed.
-    int32_t AchievementPoints(int64_t roleId);
-
     // The timed tasks (WorldTimedTasks.cpp): the one started at entry or told as it stands, its
     // running value told while it runs and its result once it ends, and the claim of a result.
     void SendTimedTask(Session& to);
@@ -407,21 +387,6 @@ public:
     void FillStageRecords(int64_t roleId, socket_struct::SocketStruct255& out);
     void AddStageRecord(int64_t roleId, const CopyRule& copy, socket_struct::SocketStruct255& out);
 
-    // The dungeon rooms' battles.
-    // The host left a battle not yet decided: the members still fighting hear it cannot go on.
-    void TellHostGone(DungeonRoom& room);
-    // The members still fighting the room's battle.
-    std::vector<Session*> RoomFighters(const DungeonRoom& room);
-    // Once no member fights any more, the room waits in the lobby again.
-    void EndRoomBattleWhenSettled(DungeonRoom& room);
-
-    // The dungeon rooms.
-    // The session leaves its room; the others hear it and the next member leads.
-    void LeaveRoom(Session& session);
-    void SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body);
-    // The room the request's first field names, with the session in it; nullptr (refused) if not.
-    DungeonRoom* RequestedRoom(Request& r, int32_t id);
-
     // The role left the team room's place: the others and the role hear it (the leader's office passes
     // on); a member who leaves the battle goes from the others' battle too.
     void TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle);
@@ -488,8 +453,6 @@ private:
     // client refused, when the bags hold too few.
     bool TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
                          std::vector<ItemChange>& changes);
-    // The count an achievement shows against its table's count, up to that count.
-    int32_t AchievementProgress(const RoleRecord& role, const QuestCondition& c);
     void TellRunningTimedTask(Session& to, int64_t started, int64_t now, int64_t remaining);
     // The day of the daily rewards' round that is due (or was claimed today) and whether today's is
     // claimed; SendDayCounts adds them as the day counts 12 and 13.

@@ -2,6 +2,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -78,7 +79,7 @@ void WorldBonuses::OnBonusQuery(Request& r)
     bool daily = bonus.period == BonusPeriod::kDaily;
     int32_t level = role.level;
     std::vector<Reward> rewards = m_Tables.Events().BonusRewards(bonus, level);
-    if (!m_World.GrantClaim(r, role, rewards, kBonusClaim, bonus.ClaimKey(level), daily ? World::Today() : 0, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, rewards, kBonusClaim, bonus.ClaimKey(level), daily ? World::Today() : 0, transaction))
         return;
     SendBonuses(r.session, role, value, rewards, daily ? 0 : level);
 }

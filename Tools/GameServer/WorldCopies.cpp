@@ -11,6 +11,7 @@
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleEnergy.h"
+#include "Tools/GameServer/RoomMembers.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -308,7 +309,7 @@ void WorldCopies::OnRevive(Request& r)
 
 void WorldCopies::LeaveBattles(Session& session)
 {
-    m_World.LeaveRoom(session);
+    Use<RoomMembers>().LeaveRoom(session);
     m_World.LeaveWarField(session);
     if (session.Playing() && session.battleId != 0)
         m_Battles.AbandonBattles(session.roleId);

@@ -2,6 +2,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -107,7 +108,7 @@ void WorldEvents::OnEventClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the event entry " + std::to_string(id) + " was claimed already");
     if (state != kEntryClaimable)
         return Refuse(r.session, kCodeLevelTooLow, "the event entry " + std::to_string(id) + " needs level " + std::to_string(entry->level));
-    if (!m_World.GrantClaim(r, role, {entry->reward}, kEventEntryClaim, activity->ClaimKey(*entry), 0, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, {entry->reward}, kEventEntryClaim, activity->ClaimKey(*entry), 0, transaction))
         return;
     SocketStruct031 claimed;
     claimed.set_field1(kind);

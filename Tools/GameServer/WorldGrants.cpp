@@ -5,6 +5,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -89,7 +90,7 @@ bool WorldGrants::ClaimGrant(Request& r, const GrantRule* grant, GrantForm form,
         Refuse(r.session, kCodeNotAvailable, "the grant " + which + " was claimed already");
         return false;
     }
-    return m_World.GrantClaim(r, role, {grant->reward}, kGrantClaim, grant->id, 0, transaction);
+    return Use<RoleRewards>().GrantClaim(r, role, {grant->reward}, kGrantClaim, grant->id, 0, transaction);
 }
 
 void WorldGrants::OnIdGrantClaim(Request& r)
@@ -141,7 +142,7 @@ void WorldGrants::OnGiftCode(Request& r)
     Transaction transaction(m_Db);
     if (m_Store.Claims(role.id, kGiftCodeClaim, rule->id, 0) > 0)
         return Refuse(r.session, kCodeGiftCodeRedeemed, "the gift code " + std::to_string(rule->id) + " was redeemed already");
-    if (!m_World.GrantClaim(r, role, rule->rewards, kGiftCodeClaim, rule->id, 0, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, rule->rewards, kGiftCodeClaim, rule->id, 0, transaction))
         return;
     SocketStruct247 redeemed;
     for (const Reward& reward : rule->rewards)

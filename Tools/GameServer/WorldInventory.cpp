@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -140,7 +141,7 @@ void WorldItems::SendItemChanges(Session& to, const std::vector<ItemChange>& cha
     }
     // What the role holds counts for the achievements of holding items.
     if (!changes.empty())
-        m_World.SendAchievementChanges(to);
+        Use<RoleRewards>().SendAchievementChanges(to);
 }
 
 void WorldItems::SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after)
@@ -167,7 +168,7 @@ void WorldItems::SendRoleValues(Session& to, const RoleRecord& before, const Rol
         m_World.SendEventStates(to, after);
         if (m_World.OpenRefineSlots(before.level) != m_World.OpenRefineSlots(after.level))
             m_World.SendOpenRefineSlots(to, after.level);
-        m_World.SendAchievementChanges(to);
+        Use<RoleRewards>().SendAchievementChanges(to);
     }
     to.roleLevel = after.level;
 }

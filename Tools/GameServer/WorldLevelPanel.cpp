@@ -4,6 +4,7 @@
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -79,7 +80,7 @@ void WorldLevelPanel::OnLevelPanelReward(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the level panel rewards of role " + std::to_string(role.id) + " are not open");
     if (m_Store.Claims(role.id, kLevelPanelClaim, level, 0) > 0)
         return Refuse(r.session, kCodeNotAvailable, "the level panel reward " + std::to_string(level) + " was claimed already");
-    if (!m_World.GrantClaim(r, role, {rule->reward}, kLevelPanelClaim, level, 0, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, {rule->reward}, kLevelPanelClaim, level, 0, transaction))
         return;
     Send(r.session, 11005, NumberMessage(level));
     S2CStructGotFundReward unlocked;

@@ -6,6 +6,7 @@
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -116,7 +117,7 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
         if (!transaction.Commit())
             return false;
         for (Session* to : online())
-            SendAchievementChanges(*to);
+            m_Faces.Get<RoleRewards>().SendAchievementChanges(*to);
         return true;
     }
     std::vector<int32_t> due;
@@ -146,7 +147,7 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
     }
     for (Session* to : online())
     {
-        SendAchievementChanges(*to);
+        m_Faces.Get<RoleRewards>().SendAchievementChanges(*to);
         SocketStruct197 counters;
         FillQuestCounter(now, *counters.add_field1());
         m_Replies.Send(*to, 10705, counters);

@@ -5,15 +5,20 @@
 // members, the host's departure that leaves the battle without its monsters' mover, and each
 // member's own result checked and rewarded once.
 
+#include "Tools/GameServer/RoomBattles.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldRoomBattle : public WorldFamily
+class WorldRoomBattle : public WorldFamily, public RoomBattles
 {
 public:
     WorldRoomBattle(WorldContext& context, World& world, DungeonRooms& rooms, serverkit::Transcript* const& transcript);
+
+    void TellHostGone(DungeonRoom& room) override;
+    std::vector<Session*> RoomFighters(const DungeonRoom& room) override;
+    void EndRoomBattleWhenSettled(DungeonRoom& room) override;
 
 private:
     void OnRoomLoaded(Request& r);

@@ -7,6 +7,7 @@
 #include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoomBattles.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/ServerKit/BattleEvents.h"
 #include "Tools/ServerKit/Transcript.h"
@@ -28,6 +29,7 @@ constexpr int32_t kDepartureKind = 2;
 WorldRooms::WorldRooms(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms)
     : WorldFamily(context, world), m_Battles(battles), m_Rooms(rooms)
 {
+    Offer<RoomMembers>(*this);
     Answer(11301, "SocketStruct027", Needs::kRole, &WorldRooms::OnRoomList);
     Answer(11302, "SocketStruct028", Needs::kRole, &WorldRooms::OnRoomCreate);
     Answer(11303, "SocketStruct029", Needs::kRole, &WorldRooms::OnRoomJoin);
@@ -38,7 +40,7 @@ WorldRooms::WorldRooms(WorldContext& context, World& world, BattleStore& battles
     Answer(11312, nullptr, Needs::kRole, &WorldRooms::OnRoomQuickJoin);
 }
 
-void World::SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body)
+void WorldRooms::SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body)
 {
     for (int64_t role : room.MemberRoles())
         if (Session* member = m_Sessions.OfRole(role))
@@ -67,7 +69,7 @@ void FillPlace(World& world, const DungeonRoom& room, int position, const Sessio
 
 } // namespace
 
-DungeonRoom* World::RequestedRoom(Request& r, int32_t id)
+DungeonRoom* WorldRooms::RequestedRoom(Request& r, int32_t id)
 {
     DungeonRoom* room = m_Rooms.Find(id);
     if (!room || room->team || room->id != r.session.roomId || room->PlaceOf(r.session.roleId) < 0)
@@ -180,7 +182,7 @@ void WorldRooms::OnRoomQuickJoin(Request& r)
         JoinRoom(r.session, *room);
 }
 
-void World::LeaveRoom(Session& session)
+void WorldRooms::LeaveRoom(Session& session)
 {
     DungeonRoom* room = m_Rooms.Find(session.roomId);
     session.roomId = 0;
@@ -188,16 +190,16 @@ void World::LeaveRoom(Session& session)
     if (position < 0)
         return;
     if (room->duel)
-        return ForfeitDuel(*room, session);
+        return m_World.ForfeitDuel(*room, session);
     bool wasLeader = room->leader == session.roleId;
     room->places[position] = RoomPlace();
     if (room->team)
     {
-        TellTeamDeparture(*room, session, wasLeader && room->Members() != 0, room->started);
+        m_World.TellTeamDeparture(*room, session, wasLeader && room->Members() != 0, room->started);
         if (room->Members() == 0)
             return m_Rooms.Remove(room->id);
         if (room->started)
-            EndRoomBattleWhenSettled(*room);
+            Use<RoomBattles>().EndRoomBattleWhenSettled(*room);
         return;
     }
     if (room->Members() == 0)
@@ -209,7 +211,7 @@ void World::LeaveRoom(Session& session)
         departed.set_field2(session.roleId);
         SendToRoom(*room, 11313, departed);
         if (wasLeader)
-            TellHostGone(*room);
+            Use<RoomBattles>().TellHostGone(*room);
     }
     S2CStructPveOperateRoomPlace freed;
     freed.set_field1(room->id);
@@ -217,7 +219,7 @@ void World::LeaveRoom(Session& session)
     freed.set_field3(kPlaceOpen);
     SendToRoom(*room, 11309, freed);
     if (room->started)
-        EndRoomBattleWhenSettled(*room);
+        Use<RoomBattles>().EndRoomBattleWhenSettled(*room);
     if (room->leader != session.roleId)
         return;
     // The oldest place left leads.
@@ -228,7 +230,7 @@ void World::LeaveRoom(Session& session)
             room->places[i].state = kPlaceReady;
             S2CStructPveEnterRoomPlace leads;
             leads.set_field1(room->id);
-            FillPlace(*this, *room, i, m_Sessions.OfRole(room->leader), *leads.mutable_field2());
+            FillPlace(m_World, *room, i, m_Sessions.OfRole(room->leader), *leads.mutable_field2());
             SendToRoom(*room, 11303, leads);
             break;
         }
@@ -237,21 +239,21 @@ void World::LeaveRoom(Session& session)
 void WorldRooms::OnRoomLeave(Request& r)
 {
     int32_t id = static_cast<const SocketStruct030&>(*r.body).field1();
-    if (m_World.RequestedRoom(r, id))
+    if (Use<RoomMembers>().RequestedRoom(r, id))
         Use<CopyBattles>().LeaveBattles(r.session);
 }
 
 void WorldRooms::OnRoomBattleLeave(Request& r)
 {
     int32_t id = static_cast<const SocketStruct033&>(*r.body).field1();
-    if (m_World.RequestedRoom(r, id))
+    if (Use<RoomMembers>().RequestedRoom(r, id))
         Use<CopyBattles>().LeaveBattles(r.session);
 }
 
 void WorldRooms::OnRoomPlace(Request& r)
 {
     const auto& body = static_cast<const S2CStructPveOperateRoomPlace&>(*r.body);
-    DungeonRoom* room = m_World.RequestedRoom(r, body.field1());
+    DungeonRoom* room = Use<RoomMembers>().RequestedRoom(r, body.field1());
     if (!room)
         return;
     int position = body.field2();
@@ -274,7 +276,7 @@ void WorldRooms::OnRoomPlace(Request& r)
     changed.set_field1(room->id);
     changed.set_field2(position);
     changed.set_field3(state);
-    m_World.SendToRoom(*room, 11309, changed);
+    Use<RoomMembers>().SendToRoom(*room, 11309, changed);
     if (kicked == 0)
         return;
     place = RoomPlace();
@@ -284,7 +286,7 @@ void WorldRooms::OnRoomPlace(Request& r)
 
 void WorldRooms::OnRoomStart(Request& r)
 {
-    DungeonRoom* room = m_World.RequestedRoom(r, static_cast<const SocketStruct032&>(*r.body).field1());
+    DungeonRoom* room = Use<RoomMembers>().RequestedRoom(r, static_cast<const SocketStruct032&>(*r.body).field1());
     if (!room)
         return;
     if (room->leader != r.session.roleId || room->started)
@@ -319,7 +321,7 @@ void WorldRooms::OnRoomStart(Request& r)
         if (m_Store.LoadRole(entry.first->roleId, role))
             m_World.FillRole(role, *start.add_field3());
     }
-    m_World.SendToRoom(*room, 11304, start);
+    Use<RoomMembers>().SendToRoom(*room, 11304, start);
 }
 
 } // namespace gameserver

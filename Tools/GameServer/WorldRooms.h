@@ -2,15 +2,20 @@
 // The dungeon room lobby (list, create, join, quick join, leave, ready, kick, lock, start) and
 // leaving it; the room's battle itself is in WorldRoomBattle.cpp.
 
+#include "Tools/GameServer/RoomMembers.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldRooms : public WorldFamily
+class WorldRooms : public WorldFamily, public RoomMembers
 {
 public:
     WorldRooms(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms);
+
+    void LeaveRoom(Session& session) override;
+    void SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body) override;
+    DungeonRoom* RequestedRoom(Request& r, int32_t id) override;
 
 private:
     void OnRoomList(Request& r);

@@ -8,6 +8,7 @@
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/RoleNameRules.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/ServerList.h"
 #include "Tools/GameServer/Session.h"
@@ -287,13 +288,13 @@ void WorldSignIn::OnEnterGame(Request& r)
         Refuse(*other, kCodeSignedInElsewhere, "the role entered the game on another connection");
         m_World.Leave(*other);
         Use<CopyBattles>().LeaveBattles(*other);
-        m_World.CountOnlineTime(*other);
+        Use<RoleRewards>().CountOnlineTime(*other);
         other->roleId = 0;
         other->CloseAfterQueued();
     }
     m_World.Leave(r.session);
     Use<CopyBattles>().LeaveBattles(r.session);
-    m_World.CountOnlineTime(r.session);
+    Use<RoleRewards>().CountOnlineTime(r.session);
     int64_t previous = r.session.roleId;
     r.session.roleId = 0;
     if (previous != 0 && previous != id)
@@ -443,7 +444,7 @@ void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     player->set_field25(kMainBagSize);
     player->set_field30(role.honour);
     player->set_field40(static_cast<int32_t>(m_Tables.TotalExperience(role.level, role.experience)));
-    player->set_field41(m_World.AchievementPoints(role.id));
+    player->set_field41(Use<RoleRewards>().AchievementPoints(role.id));
     // The skills of the role's class, at level 1, in the order of its figure's list (the skill
     // buttons' order).
     for (int32_t skill : m_Tables.Battles().Blows(role.roleClass).skillIds)
@@ -479,9 +480,9 @@ void WorldSignIn::SendEntryRecords(Session& to)
     Use<RoleEnergy>().SendEnergy(to);
     Use<RoleEnergy>().SendDayCounts(to);
     m_World.SendChallengeCounts(to);
-    m_World.SendAchievementStates(to);
+    Use<RoleRewards>().SendAchievementStates(to);
     m_World.SendMail(to);
-    m_World.SendLevelRewardBits(to);
+    Use<RoleRewards>().SendLevelRewardBits(to);
     m_World.SendLevelPanelClaims(to);
     m_World.SendTimedTask(to);
     m_World.SendPurchaseCounts(to);

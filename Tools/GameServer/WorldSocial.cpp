@@ -6,6 +6,7 @@
 #include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -208,7 +209,7 @@ void World::Disconnect(Session& session)
     m_Replies.NoteUnwrittenRefusals(session);
     Leave(session);
     m_Faces.Get<CopyBattles>().LeaveBattles(session);
-    CountOnlineTime(session);
+    m_Faces.Get<RoleRewards>().CountOnlineTime(session);
     if (session.Playing())
         TellFriends(session.roleId, nullptr);
 }

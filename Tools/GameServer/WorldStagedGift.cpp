@@ -3,6 +3,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -58,7 +59,7 @@ void WorldStagedGift::OnStagedGiftClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the gift stage " + std::to_string(id) + " is not the role's stage");
     if (role.level < stage->level)
         return Refuse(r.session, kCodeLevelTooLow, "the gift stage " + std::to_string(id) + " needs level " + std::to_string(stage->level));
-    if (!m_World.GrantClaim(r, role, m_Tables.StagedGiftRewards(*stage, role.roleClass), kGiftClaim, id, 0, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, m_Tables.StagedGiftRewards(*stage, role.roleClass), kGiftClaim, id, 0, transaction))
         return;
     SocketStruct153 claimed;
     claimed.set_field1(id);

@@ -8,6 +8,8 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoomBattles.h"
+#include "Tools/GameServer/RoomMembers.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -198,7 +200,7 @@ void WorldTeamHall::SendTeamRoom(const DungeonRoom& room)
     FillTeamMembers(room, *shown.mutable_field1());
     shown.set_field2(room.Capacity());
     shown.set_field3(room.id);
-    m_World.SendToRoom(room, 11104, shown);
+    Use<RoomMembers>().SendToRoom(room, 11104, shown);
 }
 
 void WorldTeamHall::JoinTeamRoom(Session& session, DungeonRoom& room)
@@ -293,7 +295,7 @@ void WorldTeamHall::OnTeamKick(Request& r)
         return Refuse(r.session, kCodeNotRoomLeader, "only the leader sends another member out of the team room");
     SocketStruct084 removed;
     removed.set_field1(target);
-    m_World.SendToRoom(*room, 11106, removed);
+    Use<RoomMembers>().SendToRoom(*room, 11106, removed);
     room->places[position] = RoomPlace();
     if (Session* gone = m_Sessions.OfRole(target))
         gone->roomId = 0;
@@ -313,7 +315,7 @@ void WorldTeamHall::OnTeamMove(Request& r)
     SocketStruct195 moved;
     moved.set_field1(r.session.roleId);
     moved.set_field2(position);
-    m_World.SendToRoom(*room, 11107, moved);
+    Use<RoomMembers>().SendToRoom(*room, 11107, moved);
 }
 
 void WorldTeamHall::OnTeamReady(Request& r, bool ready)
@@ -326,7 +328,7 @@ void WorldTeamHall::OnTeamReady(Request& r, bool ready)
     room->places[room->PlaceOf(r.session.roleId)].state = ready ? kPlaceReady : kPlaceNotReady;
     SocketStruct084 member;
     member.set_field1(r.session.roleId);
-    m_World.SendToRoom(*room, ready ? 11108 : 11109, member);
+    Use<RoomMembers>().SendToRoom(*room, ready ? 11108 : 11109, member);
 }
 
 void WorldTeamHall::OnTeamStart(Request& r)
@@ -390,7 +392,7 @@ void WorldTeamHall::OnTeamLoaded(Request& r)
     // Every member's scene is loaded: the battle begins for all at once.
     SocketStruct092 go;
     go.set_field1(room->teamStage);
-    m_World.SendToRoom(*room, 11111, go);
+    Use<RoomMembers>().SendToRoom(*room, 11111, go);
 }
 
 void WorldTeamHall::OnTeamLeave(Request& r)
@@ -483,7 +485,7 @@ void WorldTeamHall::OnTeamResult(Request& r)
         if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kTeam, implausible.empty() ? BattleOutcome::kLost : BattleOutcome::kRefused, battle) ||
             !transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the team battle's end cannot be stored");
-        m_World.EndRoomBattleWhenSettled(*room);
+        Use<RoomBattles>().EndRoomBattleWhenSettled(*room);
         if (!implausible.empty())
         {
             LogWarningString("game server: " + who + ": the team result is refused: " + implausible);
@@ -514,7 +516,7 @@ void WorldTeamHall::OnTeamResult(Request& r)
         !Use<CopyBattles>().GrantRewards(role, {reward}, granted, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the team battle's reward cannot be stored");
     r.session.teamCard = drawn->id;
-    m_World.EndRoomBattleWhenSettled(*room);
+    Use<RoomBattles>().EndRoomBattleWhenSettled(*room);
     Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 11112, SocketStruct092());
 }

@@ -3,6 +3,7 @@
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -102,7 +103,7 @@ void WorldUnionLands::OnLandRewardClaim(Request& r)
     gold.kind = RewardKind::kGold;
     gold.amount = land->holdingGold;
     Transaction transaction(m_Db);
-    if (!m_World.GrantClaim(r, role, {gold}, kLandHoldingClaim, id, since, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, {gold}, kLandHoldingClaim, id, since, transaction))
         return;
     StructRewardList rewards;
     World::FillReward(gold, *rewards.add_field1());

@@ -2,7 +2,7 @@
 # header whose class derives from WorldFamily): a family reaches the others only through narrow
 # interfaces, and only WorldFamilies.cpp, which makes them all, includes them all. A family's own
 # files (its header and its .cpp) also define no World:: method, and no file reaches World through
-# m_World, except the files REACHING (their names without extension, comma-separated) names, which
+# m_World (or a helper's world), except the files REACHING (their names without extension, comma-separated) names, which
 # still do; one named there that no longer does fails too, so the list only shrinks. Prints the counts that are left: the
 # operations on World's public face, the families' calls through m_World and the family files
 # defining World:: methods.
@@ -52,6 +52,12 @@ foreach(source ${sources})
   endif()
   file(READ ${source} text)
   string(REGEX MATCHALL "m_World\\.[A-Za-z]+" uses "${text}")
+  if(${stem}.h IN_LIST families)
+    # A family's helper that is handed the world reaches it as well.
+    string(REGEX MATCHALL "[^A-Za-z_]world\\.[A-Za-z]+" helpers "${text}")
+    list(TRANSFORM helpers REPLACE "^[^A-Za-z_]" "")
+    list(APPEND uses ${helpers})
+  endif()
   list(LENGTH uses count)
   math(EXPR calls "${calls} + ${count}")
   if(definitions)

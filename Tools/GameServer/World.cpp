@@ -8,6 +8,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/PasswordWorkers.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleActivity.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/GameServer/WorldFamilies.h"
 #include "Tools/GameServer/WorldFamily.h"
@@ -115,6 +116,16 @@ bool World::Handle(Session& session, const serverkit::Frame& frame)
     route.handler(request);
     m_Db.EndReads();
     return true;
+}
+
+bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
+{
+    return m_Faces.Get<RoleQuests>().RecordQuestProgress(roleId, event);
+}
+
+bool World::RecordActivity(int64_t roleId, ActivityEvent event)
+{
+    return m_Faces.Get<RoleActivity>().RecordActivity(roleId, event);
 }
 
 } // namespace gameserver

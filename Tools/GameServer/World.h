@@ -23,6 +23,7 @@
 #include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/GameTables.h"
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleQuests.h"
 #include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/SignInLimits.h"
 #include "Tools/GameServer/UnionWarFields.h"
@@ -100,35 +101,6 @@ struct WorldSettings
     size_t signedInConnections = 0;     // signed-in connections together; 0: no limit
 };
 
-// What the battle side or the town saw that quests count: a place reached, a counted pair (a copy
-// cleared, a mark found) or monsters of a kind defeated.
-struct QuestEvent
-{
-    enum Kind : int32_t
-    {
-        kPlaceReached = 30,
-        kPair = 2000,
-        kMonstersDefeated = 3000
-    };
-    int32_t kind = kMonstersDefeated;
-    int32_t target = 0;  // the place, the pair's first key or the monster
-    int32_t subKey = 0;  // the pair's second key
-    int32_t amount = 1;  // how many (monsters)
-
-    static QuestEvent PlaceReached(int32_t place) { return QuestEvent{kPlaceReached, place, 0, 1}; }
-    static QuestEvent Pair(int32_t target, int32_t subKey) { return QuestEvent{kPair, target, subKey, 1}; }
-    // A copy's stage cleared: the pair (stage, 1).
-    static QuestEvent StageCleared(int32_t stage) { return Pair(stage, 1); }
-    static QuestEvent MonstersDefeated(int32_t monster, int32_t count) { return QuestEvent{kMonstersDefeated, monster, 0, count}; }
-};
-
-// Whether quests count conditions of the type, and the counter a condition or an event of it moves.
-bool IsCountedQuestKind(int32_t type);
-QuestCounterKey QuestCounterOf(int32_t type, int32_t target, int32_t subKey);
-// The role's counter of all time for the same kind and target, which the achievements read.
-QuestCounterKey LifetimeCounterOf(int32_t type, int32_t target, int32_t subKey);
-bool IsLifetimeCounter(const QuestCounterKey& key);
-
 class World
 {
 public:
@@ -175,11 +147,11 @@ public:
 
     // Counts the event for the role's open quests (only a counter that an accepted quest keeps
     // moves, beside the role's counter of all time); a quest whose conditions are all met becomes
-    // due (state 4), and the role's client,
-    // when online, hears the new counts (10705) and states (10706). Runs its own transaction, so
-    // call it after the caller's has ended. False when the event is not of a counted kind, its
-    // amount is not positive or it cannot be stored.
+    // due (state 4), and the role's client, when online, hears the new counts (10705) and states
+    // (10706). Runs its own transaction, so call it after the caller's has ended. False when the
+    // event is not of a counted kind, its amount is not positive or it cannot be stored.
     bool RecordQuestProgress(int64_t roleId, const QuestEvent& event);
+
     // Counts the event for the role's activity tasks of the day (each task up to its target); the
     // role's client, when online, hears each changed task (11603). Runs its own transaction, as
     // RecordQuestProgress. False when it cannot be stored.
@@ -270,34 +242,8 @@ public:
     // purchase of its goods by their item (answered by 12221 with the item).
     void SendDiscountSale(Session& to);
 
-    // Quests.
-    bool PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, QuestState>& quests) const;
-    // The quests of the book (not listed) the role may accept now: not taken, the prerequisite
-    // handed in and the requirements met.
-    std::set<int32_t> OfferedQuests(const RoleRecord& role, const std::map<int32_t, QuestState>& quests);
-    // The role's quest states as the client keeps them: the stored ones and the offered ones.
-    void FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPtrField<socket_struct::StructItemCount>& out);
-    // A listed (daily) quest's state as its list tells it: handed in on an earlier day, it is open again.
-    static int32_t ListedQuestState(const std::map<int32_t, QuestState>& quests, int32_t id);
-    // The player count of the day's listed quests (10232): 1 once all are handed in today, else 0.
-    void SendListedDayCount(Session& to, const std::map<int32_t, QuestState>& quests);
-    // A new role starts on the quests whose prerequisite is 0 (the first steps the guide leads it
-    // through), due at once when their conditions are met already, or handed in already when the
-    // settings say so. False when they cannot be stored.
-    bool GiveFirstQuests(const RoleRecord& role);
-
-    // The timed tasks (WorldTimedTasks.cpp): the one started at entry or told as it stands, its
-    // running value told while it runs and its result once it ends, and the claim of a result.
-    void SendTimedTask(Session& to);
-    void TellTimedTask(Session& to, int64_t started, int64_t now);
-    void TellTimedTaskProgress(int64_t now);
-    void SendTimedTaskValue(Session& to, int32_t id, int64_t value);
-    int64_t TimedTasksDoneToday(int64_t roleId);
-    void AddTimedTaskCount(int64_t roleId, socket_struct::SocketStruct130& counts);
     // The growth board's stock purchases and top-page boosts of the day (the day counts 19 and 20).
     void AddGrowthCounts(int64_t roleId, socket_struct::SocketStruct130& counts);
-    // The gold a task started then has gathered by now (its whole result once it ended).
-    int64_t TimedTaskValue(const Session& session, int64_t started, int64_t now) const;
 
     // The level reward panel.
     bool LevelPanelOpen(int64_t roleId);
@@ -319,13 +265,6 @@ public:
     // The staged gift.
     const StagedGiftRule* CurrentGiftStage(int64_t roleId);
     void SendGiftStage(Session& to, const RoleRecord& role);
-
-    // Daily rewards and the day's activity.
-    // Counts the event in the caller's transaction; counted gets the tasks that moved.
-    bool CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted);
-    void SendActivityTasks(Session& to, const std::vector<int32_t>& tasks);
-    static void FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, socket_struct::StructActivityTask& out);
-    void AddDailyRewardCounts(int64_t roleId, socket_struct::SocketStruct130& counts);
 
     // The town's events (WorldEvents.cpp): the running activities with their entries' states, told
     // at entry, and an entry's claim.
@@ -357,22 +296,11 @@ public:
     // show); false, logged, when the role cannot be read.
     bool FillStoredAttributes(int64_t roleId, socket_struct::SocketStruct088& out);
 
-    bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state);
-
     // Friends.
     void SendFriendList(Session& to);
     // The role's online friends get their list again (the role came or went); the friend
     // requests waiting for it and its claimed friend rewards are told to the arriving session.
     void TellFriends(int64_t roleId, Session* arriving);
-
-    // Quest progress.
-    // An achievement's condition: the counted kinds by the role's counters of all time.
-    bool AchievementReached(const RoleRecord& role, const QuestCondition& c);
-    // Quest progress counters: kept from the acceptance, let go at the hand-in unless another open
-    // quest counts them too.
-    bool TrackQuestCounters(int64_t roleId, const QuestRule& quest);
-    bool ReleaseQuestCounters(int64_t roleId, const QuestRule& quest);
-    static void FillQuestCounter(const QuestCounter& counter, socket_struct::SocketStruct100& out);
 
     // A stage's entries of the day (a copy is entered as its stage): the privilege's entries, and as
     // many again for each purchase, less those used.
@@ -453,10 +381,6 @@ private:
     // client refused, when the bags hold too few.
     bool TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
                          std::vector<ItemChange>& changes);
-    void TellRunningTimedTask(Session& to, int64_t started, int64_t now, int64_t remaining);
-    // The day of the daily rewards' round that is due (or was claimed today) and whether today's is
-    // claimed; SendDayCounts adds them as the day counts 12 and 13.
-    bool DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday);
     // The notice (11209) told to the playing role.
     void SendNotice(Session& to, const NoticeRecord& notice);
     void EndWar(WarField& field);

@@ -27,6 +27,7 @@ constexpr int32_t kDailyRewardClaimedCount = 13;
 
 WorldActivity::WorldActivity(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<RoleActivity>(*this);
     Answer(11004, "SocketStruct091", Needs::kRole, &WorldActivity::OnDailyReward);
     Answer(11601, "SocketStruct091", Needs::kRole, &WorldActivity::OnActivityTaskClaim);
     Answer(11602, "SocketStruct091", Needs::kRole, &WorldActivity::OnActivityMilestoneClaim);
@@ -60,15 +61,15 @@ void WorldActivity::OnDailyReward(Request& r)
         return Refuse(r.session, kCodeBagFull, "the daily reward does not fit in the bag");
     std::vector<int32_t> counted;
     if (!m_Store.SetDailyRewardState(role.id, claimed + 1, today) || !m_Store.SaveRole(role) ||
-        !m_World.CountActivity(role.id, ActivityEvent::kDayRewardClaimed, counted) || !transaction.Commit())
+        !Use<RoleActivity>().CountActivity(role.id, ActivityEvent::kDayRewardClaimed, counted) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the daily reward cannot be stored");
     Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 11004, NumberMessage(due));
     Use<RoleEnergy>().SendDayCounts(r.session);
-    m_World.SendActivityTasks(r.session, counted);
+    Use<RoleActivity>().SendActivityTasks(r.session, counted);
 }
 
-bool World::DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday)
+bool WorldActivity::DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday)
 {
     int64_t claimed = 0, lastDay = 0;
     day = 0;
@@ -76,13 +77,13 @@ bool World::DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday)
     int64_t days = static_cast<int64_t>(m_Tables.DailyRewards().size());
     if (days == 0 || !m_Store.DailyRewardState(roleId, claimed, lastDay))
         return false;
-    claimedToday = claimed > 0 && lastDay >= Today();
+    claimedToday = claimed > 0 && lastDay >= World::Today();
     // Once today's is claimed the round's day stays on it until tomorrow.
     day = static_cast<int32_t>((claimedToday ? claimed - 1 : claimed) % days) + 1;
     return true;
 }
 
-void World::AddDailyRewardCounts(int64_t roleId, SocketStruct130& counts)
+void WorldActivity::AddDailyRewardCounts(int64_t roleId, SocketStruct130& counts)
 {
     int32_t day = 0;
     bool claimedToday = false;
@@ -96,9 +97,9 @@ void World::AddDailyRewardCounts(int64_t roleId, SocketStruct130& counts)
     claimed->set_field2(claimedToday ? 1 : 0);
 }
 
-bool World::CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted)
+bool WorldActivity::CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted)
 {
-    int64_t today = Today();
+    int64_t today = World::Today();
     std::map<int32_t, ActivityRecord> done = m_Store.Activity(roleId, today);
     for (const auto& entry : m_Tables.ActivityTasks())
     {
@@ -114,7 +115,7 @@ bool World::CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32
     return true;
 }
 
-bool World::RecordActivity(int64_t roleId, ActivityEvent event)
+bool WorldActivity::RecordActivity(int64_t roleId, ActivityEvent event)
 {
     std::vector<int32_t> counted;
     Transaction transaction(m_Db);
@@ -128,7 +129,7 @@ bool World::RecordActivity(int64_t roleId, ActivityEvent event)
     return true;
 }
 
-void World::FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, StructActivityTask& out)
+void RoleActivity::FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, StructActivityTask& out)
 {
     out.set_field1(task.id);
     out.set_field2(record.progress);
@@ -137,9 +138,9 @@ void World::FillActivityTask(const ActivityTaskRule& task, const ActivityRecord&
     out.set_field4(record.progress >= task.target && !record.claimed ? 1 : 0);
 }
 
-void World::SendActivityTasks(Session& to, const std::vector<int32_t>& tasks)
+void WorldActivity::SendActivityTasks(Session& to, const std::vector<int32_t>& tasks)
 {
-    std::map<int32_t, ActivityRecord> done = m_Store.Activity(to.roleId, Today());
+    std::map<int32_t, ActivityRecord> done = m_Store.Activity(to.roleId, World::Today());
     for (int32_t id : tasks)
     {
         StructActivityTask changed;
@@ -166,7 +167,7 @@ void WorldActivity::OnActivityList(Request& r)
     std::map<int32_t, ActivityRecord> done = m_Store.Activity(r.session.roleId, today);
     SocketStruct127 list;
     for (const auto& entry : m_Tables.ActivityTasks())
-        World::FillActivityTask(entry.second, done[entry.first], *list.add_field1());
+        RoleActivity::FillActivityTask(entry.second, done[entry.first], *list.add_field1());
     list.set_field2(ActivityPoints(r.session.roleId));
     for (const auto& entry : m_Tables.ActivityMilestones())
     {
@@ -191,7 +192,7 @@ void WorldActivity::OnActivityTaskClaim(Request& r)
     record.claimed = true;
     if (!m_Store.SetActivity(r.session.roleId, today, id, record) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the activity task cannot be stored");
-    m_World.SendActivityTasks(r.session, {id});
+    Use<RoleActivity>().SendActivityTasks(r.session, {id});
     // The day's points travel with the whole list.
     OnActivityList(r);
 }

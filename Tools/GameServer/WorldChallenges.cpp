@@ -6,6 +6,7 @@
 #include "Tools/GameServer/BattleCheck.h"
 #include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/RoleActivity.h"
 #include "Tools/GameServer/RoleStrength.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -184,7 +185,7 @@ void WorldChallenges::OnChallengeResult(Request& r)
     *end.mutable_field4() = granted.field1();
     end.set_field5(m_World.ChallengeAttemptsLeft(role.id));
     Send(r.session, 11203, end);
-    if (entry.won && !m_World.RecordActivity(role.id, ActivityEvent::kArenaWon))
+    if (entry.won && !Use<RoleActivity>().RecordActivity(role.id, ActivityEvent::kArenaWon))
         LogWarningString("game server: " + who + ": a challenge won cannot be counted for the activity tasks");
 }
 

@@ -9,8 +9,10 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleActivity.h"
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleEnergy.h"
+#include "Tools/GameServer/RoleQuests.h"
 #include "Tools/GameServer/RoomMembers.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -273,11 +275,11 @@ void WorldCopies::OnStageResult(Request& r)
 
 void WorldCopies::CountClearedStage(int64_t roleId, int32_t stage, const std::map<int32_t, int32_t>& kills)
 {
-    bool counted = m_World.RecordQuestProgress(roleId, QuestEvent::StageCleared(stage)) &&
-                   m_World.RecordActivity(roleId, ActivityEvent::kCopyCleared);
+    bool counted = Use<RoleQuests>().RecordQuestProgress(roleId, QuestEvent::StageCleared(stage)) &&
+                   Use<RoleActivity>().RecordActivity(roleId, ActivityEvent::kCopyCleared);
     for (const auto& [monster, count] : kills)
         if (count > 0)
-            counted = m_World.RecordQuestProgress(roleId, QuestEvent::MonstersDefeated(monster, count)) && counted;
+            counted = Use<RoleQuests>().RecordQuestProgress(roleId, QuestEvent::MonstersDefeated(monster, count)) && counted;
     if (!counted)
         LogWarningString("game server: the role " + std::to_string(roleId) + ": copy " + std::to_string(stage) +
                          " is rewarded but its quest or activity counts cannot be stored");

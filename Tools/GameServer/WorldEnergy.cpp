@@ -5,7 +5,9 @@
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleActivity.h"
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleTimedTask.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -114,8 +116,8 @@ void WorldEnergy::SendDayCounts(Session& to)
     SocketStruct103* bought = counts.add_field3();
     bought->set_field1(kEnergyPurchaseCount);
     bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, World::Today())));
-    m_World.AddDailyRewardCounts(to.roleId, counts);
-    m_World.AddTimedTaskCount(to.roleId, counts);
+    Use<RoleActivity>().AddDailyRewardCounts(to.roleId, counts);
+    Use<RoleTimedTask>().AddTimedTaskCount(to.roleId, counts);
     m_World.AddGrowthCounts(to.roleId, counts);
     m_Replies.Send(to, 10231, counts);
 }

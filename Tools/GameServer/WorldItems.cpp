@@ -6,6 +6,7 @@
 #include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleActivity.h"
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -185,10 +186,10 @@ void WorldItems::OnSortBag(Request& r)
         moved.push_back(items[slot]);
     }
     std::vector<int32_t> counted;
-    if (!m_World.CountActivity(role, ActivityEvent::kBagSorted, counted) || !transaction.Commit())
+    if (!Use<RoleActivity>().CountActivity(role, ActivityEvent::kBagSorted, counted) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the bag cannot be stored");
     Use<RoleBag>().SendMoves(r.session, moved);
-    m_World.SendActivityTasks(r.session, counted);
+    Use<RoleActivity>().SendActivityTasks(r.session, counted);
 }
 
 } // namespace gameserver

@@ -8,6 +8,7 @@
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleQuests.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -88,7 +89,7 @@ void WorldRewards::OnAchievementClaim(Request& r)
     if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
-    if (!m_World.AchievementReached(role, rule->condition))
+    if (!Use<RoleQuests>().AchievementReached(role, rule->condition))
     {
         Refuse(r.session, kCodeNotAvailable, "the achievement " + std::to_string(id) + " is not reached");
         return;
@@ -130,7 +131,7 @@ int32_t WorldRewards::AchievementPoints(int64_t roleId)
 int32_t WorldRewards::AchievementProgress(const RoleRecord& role, const QuestCondition& c)
 {
     int64_t progress = c.count;
-    if (!m_World.AchievementReached(role, c))
+    if (!Use<RoleQuests>().AchievementReached(role, c))
         progress = c.type == 1000 ? role.level
                    : c.type == 4000 ? Use<RoleBag>().HeldCount(role.id, c.target)
                    : IsCountedQuestKind(c.type) ? m_Store.QuestCount(role.id, LifetimeCounterOf(c.type, c.target, c.subKey))
@@ -155,7 +156,7 @@ void WorldRewards::SendAchievementChanges(Session& to)
     for (const auto& entry : m_Tables.Achievements())
     {
         Session::AchievementTold now;
-        now.reached = m_World.AchievementReached(role, entry.second.condition);
+        now.reached = Use<RoleQuests>().AchievementReached(role, entry.second.condition);
         now.claimed = m_Store.Claims(role.id, kAchievementClaim, entry.first, 0) > 0;
         now.progress = AchievementProgress(role, entry.second.condition);
         auto told = to.achievementsTold.find(entry.first);

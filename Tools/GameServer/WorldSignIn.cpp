@@ -8,7 +8,9 @@
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/RoleNameRules.h"
+#include "Tools/GameServer/RoleQuests.h"
 #include "Tools/GameServer/RoleRewards.h"
+#include "Tools/GameServer/RoleTimedTask.h"
 #include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/ServerList.h"
 #include "Tools/GameServer/Session.h"
@@ -236,7 +238,7 @@ void WorldSignIn::OnCreateRole(Request& r)
         stored = stored && Use<RoleBag>().GiveItems(role.id, entry.item, entry.count, kit);
     for (int32_t item : kWelcomeParcel)
         stored = stored && m_Store.AddStorageReward(role.id, item);
-    if (!stored || !m_World.GiveFirstQuests(role) || !transaction.Commit())
+    if (!stored || !Use<RoleQuests>().GiveFirstQuests(role) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be stored");
         return;
@@ -459,11 +461,11 @@ void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
         m_World.FillItem(item, *out.mutable_field3()->add_field1());
     out.mutable_field4()->set_field1("");
     m_World.FillStorageChest(role.id, *out.mutable_field7());
-    m_World.FillQuestStates(role, *out.mutable_field8()->mutable_field1());
+    Use<RoleQuests>().FillQuestStates(role, *out.mutable_field8()->mutable_field1());
     out.mutable_field9();
     for (const QuestCounter& counter : m_Store.QuestCounters(role.id))
         if (!IsLifetimeCounter(counter.key))
-            World::FillQuestCounter(counter, *out.mutable_field9()->add_field1());
+            RoleQuests::FillQuestCounter(counter, *out.mutable_field9()->add_field1());
     out.mutable_field13();
     out.mutable_field16();
     out.set_field17(1);
@@ -484,9 +486,9 @@ void WorldSignIn::SendEntryRecords(Session& to)
     m_World.SendMail(to);
     Use<RoleRewards>().SendLevelRewardBits(to);
     m_World.SendLevelPanelClaims(to);
-    m_World.SendTimedTask(to);
+    Use<RoleTimedTask>().SendTimedTask(to);
     m_World.SendPurchaseCounts(to);
-    m_World.SendListedDayCount(to, m_Store.Quests(to.roleId));
+    Use<RoleQuests>().SendListedDayCount(to, m_Store.Quests(to.roleId));
     RoleRecord role;
     if (m_Store.LoadRole(to.roleId, role))
         m_World.SendGiftStage(to, role);

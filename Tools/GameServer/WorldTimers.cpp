@@ -5,6 +5,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/RoleEnergy.h"
+#include "Tools/GameServer/RoleTimedTask.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -23,7 +24,7 @@ constexpr int32_t kSystemChannel = 0;
 void World::Tick(int64_t now)
 {
     m_Faces.Get<RoleEnergy>().TellEnergyRefills(now);
-    TellTimedTaskProgress(now);
+    m_Faces.Get<RoleTimedTask>().TellTimedTaskProgress(now);
     ClearLapsedFriendGifts(now);
     AdvanceWars(now);
     for (const ServerNoticeRule& notice : m_Tables.ServerNotices())

@@ -10,6 +10,7 @@
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleActivity.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownPresence.h"
 #include "Tools/GameServer/WorldFamilies.h"
 #include "Tools/GameServer/WorldFamily.h"
 #include "Tools/ServerKit/Contracts.h"
@@ -127,5 +128,9 @@ bool World::RecordActivity(int64_t roleId, ActivityEvent event)
 {
     return m_Faces.Get<RoleActivity>().RecordActivity(roleId, event);
 }
+
+void World::Leave(Session& session) { m_Faces.Get<TownPresence>().Leave(session); }
+
+void World::Disconnect(Session& session) { m_Faces.Get<TownPresence>().Disconnect(session); }
 
 } // namespace gameserver

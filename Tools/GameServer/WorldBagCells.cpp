@@ -53,17 +53,18 @@ int32_t CellPrice(const CellOffer& offer, int32_t bought) { return std::min((bou
 
 WorldBagCells::WorldBagCells(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<RoleBagCells>(*this);
     Answer(10313, "SocketStruct091", Needs::kRole, &WorldBagCells::OnBuyStorageSlot);
     Answer(10802, "SocketStruct091", Needs::kRole, &WorldBagCells::OnBuyGemCell);
 }
 
-int32_t World::BagCells(int64_t role, int32_t bag)
+int32_t WorldBagCells::BagCells(int64_t role, int32_t bag)
 {
     const CellOffer* offer = OfferOf(bag);
     return offer ? offer->startCells + m_Store.BoughtCells(role, bag) : BagSize(bag);
 }
 
-void World::SendBoughtCells(Session& to, int32_t countKind, int32_t bought)
+void WorldBagCells::SendBoughtCells(Session& to, int32_t countKind, int32_t bought)
 {
     SocketStruct107 count;
     count.set_field1(countKind);
@@ -72,7 +73,7 @@ void World::SendBoughtCells(Session& to, int32_t countKind, int32_t bought)
 }
 
 // After the snapshot, which carries the bags' sizes: the cells bought of each bag that has any.
-void World::SendBagCells(Session& to, int64_t role)
+void WorldBagCells::SendBagCells(Session& to, int64_t role)
 {
     for (const CellOffer* offer : kOffers)
     {
@@ -104,7 +105,7 @@ void WorldBagCells::BuyCell(Request& r, int32_t bag)
     if (!m_Store.SetBoughtCells(role.id, bag, bought + 1) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, std::string("the ") + offer.what + " cannot be stored");
     Send(r.session, offer.sizeMessage, NumberMessage(offer.startCells + bought + 1));
-    m_World.SendBoughtCells(r.session, offer.countKind, bought + 1);
+    Use<RoleBagCells>().SendBoughtCells(r.session, offer.countKind, bought + 1);
     Use<RoleBag>().SendRoleValues(r.session, before, role);
 }
 

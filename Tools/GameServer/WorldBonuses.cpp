@@ -4,6 +4,7 @@
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownEvents.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -47,7 +48,7 @@ void WorldBonuses::SendBonuses(Session& to, const RoleRecord& role, int32_t type
         shown->set_field2(BonusClaimed(role, entry.second) ? kBonusClaimed : kBonusClaimable);
     }
     for (const Reward& reward : rewards)
-        World::FillReward(reward, *answer.add_field3());
+        TownEvents::FillReward(reward, *answer.add_field3());
     answer.set_field4(extra);
     Send(to, 10503, answer);
 }

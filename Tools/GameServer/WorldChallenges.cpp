@@ -38,6 +38,7 @@ constexpr int32_t kChallengeStage = 0;
 WorldChallenges::WorldChallenges(WorldContext& context, World& world, BattleStore& battles)
     : WorldFamily(context, world), m_Battles(battles)
 {
+    Offer<RoleChallenges>(*this);
     Answer(11201, nullptr, Needs::kRole, &WorldChallenges::OnChallengeList);
     Answer(11202, nullptr, Needs::kRole, &WorldChallenges::OnChallengeLog);
     Answer(11203, "SocketStruct064", Needs::kRole, &WorldChallenges::OnChallengeStart);
@@ -45,13 +46,13 @@ WorldChallenges::WorldChallenges(WorldContext& context, World& world, BattleStor
     Answer(11205, nullptr, Needs::kRole, &WorldChallenges::OnChallengeAttempts);
 }
 
-int32_t World::ChallengeAttemptsLeft(int64_t role)
+int32_t WorldChallenges::ChallengeAttemptsLeft(int64_t role)
 {
-    int64_t used = m_Store.Claims(role, kChallengeClaim, 0, Today());
+    int64_t used = m_Store.Claims(role, kChallengeClaim, 0, World::Today());
     return static_cast<int32_t>(std::max<int64_t>(0, kChallengeAttempts - used));
 }
 
-void World::SendChallengeCounts(Session& to)
+void WorldChallenges::SendChallengeCounts(Session& to)
 {
     SocketStruct107 count;
     count.set_field1(kAttemptsCount);
@@ -80,14 +81,14 @@ void WorldChallenges::OnChallengeList(Request& r)
         entry->set_field4(role.level);
         entry->set_field5(std::clamp(role.roleClass, 0, kCharacterTypes - 1));
     }
-    m_World.SendChallengeCounts(r.session);
+    Use<RoleChallenges>().SendChallengeCounts(r.session);
     Send(r.session, 11201, list);
 }
 
 void WorldChallenges::OnChallengeAttempts(Request& r)
 {
     SocketStruct084 attempts;
-    attempts.set_field1(m_World.ChallengeAttemptsLeft(r.session.roleId));
+    attempts.set_field1(Use<RoleChallenges>().ChallengeAttemptsLeft(r.session.roleId));
     Send(r.session, 11205, attempts);
 }
 
@@ -110,7 +111,7 @@ void WorldChallenges::OnChallengeStart(Request& r)
     RoleRecord opponent;
     if (id == r.session.roleId || !m_Store.LoadRole(id, opponent) || opponent.server != r.session.server)
         return Refuse(r.session, kCodeNotAvailable, "no opponent " + std::to_string(id) + " on the role's server");
-    if (m_World.ChallengeAttemptsLeft(r.session.roleId) == 0)
+    if (Use<RoleChallenges>().ChallengeAttemptsLeft(r.session.roleId) == 0)
         return Refuse(r.session, kCodeNoEntriesLeft, "the role " + std::to_string(r.session.roleId) + " has no challenges left today");
     Use<CopyBattles>().LeaveBattles(r.session);
     Transaction transaction(m_Db);
@@ -123,7 +124,7 @@ void WorldChallenges::OnChallengeStart(Request& r)
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the challenge cannot be stored");
     r.session.battleId = battle.id;
-    m_World.SendChallengeCounts(r.session);
+    Use<RoleChallenges>().SendChallengeCounts(r.session);
     Send(r.session, 11110, NumberMessage(kChallengeStage));
 }
 
@@ -183,7 +184,7 @@ void WorldChallenges::OnChallengeResult(Request& r)
     end.set_field2(opponentName);
     end.set_field3(static_cast<int32_t>(entry.honour));
     *end.mutable_field4() = granted.field1();
-    end.set_field5(m_World.ChallengeAttemptsLeft(role.id));
+    end.set_field5(Use<RoleChallenges>().ChallengeAttemptsLeft(role.id));
     Send(r.session, 11203, end);
     if (entry.won && !Use<RoleActivity>().RecordActivity(role.id, ActivityEvent::kArenaWon))
         LogWarningString("game server: " + who + ": a challenge won cannot be counted for the activity tasks");

@@ -13,6 +13,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
 #include "Tools/ServerKit/Printable.h"
 #include "socket_struct.pb.h"
 
@@ -82,7 +83,7 @@ void WorldSignIn::SignInRouteAccount(Request& r, const std::string& name)
         Refuse(r.session, kCodeAccountLocked, "the account " + name + " is locked");
         return;
     }
-    m_World.GrantSignIn(r.session, account, transaction);
+    Use<SignIns>().GrantSignIn(r.session, account, transaction);
 }
 
 } // namespace gameserver

@@ -6,6 +6,7 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyStageEntries.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -15,6 +16,8 @@
 #include "Tools/GameServer/RoleQuests.h"
 #include "Tools/GameServer/RoomMembers.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/UnionWars.h"
+#include "Tools/GameServer/WarDuels.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -106,7 +109,7 @@ bool WorldCopies::MayEnterCopy(Session& session, const RoleRecord& role, const C
         Refuse(session, kCodeStageLocked, copyName + " is not open for the role " + std::to_string(role.id));
         return false;
     }
-    World::StageEntries entries = m_World.StageEntriesOf(role.id, copy);
+    StageEntries entries = Use<CopyStageEntries>().StageEntriesOf(role.id, copy);
     if (entries.left <= 0)
     {
         Refuse(session, kCodeNoEntriesLeft, copyName + " has no entries left today (" + std::to_string(entries.bought) + " bought)");
@@ -125,8 +128,8 @@ void WorldCopies::OnEnterStage(Request& r)
     if (!LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !Use<RoleEnergy>().MayPayStageEnergy(r.session, copy->energy))
         return;
     // Starting another battle forfeits a duel.
-    if (DungeonRoom* duel = m_World.DuelOf(r.session))
-        m_World.ForfeitDuel(*duel, r.session);
+    if (DungeonRoom* duel = Use<WarDuels>().DuelOf(r.session))
+        Use<WarDuels>().ForfeitDuel(*duel, r.session);
     Transaction transaction(m_Db);
     BattleRecord battle;
     battle.role = role.id;
@@ -141,7 +144,7 @@ void WorldCopies::OnEnterStage(Request& r)
     Use<RoleEnergy>().SendEnergy(r.session);
     // The stage's record with the entry taken (its entries left; the purchases stay as they were).
     SocketStruct255 record;
-    m_World.AddStageRecord(role.id, *copy, record);
+    Use<CopyStageEntries>().AddStageRecord(role.id, *copy, record);
     Send(r.session, 10610, record);
     Send(r.session, 10601, SocketStruct091());
     Send(r.session, 11111, NumberMessage(id));
@@ -312,7 +315,7 @@ void WorldCopies::OnRevive(Request& r)
 void WorldCopies::LeaveBattles(Session& session)
 {
     Use<RoomMembers>().LeaveRoom(session);
-    m_World.LeaveWarField(session);
+    Use<UnionWars>().LeaveWarField(session);
     if (session.Playing() && session.battleId != 0)
         m_Battles.AbandonBattles(session.roleId);
     session.battleId = 0;

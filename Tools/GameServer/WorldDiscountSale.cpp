@@ -7,6 +7,7 @@
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/ShopGoods.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -30,9 +31,9 @@ int32_t PurchasesLeft(int32_t limit, int64_t claimed)
 
 } // namespace
 
-void World::SendDiscountSale(Session& to)
+void WorldDiscountSale::SendDiscountSale(Session& to)
 {
-    const DiscountSale* sale = m_Tables.DiscountSales().RunningAt(NowSeconds());
+    const DiscountSale* sale = m_Tables.DiscountSales().RunningAt(World::NowSeconds());
     if (!sale)
         return;
     SocketStruct151 message;
@@ -47,7 +48,7 @@ void World::SendDiscountSale(Session& to)
         int32_t key = sale->ClaimKey(goods);
         StructMallActivityItem* entry = message.add_field7();
         entry->set_field1(goods.item);
-        entry->set_field2(PurchasesLeft(goods.daily, m_Store.Claims(to.roleId, kDiscountDailyClaim, key, Today())));
+        entry->set_field2(PurchasesLeft(goods.daily, m_Store.Claims(to.roleId, kDiscountDailyClaim, key, World::Today())));
         entry->set_field3(goods.rate);
         entry->set_field4(goods.hours);
         entry->set_field5(PurchasesLeft(goods.total, m_Store.Claims(to.roleId, kDiscountTotalClaim, key, 0)));
@@ -57,6 +58,7 @@ void World::SendDiscountSale(Session& to)
 
 WorldDiscountSale::WorldDiscountSale(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<DiscountSaleGoods>(*this);
     // A discount purchase names the item in its one field.
     Answer(12220, "SocketStruct091", Needs::kRole, &WorldDiscountSale::OnDiscountBuy);
 }
@@ -84,7 +86,7 @@ void WorldDiscountSale::OnDiscountBuy(Request& r)
     Transaction transaction(m_Db);
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_World.PayForItem(r, role, id, DiscountSale::Price(item->buyPrice, *goods), item->paidInDiamonds, which, changes))
+    if (!Use<ShopGoods>().PayForItem(r, role, id, DiscountSale::Price(item->buyPrice, *goods), item->paidInDiamonds, which, changes))
         return;
     bool stored = m_Store.SaveRole(role) && (goods->daily == kNoLimit || m_Store.AddClaim(role.id, kDiscountDailyClaim, key, World::Today())) &&
                   (goods->total == kNoLimit || m_Store.AddClaim(role.id, kDiscountTotalClaim, key, 0));

@@ -4,6 +4,7 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/GrowthCounts.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleActivity.h"
 #include "Tools/GameServer/RoleBag.h"
@@ -118,7 +119,7 @@ void WorldEnergy::SendDayCounts(Session& to)
     bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, World::Today())));
     Use<RoleActivity>().AddDailyRewardCounts(to.roleId, counts);
     Use<RoleTimedTask>().AddTimedTaskCount(to.roleId, counts);
-    m_World.AddGrowthCounts(to.roleId, counts);
+    Use<GrowthCounts>().AddGrowthCounts(to.roleId, counts);
     m_Replies.Send(to, 10231, counts);
 }
 

@@ -23,26 +23,27 @@ constexpr int32_t kEntryClaimed = 2;
 
 WorldEvents::WorldEvents(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<TownEvents>(*this);
     Answer(12202, "SocketStruct063", Needs::kRole, &WorldEvents::OnEventClaim);
 }
 
-void World::FillReward(const Reward& reward, StructReward& out)
+void TownEvents::FillReward(const Reward& reward, StructReward& out)
 {
     out.set_field1(static_cast<int32_t>(reward.kind));
     out.set_field2(reward.kind == RewardKind::kItem ? reward.itemId : reward.amount);
     out.set_field3(reward.kind == RewardKind::kItem ? static_cast<int32_t>(reward.amount) : 1);
 }
 
-int32_t World::EventEntryState(const RoleRecord& role, const EventActivity& activity, const EventEntry& entry)
+int32_t WorldEvents::EventEntryState(const RoleRecord& role, const EventActivity& activity, const EventEntry& entry)
 {
     if (m_Store.Claims(role.id, kEventEntryClaim, activity.ClaimKey(entry), 0) > 0)
         return kEntryClaimed;
     return role.level >= entry.level ? kEntryClaimable : kEntryUnreached;
 }
 
-void World::SendEvents(Session& to, const RoleRecord& role)
+void WorldEvents::SendEvents(Session& to, const RoleRecord& role)
 {
-    int64_t now = NowSeconds();
+    int64_t now = World::NowSeconds();
     for (const EventActivity& activity : m_Tables.Events().Activities())
     {
         if (!activity.RunningAt(now))
@@ -69,9 +70,9 @@ void World::SendEvents(Session& to, const RoleRecord& role)
     SendEventStates(to, role);
 }
 
-void World::SendEventStates(Session& to, const RoleRecord& role)
+void WorldEvents::SendEventStates(Session& to, const RoleRecord& role)
 {
-    int64_t now = NowSeconds();
+    int64_t now = World::NowSeconds();
     SocketStruct210 states;
     for (const EventActivity& activity : m_Tables.Events().Activities())
     {
@@ -103,7 +104,7 @@ void WorldEvents::OnEventClaim(Request& r)
     if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
-    int32_t state = m_World.EventEntryState(role, *activity, *entry);
+    int32_t state = Use<TownEvents>().EventEntryState(role, *activity, *entry);
     if (state == kEntryClaimed)
         return Refuse(r.session, kCodeNotAvailable, "the event entry " + std::to_string(id) + " was claimed already");
     if (state != kEntryClaimable)

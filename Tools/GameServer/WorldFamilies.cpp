@@ -1,5 +1,13 @@
 #include "Tools/GameServer/WorldFamilies.h"
 
+#include "Tools/GameServer/FriendGifts.h"
+#include "Tools/GameServer/FriendRewards.h"
+#include "Tools/GameServer/LevelPanel.h"
+#include "Tools/GameServer/StagedGift.h"
+#include "Tools/GameServer/TeamHall.h"
+#include "Tools/GameServer/UnionLands.h"
+#include "Tools/GameServer/UnionSkills.h"
+#include "Tools/GameServer/Workbench.h"
 #include "Tools/GameServer/WorldActivity.h"
 #include "Tools/GameServer/WorldBagCells.h"
 #include "Tools/GameServer/WorldBonuses.h"
@@ -56,7 +64,7 @@ std::vector<std::unique_ptr<WorldFamily>> MakeWorldFamilies(WorldContext& contex
     families.push_back(std::make_unique<WorldCopies>(context, world, state.battles, state.draws));
     families.push_back(std::make_unique<WorldDiscountSale>(context, world));
     families.push_back(std::make_unique<WorldDraw>(context, world, state.draws));
-    families.push_back(std::make_unique<WorldDuels>(context, world, state.transcript));
+    families.push_back(std::make_unique<WorldDuels>(context, world, state.transcript, state.battles, state.rooms, state.warFields));
     families.push_back(std::make_unique<WorldEnergy>(context, world));
     families.push_back(std::make_unique<WorldEvents>(context, world));
     families.push_back(std::make_unique<WorldFriendGifts>(context, world));

@@ -7,6 +7,7 @@
 #include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownPresence.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -36,12 +37,12 @@ bool ClaimKey(int64_t roleId, int32_t& key)
 
 } // namespace
 
-void World::FillFriendGifts(int64_t roleId, int64_t friendId, StructFriend& entry)
+void WorldFriendGifts::FillFriendGifts(int64_t roleId, int64_t friendId, StructFriend& entry)
 {
     int32_t roleKey = 0, friendKey = 0;
     if (!ClaimKey(roleId, roleKey) || !ClaimKey(friendId, friendKey))
         return;
-    int64_t today = Today();
+    int64_t today = World::Today();
     int32_t received = kGiftNone;
     if (m_Store.Claims(roleId, kFriendGiftTakenClaim, friendKey, today) > 0)
         received = kGiftTaken;
@@ -53,6 +54,7 @@ void World::FillFriendGifts(int64_t roleId, int64_t friendId, StructFriend& entr
 
 WorldFriendGifts::WorldFriendGifts(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<FriendGifts>(*this);
     Answer(11013, "SocketStruct083", Needs::kRole, &WorldFriendGifts::OnFriendGiftSend);
     Answer(11012, "SocketStruct083", Needs::kRole, &WorldFriendGifts::OnFriendGiftTake);
 }
@@ -82,7 +84,7 @@ void WorldFriendGifts::OnFriendGiftSend(Request& r)
     sent.set_field2(1);
     Send(r.session, 11017, sent);
     for (Session* to : m_Sessions.Where([&](const Session& s) { return s.Playing() && s.roleId == other; }))
-        m_World.SendFriendList(*to);
+        Use<TownPresence>().SendFriendList(*to);
 }
 
 void WorldFriendGifts::OnFriendGiftTake(Request& r)
@@ -112,7 +114,7 @@ void WorldFriendGifts::OnFriendGiftTake(Request& r)
     Use<RoleEnergy>().SendEnergy(r.session);
 }
 
-void World::ClearLapsedFriendGifts(int64_t now)
+void WorldFriendGifts::ClearLapsedFriendGifts(int64_t now)
 {
     int64_t day = now / kDaySeconds;
     for (Session* session : m_Sessions.Where([day](const Session& s) { return s.Playing() && s.giftsDay != day; }))

@@ -23,6 +23,7 @@ constexpr int64_t kOnce = 0;
 
 WorldFriendRewards::WorldFriendRewards(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<FriendRewards>(*this);
     Answer(11011, "SocketStruct091", Needs::kRole, &WorldFriendRewards::OnFriendRewardClaim);
 }
 
@@ -53,7 +54,7 @@ void WorldFriendRewards::OnFriendRewardClaim(Request& r)
     Send(r.session, 11011, RoleUnion::LongMessage(row));
 }
 
-void World::SendClaimedFriendRewards(Session& to)
+void WorldFriendRewards::SendClaimedFriendRewards(Session& to)
 {
     for (const auto& row : m_Tables.FriendRewards())
         if (m_Store.Claims(to.roleId, kFriendRewardClaim, row.first, kOnce) > 0)

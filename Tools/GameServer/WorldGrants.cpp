@@ -7,6 +7,7 @@
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownEvents.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -101,7 +102,7 @@ void WorldGrants::OnIdGrantClaim(Request& r)
         return;
     SocketStruct322 claimed;
     claimed.set_field1(id);
-    World::FillReward(grant->reward, *claimed.add_field2());
+    TownEvents::FillReward(grant->reward, *claimed.add_field2());
     Send(r.session, 10505, claimed);
 }
 
@@ -126,7 +127,7 @@ void WorldGrants::OnPairGrantClaim(Request& r)
     SocketStruct334 claimed;
     claimed.set_field1(second);
     claimed.set_field2(first);
-    World::FillReward(grant->reward, *claimed.add_field3());
+    TownEvents::FillReward(grant->reward, *claimed.add_field3());
     Send(r.session, 20401, claimed);
 }
 

@@ -56,6 +56,7 @@ bool IsKind(int32_t kind) { return kind >= 1 && kind <= GrowthTables::kKinds; }
 WorldGrowth::WorldGrowth(WorldContext& context, World& world, std::mt19937& draws)
     : WorldFamily(context, world), m_Draws(draws)
 {
+    Offer<GrowthCounts>(*this);
     Answer(11007, "SocketStruct016", Needs::kRole, &WorldGrowth::OnAction);
     Answer(10101, "SocketStruct091", Needs::kRole, &WorldGrowth::OnOpenSlot);
     Answer(10204, "SocketStruct016", Needs::kRole, &WorldGrowth::OnPlace);
@@ -63,14 +64,14 @@ WorldGrowth::WorldGrowth(WorldContext& context, World& world, std::mt19937& draw
     Answer(11106, "SocketStruct091", Needs::kRole, &WorldGrowth::OnHurry);
 }
 
-void World::AddGrowthCounts(int64_t roleId, SocketStruct130& counts)
+void WorldGrowth::AddGrowthCounts(int64_t roleId, SocketStruct130& counts)
 {
     const std::pair<int32_t, int32_t> kinds[] = {{kStockPurchaseCount, kStockPurchaseClaim}, {kPageBoostCount, kPageBoostClaim}};
     for (const auto& [count, claim] : kinds)
     {
         SocketStruct103* entry = counts.add_field3();
         entry->set_field1(count);
-        entry->set_field2(static_cast<int32_t>(m_Store.Claims(roleId, claim, 0, Today())));
+        entry->set_field2(static_cast<int32_t>(m_Store.Claims(roleId, claim, 0, World::Today())));
     }
 }
 

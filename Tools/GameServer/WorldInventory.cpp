@@ -6,8 +6,13 @@
 #include <set>
 
 #include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/RoleBagCells.h"
+#include "Tools/GameServer/RoleRefine.h"
 #include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
+#include "Tools/GameServer/StagedGift.h"
+#include "Tools/GameServer/TownEvents.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -21,7 +26,7 @@ int32_t WorldItems::FreeSlot(int64_t role, int32_t bag)
     for (const ItemRecord& item : m_Store.Items(role))
         if (BagOf(item.position) == bag)
             used.insert(SlotOf(item.position));
-    for (int32_t slot = 0; slot < m_World.BagCells(role, bag); ++slot)
+    for (int32_t slot = 0; slot < Use<RoleBagCells>().BagCells(role, bag); ++slot)
         if (!used.count(slot))
             return BagPosition(bag, slot);
     return -1;
@@ -122,7 +127,7 @@ void WorldItems::SendItemChanges(Session& to, const std::vector<ItemChange>& cha
         if (change.created)
         {
             SocketStruct185 record;
-            m_World.FillItem(change.item, record);
+            Use<SignIns>().FillItem(change.item, record);
             m_Replies.Send(to, 10215, record);
         }
         else if (change.removed)
@@ -164,10 +169,10 @@ void WorldItems::SendRoleValues(Session& to, const RoleRecord& before, const Rol
     if (before.level != after.level)
     {
         m_World.SendAttributes(to, after);
-        m_World.SendGiftStage(to, after);
-        m_World.SendEventStates(to, after);
-        if (m_World.OpenRefineSlots(before.level) != m_World.OpenRefineSlots(after.level))
-            m_World.SendOpenRefineSlots(to, after.level);
+        Use<StagedGift>().SendGiftStage(to, after);
+        Use<TownEvents>().SendEventStates(to, after);
+        if (RoleRefine::OpenRefineSlots(before.level) != RoleRefine::OpenRefineSlots(after.level))
+            Use<RoleRefine>().SendOpenRefineSlots(to, after.level);
         Use<RoleRewards>().SendAchievementChanges(to);
     }
     to.roleLevel = after.level;

@@ -8,7 +8,9 @@
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleActivity.h"
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleTraining.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/Workbench.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -55,7 +57,7 @@ void WorldItems::OnUseItem(Request& r)
     if (body.field2() > 0)
     {
         const EvolveRecipe* upgrade = body.field2() == uid && m_Store.FindItem(role, uid, item) ? m_Tables.ItemUpgrade(item.item) : nullptr;
-        return upgrade ? m_World.OnItemUpgrade(r, item, *upgrade) : m_World.OnEvolve(r);
+        return upgrade ? Use<Workbench>().OnItemUpgrade(r, item, *upgrade) : Use<Workbench>().OnEvolve(r);
     }
     if (!m_Store.FindItem(role, uid, item))
     {
@@ -63,8 +65,8 @@ void WorldItems::OnUseItem(Request& r)
         return;
     }
     // The training's cost item trains the role (in a transaction of its own).
-    if (BagOf(item.position) == kMainBag && m_World.IsTrainingCost(role, item.item))
-        return m_World.Train(r);
+    if (BagOf(item.position) == kMainBag && Use<RoleTraining>().IsTrainingCost(role, item.item))
+        return Use<RoleTraining>().Train(r);
     Transaction transaction(m_Db);
     const ItemRule* rule = m_Tables.Item(item.item);
     if (rule && rule->equipSlot >= 0 && BagOf(item.position) != kEquippedBag)

@@ -12,6 +12,7 @@
 #include "Tools/GameServer/PasswordWorkers.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
 #include "Tools/ServerKit/Printable.h"
 
 namespace gameserver
@@ -116,7 +117,7 @@ void World::FinishSignIn(Session& session, PendingSignIn& pending, const Passwor
         m_SignInLimits.ReturnGuess(pending.address, now);
     if (!pending.create && done.hasFresh && !m_Store.SetPassword(account.id, done.fresh))
         return m_Replies.Refuse(session, kCodeNotAvailable, "the account " + name + "'s password cannot be stored at today's cost");
-    GrantSignIn(session, account, transaction);
+    m_Faces.Get<SignIns>().GrantSignIn(session, account, transaction);
 }
 
 } // namespace gameserver

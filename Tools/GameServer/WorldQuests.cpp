@@ -6,6 +6,7 @@
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownEvents.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -306,7 +307,7 @@ void WorldQuests::OnSubmitQuest(Request& r, bool listed, bool rewardList)
     {
         StructRewardList rewards;
         for (const Reward& reward : quest->rewards)
-            World::FillReward(reward, *rewards.add_field1());
+            TownEvents::FillReward(reward, *rewards.add_field1());
         Send(r.session, 10710, rewards);
     }
     // The hand-in (and a level it gave) may open the next quests: they are offered with it.

@@ -9,6 +9,7 @@
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
 #include "Tools/GameServer/TableLookup.h"
 #include "socket_struct.pb.h"
 
@@ -56,6 +57,7 @@ const RefineSlot* FindSlot(const std::vector<RefineSlot>& slots, int32_t number)
 WorldRefine::WorldRefine(WorldContext& context, World& world, std::mt19937& draws)
     : WorldFamily(context, world), m_Draws(draws)
 {
+    Offer<RoleRefine>(*this);
     Answer(10901, "SocketStruct049", Needs::kRole, &WorldRefine::OnSetRefineStone);
     Answer(10902, "SocketStruct050", Needs::kRole, &WorldRefine::OnTakeRefineStone);
     Answer(10903, "SocketStruct052", Needs::kRole, &WorldRefine::OnReroll);
@@ -63,29 +65,29 @@ WorldRefine::WorldRefine(WorldContext& context, World& world, std::mt19937& draw
     Answer(10905, "SocketStruct053", Needs::kRole, &WorldRefine::OnKeepReroll);
 }
 
-int32_t World::OpenRefineSlots(int32_t level) { return std::min(kRefineSlots, 1 + std::max(0, level) / 10); }
+int32_t RoleRefine::OpenRefineSlots(int32_t level) { return std::min(kRefineSlots, 1 + std::max(0, level) / 10); }
 
-int32_t World::RefineMaterialHeld(int64_t role)
+int32_t WorldRefine::RefineMaterialHeld(int64_t role)
 {
     int32_t held = 0;
     for (const ItemRecord& item : m_Store.Items(role))
-        if (item.item == kRefineMaterial && m_Faces.Get<RoleBag>().InHomeBag(item))
+        if (item.item == kRefineMaterial && Use<RoleBag>().InHomeBag(item))
             held += item.count;
     return held;
 }
 
-void World::SendRefineStock(Session& to)
+void WorldRefine::SendRefineStock(Session& to)
 {
     m_Replies.Send(to, 10901, NumberMessage(RefineMaterialHeld(to.roleId)));
     SendOpenRefineSlots(to, to.roleLevel);
 }
 
-void World::SendOpenRefineSlots(Session& to, int32_t level)
+void WorldRefine::SendOpenRefineSlots(Session& to, int32_t level)
 {
     m_Replies.Send(to, 10902, NumberMessage(OpenRefineSlots(level)));
 }
 
-void World::FillRefineSlots(int64_t item, SocketStruct094& entry)
+void WorldRefine::FillRefineSlots(int64_t item, SocketStruct094& entry)
 {
     for (const RefineSlot& slot : m_Store.RefineSlots(item))
     {
@@ -105,7 +107,7 @@ void World::FillRefineSlots(int64_t item, SocketStruct094& entry)
 void WorldRefine::SendRefineSlot(Session& to, int32_t id, const ItemRecord& equipment)
 {
     SocketStruct185 record;
-    m_World.FillItem(equipment, record);
+    Use<SignIns>().FillItem(equipment, record);
     Send(to, id, record);
 }
 
@@ -152,7 +154,7 @@ void WorldRefine::OnSetRefineStone(Request& r)
         return;
     }
     std::vector<RefineSlot> slots = m_Store.RefineSlots(equipment.id);
-    int32_t open = World::OpenRefineSlots(r.session.roleLevel);
+    int32_t open = RoleRefine::OpenRefineSlots(r.session.roleLevel);
     int32_t number = body.field2();
     if (number == -1)
         for (int32_t n = 0; n < open && number == -1; ++n)
@@ -267,7 +269,7 @@ void WorldRefine::OnReroll(Request& r)
     if (rerolls >= kFreeRerolls)
     {
         const RerollPrice& price = kRerollPrices[locked];
-        bool material = m_World.RefineMaterialHeld(role.id) >= price.material;
+        bool material = Use<RoleRefine>().RefineMaterialHeld(role.id) >= price.material;
         if (role.gold < price.gold || (!material && role.diamonds < price.diamonds))
         {
             // The refusal names what is short: the gold, else the diamonds paid when the material is not at hand.
@@ -292,7 +294,7 @@ void WorldRefine::OnReroll(Request& r)
     Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     if (!changes.empty())
     {
-        Send(r.session, 10901, NumberMessage(m_World.RefineMaterialHeld(role.id)));
+        Send(r.session, 10901, NumberMessage(Use<RoleRefine>().RefineMaterialHeld(role.id)));
     }
     SocketStruct107 counter;
     counter.set_field1(kRerollCounter);

@@ -50,14 +50,15 @@ int64_t TierPrice(int64_t n)
 WorldResourcePurchase::WorldResourcePurchase(WorldContext& context, World& world, std::mt19937& draws)
     : WorldFamily(context, world), m_Draws(draws)
 {
+    Offer<ResourcePurchases>(*this);
     Answer(kGoldPurchaseId, "SocketStruct091", Needs::kRole, [this](Request& r) { OnResourcePurchase(r, kGoldPurchase); });
     Answer(kDiamondPurchaseId, "SocketStruct091", Needs::kRole, [this](Request& r) { OnResourcePurchase(r, kDiamondPurchase); });
 }
 
 // The day's limit and the purchases of both kinds; this server grants no free purchases.
-void World::FillPurchaseCounts(int64_t role, S2CStructStatusValues& out)
+void WorldResourcePurchase::FillPurchaseCounts(int64_t role, S2CStructStatusValues& out)
 {
-    int64_t today = Today();
+    int64_t today = World::Today();
     out.set_field1(kPurchasesADay);
     out.set_field2(static_cast<int32_t>(m_Store.Claims(role, kResourcePurchaseClaim, kGoldPurchase, today)));
     out.set_field3(static_cast<int32_t>(m_Store.Claims(role, kResourcePurchaseClaim, kDiamondPurchase, today)));
@@ -65,7 +66,7 @@ void World::FillPurchaseCounts(int64_t role, S2CStructStatusValues& out)
     out.set_field7(0);
 }
 
-void World::SendPurchaseCounts(Session& to)
+void WorldResourcePurchase::SendPurchaseCounts(Session& to)
 {
     S2CStructStatusValues counts;
     FillPurchaseCounts(to.roleId, counts);
@@ -109,7 +110,7 @@ void WorldResourcePurchase::OnResourcePurchase(Request& r, int32_t kind)
     }
     if (!m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the purchase cannot be stored");
-    m_World.FillPurchaseCounts(role.id, answer);
+    Use<ResourcePurchases>().FillPurchaseCounts(role.id, answer);
     // The count bought, in the field the client reads for the request's kind.
     if (kind == kGoldPurchase)
         answer.set_field4(count);

@@ -10,6 +10,7 @@
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleQuests.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownEvents.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -112,7 +113,7 @@ void WorldRewards::OnAchievementClaim(Request& r)
     told.progress = static_cast<int32_t>(rule->condition.count);
     r.session.achievementsTold[id] = told;
     StructRewardList rewards;
-    World::FillReward(rule->reward, *rewards.add_field1());
+    TownEvents::FillReward(rule->reward, *rewards.add_field1());
     Send(r.session, 20202, rewards);
     SocketStruct084 points;
     points.set_field1(Use<RoleRewards>().AchievementPoints(role.id));

@@ -9,6 +9,9 @@
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoomBattles.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
+#include "Tools/GameServer/TeamHall.h"
+#include "Tools/GameServer/WarDuels.h"
 #include "Tools/ServerKit/BattleEvents.h"
 #include "Tools/ServerKit/Transcript.h"
 #include "socket_struct.pb.h"
@@ -190,12 +193,12 @@ void WorldRooms::LeaveRoom(Session& session)
     if (position < 0)
         return;
     if (room->duel)
-        return m_World.ForfeitDuel(*room, session);
+        return Use<WarDuels>().ForfeitDuel(*room, session);
     bool wasLeader = room->leader == session.roleId;
     room->places[position] = RoomPlace();
     if (room->team)
     {
-        m_World.TellTeamDeparture(*room, session, wasLeader && room->Members() != 0, room->started);
+        Use<TeamHall>().TellTeamDeparture(*room, session, wasLeader && room->Members() != 0, room->started);
         if (room->Members() == 0)
             return m_Rooms.Remove(room->id);
         if (room->started)
@@ -319,7 +322,7 @@ void WorldRooms::OnRoomStart(Request& r)
         entry.first->battleId = entry.second;
         RoleRecord role;
         if (m_Store.LoadRole(entry.first->roleId, role))
-            m_World.FillRole(role, *start.add_field3());
+            Use<SignIns>().FillRole(role, *start.add_field3());
     }
     Use<RoomMembers>().SendToRoom(*room, 11304, start);
 }

@@ -28,18 +28,19 @@ constexpr int64_t kNoTimeLimit = -1;
 
 WorldShop::WorldShop(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<ShopGoods>(*this);
     // The purchase request travels under 11501, the goods id in its one field.
     Answer(11501, "SocketStruct091", Needs::kRole, &WorldShop::OnMallBuy);
 }
 
-int32_t World::GoodsLeft(int32_t server, const ShopGoodsRule& goods)
+int32_t WorldShop::GoodsLeft(int32_t server, const ShopGoodsRule& goods)
 {
     if (goods.stock < 0)
         return kNoStock;
     return static_cast<int32_t>(std::max<int64_t>(0, goods.stock - m_Store.GoodsSold(server, goods.id)));
 }
 
-void World::SendShopGoods(Session& to)
+void WorldShop::SendShopGoods(Session& to)
 {
     for (const auto& entry : m_Tables.AllGoods())
     {
@@ -60,7 +61,7 @@ void World::SendShopGoods(Session& to)
     }
 }
 
-bool World::PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price, bool diamonds, const std::string& which,
+bool WorldShop::PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price, bool diamonds, const std::string& which,
                        std::vector<ItemChange>& changes)
 {
     int64_t& balance = diamonds ? role.diamonds : role.gold;
@@ -71,7 +72,7 @@ bool World::PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price
         return false;
     }
     balance -= price;
-    if (!m_Faces.Get<RoleBag>().GiveItems(role.id, item, 1, changes))
+    if (!Use<RoleBag>().GiveItems(role.id, item, 1, changes))
     {
         m_Replies.Refuse(r.session, kCodeBagFull, which + " do not fit in the main bag");
         return false;
@@ -90,14 +91,14 @@ void WorldShop::OnMallBuy(Request& r)
         return;
     Transaction transaction(m_Db);
     std::string which = "the goods " + std::to_string(id);
-    int32_t left = m_World.GoodsLeft(role.server, *goods);
+    int32_t left = Use<ShopGoods>().GoodsLeft(role.server, *goods);
     if (left == 0)
         return Refuse(r.session, kCodeSoldOut, which + " are sold out");
     if (goods->dailyLimit > 0 && m_Store.Claims(role.id, kGoodsPurchaseClaim, id, World::Today()) >= goods->dailyLimit)
         return Refuse(r.session, kCodeDailyLimit, which + " were bought " + std::to_string(goods->dailyLimit) + " times today");
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_World.PayForItem(r, role, goods->item, goods->price, goods->diamonds, which, changes))
+    if (!Use<ShopGoods>().PayForItem(r, role, goods->item, goods->price, goods->diamonds, which, changes))
         return;
     bool stored = m_Store.SaveRole(role) && (goods->stock < 0 || m_Store.AddGoodsSold(role.server, id)) &&
                   (goods->dailyLimit <= 0 || m_Store.AddClaim(role.id, kGoodsPurchaseClaim, id, World::Today()));

@@ -3,17 +3,32 @@
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/CopyBattles.h"
+#include "Tools/GameServer/CopyStageEntries.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/DiscountSaleGoods.h"
+#include "Tools/GameServer/LevelPanel.h"
+#include "Tools/GameServer/ResourcePurchases.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleBagCells.h"
+#include "Tools/GameServer/RoleChallenges.h"
 #include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/RoleNameRules.h"
 #include "Tools/GameServer/RoleQuests.h"
+#include "Tools/GameServer/RoleRefine.h"
 #include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/RoleTimedTask.h"
+#include "Tools/GameServer/RoleTraining.h"
 #include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/ServerList.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/ShopGoods.h"
+#include "Tools/GameServer/StagedGift.h"
+#include "Tools/GameServer/StorageChest.h"
+#include "Tools/GameServer/TownEvents.h"
+#include "Tools/GameServer/TownPresence.h"
+#include "Tools/GameServer/Upgradeables.h"
+#include "Tools/GameServer/Workbench.h"
 #include "Tools/ServerKit/Printable.h"
 #include "socket_struct.pb.h"
 
@@ -48,6 +63,7 @@ constexpr int32_t kWelcomeParcel[] = {6001, 6002, 1001};
 
 WorldSignIn::WorldSignIn(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<SignIns>(*this);
     Answer(10103, nullptr, Needs::kNothing, &WorldSignIn::OnGateway);
     Answer(10102, "SocketStruct011", Needs::kNothing, &WorldSignIn::OnAccountSignIn, {2, 3});
     Answer(10104, "SocketStruct013", Needs::kNothing, &WorldSignIn::OnGameSignIn, {2});
@@ -63,9 +79,9 @@ WorldSignIn::WorldSignIn(WorldContext& context, World& world) : WorldFamily(cont
     Answer(30000, "SocketStruct091", Needs::kNothing, [](Request&) {});
 }
 
-void WorldSignIn::OnGateway(Request& r) { m_World.SendGateway(r.session); }
+void WorldSignIn::OnGateway(Request& r) { Use<SignIns>().SendGateway(r.session); }
 
-void World::SendGateway(Session& to)
+void WorldSignIn::SendGateway(Session& to)
 {
     SocketStruct090 address;
     address.set_field1("127.0.0.1|127.0.0.1:" + std::to_string(m_Settings.port));
@@ -116,7 +132,7 @@ void WorldSignIn::OnAccountSignIn(Request& r)
     m_World.StartPasswordSignIn(r.session, std::move(pending), password);
 }
 
-bool World::MayHoldSignIn(Session& session, int64_t account)
+bool WorldSignIn::MayHoldSignIn(Session& session, int64_t account)
 {
     size_t signedIn = 0;
     int32_t ofAccount = 0;
@@ -135,13 +151,13 @@ bool World::MayHoldSignIn(Session& session, int64_t account)
     return false;
 }
 
-void World::GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction)
+void WorldSignIn::GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction)
 {
     const std::string& name = account.name;
     if (!MayHoldSignIn(session, account.id))
         return;
     std::string token = NewToken();
-    int64_t now = NowSeconds();
+    int64_t now = World::NowSeconds();
     if (token.empty() || !m_Store.DropExpiredTokens(now) || !m_Store.StoreToken(account.id, token, now + m_Settings.tokenSeconds) ||
         !transaction.Commit())
     {
@@ -157,7 +173,7 @@ void World::GrantSignIn(Session& session, const AccountRecord& account, Transact
     m_Replies.Send(session, 10102, reply);
     SendGateway(session);
     SocketStruct084 time;
-    time.set_field1(NowMs());
+    time.set_field1(World::NowMs());
     m_Replies.Send(session, 10105, time);
 }
 
@@ -181,13 +197,13 @@ void WorldSignIn::OnGameSignIn(Request& r)
         Refuse(r.session, kCodeServerClosed, std::string("the server ") + server->name + " is closed for maintenance");
         return;
     }
-    if (!m_World.MayHoldSignIn(r.session, body.field1()))
+    if (!Use<SignIns>().MayHoldSignIn(r.session, body.field1()))
         return;
     r.session.accountId = body.field1();
     r.session.server = server->id;
     SocketStruct215 list;
     for (const RoleRecord& role : m_Store.Roles(r.session.accountId, r.session.server))
-        m_World.FillRole(role, *list.add_field1());
+        Use<SignIns>().FillRole(role, *list.add_field1());
     Send(r.session, 10104, list);
 }
 
@@ -244,7 +260,7 @@ void WorldSignIn::OnCreateRole(Request& r)
         return;
     }
     SocketStruct093 record;
-    m_World.FillRole(role, record);
+    Use<SignIns>().FillRole(role, record);
     Send(r.session, 10107, record);
 }
 
@@ -288,19 +304,19 @@ void WorldSignIn::OnEnterGame(Request& r)
     {
         // The role plays in one place only: the older connection is signed out.
         Refuse(*other, kCodeSignedInElsewhere, "the role entered the game on another connection");
-        m_World.Leave(*other);
+        Use<TownPresence>().Leave(*other);
         Use<CopyBattles>().LeaveBattles(*other);
         Use<RoleRewards>().CountOnlineTime(*other);
         other->roleId = 0;
         other->CloseAfterQueued();
     }
-    m_World.Leave(r.session);
+    Use<TownPresence>().Leave(r.session);
     Use<CopyBattles>().LeaveBattles(r.session);
     Use<RoleRewards>().CountOnlineTime(r.session);
     int64_t previous = r.session.roleId;
     r.session.roleId = 0;
     if (previous != 0 && previous != id)
-        m_World.TellFriends(previous, nullptr);
+        Use<TownPresence>().TellFriends(previous, nullptr);
     r.session.server = role.server;
     r.session.roleId = role.id;
     r.session.roleName = role.name;
@@ -313,18 +329,18 @@ void WorldSignIn::OnEnterGame(Request& r)
     // The client's loading bar starts again for the world the role enters.
     Send(r.session, 10124, SocketStruct092());
     Send(r.session, 10110, reply);
-    m_World.SendBagCells(r.session, role.id);
+    Use<RoleBagCells>().SendBagCells(r.session, role.id);
     SendEntryRecords(r.session);
     m_World.SendAttributes(r.session, role);
-    m_World.SendRefineStock(r.session);
-    m_World.TellFriends(role.id, &r.session);
+    Use<RoleRefine>().SendRefineStock(r.session);
+    Use<TownPresence>().TellFriends(role.id, &r.session);
     Use<RoleUnion>().SendUnionInfo(r.session, false);
     m_World.DeliverNotices(r.session);
-    m_World.SendShopGoods(r.session);
-    m_World.SendDiscountSale(r.session);
-    m_World.SendTraining(r.session);
-    m_World.SendEvents(r.session, role);
-    m_World.SendUpgrades(r.session);
+    Use<ShopGoods>().SendShopGoods(r.session);
+    Use<DiscountSaleGoods>().SendDiscountSale(r.session);
+    Use<RoleTraining>().SendTraining(r.session);
+    Use<TownEvents>().SendEvents(r.session, role);
+    Use<Upgradeables>().SendUpgrades(r.session);
 }
 
 void WorldSignIn::OnClockSync(Request& r)
@@ -366,11 +382,11 @@ void WorldSignIn::OnServerList(Request& r)
     notice.set_field1(kSignInNotice);
     Send(r.session, 10119, notice);
     SocketStruct286 reply;
-    m_World.FillServers(r.session.accountId, *reply.mutable_field1());
+    Use<SignIns>().FillServers(r.session.accountId, *reply.mutable_field1());
     Send(r.session, 10126, reply);
 }
 
-void World::FillServers(int64_t account, google::protobuf::RepeatedPtrField<StructServerGroup>& out)
+void WorldSignIn::FillServers(int64_t account, google::protobuf::RepeatedPtrField<StructServerGroup>& out)
 {
     StructServerGroup* group = nullptr;
     for (const ListedServer& listed : ListedServers())
@@ -391,7 +407,7 @@ void World::FillServers(int64_t account, google::protobuf::RepeatedPtrField<Stru
     }
 }
 
-void World::FillRole(const RoleRecord& role, SocketStruct093& out)
+void WorldSignIn::FillRole(const RoleRecord& role, SocketStruct093& out)
 {
     out.set_field1(role.id);
     out.set_field2(role.name);
@@ -414,16 +430,16 @@ void World::FillRole(const RoleRecord& role, SocketStruct093& out)
     }
 }
 
-void World::FillItem(const ItemRecord& item, SocketStruct185& out)
+void WorldSignIn::FillItem(const ItemRecord& item, SocketStruct185& out)
 {
     out.set_field1(item.id);
     out.set_field2(item.position);
     SocketStruct094* entry = out.mutable_field3();
     entry->set_field1(item.item);
     entry->set_field2(item.count);
-    entry->set_field3(ItemExtra(item));
+    entry->set_field3(Use<Workbench>().ItemExtra(item));
     entry->set_field4(0);
-    FillRefineSlots(item.id, *entry);
+    Use<RoleRefine>().FillRefineSlots(item.id, *entry);
 }
 
 void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
@@ -438,10 +454,10 @@ void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     // The player number the gear window shows: the role's own number in the world.
     player->set_field7(static_cast<int32_t>(role.id));
     player->set_field10(kOtherBagSize);
-    player->set_field11(m_World.BagCells(role.id, kStorageBag));
+    player->set_field11(Use<RoleBagCells>().BagCells(role.id, kStorageBag));
     player->set_field12(role.gold);
     player->set_field14(role.diamonds);
-    player->set_field23(m_World.BagCells(role.id, kGemBag));
+    player->set_field23(Use<RoleBagCells>().BagCells(role.id, kGemBag));
     player->set_field24(kOtherBagSize);
     player->set_field25(kMainBagSize);
     player->set_field30(role.honour);
@@ -458,9 +474,9 @@ void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     SocketStruct150* back = player->mutable_field34();
     back->set_field2(role.scene);
     for (const ItemRecord& item : m_Store.Items(role.id))
-        m_World.FillItem(item, *out.mutable_field3()->add_field1());
+        Use<SignIns>().FillItem(item, *out.mutable_field3()->add_field1());
     out.mutable_field4()->set_field1("");
-    m_World.FillStorageChest(role.id, *out.mutable_field7());
+    Use<StorageChest>().FillStorageChest(role.id, *out.mutable_field7());
     Use<RoleQuests>().FillQuestStates(role, *out.mutable_field8()->mutable_field1());
     out.mutable_field9();
     for (const QuestCounter& counter : m_Store.QuestCounters(role.id))
@@ -470,10 +486,10 @@ void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     out.mutable_field16();
     out.set_field17(1);
     out.mutable_field19();
-    m_World.FillStageRecords(role.id, *out.mutable_field20());
+    Use<CopyStageEntries>().FillStageRecords(role.id, *out.mutable_field20());
     out.mutable_field21();
     out.set_field22("");
-    m_World.FillLevelPanelUnlocks(role, out);
+    Use<LevelPanel>().FillLevelPanelUnlocks(role, out);
     Use<CopyBattles>().FillCopyProgress(role, out);
 }
 
@@ -481,17 +497,17 @@ void WorldSignIn::SendEntryRecords(Session& to)
 {
     Use<RoleEnergy>().SendEnergy(to);
     Use<RoleEnergy>().SendDayCounts(to);
-    m_World.SendChallengeCounts(to);
+    Use<RoleChallenges>().SendChallengeCounts(to);
     Use<RoleRewards>().SendAchievementStates(to);
     m_World.SendMail(to);
     Use<RoleRewards>().SendLevelRewardBits(to);
-    m_World.SendLevelPanelClaims(to);
+    Use<LevelPanel>().SendLevelPanelClaims(to);
     Use<RoleTimedTask>().SendTimedTask(to);
-    m_World.SendPurchaseCounts(to);
+    Use<ResourcePurchases>().SendPurchaseCounts(to);
     Use<RoleQuests>().SendListedDayCount(to, m_Store.Quests(to.roleId));
     RoleRecord role;
     if (m_Store.LoadRole(to.roleId, role))
-        m_World.SendGiftStage(to, role);
+        Use<StagedGift>().SendGiftStage(to, role);
 }
 
 } // namespace gameserver

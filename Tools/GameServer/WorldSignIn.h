@@ -1,6 +1,7 @@
 #pragma once
 // Sign-in, the server list, roles and the enter-game snapshot.
 
+#include "Tools/GameServer/SignIns.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace socket_struct
@@ -11,10 +12,17 @@ class SocketStruct204;
 namespace gameserver
 {
 
-class WorldSignIn : public WorldFamily
+class WorldSignIn : public WorldFamily, public SignIns
 {
 public:
     WorldSignIn(WorldContext& context, World& world);
+
+    void GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction) override;
+    bool MayHoldSignIn(Session& session, int64_t account) override;
+    void SendGateway(Session& to) override;
+    void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out) override;
+    void FillItem(const ItemRecord& item, socket_struct::SocketStruct185& out) override;
+    void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::StructServerGroup>& out) override;
 
 private:
     void OnGateway(Request& r);

@@ -2,6 +2,7 @@
 // Many players: chat by channel, the town's presence (arrivals, walks, departures in a shared
 // scene) and friends with their online state.
 
+#include "Tools/GameServer/TownPresence.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace socket_struct
@@ -12,10 +13,15 @@ class SocketStruct245;
 namespace gameserver
 {
 
-class WorldSocial : public WorldFamily
+class WorldSocial : public WorldFamily, public TownPresence
 {
 public:
     WorldSocial(WorldContext& context, World& world, std::map<int32_t, WarField>& warFields);
+
+    void Leave(Session& session) override;
+    void Disconnect(Session& session) override;
+    void SendFriendList(Session& to) override;
+    void TellFriends(int64_t roleId, Session* arriving) override;
 
 private:
     void OnChat(Request& r, int32_t channel);

@@ -25,12 +25,13 @@ int64_t EntriesPrice(int64_t bought) { return bought * 50 + 50; }
 WorldStageEntries::WorldStageEntries(WorldContext& context, World& world, BattleStore& battles)
     : WorldFamily(context, world), m_Battles(battles)
 {
+    Offer<CopyStageEntries>(*this);
     Answer(10620, "SocketStruct091", Needs::kRole, &WorldStageEntries::OnBuyEntries);
 }
 
-World::StageEntries World::StageEntriesOf(int64_t roleId, const CopyRule& copy)
+StageEntries WorldStageEntries::StageEntriesOf(int64_t roleId, const CopyRule& copy)
 {
-    int64_t day = Today();
+    int64_t day = World::Today();
     StageEntries entries;
     entries.bought = m_Store.Claims(roleId, kStagePurchaseClaim, copy.id, day);
     int64_t allowed = int64_t(m_Tables.Battles().Limits(kPrivilege).copyEntries) * (1 + entries.bought);
@@ -38,7 +39,7 @@ World::StageEntries World::StageEntriesOf(int64_t roleId, const CopyRule& copy)
     return entries;
 }
 
-void World::AddStageRecord(int64_t roleId, const CopyRule& copy, SocketStruct255& out)
+void WorldStageEntries::AddStageRecord(int64_t roleId, const CopyRule& copy, SocketStruct255& out)
 {
     StageEntries entries = StageEntriesOf(roleId, copy);
     StructItemCount* record = out.add_field1();
@@ -47,7 +48,7 @@ void World::AddStageRecord(int64_t roleId, const CopyRule& copy, SocketStruct255
     record->set_field3(static_cast<int32_t>(entries.bought));
 }
 
-void World::FillStageRecords(int64_t roleId, SocketStruct255& out)
+void WorldStageEntries::FillStageRecords(int64_t roleId, SocketStruct255& out)
 {
     for (const auto& entry : m_Tables.Battles().Copies())
         AddStageRecord(roleId, entry.second, out);
@@ -65,7 +66,7 @@ void WorldStageEntries::OnBuyEntries(Request& r)
     std::string stage = "the stage " + std::to_string(id);
     if (!Use<CopyBattles>().CopyOpen(m_Battles.CopyStars(role.id), *copy))
         return Refuse(r.session, kCodeStageLocked, stage + " is not open for the role " + std::to_string(role.id));
-    World::StageEntries entries = m_World.StageEntriesOf(role.id, *copy);
+    StageEntries entries = Use<CopyStageEntries>().StageEntriesOf(role.id, *copy);
     if (entries.bought >= m_Tables.Battles().Limits(kPrivilege).stagePurchases)
         return Refuse(r.session, kCodeStagePurchaseLimit, "the entries of " + stage + " were bought " + std::to_string(entries.bought) + " times today");
     int64_t price = EntriesPrice(entries.bought);
@@ -78,7 +79,7 @@ void WorldStageEntries::OnBuyEntries(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the purchase of the entries of " + stage + " cannot be stored");
     Use<RoleBag>().SendRoleValues(r.session, before, role);
     SocketStruct255 record;
-    m_World.AddStageRecord(role.id, *copy, record);
+    Use<CopyStageEntries>().AddStageRecord(role.id, *copy, record);
     Send(r.session, 10612, record);
 }
 

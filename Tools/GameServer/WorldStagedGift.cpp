@@ -25,10 +25,11 @@ constexpr int32_t kGiftClaimed = 2;
 
 WorldStagedGift::WorldStagedGift(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<StagedGift>(*this);
     Answer(12211, "SocketStruct091", Needs::kRole, &WorldStagedGift::OnStagedGiftClaim);
 }
 
-const StagedGiftRule* World::CurrentGiftStage(int64_t roleId)
+const StagedGiftRule* WorldStagedGift::CurrentGiftStage(int64_t roleId)
 {
     for (const auto& entry : m_Tables.StagedGifts())
         if (m_Store.Claims(roleId, kGiftClaim, entry.first, 0) == 0)
@@ -36,7 +37,7 @@ const StagedGiftRule* World::CurrentGiftStage(int64_t roleId)
     return nullptr;
 }
 
-void World::SendGiftStage(Session& to, const RoleRecord& role)
+void WorldStagedGift::SendGiftStage(Session& to, const RoleRecord& role)
 {
     const StagedGiftRule* stage = CurrentGiftStage(role.id);
     m_Replies.Send(to, 12212, NumberMessage(stage ? stage->id : kNoGiftStage));
@@ -54,7 +55,7 @@ void WorldStagedGift::OnStagedGiftClaim(Request& r)
     if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
-    const StagedGiftRule* stage = m_World.CurrentGiftStage(role.id);
+    const StagedGiftRule* stage = Use<StagedGift>().CurrentGiftStage(role.id);
     if (!stage || stage->id != id)
         return Refuse(r.session, kCodeNotAvailable, "the gift stage " + std::to_string(id) + " is not the role's stage");
     if (role.level < stage->level)
@@ -66,7 +67,7 @@ void WorldStagedGift::OnStagedGiftClaim(Request& r)
     claimed.set_field2(kGiftClaimed);
     Send(r.session, 12211, claimed);
     Send(r.session, 12214, NumberMessage(kGiftClaimed));
-    m_World.SendGiftStage(r.session, role);
+    Use<StagedGift>().SendGiftStage(r.session, role);
 }
 
 } // namespace gameserver

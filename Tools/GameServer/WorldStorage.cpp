@@ -4,6 +4,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleBagCells.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -22,7 +23,7 @@ bool WorldStorage::MayStand(int64_t role, const ItemRecord& item, int32_t positi
 {
     const ItemRule* rule = m_Tables.Item(item.item);
     int32_t bag = BagOf(position);
-    return rule && position >= 0 && (bag == kStorageBag || bag == HomeBagOf(rule->type)) && SlotOf(position) < m_World.BagCells(role, bag);
+    return rule && position >= 0 && (bag == kStorageBag || bag == HomeBagOf(rule->type)) && SlotOf(position) < Use<RoleBagCells>().BagCells(role, bag);
 }
 
 // The cells' lock flags (fields 3 and 4) and the window's mode (field 5) are the client's own: this

@@ -22,15 +22,16 @@ constexpr int32_t kNotStored = -1;
 
 WorldStorageRewards::WorldStorageRewards(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<StorageChest>(*this);
     Answer(10304, "SocketStruct091", Needs::kRole, &WorldStorageRewards::OnTakeStorageReward);
     Answer(10311, nullptr, Needs::kRole, [this](Request& r) {
         SocketStruct216 chest;
-        m_World.FillStorageChest(r.session.roleId, chest);
+        FillStorageChest(r.session.roleId, chest);
         Send(r.session, 10301, chest);
     });
 }
 
-void World::FillStorageChest(int64_t roleId, SocketStruct216& out)
+void WorldStorageRewards::FillStorageChest(int64_t roleId, SocketStruct216& out)
 {
     for (const StorageRewardRecord& reward : m_Store.StorageRewards(roleId))
         out.add_field1(reward.item);
@@ -55,7 +56,7 @@ void WorldStorageRewards::OnTakeStorageReward(Request& r)
     else if (code != kTaken)
         m_Replies.NoteRefused(r.session, code, "the storage rewards do not fit in the bags");
     SocketStruct062 answer;
-    m_World.FillStorageChest(role, *answer.mutable_field1());
+    Use<StorageChest>().FillStorageChest(role, *answer.mutable_field1());
     answer.set_field2(code);
     Use<RoleBag>().SendItemChanges(r.session, changes);
     Send(r.session, 10304, answer);

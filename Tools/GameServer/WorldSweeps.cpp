@@ -4,6 +4,7 @@
 
 #include "Tools/GameServer/BattleCheck.h"
 #include "Tools/GameServer/CopyBattles.h"
+#include "Tools/GameServer/CopyStageEntries.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -71,7 +72,7 @@ void WorldSweeps::OnPaidSweep(Request& r)
     Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     // The answer is the stage's record, as an entry's is: a sweep takes none of its entries.
     SocketStruct255 record;
-    m_World.AddStageRecord(role.id, *copy, record);
+    Use<CopyStageEntries>().AddStageRecord(role.id, *copy, record);
     Send(r.session, 10610, record);
     StructRewardList rewards;
     *rewards.mutable_field1() = granted.field1();

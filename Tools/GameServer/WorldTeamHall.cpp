@@ -11,6 +11,7 @@
 #include "Tools/GameServer/RoomBattles.h"
 #include "Tools/GameServer/RoomMembers.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/WarDuels.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -57,6 +58,7 @@ int32_t TeamCardKind(int32_t kind)
 WorldTeamHall::WorldTeamHall(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms, std::mt19937& draws)
     : WorldFamily(context, world), m_Battles(battles), m_Rooms(rooms), m_Draws(draws)
 {
+    Offer<TeamHall>(*this);
     Answer(11102, "SocketStruct091", Needs::kRole, &WorldTeamHall::OnTeamHallInfo);
     Answer(11103, "SocketStruct020", Needs::kRole, &WorldTeamHall::OnTeamRoomCreate);
     Answer(11104, "SocketStruct008", Needs::kRole, &WorldTeamHall::OnTeamRoomJoin);
@@ -67,8 +69,8 @@ WorldTeamHall::WorldTeamHall(WorldContext& context, World& world, BattleStore& b
     Answer(11110, nullptr, Needs::kRole, [this](Request& r) { OnTeamReady(r, false); });
     Answer(11111, nullptr, Needs::kRole, &WorldTeamHall::OnTeamStart);
     // A duellist loads and leaves its battle scene under the same ids.
-    Answer(11112, nullptr, Needs::kRole, [this](Request& r) { m_World.DuelOf(r.session) ? m_World.OnDuelLoaded(r) : OnTeamLoaded(r); });
-    Answer(11113, nullptr, Needs::kRole, [this](Request& r) { m_World.DuelOf(r.session) ? m_World.OnDuelLeave(r) : OnTeamLeave(r); });
+    Answer(11112, nullptr, Needs::kRole, [this](Request& r) { Use<WarDuels>().DuelOf(r.session) ? Use<WarDuels>().OnDuelLoaded(r) : OnTeamLoaded(r); });
+    Answer(11113, nullptr, Needs::kRole, [this](Request& r) { Use<WarDuels>().DuelOf(r.session) ? Use<WarDuels>().OnDuelLeave(r) : OnTeamLeave(r); });
     Answer(11114, nullptr, Needs::kRole, &WorldTeamHall::OnTeamCard);
     Answer(11115, nullptr, Needs::kRole, &WorldTeamHall::OnTeamBuyAttempt);
     Answer(11116, nullptr, Needs::kRole, &WorldTeamHall::OnTeamRoomList);
@@ -406,7 +408,7 @@ void WorldTeamHall::OnTeamLeave(Request& r)
     Use<CopyBattles>().LeaveBattles(r.session);
 }
 
-void World::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle)
+void WorldTeamHall::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle)
 {
     std::vector<Session*> told;
     for (int64_t role : room.MemberRoles())

@@ -3,6 +3,7 @@
 // attempts and their purchase, the team battle begun by the leader with the members' events relayed
 // as a dungeon room's, each member's result checked against the team's reach and its reward card.
 
+#include "Tools/GameServer/TeamHall.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace socket_struct
@@ -13,10 +14,12 @@ class StructBattleRoomPlayer;
 namespace gameserver
 {
 
-class WorldTeamHall : public WorldFamily
+class WorldTeamHall : public WorldFamily, public TeamHall
 {
 public:
     WorldTeamHall(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms, std::mt19937& draws);
+
+    void TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle) override;
 
 private:
     // The team hall: its rooms, the day's attempts and their purchase, the team battle and its card.

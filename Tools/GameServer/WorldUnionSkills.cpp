@@ -24,6 +24,7 @@ constexpr int64_t kAnyDay = 0;
 
 WorldUnionSkills::WorldUnionSkills(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<UnionSkills>(*this);
     Answer(10203, nullptr, Needs::kRole, &WorldUnionSkills::OnRosterSlots);
     Answer(10202, "SocketStruct091", Needs::kRole, &WorldUnionSkills::OnUnionSkillUpgrade);
 }
@@ -33,7 +34,7 @@ int32_t WorldUnionSkills::UnionSkillLevel(int64_t roleId, int32_t skill)
     return static_cast<int32_t>(m_Store.Claims(roleId, kUnionSkillClaim, skill, kAnyDay));
 }
 
-void World::SendUnionSkills(Session& to)
+void WorldUnionSkills::SendUnionSkills(Session& to)
 {
     SocketStruct082 skills;
     for (int32_t skill : m_Tables.Unions().skills)

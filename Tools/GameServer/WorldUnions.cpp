@@ -5,6 +5,7 @@
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleNameRules.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/UnionSkills.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -146,7 +147,7 @@ void WorldUnions::OnUnionCreate(Request& r)
     Use<RoleBag>().SendRoleValues(r.session, before, role);
     S2CStructUnionCreated created;
     Use<RoleUnion>().FillUnion(record, true, *created.mutable_field1());
-    m_World.SendUnionSkills(r.session);
+    Use<UnionSkills>().SendUnionSkills(r.session);
     Send(r.session, 11401, created);
 }
 
@@ -178,7 +179,7 @@ void WorldUnions::SendUnionInfo(Session& to, bool evenWithout)
     if (member)
     {
         FillUnion(record, true, info);
-        m_World.SendUnionSkills(to);
+        Use<UnionSkills>().SendUnionSkills(to);
     }
     m_Replies.Send(to, 11403, info);
 }
@@ -390,7 +391,7 @@ void WorldUnions::AnswerApplications(Request& r, const UnionRecord& record, int6
                 newcomer = newcomer || member.role == to->roleId;
             if (newcomer)
             {
-                m_World.SendUnionSkills(*to);
+                Use<UnionSkills>().SendUnionSkills(*to);
                 Send(*to, 11401, welcome);
             }
             else

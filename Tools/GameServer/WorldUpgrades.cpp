@@ -31,12 +31,13 @@ SocketStruct096 EntryMessage(int32_t entry, const UpgradeRecord& upgrade)
 
 WorldUpgrades::WorldUpgrades(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<Upgradeables>(*this);
     Answer(10703, "SocketStruct091", Needs::kRole, &WorldUpgrades::OnUpgradeEntry);
     Answer(10706, "SocketStruct091", Needs::kRole, &WorldUpgrades::OnEnqueueUpgrade);
     Answer(10707, "SocketStruct091", Needs::kRole, &WorldUpgrades::OnDequeueUpgrade);
 }
 
-void World::SendUpgrades(Session& to)
+void WorldUpgrades::SendUpgrades(Session& to)
 {
     std::map<int32_t, UpgradeRecord> upgrades = m_Store.Upgrades(to.roleId);
     for (const auto& entry : m_Tables.Upgrades().Entries())

@@ -6,6 +6,7 @@
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -27,6 +28,7 @@ constexpr int32_t kArmourType = 21;
 
 WorldWorkbench::WorldWorkbench(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<Workbench>(*this);
     Answer(10803, "SocketStruct040", Needs::kRole, &WorldWorkbench::OnSetGem);
     Answer(10804, "SocketStruct048", Needs::kRole, &WorldWorkbench::OnTakeGem);
     Answer(10805, "SocketStruct042", Needs::kRole, &WorldWorkbench::OnOpenSocket);
@@ -35,12 +37,12 @@ WorldWorkbench::WorldWorkbench(WorldContext& context, World& world) : WorldFamil
     Answer(10212, "SocketStruct083", Needs::kRole, &WorldWorkbench::OnEnhance);
 }
 
-bool World::SocketOpen(int64_t item, int32_t socket)
+bool WorldWorkbench::SocketOpen(int64_t item, int32_t socket)
 {
     return (socket >= 1 && socket <= kOpenSockets) || m_Store.OpenedSockets(item).count(socket) != 0;
 }
 
-std::string World::ItemExtra(const ItemRecord& item)
+std::string WorldWorkbench::ItemExtra(const ItemRecord& item)
 {
     const ItemRule* rule = m_Tables.Item(item.item);
     if (!rule || rule->equipSlot < 0)
@@ -71,7 +73,7 @@ void WorldWorkbench::OnSetGem(Request& r)
                                                  std::to_string(body.field3()) + " of the role");
         return;
     }
-    if (!m_World.SocketOpen(equipment.id, socket) || m_Store.Gems(equipment.id).count(socket))
+    if (!Use<Workbench>().SocketOpen(equipment.id, socket) || m_Store.Gems(equipment.id).count(socket))
     {
         Refuse(r.session, kCodeNotAvailable, "the socket " + std::to_string(socket) + " is closed or holds a gem");
         return;
@@ -133,7 +135,7 @@ void WorldWorkbench::OnOpenSocket(Request& r)
         Refuse(r.session, kCodeItemNotOwned, "no worn item " + std::to_string(body.field1()) + " of the role");
         return;
     }
-    if (socket < 1 || socket > kSockets || m_World.SocketOpen(equipment.id, socket))
+    if (socket < 1 || socket > kSockets || Use<Workbench>().SocketOpen(equipment.id, socket))
     {
         Refuse(r.session, kCodeNotAvailable, "the socket " + std::to_string(socket) + " is open already or none");
         return;
@@ -256,16 +258,16 @@ void WorldWorkbench::OnEnhance(Request& r)
     Send(r.session, 10212, enhanced);
 }
 
-bool World::TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
+bool WorldWorkbench::TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
                             std::vector<ItemChange>& changes)
 {
-    if (!m_Faces.Get<RoleBag>().TakeItems(role, recipe.required, 1, changes))
+    if (!Use<RoleBag>().TakeItems(role, recipe.required, 1, changes))
     {
         m_Replies.Refuse(r.session, kCodeNotAvailable, "the required item of " + what + " cannot be used up");
         return false;
     }
     for (const auto& material : recipe.materials)
-        if (!m_Faces.Get<RoleBag>().TakeItems(role, material.first, material.second, changes))
+        if (!Use<RoleBag>().TakeItems(role, material.first, material.second, changes))
         {
             m_Replies.Refuse(r.session, kCodeMaterialsMissing, what + " needs " + std::to_string(material.second) + " of the item " +
                                                          std::to_string(material.first));
@@ -274,7 +276,7 @@ bool World::TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe
     return true;
 }
 
-void World::OnEvolve(Request& r)
+void WorldWorkbench::OnEvolve(Request& r)
 {
     const auto& body = static_cast<const SocketStruct014&>(*r.body);
     int64_t role = r.session.roleId;
@@ -286,7 +288,7 @@ void World::OnEvolve(Request& r)
         m_Replies.Refuse(r.session, kCodeNotAvailable, "the role has no item " + std::to_string(body.field2()) + " that evolves");
         return;
     }
-    if (!m_Store.FindItem(role, body.field1(), required) || required.item != recipe->required || !m_Faces.Get<RoleBag>().InHomeBag(required))
+    if (!m_Store.FindItem(role, body.field1(), required) || required.item != recipe->required || !Use<RoleBag>().InHomeBag(required))
     {
         m_Replies.Refuse(r.session, kCodeItemNotOwned, "the evolution of " + std::to_string(equipment.item) + " needs the item " +
                                                  std::to_string(recipe->required));
@@ -299,23 +301,23 @@ void World::OnEvolve(Request& r)
     equipment.item = recipe->result;
     if (!m_Store.SaveItem(role, equipment) || !transaction.Commit())
         return m_Replies.Refuse(r.session, kCodeNotAvailable, "the evolution cannot be stored");
-    m_Faces.Get<RoleBag>().SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     SocketStruct186 old;
     old.set_field1(equipment.id);
     old.set_field3(true);
     m_Replies.Send(r.session, 10218, old);
     SocketStruct185 evolved;
-    FillItem(equipment, evolved);
+    Use<SignIns>().FillItem(equipment, evolved);
     m_Replies.Send(r.session, 10215, evolved);
     if (BagOf(equipment.position) == kEquippedBag)
-        m_Faces.Get<RoleBag>().SendWornAttributes(r);
+        Use<RoleBag>().SendWornAttributes(r);
 }
 
-void World::OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe& recipe)
+void WorldWorkbench::OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe& recipe)
 {
     int64_t role = r.session.roleId;
     Transaction transaction(m_Db);
-    if (!m_Faces.Get<RoleBag>().InHomeBag(item))
+    if (!Use<RoleBag>().InHomeBag(item))
     {
         m_Replies.Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(item.item) + " to upgrade is not in its bag");
         return;
@@ -323,14 +325,14 @@ void World::OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe
     std::vector<ItemChange> changes;
     if (!TakeRecipeItems(r, role, recipe, "the upgrade of " + std::to_string(item.item), changes))
         return;
-    if (!m_Faces.Get<RoleBag>().GiveItems(role, recipe.result, 1, changes))
+    if (!Use<RoleBag>().GiveItems(role, recipe.result, 1, changes))
     {
         m_Replies.Refuse(r.session, kCodeBagFull, "the upgrade's result does not fit in the bag");
         return;
     }
     if (!transaction.Commit())
         return m_Replies.Refuse(r.session, kCodeNotAvailable, "the upgrade cannot be stored");
-    m_Faces.Get<RoleBag>().SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
 }
 
 } // namespace gameserver

@@ -1,0 +1,24 @@
+#pragma once
+// The storage's reward chest as the other families reach it.
+
+#include <cstdint>
+
+namespace socket_struct
+{
+class SocketStruct216;
+}
+
+namespace gameserver
+{
+
+class StorageChest
+{
+public:
+    // The storage's reward chest.
+    virtual void FillStorageChest(int64_t roleId, socket_struct::SocketStruct216& out) = 0;
+
+protected:
+    ~StorageChest() = default;
+};
+
+} // namespace gameserver

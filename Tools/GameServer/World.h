@@ -129,10 +129,6 @@ public:
     // The connection is gone (no longer among the sessions): the town and the role's friends hear it.
     void Disconnect(Session& session);
 
-    // A notice for the role (11209): sent at once when it plays, else kept until it enters the game.
-    // Call it after the caller's transaction has ended. False when it cannot be stored.
-    bool PostNotice(int64_t roleId, const NoticeRecord& notice);
-
     // The server's timers at the time now (seconds since 1970): each server notice falls due for everyone online
     // on the system channel (10114) every so many seconds from the first tick; the roles whose
     // energy refilled hear their energy (10205).
@@ -187,25 +183,9 @@ public:
     // The form sign-in, its key derivation on the password workers.
     void StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password);
 
-    // The notices that waited for the entering role.
-    void DeliverNotices(Session& to);
-
-    // The role's attribute record, and the message (10225) that tells it.
-    void FillAttributes(const RoleRecord& role, socket_struct::SocketStruct088& out);
-    void SendAttributes(Session& to, const RoleRecord& role);
-    // Another role's attribute record from the store (the power that room cards and friend lists
-    // show); false, logged, when the role cannot be read.
-    bool FillStoredAttributes(int64_t roleId, socket_struct::SocketStruct088& out);
-
-
-    // The role's letters (12301), every letter of the mail table (WorldMail.cpp).
-    void SendMail(Session& to);
-
 private:
     // The shared operations' own steps.
     void FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done);
-    // The notice (11209) told to the playing role.
-    void SendNotice(Session& to, const NoticeRecord& notice);
 
     Database& m_Db;
     WorldStore m_Store;

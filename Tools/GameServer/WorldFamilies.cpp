@@ -24,6 +24,7 @@
 #include "Tools/GameServer/WorldGrowth.h"
 #include "Tools/GameServer/WorldItems.h"
 #include "Tools/GameServer/WorldLevelPanel.h"
+#include "Tools/GameServer/WorldNotices.h"
 #include "Tools/GameServer/WorldQuests.h"
 #include "Tools/GameServer/WorldRankings.h"
 #include "Tools/GameServer/WorldRefine.h"
@@ -73,6 +74,7 @@ std::vector<std::unique_ptr<WorldFamily>> MakeWorldFamilies(WorldContext& contex
     families.push_back(std::make_unique<WorldGrowth>(context, world, state.draws));
     families.push_back(std::make_unique<WorldItems>(context, world));
     families.push_back(std::make_unique<WorldLevelPanel>(context, world));
+    families.push_back(std::make_unique<WorldNotices>(context, world));
     families.push_back(std::make_unique<WorldQuests>(context, world));
     families.push_back(std::make_unique<WorldRankings>(context, world));
     families.push_back(std::make_unique<WorldRefine>(context, world, state.draws));

@@ -168,7 +168,7 @@ void WorldItems::SendRoleValues(Session& to, const RoleRecord& before, const Rol
     // A new level makes the role stronger: its attribute record anew.
     if (before.level != after.level)
     {
-        m_World.SendAttributes(to, after);
+        Use<RoleAttributes>().SendAttributes(to, after);
         Use<StagedGift>().SendGiftStage(to, after);
         Use<TownEvents>().SendEventStates(to, after);
         if (RoleRefine::OpenRefineSlots(before.level) != RoleRefine::OpenRefineSlots(after.level))

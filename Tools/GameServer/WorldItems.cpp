@@ -39,6 +39,7 @@ void WorldItems::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
 
 WorldItems::WorldItems(WorldContext& context, World& world) : WorldFamily(context, world)
 {
+    Offer<RoleAttributes>(*this);
     Offer<RoleBag>(*this);
     Answer(10208, "SocketStruct014", Needs::kRole, &WorldItems::OnUseItem);
     Answer(10209, "SocketStruct015", Needs::kRole, &WorldItems::OnUnequip);
@@ -130,7 +131,7 @@ void WorldItems::SendWornAttributes(Request& r)
 {
     RoleRecord role;
     if (LoadPlayingRole(r, role))
-        m_World.SendAttributes(r.session, role);
+        Use<RoleAttributes>().SendAttributes(r.session, role);
 }
 
 void WorldItems::OnSellItem(Request& r)

@@ -3,15 +3,20 @@
 // equipment off, selling and sorting; what the role wears changed, its attributes follow.
 
 #include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleAttributes.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldItems : public WorldFamily, public RoleBag
+class WorldItems : public WorldFamily, public RoleAttributes, public RoleBag
 {
 public:
     WorldItems(WorldContext& context, World& world);
+
+    void FillAttributes(const RoleRecord& role, socket_struct::SocketStruct088& out) override;
+    bool FillStoredAttributes(int64_t roleId, socket_struct::SocketStruct088& out) override;
+    void SendAttributes(Session& to, const RoleRecord& role) override;
 
     bool GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes) override;
     bool TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes) override;

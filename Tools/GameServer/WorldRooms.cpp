@@ -7,6 +7,7 @@
 #include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleAttributes.h"
 #include "Tools/GameServer/RoomBattles.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/GameServer/SignIns.h"
@@ -53,7 +54,7 @@ void WorldRooms::SendToRoom(const DungeonRoom& room, int32_t id, const google::p
 namespace
 {
 
-void FillPlace(World& world, const DungeonRoom& room, int position, const Session* member, SocketStruct136& out)
+void FillPlace(RoleAttributes& attributes, const DungeonRoom& room, int position, const Session* member, SocketStruct136& out)
 {
     const RoomPlace& place = room.places[position];
     if (member)
@@ -63,7 +64,7 @@ void FillPlace(World& world, const DungeonRoom& room, int position, const Sessio
         who->set_field2(member->roleName);
         who->set_field3(member->roleLevel);
         who->set_field4(member->roleClass);
-        world.FillStoredAttributes(member->roleId, *who->mutable_field8());
+        attributes.FillStoredAttributes(member->roleId, *who->mutable_field8());
     }
     out.set_field2(position);
     out.set_field3(place.state);
@@ -133,11 +134,11 @@ void WorldRooms::JoinRoom(Session& session, DungeonRoom& room)
     entered.set_field1(room.id);
     entered.set_field3(room.dungeon);
     for (int i = 0; i < kRoomPlaces; ++i)
-        FillPlace(m_World, room, i, room.places[i].role ? m_Sessions.OfRole(room.places[i].role) : nullptr, *entered.add_field2());
+        FillPlace(Use<RoleAttributes>(), room, i, room.places[i].role ? m_Sessions.OfRole(room.places[i].role) : nullptr, *entered.add_field2());
     Send(session, 11302, entered);
     S2CStructPveEnterRoomPlace arrived;
     arrived.set_field1(room.id);
-    FillPlace(m_World, room, position, &session, *arrived.mutable_field2());
+    FillPlace(Use<RoleAttributes>(), room, position, &session, *arrived.mutable_field2());
     for (int64_t role : room.MemberRoles())
         if (role != session.roleId)
             if (Session* member = m_Sessions.OfRole(role))
@@ -233,7 +234,7 @@ void WorldRooms::LeaveRoom(Session& session)
             room->places[i].state = kPlaceReady;
             S2CStructPveEnterRoomPlace leads;
             leads.set_field1(room->id);
-            FillPlace(m_World, *room, i, m_Sessions.OfRole(room->leader), *leads.mutable_field2());
+            FillPlace(Use<RoleAttributes>(), *room, i, m_Sessions.OfRole(room->leader), *leads.mutable_field2());
             SendToRoom(*room, 11303, leads);
             break;
         }

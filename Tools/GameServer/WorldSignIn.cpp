@@ -9,11 +9,13 @@
 #include "Tools/GameServer/LevelPanel.h"
 #include "Tools/GameServer/ResourcePurchases.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleAttributes.h"
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleBagCells.h"
 #include "Tools/GameServer/RoleChallenges.h"
 #include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/RoleNameRules.h"
+#include "Tools/GameServer/RoleNotices.h"
 #include "Tools/GameServer/RoleQuests.h"
 #include "Tools/GameServer/RoleRefine.h"
 #include "Tools/GameServer/RoleRewards.h"
@@ -331,11 +333,11 @@ void WorldSignIn::OnEnterGame(Request& r)
     Send(r.session, 10110, reply);
     Use<RoleBagCells>().SendBagCells(r.session, role.id);
     SendEntryRecords(r.session);
-    m_World.SendAttributes(r.session, role);
+    Use<RoleAttributes>().SendAttributes(r.session, role);
     Use<RoleRefine>().SendRefineStock(r.session);
     Use<TownPresence>().TellFriends(role.id, &r.session);
     Use<RoleUnion>().SendUnionInfo(r.session, false);
-    m_World.DeliverNotices(r.session);
+    Use<RoleNotices>().DeliverNotices(r.session);
     Use<ShopGoods>().SendShopGoods(r.session);
     Use<DiscountSaleGoods>().SendDiscountSale(r.session);
     Use<RoleTraining>().SendTraining(r.session);
@@ -444,7 +446,7 @@ void WorldSignIn::FillItem(const ItemRecord& item, SocketStruct185& out)
 
 void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
 {
-    m_World.FillAttributes(role, *out.mutable_field1());
+    Use<RoleAttributes>().FillAttributes(role, *out.mutable_field1());
     SocketStruct102* player = out.mutable_field2();
     player->set_field1(role.id);
     player->set_field2(role.name);
@@ -499,7 +501,7 @@ void WorldSignIn::SendEntryRecords(Session& to)
     Use<RoleEnergy>().SendDayCounts(to);
     Use<RoleChallenges>().SendChallengeCounts(to);
     Use<RoleRewards>().SendAchievementStates(to);
-    m_World.SendMail(to);
+    SendMail(to);
     Use<RoleRewards>().SendLevelRewardBits(to);
     Use<LevelPanel>().SendLevelPanelClaims(to);
     Use<RoleTimedTask>().SendTimedTask(to);

@@ -47,6 +47,8 @@ private:
     void BuildSnapshot(const RoleRecord& role, socket_struct::SocketStruct204& out);
 
     void SendEntryRecords(Session& to);
+
+    void SendMail(Session& to);
 };
 
 } // namespace gameserver

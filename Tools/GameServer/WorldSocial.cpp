@@ -8,6 +8,7 @@
 #include "Tools/GameServer/FriendGifts.h"
 #include "Tools/GameServer/FriendRewards.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleAttributes.h"
 #include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
@@ -326,7 +327,7 @@ void WorldSocial::SendFriendList(Session& to)
         entry->set_field3(f.level);
         entry->set_field4(m_Sessions.Where([&](const Session& s) { return s.roleId == f.id; }).empty() ? 0 : 1);
         SocketStruct088 attributes;
-        if (m_World.FillStoredAttributes(f.id, attributes))
+        if (Use<RoleAttributes>().FillStoredAttributes(f.id, attributes))
             entry->set_field7(attributes.field17());
         entry->set_field9(f.state == kFriendsState ? kListedFriend : kListedRequest);
         if (f.state == kFriendsState)

@@ -7,6 +7,7 @@
 #include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleAttributes.h"
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoomBattles.h"
 #include "Tools/GameServer/RoomMembers.h"
@@ -189,7 +190,7 @@ void WorldTeamHall::FillTeamMembers(const DungeonRoom& room, google::protobuf::R
             record->set_field3(member->roleLevel);
             record->set_field4(member->roleClass);
         }
-        m_World.FillStoredAttributes(place.role, *record->mutable_field8());
+        Use<RoleAttributes>().FillStoredAttributes(place.role, *record->mutable_field8());
         entry->set_field2(i);
         entry->set_field3(place.role == room.leader ? 1 : 0);
         entry->set_field4(place.state == kPlaceReady ? 1 : 0);

@@ -4,6 +4,7 @@
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleNameRules.h"
+#include "Tools/GameServer/RoleNotices.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/GameServer/UnionSkills.h"
 #include "socket_struct.pb.h"
@@ -373,7 +374,7 @@ void WorldUnions::AnswerApplications(Request& r, const UnionRecord& record, int6
             for (Session* to : playing)
                 Send(*to, 11405, withdrawn);
         if (!accept || playing.empty())
-            m_World.PostNotice(applicant.role, NoticeRecord{std::string("The union ") + record.name +
+            Use<RoleNotices>().PostNotice(applicant.role, NoticeRecord{std::string("The union ") + record.name +
                                                         (accept ? " accepted your application." : " refused your application."),
                                                     0, 0});
     }

@@ -4,6 +4,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleAttributes.h"
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/GameServer/SignIns.h"
@@ -252,7 +253,7 @@ void WorldWorkbench::OnEnhance(Request& r)
     if (!m_Store.SetItemLevel(item.id, level) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the enhancement cannot be stored");
     Use<RoleBag>().SendRoleValues(r.session, before, role);
-    m_World.SendAttributes(r.session, role);
+    Use<RoleAttributes>().SendAttributes(r.session, role);
     SocketStruct084 enhanced;
     enhanced.set_field1(item.id);
     Send(r.session, 10212, enhanced);

@@ -3,6 +3,7 @@
 // the gateway and servers told, and a role and an item as others see them.
 
 #include <cstdint>
+#include <functional>
 
 #include <google/protobuf/repeated_field.h>
 
@@ -35,6 +36,11 @@ public:
     virtual void FillRole(const RoleRecord& role, socket_struct::SocketStruct093& out) = 0;
     virtual void FillItem(const ItemRecord& item, socket_struct::SocketStruct185& out) = 0;
     virtual void FillServers(int64_t account, google::protobuf::RepeatedPtrField<socket_struct::StructServerGroup>& out) = 0;
+    // The password sign-ins' key derivations run on threads of their own: the wake callback (called
+    // on such a thread) tells the serving thread to call FinishSignIns.
+    virtual void SetWake(std::function<void()> wake) = 0;
+    // Answers the password sign-ins whose key derivation has finished; on the serving thread.
+    virtual void FinishSignIns() = 0;
 
 protected:
     ~SignIns() = default;

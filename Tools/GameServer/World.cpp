@@ -6,10 +6,10 @@
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Credentials.h"
 #include "Tools/GameServer/Database.h"
-#include "Tools/GameServer/PasswordWorkers.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleActivity.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
 #include "Tools/GameServer/TownPresence.h"
 #include "Tools/GameServer/WorldFamilies.h"
 #include "Tools/GameServer/WorldFamily.h"
@@ -51,7 +51,7 @@ std::mt19937 DrawSource(uint32_t fixedSeed)
 
 World::World(Database& db, const GameTables& tables, const WorldSettings& settings)
     : m_Db(db), m_Store(db), m_Tables(tables), m_Settings(settings), m_Battles(db),
-      m_Draws(DrawSource(settings.drawSeed)), m_SignInLimits(settings.signInLimits),
+      m_Draws(DrawSource(settings.drawSeed)),
       m_Context{m_Db, m_Store, m_Tables, m_Settings, m_Sessions, m_Replies, m_Routes, m_Faces}
 {
     m_Families = MakeWorldFamilies(m_Context, *this, WorldFamilyState{m_Battles, m_Rooms, m_WarFields, m_Draws, m_Transcript});
@@ -132,5 +132,9 @@ bool World::RecordActivity(int64_t roleId, ActivityEvent event)
 void World::Leave(Session& session) { m_Faces.Get<TownPresence>().Leave(session); }
 
 void World::Disconnect(Session& session) { m_Faces.Get<TownPresence>().Disconnect(session); }
+
+void World::SetWake(std::function<void()> wake) { m_Faces.Get<SignIns>().SetWake(std::move(wake)); }
+
+void World::FinishSignIns() { m_Faces.Get<SignIns>().FinishSignIns(); }
 
 } // namespace gameserver

@@ -72,9 +72,7 @@ namespace gameserver
 class Database;
 class Transaction;
 class Session;
-class PasswordWorkers;
 class WorldFamily;
-struct PasswordDone;
 
 struct WorldSettings
 {
@@ -168,25 +166,10 @@ public:
 
     using ItemChange = gameserver::ItemChange;
 
-    // A form sign-in after its key derivation (WorldPasswordSignIn.cpp).
-    struct PendingSignIn
-    {
-        int session = 0;
-        std::string name;
-        std::string address;
-        AccountRecord account;  // the stored account; a new one's name only
-        bool create = false;
-    };
-
     using UnionSuccession = gameserver::UnionSuccession;
 
-    // The form sign-in, its key derivation on the password workers.
-    void StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password);
 
 private:
-    // The shared operations' own steps.
-    void FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done);
-
     Database& m_Db;
     WorldStore m_Store;
     const GameTables& m_Tables;
@@ -200,13 +183,9 @@ private:
     DungeonRooms m_Rooms;
     std::mt19937 m_Draws;  // the reward draws
     std::map<int32_t, WarField> m_WarFields;  // land -> its field
-    SignInLimits m_SignInLimits;
-    std::map<uint64_t, PendingSignIn> m_PendingSignIns;  // by the derivation's ticket
-    uint64_t m_NextTicket = 1;
     WorldFaces m_Faces;
     WorldContext m_Context;  // what the families work with
     std::vector<std::unique_ptr<WorldFamily>> m_Families;  // they end before the state they refer to
-    std::unique_ptr<PasswordWorkers> m_Passwords;  // last: its threads end first
 };
 
 } // namespace gameserver

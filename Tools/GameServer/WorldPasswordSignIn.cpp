@@ -2,7 +2,7 @@
 // thread, within the connection's and the address's allowances of wrong passwords and new accounts;
 // its result, back on the serving thread, signs the account in (a new one made, an old hash made
 // again at today's cost) or counts a wrong password.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldSignIn.h"
 
 #include <algorithm>
 #include <thread>
@@ -12,7 +12,6 @@
 #include "Tools/GameServer/PasswordWorkers.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
-#include "Tools/GameServer/SignIns.h"
 #include "Tools/ServerKit/Printable.h"
 
 namespace gameserver
@@ -28,12 +27,12 @@ double NowWithFraction() { return World::NowMs() / 1000.0; }
 
 } // namespace
 
-void World::SetWake(std::function<void()> wake)
+void WorldSignIn::SetWake(std::function<void()> wake)
 {
     m_Passwords = std::make_unique<PasswordWorkers>(PasswordThreads(), std::move(wake));
 }
 
-void World::StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password)
+void WorldSignIn::StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password)
 {
     const SignInLimitSettings& limits = m_Settings.signInLimits;
     pending.address = PeerAddress(session.Fd());
@@ -67,7 +66,7 @@ void World::StartPasswordSignIn(Session& session, PendingSignIn pending, const s
     m_Passwords->Submit(std::move(job));
 }
 
-void World::FinishSignIns()
+void WorldSignIn::FinishSignIns()
 {
     if (!m_Passwords || !m_Sessions.IsSet())
         return;
@@ -87,7 +86,7 @@ void World::FinishSignIns()
     }
 }
 
-void World::FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done)
+void WorldSignIn::FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done)
 {
     const std::string& name = pending.name;
     AccountRecord& account = pending.account;
@@ -103,7 +102,7 @@ void World::FinishSignIn(Session& session, PendingSignIn& pending, const Passwor
             return m_Replies.Refuse(session, kCodeWrongPassword, "the account " + name + " was made while this sign-in waited");
         }
         account.password = done.fresh;
-        if (!done.hasFresh || !m_Store.CreateAccount(account, NowSeconds()))
+        if (!done.hasFresh || !m_Store.CreateAccount(account, World::NowSeconds()))
             return m_Replies.Refuse(session, kCodeNotAvailable, "the account " + name + " cannot be created");
         ++session.accountsMade;
         LogString("game server: created the account " + serverkit::Printable(name));
@@ -117,7 +116,7 @@ void World::FinishSignIn(Session& session, PendingSignIn& pending, const Passwor
         m_SignInLimits.ReturnGuess(pending.address, now);
     if (!pending.create && done.hasFresh && !m_Store.SetPassword(account.id, done.fresh))
         return m_Replies.Refuse(session, kCodeNotAvailable, "the account " + name + "'s password cannot be stored at today's cost");
-    m_Faces.Get<SignIns>().GrantSignIn(session, account, transaction);
+    GrantSignIn(session, account, transaction);
 }
 
 } // namespace gameserver

@@ -8,6 +8,7 @@
 #include "Tools/GameServer/DiscountSaleGoods.h"
 #include "Tools/GameServer/LevelPanel.h"
 #include "Tools/GameServer/ResourcePurchases.h"
+#include "Tools/GameServer/PasswordWorkers.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/RoleAttributes.h"
 #include "Tools/GameServer/RoleBag.h"
@@ -63,7 +64,8 @@ constexpr int32_t kWelcomeParcel[] = {6001, 6002, 1001};
 
 } // namespace
 
-WorldSignIn::WorldSignIn(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldSignIn::WorldSignIn(WorldContext& context, World& world)
+    : WorldFamily(context, world), m_SignInLimits(m_Settings.signInLimits)
 {
     Offer<SignIns>(*this);
     Answer(10103, nullptr, Needs::kNothing, &WorldSignIn::OnGateway);
@@ -80,6 +82,8 @@ WorldSignIn::WorldSignIn(WorldContext& context, World& world) : WorldFamily(cont
     // The device model the client reports after the sign-in: noted in the transcript only.
     Answer(30000, "SocketStruct091", Needs::kNothing, [](Request&) {});
 }
+
+WorldSignIn::~WorldSignIn() = default;
 
 void WorldSignIn::OnGateway(Request& r) { Use<SignIns>().SendGateway(r.session); }
 
@@ -108,7 +112,7 @@ void WorldSignIn::OnAccountSignIn(Request& r)
         Refuse(r.session, kCodeWrongPassword, "an empty or overlong account name or password");
         return;
     }
-    World::PendingSignIn pending;
+    PendingSignIn pending;
     pending.session = r.session.Id();
     pending.name = name;
     pending.create = !m_Store.FindAccount(name, pending.account);
@@ -131,7 +135,7 @@ void WorldSignIn::OnAccountSignIn(Request& r)
         Refuse(r.session, kCodeWrongPassword, "a password for the token route's account " + name);
         return;
     }
-    m_World.StartPasswordSignIn(r.session, std::move(pending), password);
+    StartPasswordSignIn(r.session, std::move(pending), password);
 }
 
 bool WorldSignIn::MayHoldSignIn(Session& session, int64_t account)

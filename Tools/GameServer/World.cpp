@@ -1,6 +1,5 @@
 #include "Tools/GameServer/World.h"
 
-#include <chrono>
 #include <cstring>
 
 #include "Runtime/Utilities/Log.h"
@@ -54,22 +53,10 @@ World::World(Database& db, const GameTables& tables, const WorldSettings& settin
       m_Draws(DrawSource(settings.drawSeed)),
       m_Context{m_Db, m_Store, m_Tables, m_Settings, m_Sessions, m_Replies, m_Routes, m_Faces}
 {
-    m_Families = MakeWorldFamilies(m_Context, *this, WorldFamilyState{m_Battles, m_Rooms, m_WarFields, m_Draws, m_Transcript});
+    m_Families = MakeWorldFamilies(m_Context, WorldFamilyState{m_Battles, m_Rooms, m_WarFields, m_Draws, m_Transcript});
 }
 
 World::~World() = default;
-
-int64_t World::NowSeconds()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-int64_t World::Today() { return NowSeconds() / kDaySeconds; }
-
-int64_t World::NowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 std::vector<int32_t> World::AnsweredIds() const { return m_Routes.Ids(); }
 

@@ -27,11 +27,13 @@
 #include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/SignInLimits.h"
 #include "Tools/GameServer/UnionWarFields.h"
+#include "Tools/GameServer/WorldClock.h"
 #include "Tools/GameServer/WorldContext.h"
 #include "Tools/GameServer/WorldFaces.h"
 #include "Tools/GameServer/WorldReplies.h"
 #include "Tools/GameServer/WorldRoutes.h"
 #include "Tools/GameServer/WorldSessions.h"
+#include "Tools/GameServer/WorldSettings.h"
 #include "Tools/GameServer/WorldStore.h"
 #include "Tools/ServerKit/FrameCodec.h"
 
@@ -73,31 +75,6 @@ class Database;
 class Transaction;
 class Session;
 class WorldFamily;
-
-struct WorldSettings
-{
-    uint16_t port = 0;             // the address the gateway hands out
-    int64_t tokenSeconds = 3600;   // how long a sign-in token stays valid
-    int32_t clockSlackSeconds = 2; // how far a client's battle clock may run ahead of the server's
-    int32_t teamMinSeconds = 20;   // the least a room's or a challenge's battle takes
-    int32_t energySeconds = 360;   // the time one point of energy takes to refill
-    int32_t timedTaskSeconds = 600; // the time a timed task runs; 0: no timed tasks
-    // The union wars' preparation and fight seconds for every land; -1: each land's own.
-    int32_t warPreparationSeconds = -1;
-    int32_t warFightSeconds = -1;
-    uint32_t drawSeed = 0;         // the seed of the reward draws; 0 seeds from the system's random source
-    int64_t startDiamonds = 0;     // the diamonds a new role starts with
-    std::string channelKey;        // the key of the channel login's proofs; empty: channel sign-ins are refused
-    int64_t channelProofSeconds = kChannelProofSeconds;  // the farthest ahead a proof may expire
-    std::string accountTokenKey;   // the account service's token key; empty: its sign-ins are refused
-    int32_t startLevel = 2;        // the level and gold a new role starts with
-    int64_t startGold = 1000;
-    bool firstQuestsDone = false;  // new roles start with their first quests handed in, unrewarded
-    uint32_t passwordIterations = kPasswordIterations;  // the cost of a new password hash
-    SignInLimitSettings signInLimits;
-    int32_t connectionsPerAccount = 3;  // live connections of one account
-    size_t signedInConnections = 0;     // signed-in connections together; 0: no limit
-};
 
 class World
 {
@@ -151,11 +128,10 @@ public:
     // RecordQuestProgress. False when it cannot be stored.
     bool RecordActivity(int64_t roleId, ActivityEvent event);
 
-    // Time in the server's clock (seconds and milliseconds since 1970).
-    static int64_t NowSeconds();
-    static int64_t NowMs();
-    // The server's day (days since 1970, UTC), which daily claims and limits count.
-    static int64_t Today();
+    // The server's clock (WorldClock.h).
+    static int64_t NowSeconds() { return gameserver::NowSeconds(); }
+    static int64_t NowMs() { return gameserver::NowMs(); }
+    static int64_t Today() { return gameserver::Today(); }
 
     // What the families share: the shared types and the operations one family offers the others
     // (the families themselves are in WorldFamilies.cpp).
@@ -167,7 +143,6 @@ public:
     using ItemChange = gameserver::ItemChange;
 
     using UnionSuccession = gameserver::UnionSuccession;
-
 
 private:
     Database& m_Db;

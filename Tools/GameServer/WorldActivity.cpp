@@ -25,7 +25,7 @@ constexpr int32_t kDailyRewardClaimedCount = 13;
 
 } // namespace
 
-WorldActivity::WorldActivity(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldActivity::WorldActivity(WorldContext& context) : WorldFamily(context)
 {
     Offer<RoleActivity>(*this);
     Answer(11004, "SocketStruct091", Needs::kRole, &WorldActivity::OnDailyReward);
@@ -45,7 +45,7 @@ void WorldActivity::OnDailyReward(Request& r)
             Refuse(r.session, kCodeNotAvailable, "the game has no daily rewards");
         return;
     }
-    int64_t today = World::Today();
+    int64_t today = Today();
     Transaction transaction(m_Db);
     int64_t claimed = 0, lastDay = 0;
     if (!m_Store.DailyRewardState(role.id, claimed, lastDay))
@@ -77,7 +77,7 @@ bool WorldActivity::DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedTo
     int64_t days = static_cast<int64_t>(m_Tables.DailyRewards().size());
     if (days == 0 || !m_Store.DailyRewardState(roleId, claimed, lastDay))
         return false;
-    claimedToday = claimed > 0 && lastDay >= World::Today();
+    claimedToday = claimed > 0 && lastDay >= Today();
     // Once today's is claimed the round's day stays on it until tomorrow.
     day = static_cast<int32_t>((claimedToday ? claimed - 1 : claimed) % days) + 1;
     return true;
@@ -99,7 +99,7 @@ void WorldActivity::AddDailyRewardCounts(int64_t roleId, SocketStruct130& counts
 
 bool WorldActivity::CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted)
 {
-    int64_t today = World::Today();
+    int64_t today = Today();
     std::map<int32_t, ActivityRecord> done = m_Store.Activity(roleId, today);
     for (const auto& entry : m_Tables.ActivityTasks())
     {
@@ -140,7 +140,7 @@ void RoleActivity::FillActivityTask(const ActivityTaskRule& task, const Activity
 
 void WorldActivity::SendActivityTasks(Session& to, const std::vector<int32_t>& tasks)
 {
-    std::map<int32_t, ActivityRecord> done = m_Store.Activity(to.roleId, World::Today());
+    std::map<int32_t, ActivityRecord> done = m_Store.Activity(to.roleId, Today());
     for (int32_t id : tasks)
     {
         StructActivityTask changed;
@@ -152,7 +152,7 @@ void WorldActivity::SendActivityTasks(Session& to, const std::vector<int32_t>& t
 int32_t WorldActivity::ActivityPoints(int64_t roleId)
 {
     int32_t points = 0;
-    for (const auto& entry : m_Store.Activity(roleId, World::Today()))
+    for (const auto& entry : m_Store.Activity(roleId, Today()))
     {
         auto task = m_Tables.ActivityTasks().find(entry.first);
         if (task != m_Tables.ActivityTasks().end() && entry.second.claimed)
@@ -163,7 +163,7 @@ int32_t WorldActivity::ActivityPoints(int64_t roleId)
 
 void WorldActivity::OnActivityList(Request& r)
 {
-    int64_t today = World::Today();
+    int64_t today = Today();
     std::map<int32_t, ActivityRecord> done = m_Store.Activity(r.session.roleId, today);
     SocketStruct127 list;
     for (const auto& entry : m_Tables.ActivityTasks())
@@ -184,7 +184,7 @@ void WorldActivity::OnActivityTaskClaim(Request& r)
     auto task = m_Tables.ActivityTasks().find(id);
     if (task == m_Tables.ActivityTasks().end())
         return Refuse(r.session, kCodeNotAvailable, "no activity task " + std::to_string(id));
-    int64_t today = World::Today();
+    int64_t today = Today();
     Transaction transaction(m_Db);
     ActivityRecord record = m_Store.Activity(r.session.roleId, today)[id];
     if (record.progress < task->second.target || record.claimed)
@@ -206,7 +206,7 @@ void WorldActivity::OnActivityMilestoneClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no activity milestone " + std::to_string(id));
     if (!LoadPlayingRole(r, role))
         return;
-    int64_t today = World::Today();
+    int64_t today = Today();
     Transaction transaction(m_Db);
     if (ActivityPoints(role.id) < milestone->second.threshold)
         return Refuse(r.session, kCodeNotAvailable, "the day's activity points do not reach the milestone " + std::to_string(id));

@@ -13,7 +13,7 @@ namespace gameserver
 class WorldActivity : public WorldFamily, public RoleActivity
 {
 public:
-    WorldActivity(WorldContext& context, World& world);
+    explicit WorldActivity(WorldContext& context);
 
     bool CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted) override;
     void SendActivityTasks(Session& to, const std::vector<int32_t>& tasks) override;

@@ -51,7 +51,7 @@ int32_t CellPrice(const CellOffer& offer, int32_t bought) { return std::min((bou
 
 } // namespace
 
-WorldBagCells::WorldBagCells(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldBagCells::WorldBagCells(WorldContext& context) : WorldFamily(context)
 {
     Offer<RoleBagCells>(*this);
     Answer(10313, "SocketStruct091", Needs::kRole, &WorldBagCells::OnBuyStorageSlot);

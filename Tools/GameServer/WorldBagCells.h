@@ -13,7 +13,7 @@ namespace gameserver
 class WorldBagCells : public WorldFamily, public RoleBagCells
 {
 public:
-    WorldBagCells(WorldContext& context, World& world);
+    explicit WorldBagCells(WorldContext& context);
 
     int32_t BagCells(int64_t role, int32_t bag) override;
     void SendBagCells(Session& to, int64_t role) override;

@@ -24,7 +24,7 @@ constexpr int32_t kClaimableQuery = 0;
 } // namespace
 
 // The entry screens ask for the list before the sign-in: they hear of no bonus then.
-WorldBonuses::WorldBonuses(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldBonuses::WorldBonuses(WorldContext& context) : WorldFamily(context)
 {
     Answer(10503, "SocketStruct091", Needs::kNothing, &WorldBonuses::OnBonusQuery);
 }
@@ -33,7 +33,7 @@ bool WorldBonuses::BonusClaimed(const RoleRecord& role, const BonusRule& bonus)
 {
     if (m_Tables.Events().BonusRewards(bonus, role.level).empty())
         return true;
-    int64_t day = bonus.period == BonusPeriod::kDaily ? World::Today() : 0;
+    int64_t day = bonus.period == BonusPeriod::kDaily ? Today() : 0;
     return m_Store.Claims(role.id, kBonusClaim, bonus.ClaimKey(role.level), day) > 0;
 }
 
@@ -80,7 +80,7 @@ void WorldBonuses::OnBonusQuery(Request& r)
     bool daily = bonus.period == BonusPeriod::kDaily;
     int32_t level = role.level;
     std::vector<Reward> rewards = m_Tables.Events().BonusRewards(bonus, level);
-    if (!Use<RoleRewards>().GrantClaim(r, role, rewards, kBonusClaim, bonus.ClaimKey(level), daily ? World::Today() : 0, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, rewards, kBonusClaim, bonus.ClaimKey(level), daily ? Today() : 0, transaction))
         return;
     SendBonuses(r.session, role, value, rewards, daily ? 0 : level);
 }

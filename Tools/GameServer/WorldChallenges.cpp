@@ -35,8 +35,8 @@ constexpr int32_t kChallengeStage = 0;
 
 } // namespace
 
-WorldChallenges::WorldChallenges(WorldContext& context, World& world, BattleStore& battles)
-    : WorldFamily(context, world), m_Battles(battles)
+WorldChallenges::WorldChallenges(WorldContext& context, BattleStore& battles)
+    : WorldFamily(context), m_Battles(battles)
 {
     Offer<RoleChallenges>(*this);
     Answer(11201, nullptr, Needs::kRole, &WorldChallenges::OnChallengeList);
@@ -48,7 +48,7 @@ WorldChallenges::WorldChallenges(WorldContext& context, World& world, BattleStor
 
 int32_t WorldChallenges::ChallengeAttemptsLeft(int64_t role)
 {
-    int64_t used = m_Store.Claims(role, kChallengeClaim, 0, World::Today());
+    int64_t used = m_Store.Claims(role, kChallengeClaim, 0, Today());
     return static_cast<int32_t>(std::max<int64_t>(0, kChallengeAttempts - used));
 }
 
@@ -119,8 +119,8 @@ void WorldChallenges::OnChallengeStart(Request& r)
     battle.role = r.session.roleId;
     battle.kind = BattleKind::kChallenge;
     battle.stage = static_cast<int32_t>(id);
-    battle.startedMs = World::NowMs();
-    if (!m_Store.AddClaim(r.session.roleId, kChallengeClaim, 0, World::Today()) ||
+    battle.startedMs = NowMs();
+    if (!m_Store.AddClaim(r.session.roleId, kChallengeClaim, 0, Today()) ||
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the challenge cannot be stored");
     r.session.battleId = battle.id;
@@ -138,7 +138,7 @@ void WorldChallenges::OnChallengeResult(Request& r)
     BattleRecord battle;
     if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.kind != BattleKind::kChallenge)
         return Refuse(r.session, kCodeResultRefused, who + " reports a challenge without one open");
-    int64_t elapsed = World::NowMs() - battle.startedMs;
+    int64_t elapsed = NowMs() - battle.startedMs;
     RoleRecord opponent;
     bool opponentFound = m_Store.LoadRole(battle.stage, opponent);
     std::string opponentName = opponentFound ? opponent.name : "";
@@ -167,7 +167,7 @@ void WorldChallenges::OnChallengeResult(Request& r)
         honour.amount = kWinHonour;
         rewards.push_back(honour);
     }
-    ChallengeLogEntry entry{World::NowSeconds(), outcome == BattleOutcome::kRewarded, opponentName,
+    ChallengeLogEntry entry{NowSeconds(), outcome == BattleOutcome::kRewarded, opponentName,
                             outcome == BattleOutcome::kRewarded ? kWinHonour : 0};
     if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kChallenge, outcome, battle) ||
         (outcome != BattleOutcome::kRefused && !m_Battles.AddChallengeLog(role.id, entry)) ||

@@ -2,6 +2,7 @@
 // Challenges against the AI: the opponents (other roles of the server, fought by the AI), the day's
 // attempts, a challenge begun and its result, checked for its time and rewarded once, and the log.
 
+#include "Tools/GameServer/BattleStore.h"
 #include "Tools/GameServer/RoleChallenges.h"
 #include "Tools/GameServer/WorldFamily.h"
 
@@ -11,7 +12,7 @@ namespace gameserver
 class WorldChallenges : public WorldFamily, public RoleChallenges
 {
 public:
-    WorldChallenges(WorldContext& context, World& world, BattleStore& battles);
+    WorldChallenges(WorldContext& context, BattleStore& battles);
 
     int32_t ChallengeAttemptsLeft(int64_t role) override;
     void SendChallengeCounts(Session& to) override;

@@ -44,8 +44,8 @@ std::string Joined(const std::vector<int32_t>& numbers)
 
 } // namespace
 
-WorldCopies::WorldCopies(WorldContext& context, World& world, BattleStore& battles, std::mt19937& draws)
-    : WorldFamily(context, world), m_Battles(battles), m_Draws(draws)
+WorldCopies::WorldCopies(WorldContext& context, BattleStore& battles, std::mt19937& draws)
+    : WorldFamily(context), m_Battles(battles), m_Draws(draws)
 {
     Offer<CopyBattles>(*this);
     Answer(10601, "SocketStruct091", Needs::kRole, &WorldCopies::OnEnterStage);
@@ -135,9 +135,9 @@ void WorldCopies::OnEnterStage(Request& r)
     battle.role = role.id;
     battle.kind = BattleKind::kStage;
     battle.stage = id;
-    battle.startedMs = World::NowMs();
+    battle.startedMs = NowMs();
     if (!m_Battles.AbandonBattles(role.id) ||
-        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, World::Today()) || !Use<RoleEnergy>().PayStageEnergy(role.id, copy->energy) ||
+        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, Today()) || !Use<RoleEnergy>().PayStageEnergy(role.id, copy->energy) ||
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the battle cannot be stored");
     r.session.battleId = battle.id;
@@ -246,7 +246,7 @@ void WorldCopies::OnStageResult(Request& r)
     std::string implausible =
         !copy ? "the copy is gone from the tables"
               : CheckStageResult(*copy, Fighter{role.level, &m_Tables.Battles().Blows(role.roleClass)}, result,
-                                 World::NowMs() - battle.startedMs, m_Settings.clockSlackSeconds);
+                                 NowMs() - battle.startedMs, m_Settings.clockSlackSeconds);
     Transaction transaction(m_Db);
     if (!result.won || !implausible.empty())
     {

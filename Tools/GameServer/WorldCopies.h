@@ -3,7 +3,10 @@
 // the copy opened by the ones passed, the day's entries, told as the stage's record), and the
 // result the client reports, checked before anything is rewarded.
 
+#include "Tools/GameServer/BattleStore.h"
 #include "Tools/GameServer/CopyBattles.h"
+#include "Tools/GameServer/Reward.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
@@ -12,7 +15,7 @@ namespace gameserver
 class WorldCopies : public WorldFamily, public CopyBattles
 {
 public:
-    WorldCopies(WorldContext& context, World& world, BattleStore& battles, std::mt19937& draws);
+    WorldCopies(WorldContext& context, BattleStore& battles, std::mt19937& draws);
 
     void FillCopyProgress(const RoleRecord& role, socket_struct::SocketStruct204& out) override;
     bool CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const override;

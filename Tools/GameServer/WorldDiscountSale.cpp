@@ -33,7 +33,7 @@ int32_t PurchasesLeft(int32_t limit, int64_t claimed)
 
 void WorldDiscountSale::SendDiscountSale(Session& to)
 {
-    const DiscountSale* sale = m_Tables.DiscountSales().RunningAt(World::NowSeconds());
+    const DiscountSale* sale = m_Tables.DiscountSales().RunningAt(NowSeconds());
     if (!sale)
         return;
     SocketStruct151 message;
@@ -48,7 +48,7 @@ void WorldDiscountSale::SendDiscountSale(Session& to)
         int32_t key = sale->ClaimKey(goods);
         StructMallActivityItem* entry = message.add_field7();
         entry->set_field1(goods.item);
-        entry->set_field2(PurchasesLeft(goods.daily, m_Store.Claims(to.roleId, kDiscountDailyClaim, key, World::Today())));
+        entry->set_field2(PurchasesLeft(goods.daily, m_Store.Claims(to.roleId, kDiscountDailyClaim, key, Today())));
         entry->set_field3(goods.rate);
         entry->set_field4(goods.hours);
         entry->set_field5(PurchasesLeft(goods.total, m_Store.Claims(to.roleId, kDiscountTotalClaim, key, 0)));
@@ -56,7 +56,7 @@ void WorldDiscountSale::SendDiscountSale(Session& to)
     m_Replies.Send(to, 12220, message);
 }
 
-WorldDiscountSale::WorldDiscountSale(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldDiscountSale::WorldDiscountSale(WorldContext& context) : WorldFamily(context)
 {
     Offer<DiscountSaleGoods>(*this);
     // A discount purchase names the item in its one field.
@@ -66,7 +66,7 @@ WorldDiscountSale::WorldDiscountSale(WorldContext& context, World& world) : Worl
 void WorldDiscountSale::OnDiscountBuy(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     const DiscountSale* sale = m_Tables.DiscountSales().RunningAt(now);
     const DiscountGoods* goods = sale ? sale->Goods(id) : nullptr;
     if (!goods)
@@ -78,7 +78,7 @@ void WorldDiscountSale::OnDiscountBuy(Request& r)
     if (!LoadPlayingRole(r, role))
         return;
     int32_t key = sale->ClaimKey(*goods);
-    if (PurchasesLeft(goods->daily, m_Store.Claims(role.id, kDiscountDailyClaim, key, World::Today())) == 0)
+    if (PurchasesLeft(goods->daily, m_Store.Claims(role.id, kDiscountDailyClaim, key, Today())) == 0)
         return Refuse(r.session, kCodeDailyLimit, which + " was bought " + std::to_string(goods->daily) + " times today");
     if (PurchasesLeft(goods->total, m_Store.Claims(role.id, kDiscountTotalClaim, key, 0)) == 0)
         return Refuse(r.session, kCodeSoldOut, which + " was bought " + std::to_string(goods->total) + " times");
@@ -88,7 +88,7 @@ void WorldDiscountSale::OnDiscountBuy(Request& r)
     std::vector<ItemChange> changes;
     if (!Use<ShopGoods>().PayForItem(r, role, id, DiscountSale::Price(item->buyPrice, *goods), item->paidInDiamonds, which, changes))
         return;
-    bool stored = m_Store.SaveRole(role) && (goods->daily == kNoLimit || m_Store.AddClaim(role.id, kDiscountDailyClaim, key, World::Today())) &&
+    bool stored = m_Store.SaveRole(role) && (goods->daily == kNoLimit || m_Store.AddClaim(role.id, kDiscountDailyClaim, key, Today())) &&
                   (goods->total == kNoLimit || m_Store.AddClaim(role.id, kDiscountTotalClaim, key, 0));
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the discount purchase cannot be stored");

@@ -12,7 +12,7 @@ namespace gameserver
 class WorldDiscountSale : public WorldFamily, public DiscountSaleGoods
 {
 public:
-    WorldDiscountSale(WorldContext& context, World& world);
+    explicit WorldDiscountSale(WorldContext& context);
 
     void SendDiscountSale(Session& to) override;
 

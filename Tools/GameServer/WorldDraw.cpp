@@ -28,8 +28,8 @@ const char* const kEntranceInfo = "Choose the cards; each one turned wins an ite
 
 } // namespace
 
-WorldDraw::WorldDraw(WorldContext& context, World& world, std::mt19937& draws)
-    : WorldFamily(context, world), m_Draws(draws)
+WorldDraw::WorldDraw(WorldContext& context, std::mt19937& draws)
+    : WorldFamily(context), m_Draws(draws)
 {
     Answer(12503, nullptr, Needs::kRole, &WorldDraw::OnDrawEntrance);
     Answer(12504, "SocketStruct091", Needs::kRole, &WorldDraw::OnDrawKindChoice);

@@ -13,7 +13,7 @@ namespace gameserver
 class WorldDraw : public WorldFamily
 {
 public:
-    WorldDraw(WorldContext& context, World& world, std::mt19937& draws);
+    WorldDraw(WorldContext& context, std::mt19937& draws);
 
 private:
     void OnDrawEntrance(Request& r);

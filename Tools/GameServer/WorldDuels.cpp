@@ -62,7 +62,7 @@ void WorldDuels::OnDuelLoaded(Request& r)
     duel->places[duel->PlaceOf(r.session.roleId)].loaded = true;
     if (duel->duelGoMs != 0 || !duel->places[0].loaded || !duel->places[1].loaded)
         return;
-    duel->duelGoMs = World::NowMs();
+    duel->duelGoMs = NowMs();
     for (int64_t role : duel->MemberRoles())
         if (Session* duellist = m_Sessions.OfRole(role))
             m_Replies.SendFrame(*duellist, kDuelStartId, std::string());
@@ -70,8 +70,8 @@ void WorldDuels::OnDuelLoaded(Request& r)
 
 void WorldDuels::OnDuelLeave(Request& r) { Use<CopyBattles>().LeaveBattles(r.session); }
 
-WorldDuels::WorldDuels(WorldContext& context, World& world, serverkit::Transcript* const& transcript, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields)
-    : WorldFamily(context, world), m_Transcript(transcript), m_Battles(battles), m_Rooms(rooms), m_WarFields(warFields)
+WorldDuels::WorldDuels(WorldContext& context, serverkit::Transcript* const& transcript, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields)
+    : WorldFamily(context), m_Transcript(transcript), m_Battles(battles), m_Rooms(rooms), m_WarFields(warFields)
 {
     Offer<WarDuels>(*this);
     Answer(20104, "SocketStruct070", Needs::kRole, &WorldDuels::OnDuelResume);
@@ -114,8 +114,8 @@ void WorldDuels::OnDuelReport(Request& r)
         implausible = "the loser's gauge is below zero";
     else if (duel->duelGoMs == 0)
         implausible = "the duel has not begun";
-    else if (World::NowMs() - duel->duelGoMs < int64_t(m_Settings.teamMinSeconds) * 1000)
-        implausible = "the duel lasted " + std::to_string((World::NowMs() - duel->duelGoMs) / 1000) + " s, less than " +
+    else if (NowMs() - duel->duelGoMs < int64_t(m_Settings.teamMinSeconds) * 1000)
+        implausible = "the duel lasted " + std::to_string((NowMs() - duel->duelGoMs) / 1000) + " s, less than " +
                       std::to_string(m_Settings.teamMinSeconds) + " s";
     else if (duel->fallen.count(winner))
         implausible = "the winner " + std::to_string(winner) + " fell in the duel";

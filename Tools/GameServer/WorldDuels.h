@@ -8,6 +8,9 @@
 // naming the other duellist is refused. Leaving, disconnecting or starting another battle forfeits
 // the duel.
 
+#include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/DungeonRooms.h"
+#include "Tools/GameServer/UnionWarFields.h"
 #include "Tools/GameServer/WarDuels.h"
 #include "Tools/GameServer/WorldFamily.h"
 
@@ -17,7 +20,7 @@ namespace gameserver
 class WorldDuels : public WorldFamily, public WarDuels
 {
 public:
-    WorldDuels(WorldContext& context, World& world, serverkit::Transcript* const& transcript, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields);
+    WorldDuels(WorldContext& context, serverkit::Transcript* const& transcript, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields);
 
     void OnDuelLoaded(Request& r) override;
     void OnDuelLeave(Request& r) override;

@@ -40,7 +40,7 @@ int64_t EnergyRefillPrice(int64_t n)
 
 } // namespace
 
-WorldEnergy::WorldEnergy(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldEnergy::WorldEnergy(WorldContext& context) : WorldFamily(context)
 {
     Offer<RoleEnergy>(*this);
     Answer(10205, nullptr, Needs::kRole, &WorldEnergy::OnBuyEnergy);
@@ -72,7 +72,7 @@ bool WorldEnergy::EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy)
 bool WorldEnergy::MayPayStageEnergy(Session& session, int64_t cost)
 {
     EnergyRecord energy;
-    if (!EnergyAt(session.roleId, World::NowSeconds(), energy))
+    if (!EnergyAt(session.roleId, NowSeconds(), energy))
     {
         m_Replies.Refuse(session, kCodeNotAvailable, "the energy of the role " + std::to_string(session.roleId) + " cannot be read");
         return false;
@@ -88,7 +88,7 @@ bool WorldEnergy::MayPayStageEnergy(Session& session, int64_t cost)
 
 bool WorldEnergy::PayStageEnergy(int64_t roleId, int64_t cost)
 {
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     EnergyRecord energy;
     if (!EnergyAt(roleId, now, energy) || energy.amount < cost)
         return false;
@@ -99,7 +99,7 @@ bool WorldEnergy::PayStageEnergy(int64_t roleId, int64_t cost)
 
 void WorldEnergy::SendEnergy(Session& to)
 {
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     EnergyRecord energy;
     if (!EnergyAt(to.roleId, now, energy))
         return LogWarningString("game server: the energy of the role " + std::to_string(to.roleId) + " cannot be read");
@@ -116,7 +116,7 @@ void WorldEnergy::SendDayCounts(Session& to)
     SocketStruct130 counts;
     SocketStruct103* bought = counts.add_field3();
     bought->set_field1(kEnergyPurchaseCount);
-    bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, World::Today())));
+    bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, Today())));
     Use<RoleActivity>().AddDailyRewardCounts(to.roleId, counts);
     Use<RoleTimedTask>().AddTimedTaskCount(to.roleId, counts);
     Use<GrowthCounts>().AddGrowthCounts(to.roleId, counts);
@@ -143,13 +143,13 @@ void WorldEnergy::OnBuyEnergy(Request& r)
     if (!LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     EnergyRecord energy;
     if (!Use<RoleEnergy>().EnergyAt(role.id, now, energy))
         return Refuse(r.session, kCodeNotAvailable, "the energy of " + who + " cannot be read");
     if (energy.amount >= kEnergyCap)
         return Refuse(r.session, kCodeNotAvailable, who + " holds full energy");
-    int64_t bought = m_Store.Claims(role.id, kEnergyPurchaseClaim, 0, World::Today());
+    int64_t bought = m_Store.Claims(role.id, kEnergyPurchaseClaim, 0, Today());
     if (bought >= m_Tables.Battles().Limits(kPrivilege).energyPurchases)
         return Refuse(r.session, kCodeNoEntriesLeft, who + " bought every energy refill of the day");
     int64_t price = EnergyRefillPrice(bought + 1);
@@ -161,7 +161,7 @@ void WorldEnergy::OnBuyEnergy(Request& r)
     energy.since = now;
     Transaction transaction(m_Db);
     if (!m_Store.SaveRole(role) || !m_Store.SaveEnergy(role.id, energy) ||
-        !m_Store.AddClaim(role.id, kEnergyPurchaseClaim, 0, World::Today()) || !transaction.Commit())
+        !m_Store.AddClaim(role.id, kEnergyPurchaseClaim, 0, Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the energy refill cannot be stored");
     Use<RoleBag>().SendRoleValues(r.session, before, role);
     Use<RoleEnergy>().SendEnergy(r.session);

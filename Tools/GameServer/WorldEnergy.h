@@ -12,7 +12,7 @@ namespace gameserver
 class WorldEnergy : public WorldFamily, public RoleEnergy
 {
 public:
-    WorldEnergy(WorldContext& context, World& world);
+    explicit WorldEnergy(WorldContext& context);
 
     bool EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy) override;
     bool MayPayStageEnergy(Session& session, int64_t cost) override;

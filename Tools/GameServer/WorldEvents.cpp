@@ -21,7 +21,7 @@ constexpr int32_t kEntryClaimed = 2;
 
 } // namespace
 
-WorldEvents::WorldEvents(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldEvents::WorldEvents(WorldContext& context) : WorldFamily(context)
 {
     Offer<TownEvents>(*this);
     Answer(12202, "SocketStruct063", Needs::kRole, &WorldEvents::OnEventClaim);
@@ -43,7 +43,7 @@ int32_t WorldEvents::EventEntryState(const RoleRecord& role, const EventActivity
 
 void WorldEvents::SendEvents(Session& to, const RoleRecord& role)
 {
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     for (const EventActivity& activity : m_Tables.Events().Activities())
     {
         if (!activity.RunningAt(now))
@@ -72,7 +72,7 @@ void WorldEvents::SendEvents(Session& to, const RoleRecord& role)
 
 void WorldEvents::SendEventStates(Session& to, const RoleRecord& role)
 {
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     SocketStruct210 states;
     for (const EventActivity& activity : m_Tables.Events().Activities())
     {
@@ -99,7 +99,7 @@ void WorldEvents::OnEventClaim(Request& r)
     RoleRecord role;
     if (!entry)
         return Refuse(r.session, kCodeNotAvailable, "no event entry " + std::to_string(id) + " in activity " + std::to_string(kind));
-    if (!activity->RunningAt(World::NowSeconds()))
+    if (!activity->RunningAt(NowSeconds()))
         return Refuse(r.session, kCodeNotAvailable, "the activity " + std::to_string(kind) + " is not running");
     if (!LoadPlayingRole(r, role))
         return;

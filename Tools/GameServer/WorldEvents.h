@@ -13,7 +13,7 @@ namespace gameserver
 class WorldEvents : public WorldFamily, public TownEvents
 {
 public:
-    WorldEvents(WorldContext& context, World& world);
+    explicit WorldEvents(WorldContext& context);
 
     void SendEvents(Session& to, const RoleRecord& role) override;
     void SendEventStates(Session& to, const RoleRecord& role) override;

@@ -55,52 +55,52 @@
 namespace gameserver
 {
 
-std::vector<std::unique_ptr<WorldFamily>> MakeWorldFamilies(WorldContext& context, World& world, const WorldFamilyState& state)
+std::vector<std::unique_ptr<WorldFamily>> MakeWorldFamilies(WorldContext& context, const WorldFamilyState& state)
 {
     std::vector<std::unique_ptr<WorldFamily>> families;
-    families.push_back(std::make_unique<WorldActivity>(context, world));
-    families.push_back(std::make_unique<WorldBagCells>(context, world));
-    families.push_back(std::make_unique<WorldBonuses>(context, world));
-    families.push_back(std::make_unique<WorldChallenges>(context, world, state.battles));
-    families.push_back(std::make_unique<WorldCopies>(context, world, state.battles, state.draws));
-    families.push_back(std::make_unique<WorldDiscountSale>(context, world));
-    families.push_back(std::make_unique<WorldDraw>(context, world, state.draws));
-    families.push_back(std::make_unique<WorldDuels>(context, world, state.transcript, state.battles, state.rooms, state.warFields));
-    families.push_back(std::make_unique<WorldEnergy>(context, world));
-    families.push_back(std::make_unique<WorldEvents>(context, world));
-    families.push_back(std::make_unique<WorldFriendGifts>(context, world));
-    families.push_back(std::make_unique<WorldFriendRewards>(context, world));
-    families.push_back(std::make_unique<WorldGrants>(context, world));
-    families.push_back(std::make_unique<WorldGrowth>(context, world, state.draws));
-    families.push_back(std::make_unique<WorldItems>(context, world));
-    families.push_back(std::make_unique<WorldLevelPanel>(context, world));
-    families.push_back(std::make_unique<WorldNotices>(context, world));
-    families.push_back(std::make_unique<WorldQuests>(context, world));
-    families.push_back(std::make_unique<WorldRankings>(context, world));
-    families.push_back(std::make_unique<WorldRefine>(context, world, state.draws));
-    families.push_back(std::make_unique<WorldResourcePurchase>(context, world, state.draws));
-    families.push_back(std::make_unique<WorldRewards>(context, world));
-    families.push_back(std::make_unique<WorldRoomBattle>(context, world, state.rooms, state.transcript));
-    families.push_back(std::make_unique<WorldRooms>(context, world, state.battles, state.rooms));
-    families.push_back(std::make_unique<WorldShop>(context, world));
-    families.push_back(std::make_unique<WorldSignIn>(context, world));
-    families.push_back(std::make_unique<WorldSocial>(context, world, state.warFields));
-    families.push_back(std::make_unique<WorldStageEntries>(context, world, state.battles));
-    families.push_back(std::make_unique<WorldStageWalk>(context, world, state.battles));
-    families.push_back(std::make_unique<WorldStagedGift>(context, world));
-    families.push_back(std::make_unique<WorldStorage>(context, world));
-    families.push_back(std::make_unique<WorldStorageRewards>(context, world));
-    families.push_back(std::make_unique<WorldSweeps>(context, world, state.battles));
-    families.push_back(std::make_unique<WorldTeamHall>(context, world, state.battles, state.rooms, state.draws));
-    families.push_back(std::make_unique<WorldTimedTasks>(context, world));
-    families.push_back(std::make_unique<WorldTraining>(context, world));
-    families.push_back(std::make_unique<WorldUnionDraw>(context, world, state.draws));
-    families.push_back(std::make_unique<WorldUnionLands>(context, world, state.warFields));
-    families.push_back(std::make_unique<WorldUnionSkills>(context, world));
-    families.push_back(std::make_unique<WorldUnionWar>(context, world, state.battles, state.rooms, state.warFields));
-    families.push_back(std::make_unique<WorldUnions>(context, world));
-    families.push_back(std::make_unique<WorldUpgrades>(context, world));
-    families.push_back(std::make_unique<WorldWorkbench>(context, world));
+    families.push_back(std::make_unique<WorldActivity>(context));
+    families.push_back(std::make_unique<WorldBagCells>(context));
+    families.push_back(std::make_unique<WorldBonuses>(context));
+    families.push_back(std::make_unique<WorldChallenges>(context, state.battles));
+    families.push_back(std::make_unique<WorldCopies>(context, state.battles, state.draws));
+    families.push_back(std::make_unique<WorldDiscountSale>(context));
+    families.push_back(std::make_unique<WorldDraw>(context, state.draws));
+    families.push_back(std::make_unique<WorldDuels>(context, state.transcript, state.battles, state.rooms, state.warFields));
+    families.push_back(std::make_unique<WorldEnergy>(context));
+    families.push_back(std::make_unique<WorldEvents>(context));
+    families.push_back(std::make_unique<WorldFriendGifts>(context));
+    families.push_back(std::make_unique<WorldFriendRewards>(context));
+    families.push_back(std::make_unique<WorldGrants>(context));
+    families.push_back(std::make_unique<WorldGrowth>(context, state.draws));
+    families.push_back(std::make_unique<WorldItems>(context));
+    families.push_back(std::make_unique<WorldLevelPanel>(context));
+    families.push_back(std::make_unique<WorldNotices>(context));
+    families.push_back(std::make_unique<WorldQuests>(context));
+    families.push_back(std::make_unique<WorldRankings>(context));
+    families.push_back(std::make_unique<WorldRefine>(context, state.draws));
+    families.push_back(std::make_unique<WorldResourcePurchase>(context, state.draws));
+    families.push_back(std::make_unique<WorldRewards>(context));
+    families.push_back(std::make_unique<WorldRoomBattle>(context, state.rooms, state.transcript));
+    families.push_back(std::make_unique<WorldRooms>(context, state.battles, state.rooms));
+    families.push_back(std::make_unique<WorldShop>(context));
+    families.push_back(std::make_unique<WorldSignIn>(context));
+    families.push_back(std::make_unique<WorldSocial>(context, state.warFields));
+    families.push_back(std::make_unique<WorldStageEntries>(context, state.battles));
+    families.push_back(std::make_unique<WorldStageWalk>(context, state.battles));
+    families.push_back(std::make_unique<WorldStagedGift>(context));
+    families.push_back(std::make_unique<WorldStorage>(context));
+    families.push_back(std::make_unique<WorldStorageRewards>(context));
+    families.push_back(std::make_unique<WorldSweeps>(context, state.battles));
+    families.push_back(std::make_unique<WorldTeamHall>(context, state.battles, state.rooms, state.draws));
+    families.push_back(std::make_unique<WorldTimedTasks>(context));
+    families.push_back(std::make_unique<WorldTraining>(context));
+    families.push_back(std::make_unique<WorldUnionDraw>(context, state.draws));
+    families.push_back(std::make_unique<WorldUnionLands>(context, state.warFields));
+    families.push_back(std::make_unique<WorldUnionSkills>(context));
+    families.push_back(std::make_unique<WorldUnionWar>(context, state.battles, state.rooms, state.warFields));
+    families.push_back(std::make_unique<WorldUnions>(context));
+    families.push_back(std::make_unique<WorldUpgrades>(context));
+    families.push_back(std::make_unique<WorldWorkbench>(context));
     return families;
 }
 

@@ -17,7 +17,6 @@ namespace gameserver
 
 class BattleStore;
 class DungeonRooms;
-class World;
 class WorldFamily;
 struct WarField;
 struct WorldContext;
@@ -32,6 +31,6 @@ struct WorldFamilyState
     serverkit::Transcript* const& transcript;  // the world's, as it is set now
 };
 
-std::vector<std::unique_ptr<WorldFamily>> MakeWorldFamilies(WorldContext& context, World& world, const WorldFamilyState& state);
+std::vector<std::unique_ptr<WorldFamily>> MakeWorldFamilies(WorldContext& context, const WorldFamilyState& state);
 
 } // namespace gameserver

@@ -1,8 +1,8 @@
 #pragma once
 // A family of the world's requests: it registers its own routes and answers them from its context
 // (the store, the tables, the settings, the sessions and the replies) and whatever else of the
-// world's state it is given at start-up; it reaches the other families only through the world's
-// public operations.
+// world's state it is given at start-up; it reaches another family only through a face that family
+// offers (Offer, Use), never through World.
 
 #include <cstdint>
 #include <map>
@@ -12,10 +12,16 @@
 #include <utility>
 #include <vector>
 
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/GameTables.h"
+#include "Tools/GameServer/WorldClock.h"
 #include "Tools/GameServer/WorldContext.h"
 #include "Tools/GameServer/WorldFaces.h"
+#include "Tools/GameServer/WorldReplies.h"
 #include "Tools/GameServer/WorldRoutes.h"
+#include "Tools/GameServer/WorldSessions.h"
+#include "Tools/GameServer/WorldSettings.h"
+#include "Tools/GameServer/WorldStore.h"
 
 namespace gameserver
 {
@@ -28,9 +34,7 @@ public:
     virtual ~WorldFamily();
 
 protected:
-    using ItemChange = World::ItemChange;
-
-    WorldFamily(WorldContext& context, World& world);
+    explicit WorldFamily(WorldContext& context);
 
     // Routes the request id to one of the family's own handlers.
     template <class Family>
@@ -65,7 +69,6 @@ protected:
         return m_Context.faces.Get<Face>();
     }
 
-    World& m_World;  // the operations the families share
     Database& m_Db;
     WorldStore& m_Store;
     const GameTables& m_Tables;

@@ -42,7 +42,7 @@ void WorldFriendGifts::FillFriendGifts(int64_t roleId, int64_t friendId, StructF
     int32_t roleKey = 0, friendKey = 0;
     if (!ClaimKey(roleId, roleKey) || !ClaimKey(friendId, friendKey))
         return;
-    int64_t today = World::Today();
+    int64_t today = Today();
     int32_t received = kGiftNone;
     if (m_Store.Claims(roleId, kFriendGiftTakenClaim, friendKey, today) > 0)
         received = kGiftTaken;
@@ -52,7 +52,7 @@ void WorldFriendGifts::FillFriendGifts(int64_t roleId, int64_t friendId, StructF
     entry.set_field12(m_Store.Claims(roleId, kFriendGiftSentClaim, friendKey, today) > 0 ? 1 : 0);
 }
 
-WorldFriendGifts::WorldFriendGifts(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldFriendGifts::WorldFriendGifts(WorldContext& context) : WorldFamily(context)
 {
     Offer<FriendGifts>(*this);
     Answer(11013, "SocketStruct083", Needs::kRole, &WorldFriendGifts::OnFriendGiftSend);
@@ -75,9 +75,9 @@ void WorldFriendGifts::OnFriendGiftSend(Request& r)
     if (!GiftFriend(r, "to send energy to", other, otherKey, roleKey))
         return;
     Transaction transaction(m_Db);
-    if (m_Store.Claims(r.session.roleId, kFriendGiftSentClaim, otherKey, World::Today()) > 0)
+    if (m_Store.Claims(r.session.roleId, kFriendGiftSentClaim, otherKey, Today()) > 0)
         return Refuse(r.session, kCodeDailyLimit, "energy went to the role " + std::to_string(other) + " today already");
-    if (!m_Store.AddClaim(r.session.roleId, kFriendGiftSentClaim, otherKey, World::Today()) || !transaction.Commit())
+    if (!m_Store.AddClaim(r.session.roleId, kFriendGiftSentClaim, otherKey, Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the energy gift cannot be stored");
     SocketStruct054 sent;
     sent.set_field1(other);
@@ -93,13 +93,13 @@ void WorldFriendGifts::OnFriendGiftTake(Request& r)
     int32_t otherKey = 0, roleKey = 0;
     if (!GiftFriend(r, "to take energy from", other, otherKey, roleKey))
         return;
-    int64_t today = World::Today();
+    int64_t today = Today();
     Transaction transaction(m_Db);
     if (m_Store.Claims(other, kFriendGiftSentClaim, roleKey, today) == 0 ||
         m_Store.Claims(r.session.roleId, kFriendGiftTakenClaim, otherKey, today) > 0)
         return Refuse(r.session, kCodeNotAvailable, "no energy gift of the role " + std::to_string(other) + " waits");
     EnergyRecord energy;
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     if (!Use<RoleEnergy>().EnergyAt(r.session.roleId, now, energy))
         return Refuse(r.session, kCodeNotAvailable, "the energy of the role " + std::to_string(r.session.roleId) + " cannot be read");
     // A gift may lift the energy over the cap, as a bought refill may not.

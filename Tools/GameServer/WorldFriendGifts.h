@@ -15,7 +15,7 @@ namespace gameserver
 class WorldFriendGifts : public WorldFamily, public FriendGifts
 {
 public:
-    WorldFriendGifts(WorldContext& context, World& world);
+    explicit WorldFriendGifts(WorldContext& context);
 
     void ClearLapsedFriendGifts(int64_t now) override;
     void FillFriendGifts(int64_t roleId, int64_t friendId, socket_struct::StructFriend& entry) override;

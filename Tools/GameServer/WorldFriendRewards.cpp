@@ -21,7 +21,7 @@ constexpr int64_t kOnce = 0;
 
 } // namespace
 
-WorldFriendRewards::WorldFriendRewards(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldFriendRewards::WorldFriendRewards(WorldContext& context) : WorldFamily(context)
 {
     Offer<FriendRewards>(*this);
     Answer(11011, "SocketStruct091", Needs::kRole, &WorldFriendRewards::OnFriendRewardClaim);

@@ -12,7 +12,7 @@ namespace gameserver
 class WorldFriendRewards : public WorldFamily, public FriendRewards
 {
 public:
-    WorldFriendRewards(WorldContext& context, World& world);
+    explicit WorldFriendRewards(WorldContext& context);
 
     void SendClaimedFriendRewards(Session& to) override;
 

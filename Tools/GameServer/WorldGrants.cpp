@@ -35,7 +35,7 @@ int32_t KeyedGrantId(const std::string& key)
 
 } // namespace
 
-WorldGrants::WorldGrants(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldGrants::WorldGrants(WorldContext& context) : WorldFamily(context)
 {
     Answer(10504, nullptr, Needs::kRole, &WorldGrants::OnGrantList);
     Answer(10505, "SocketStruct091", Needs::kRole, &WorldGrants::OnIdGrantClaim);

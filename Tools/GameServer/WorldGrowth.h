@@ -17,7 +17,7 @@ struct GrowthSlotState;
 class WorldGrowth : public WorldFamily, public GrowthCounts
 {
 public:
-    WorldGrowth(WorldContext& context, World& world, std::mt19937& draws);
+    WorldGrowth(WorldContext& context, std::mt19937& draws);
 
     void AddGrowthCounts(int64_t roleId, socket_struct::SocketStruct130& counts) override;
 

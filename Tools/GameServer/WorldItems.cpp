@@ -37,7 +37,7 @@ void WorldItems::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
     }
 }
 
-WorldItems::WorldItems(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldItems::WorldItems(WorldContext& context) : WorldFamily(context)
 {
     Offer<RoleAttributes>(*this);
     Offer<RoleBag>(*this);

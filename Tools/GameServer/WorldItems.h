@@ -2,6 +2,7 @@
 // Items: use (wearing equipment, drinking a potion, training with the training's cost item), taking
 // equipment off, selling and sorting; what the role wears changed, its attributes follow.
 
+#include "Tools/GameServer/Reward.h"
 #include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleAttributes.h"
 #include "Tools/GameServer/WorldFamily.h"
@@ -12,7 +13,7 @@ namespace gameserver
 class WorldItems : public WorldFamily, public RoleAttributes, public RoleBag
 {
 public:
-    WorldItems(WorldContext& context, World& world);
+    explicit WorldItems(WorldContext& context);
 
     void FillAttributes(const RoleRecord& role, socket_struct::SocketStruct088& out) override;
     bool FillStoredAttributes(int64_t roleId, socket_struct::SocketStruct088& out) override;

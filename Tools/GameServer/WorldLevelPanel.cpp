@@ -29,7 +29,7 @@ constexpr int32_t kLevelPanelOpenedBefore = 2;
 
 } // namespace
 
-WorldLevelPanel::WorldLevelPanel(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldLevelPanel::WorldLevelPanel(WorldContext& context) : WorldFamily(context)
 {
     Offer<LevelPanel>(*this);
     Answer(12801, nullptr, Needs::kRole, &WorldLevelPanel::OnOpenLevelPanel);

@@ -15,7 +15,7 @@ namespace gameserver
 class WorldLevelPanel : public WorldFamily, public LevelPanel
 {
 public:
-    WorldLevelPanel(WorldContext& context, World& world);
+    explicit WorldLevelPanel(WorldContext& context);
 
     bool LevelPanelOpen(int64_t roleId) override;
     void SendLevelPanelState(Session& to, int32_t state) override;

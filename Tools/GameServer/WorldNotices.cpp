@@ -13,7 +13,7 @@ namespace gameserver
 
 using namespace socket_struct;
 
-WorldNotices::WorldNotices(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldNotices::WorldNotices(WorldContext& context) : WorldFamily(context)
 {
     Offer<RoleNotices>(*this);
 }

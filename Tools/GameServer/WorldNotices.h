@@ -11,7 +11,7 @@ namespace gameserver
 class WorldNotices : public WorldFamily, public RoleNotices
 {
 public:
-    WorldNotices(WorldContext& context, World& world);
+    explicit WorldNotices(WorldContext& context);
 
     bool PostNotice(int64_t roleId, const NoticeRecord& notice) override;
     void DeliverNotices(Session& to) override;

@@ -23,7 +23,7 @@ namespace
 // Derivations at once, one a core: each takes its core for a tenth of a second or more.
 size_t PasswordThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-double NowWithFraction() { return World::NowMs() / 1000.0; }
+double NowWithFraction() { return NowMs() / 1000.0; }
 
 } // namespace
 
@@ -102,7 +102,7 @@ void WorldSignIn::FinishSignIn(Session& session, PendingSignIn& pending, const P
             return m_Replies.Refuse(session, kCodeWrongPassword, "the account " + name + " was made while this sign-in waited");
         }
         account.password = done.fresh;
-        if (!done.hasFresh || !m_Store.CreateAccount(account, World::NowSeconds()))
+        if (!done.hasFresh || !m_Store.CreateAccount(account, NowSeconds()))
             return m_Replies.Refuse(session, kCodeNotAvailable, "the account " + name + " cannot be created");
         ++session.accountsMade;
         LogString("game server: created the account " + serverkit::Printable(name));

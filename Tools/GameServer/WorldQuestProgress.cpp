@@ -175,7 +175,7 @@ bool WorldQuests::ConditionMet(const RoleRecord& role, const QuestCondition& c, 
     case 10: return true;
     case 1000: return role.level >= c.target;
     case 4000: return Use<RoleBag>().HeldCount(role.id, c.target) >= c.subKey;
-    case 5000: return World::NowSeconds() - state.progress > c.target;
+    case 5000: return NowSeconds() - state.progress > c.target;
     case QuestEvent::kPlaceReached:
     case QuestEvent::kPair: return m_Store.QuestCount(role.id, QuestCounterOf(c.type, c.target, c.subKey)) > 0;
     case QuestEvent::kMonstersDefeated: return m_Store.QuestCount(role.id, QuestCounterOf(c.type, c.target, c.subKey)) >= c.subKey;

@@ -33,7 +33,7 @@ constexpr int32_t kQualityTold = 1;
 
 } // namespace
 
-WorldQuests::WorldQuests(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldQuests::WorldQuests(WorldContext& context) : WorldFamily(context)
 {
     Offer<RoleQuests>(*this);
     Answer(10702, nullptr, Needs::kRole, &WorldQuests::OnQuestList);
@@ -57,7 +57,7 @@ void WorldQuests::OnListedQuestChoice(Request& r)
         return;
     std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
     auto taken = quests.find(quest->id);
-    bool open = taken == quests.end() || (taken->second.state == kSubmitted && taken->second.progress < World::Today());
+    bool open = taken == quests.end() || (taken->second.state == kSubmitted && taken->second.progress < Today());
     if (open)
         OnAcceptQuest(r, true);
     else
@@ -96,7 +96,7 @@ int32_t RoleQuests::ListedQuestState(const std::map<int32_t, QuestState>& quests
         return kAcceptable;
     if (found->second.state == kInProgress || found->second.state == kDue)
         return found->second.state;
-    return found->second.state == kSubmitted && found->second.progress >= World::Today() ? kSubmitted : kAcceptable;
+    return found->second.state == kSubmitted && found->second.progress >= Today() ? kSubmitted : kAcceptable;
 }
 
 void WorldQuests::SendListedDayCount(Session& to, const std::map<int32_t, QuestState>& quests)
@@ -192,7 +192,7 @@ bool WorldQuests::GiveFirstQuests(const RoleRecord& role)
         const QuestRule* quest = m_Tables.Quest(id);
         if (quest->prerequisite != kGivenAtCreation)
             continue;
-        QuestState state{kInProgress, World::NowSeconds()};
+        QuestState state{kInProgress, NowSeconds()};
         if (m_Settings.firstQuestsDone)
         {
             state.state = kSubmitted;
@@ -226,7 +226,7 @@ void WorldQuests::OnAcceptQuest(Request& r, bool listed)
     Transaction transaction(m_Db);
     std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
     auto taken = quests.find(id);
-    bool again = listed && taken != quests.end() && taken->second.state == kSubmitted && taken->second.progress < World::Today();
+    bool again = listed && taken != quests.end() && taken->second.state == kSubmitted && taken->second.progress < Today();
     if (taken != quests.end() && !again)
     {
         Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " was accepted already");
@@ -246,7 +246,7 @@ void WorldQuests::OnAcceptQuest(Request& r, bool listed)
                    "the role does not meet the requirements of the quest " + std::to_string(id));
             return;
         }
-    QuestState state{kInProgress, World::NowSeconds()};
+    QuestState state{kInProgress, NowSeconds()};
     if (!m_Store.SetQuest(role.id, id, state) || !Use<RoleQuests>().TrackQuestCounters(role.id, *quest))
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
     // A quest whose conditions hold already (a talk with the giver, items in the bag) is due at once.
@@ -295,7 +295,7 @@ void WorldQuests::OnSubmitQuest(Request& r, bool listed, bool rewardList)
         return;
     }
     // A submitted quest keeps the day it was handed in.
-    if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, World::Today()}) || !Use<RoleQuests>().ReleaseQuestCounters(role.id, *quest) ||
+    if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, Today()}) || !Use<RoleQuests>().ReleaseQuestCounters(role.id, *quest) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
     Use<CopyBattles>().SendRewarded(r.session, before, role, changes);

@@ -14,7 +14,7 @@ namespace gameserver
 class WorldQuests : public WorldFamily, public RoleQuests
 {
 public:
-    WorldQuests(WorldContext& context, World& world);
+    explicit WorldQuests(WorldContext& context);
 
     bool PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, QuestState>& quests) const override;
     std::set<int32_t> OfferedQuests(const RoleRecord& role, const std::map<int32_t, QuestState>& quests) override;

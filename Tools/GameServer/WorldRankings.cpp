@@ -48,7 +48,7 @@ std::string EntryLine(int32_t place, const RoleRecord& role)
 
 } // namespace
 
-WorldRankings::WorldRankings(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldRankings::WorldRankings(WorldContext& context) : WorldFamily(context)
 {
     // The board request travels under 12401 with the ranking type.
     Answer(12401, "SocketStruct091", Needs::kRole, &WorldRankings::OnRankingBoard);
@@ -65,7 +65,7 @@ void WorldRankings::OnRankingBoard(Request& r)
     RoleRecord self;
     if (!LoadPlayingRole(r, self))
         return;
-    std::string text = std::to_string(type) + "\t" + DateKey(World::NowSeconds()) + "\n";
+    std::string text = std::to_string(type) + "\t" + DateKey(NowSeconds()) + "\n";
     for (const auto& entry : m_Tables.Rankings())
     {
         const RankingRule* rule = &entry.second;

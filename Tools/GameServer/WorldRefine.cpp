@@ -54,8 +54,8 @@ const RefineSlot* FindSlot(const std::vector<RefineSlot>& slots, int32_t number)
 
 } // namespace
 
-WorldRefine::WorldRefine(WorldContext& context, World& world, std::mt19937& draws)
-    : WorldFamily(context, world), m_Draws(draws)
+WorldRefine::WorldRefine(WorldContext& context, std::mt19937& draws)
+    : WorldFamily(context), m_Draws(draws)
 {
     Offer<RoleRefine>(*this);
     Answer(10901, "SocketStruct049", Needs::kRole, &WorldRefine::OnSetRefineStone);
@@ -262,7 +262,7 @@ void WorldRefine::OnReroll(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the stone in slot " + std::to_string(slot.slot) + " has no line to reroll");
         return;
     }
-    int64_t today = World::Today();
+    int64_t today = Today();
     int32_t rerolls = m_Store.Rerolls(role.id, today);
     RoleRecord before = role;
     std::vector<ItemChange> changes;

@@ -16,7 +16,7 @@ namespace gameserver
 class WorldRefine : public WorldFamily, public RoleRefine
 {
 public:
-    WorldRefine(WorldContext& context, World& world, std::mt19937& draws);
+    WorldRefine(WorldContext& context, std::mt19937& draws);
 
     int32_t RefineMaterialHeld(int64_t role) override;
     void SendRefineStock(Session& to) override;

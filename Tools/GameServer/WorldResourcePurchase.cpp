@@ -47,8 +47,8 @@ int64_t TierPrice(int64_t n)
 
 } // namespace
 
-WorldResourcePurchase::WorldResourcePurchase(WorldContext& context, World& world, std::mt19937& draws)
-    : WorldFamily(context, world), m_Draws(draws)
+WorldResourcePurchase::WorldResourcePurchase(WorldContext& context, std::mt19937& draws)
+    : WorldFamily(context), m_Draws(draws)
 {
     Offer<ResourcePurchases>(*this);
     Answer(kGoldPurchaseId, "SocketStruct091", Needs::kRole, [this](Request& r) { OnResourcePurchase(r, kGoldPurchase); });
@@ -58,7 +58,7 @@ WorldResourcePurchase::WorldResourcePurchase(WorldContext& context, World& world
 // The day's limit and the purchases of both kinds; this server grants no free purchases.
 void WorldResourcePurchase::FillPurchaseCounts(int64_t role, S2CStructStatusValues& out)
 {
-    int64_t today = World::Today();
+    int64_t today = Today();
     out.set_field1(kPurchasesADay);
     out.set_field2(static_cast<int32_t>(m_Store.Claims(role, kResourcePurchaseClaim, kGoldPurchase, today)));
     out.set_field3(static_cast<int32_t>(m_Store.Claims(role, kResourcePurchaseClaim, kDiamondPurchase, today)));
@@ -79,7 +79,7 @@ void WorldResourcePurchase::OnResourcePurchase(Request& r, int32_t kind)
     RoleRecord role;
     if (!LoadPlayingRole(r, role))
         return;
-    int64_t bought = m_Store.Claims(role.id, kResourcePurchaseClaim, kind, World::Today());
+    int64_t bought = m_Store.Claims(role.id, kResourcePurchaseClaim, kind, Today());
     if (count < 1 || bought + count > kPurchasesADay)
         return Refuse(r.session, kCodeDailyLimit, "the role " + std::to_string(role.id) + " has " + std::to_string(kPurchasesADay - bought) +
                                                       " purchases of kind " + std::to_string(kind) + " left today, not " + std::to_string(count));
@@ -105,7 +105,7 @@ void WorldResourcePurchase::OnResourcePurchase(Request& r, int32_t kind)
         result->set_field1(static_cast<int32_t>(amount * multiplier));
         result->set_field2(multiplier);
         balance += amount * multiplier;
-        if (!m_Store.AddClaim(role.id, kResourcePurchaseClaim, kind, World::Today()))
+        if (!m_Store.AddClaim(role.id, kResourcePurchaseClaim, kind, Today()))
             return Refuse(r.session, kCodeNotAvailable, "the purchase cannot be stored");
     }
     if (!m_Store.SaveRole(role) || !transaction.Commit())

@@ -14,7 +14,7 @@ namespace gameserver
 class WorldResourcePurchase : public WorldFamily, public ResourcePurchases
 {
 public:
-    WorldResourcePurchase(WorldContext& context, World& world, std::mt19937& draws);
+    WorldResourcePurchase(WorldContext& context, std::mt19937& draws);
 
     void FillPurchaseCounts(int64_t role, socket_struct::S2CStructStatusValues& out) override;
     void SendPurchaseCounts(Session& to) override;

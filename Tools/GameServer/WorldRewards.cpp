@@ -65,7 +65,7 @@ bool WorldRewards::GrantClaim(Request& r, RoleRecord& role, const std::vector<Re
     return true;
 }
 
-WorldRewards::WorldRewards(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldRewards::WorldRewards(WorldContext& context) : WorldFamily(context)
 {
     Offer<RoleRewards>(*this);
     Answer(11005, "SocketStruct091", Needs::kRole, &WorldRewards::OnLevelReward);
@@ -178,7 +178,7 @@ void WorldRewards::CountOnlineTime(Session& session)
 {
     if (!session.Playing())
         return;
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     int64_t since = std::max(session.enteredAt, DayOf(now) * kDaySeconds);
     if (now > since && !m_Store.AddOnlineSeconds(session.roleId, DayOf(now), now - since))
         LogWarningString("game server: the online time of role " + std::to_string(session.roleId) + " cannot be stored");
@@ -216,7 +216,7 @@ void WorldRewards::SendTimedRewardCountdown(Session& to, int64_t now)
 
 void WorldRewards::OnTimedRewardCountdown(Request& r)
 {
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     SendTimedRewardProgress(r.session, now);
     SendTimedRewardCountdown(r.session, now);
 }
@@ -248,7 +248,7 @@ void WorldRewards::OnTimedRewardsClaim(Request& r)
     RoleRecord role;
     if (!LoadPlayingRole(r, role))
         return;
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     Transaction transaction(m_Db);
     std::vector<const TimedRewardRule*> due = Use<RoleRewards>().TimedRewardsDue(r.session, now);
     if (due.empty())

@@ -3,6 +3,7 @@
 // the achievements, each claimed once when its condition holds in the stored state, and the timed
 // rewards, each claimed once a day when the role has been online for its minutes that day.
 
+#include "Tools/GameServer/Reward.h"
 #include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/WorldFamily.h"
 
@@ -12,7 +13,7 @@ namespace gameserver
 class WorldRewards : public WorldFamily, public RoleRewards
 {
 public:
-    WorldRewards(WorldContext& context, World& world);
+    explicit WorldRewards(WorldContext& context);
 
     std::vector<const TimedRewardRule*> TimedRewardsDue(const Session& session, int64_t now) override;
     void SendLevelRewardBits(Session& to) override;

@@ -59,8 +59,8 @@ std::string EndWithOutcome(const std::string& body, bool won)
 
 } // namespace
 
-WorldRoomBattle::WorldRoomBattle(WorldContext& context, World& world, DungeonRooms& rooms, serverkit::Transcript* const& transcript)
-    : WorldFamily(context, world), m_Rooms(rooms), m_Transcript(transcript)
+WorldRoomBattle::WorldRoomBattle(WorldContext& context, DungeonRooms& rooms, serverkit::Transcript* const& transcript)
+    : WorldFamily(context), m_Rooms(rooms), m_Transcript(transcript)
 {
     Offer<RoomBattles>(*this);
     Answer(11309, "SocketStruct036", Needs::kRole, &WorldRoomBattle::OnRoomLoaded);
@@ -163,14 +163,14 @@ void WorldRoomBattle::OnRoomResult(Request& r)
     bool won = body.field1() != 0;
     bool host = room->leader == r.session.roleId;
     std::string implausible = CheckDamage(Fighter{role.level, &m_Tables.Battles().Blows(role.roleClass)}, body.field3(),
-                                          World::NowMs() - battle.startedMs, RoomMinSeconds(*room, battle.stage));
+                                          NowMs() - battle.startedMs, RoomMinSeconds(*room, battle.stage));
     if (!dungeon)
         implausible = "the dungeon is gone from the tables";
     // The host decides the room's battle; a member has won only what the host's judged end says.
     else if (implausible.empty() && won && !host && !(room->endJudged && room->endWon))
         implausible = "the room's battle was not won";
     else if (implausible.empty() && won && host)
-        implausible = RoomWinRefusal(*room, *dungeon, World::NowMs() - battle.startedMs);
+        implausible = RoomWinRefusal(*room, *dungeon, NowMs() - battle.startedMs);
     if (host && !room->endJudged)
         TellRoomEnd(*room, won && implausible.empty());
     Transaction transaction(m_Db);

@@ -5,8 +5,14 @@
 // members, the host's departure that leaves the battle without its monsters' mover, and each
 // member's own result checked and rewarded once.
 
+#include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/RoomBattles.h"
 #include "Tools/GameServer/WorldFamily.h"
+
+namespace serverkit
+{
+struct BattleEvent;
+}
 
 namespace gameserver
 {
@@ -14,7 +20,7 @@ namespace gameserver
 class WorldRoomBattle : public WorldFamily, public RoomBattles
 {
 public:
-    WorldRoomBattle(WorldContext& context, World& world, DungeonRooms& rooms, serverkit::Transcript* const& transcript);
+    WorldRoomBattle(WorldContext& context, DungeonRooms& rooms, serverkit::Transcript* const& transcript);
 
     void TellHostGone(DungeonRoom& room) override;
     std::vector<Session*> RoomFighters(const DungeonRoom& room) override;

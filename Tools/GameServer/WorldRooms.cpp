@@ -30,8 +30,8 @@ constexpr int32_t kDepartureKind = 2;
 
 } // namespace
 
-WorldRooms::WorldRooms(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms)
-    : WorldFamily(context, world), m_Battles(battles), m_Rooms(rooms)
+WorldRooms::WorldRooms(WorldContext& context, BattleStore& battles, DungeonRooms& rooms)
+    : WorldFamily(context), m_Battles(battles), m_Rooms(rooms)
 {
     Offer<RoomMembers>(*this);
     Answer(11301, "SocketStruct027", Needs::kRole, &WorldRooms::OnRoomList);
@@ -299,7 +299,7 @@ void WorldRooms::OnRoomStart(Request& r)
         return Refuse(r.session, kCodeNotAllReady, "the room " + std::to_string(room->id) + " has members not ready");
     Transaction transaction(m_Db);
     std::vector<std::pair<Session*, int64_t>> battles;
-    int64_t now = World::NowMs();
+    int64_t now = NowMs();
     for (int64_t role : room->MemberRoles())
     {
         Session* member = m_Sessions.OfRole(role);

@@ -2,6 +2,8 @@
 // The dungeon room lobby (list, create, join, quick join, leave, ready, kick, lock, start) and
 // leaving it; the room's battle itself is in WorldRoomBattle.cpp.
 
+#include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/RoomMembers.h"
 #include "Tools/GameServer/WorldFamily.h"
 
@@ -11,7 +13,7 @@ namespace gameserver
 class WorldRooms : public WorldFamily, public RoomMembers
 {
 public:
-    WorldRooms(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms);
+    WorldRooms(WorldContext& context, BattleStore& battles, DungeonRooms& rooms);
 
     void LeaveRoom(Session& session) override;
     void SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body) override;

@@ -26,7 +26,7 @@ constexpr int64_t kNoTimeLimit = -1;
 
 } // namespace
 
-WorldShop::WorldShop(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldShop::WorldShop(WorldContext& context) : WorldFamily(context)
 {
     Offer<ShopGoods>(*this);
     // The purchase request travels under 11501, the goods id in its one field.
@@ -94,14 +94,14 @@ void WorldShop::OnMallBuy(Request& r)
     int32_t left = Use<ShopGoods>().GoodsLeft(role.server, *goods);
     if (left == 0)
         return Refuse(r.session, kCodeSoldOut, which + " are sold out");
-    if (goods->dailyLimit > 0 && m_Store.Claims(role.id, kGoodsPurchaseClaim, id, World::Today()) >= goods->dailyLimit)
+    if (goods->dailyLimit > 0 && m_Store.Claims(role.id, kGoodsPurchaseClaim, id, Today()) >= goods->dailyLimit)
         return Refuse(r.session, kCodeDailyLimit, which + " were bought " + std::to_string(goods->dailyLimit) + " times today");
     RoleRecord before = role;
     std::vector<ItemChange> changes;
     if (!Use<ShopGoods>().PayForItem(r, role, goods->item, goods->price, goods->diamonds, which, changes))
         return;
     bool stored = m_Store.SaveRole(role) && (goods->stock < 0 || m_Store.AddGoodsSold(role.server, id)) &&
-                  (goods->dailyLimit <= 0 || m_Store.AddClaim(role.id, kGoodsPurchaseClaim, id, World::Today()));
+                  (goods->dailyLimit <= 0 || m_Store.AddClaim(role.id, kGoodsPurchaseClaim, id, Today()));
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the purchase cannot be stored");
     Use<CopyBattles>().SendRewarded(r.session, before, role, changes);

@@ -64,8 +64,8 @@ constexpr int32_t kWelcomeParcel[] = {6001, 6002, 1001};
 
 } // namespace
 
-WorldSignIn::WorldSignIn(WorldContext& context, World& world)
-    : WorldFamily(context, world), m_SignInLimits(m_Settings.signInLimits)
+WorldSignIn::WorldSignIn(WorldContext& context)
+    : WorldFamily(context), m_SignInLimits(m_Settings.signInLimits)
 {
     Offer<SignIns>(*this);
     Answer(10103, nullptr, Needs::kNothing, &WorldSignIn::OnGateway);
@@ -163,7 +163,7 @@ void WorldSignIn::GrantSignIn(Session& session, const AccountRecord& account, Tr
     if (!MayHoldSignIn(session, account.id))
         return;
     std::string token = NewToken();
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     if (token.empty() || !m_Store.DropExpiredTokens(now) || !m_Store.StoreToken(account.id, token, now + m_Settings.tokenSeconds) ||
         !transaction.Commit())
     {
@@ -179,14 +179,14 @@ void WorldSignIn::GrantSignIn(Session& session, const AccountRecord& account, Tr
     m_Replies.Send(session, 10102, reply);
     SendGateway(session);
     SocketStruct084 time;
-    time.set_field1(World::NowMs());
+    time.set_field1(NowMs());
     m_Replies.Send(session, 10105, time);
 }
 
 void WorldSignIn::OnGameSignIn(Request& r)
 {
     const auto& body = static_cast<const SocketStruct013&>(*r.body);
-    if (!m_Store.TokenValid(body.field1(), body.field2(), World::NowSeconds()))
+    if (!m_Store.TokenValid(body.field1(), body.field2(), NowSeconds()))
     {
         Refuse(r.session, kCodeSessionExpired, "an unknown or expired token for the account " + std::to_string(body.field1()));
         return;
@@ -254,7 +254,7 @@ void WorldSignIn::OnCreateRole(Request& r)
     role.level = m_Settings.startLevel;
     role.gold = m_Settings.startGold;
     role.diamonds = m_Settings.startDiamonds;
-    bool stored = m_Store.CreateRole(role, World::NowSeconds());
+    bool stored = m_Store.CreateRole(role, NowSeconds());
     std::vector<ItemChange> kit;
     for (const auto& entry : kFirstKit)
         stored = stored && Use<RoleBag>().GiveItems(role.id, entry.item, entry.count, kit);
@@ -285,7 +285,7 @@ void WorldSignIn::OnDeleteRole(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(id) + " is playing");
         return;
     }
-    World::UnionSuccession succession;
+    UnionSuccession succession;
     if (!Use<RoleUnion>().LeaveUnionForGood(id, succession) || !m_Store.DeleteRole(id) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be deleted");
@@ -328,7 +328,7 @@ void WorldSignIn::OnEnterGame(Request& r)
     r.session.roleName = role.name;
     r.session.roleClass = role.roleClass;
     r.session.roleLevel = role.level;
-    r.session.enteredAt = World::NowSeconds();
+    r.session.enteredAt = NowSeconds();
     r.session.scene = 0;
     SocketStruct207 reply;
     BuildSnapshot(role, *reply.mutable_field1());
@@ -352,7 +352,7 @@ void WorldSignIn::OnEnterGame(Request& r)
 void WorldSignIn::OnClockSync(Request& r)
 {
     SocketStruct054 reply;
-    reply.set_field1(World::NowMs());
+    reply.set_field1(NowMs());
     reply.set_field2(static_cast<const SocketStruct083&>(*r.body).field1());
     Send(r.session, 10111, reply);
 }

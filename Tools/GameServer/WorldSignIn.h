@@ -24,7 +24,7 @@ struct PasswordDone;
 class WorldSignIn : public WorldFamily, public SignIns
 {
 public:
-    WorldSignIn(WorldContext& context, World& world);
+    explicit WorldSignIn(WorldContext& context);
     ~WorldSignIn() override;
 
     void GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction) override;

@@ -43,8 +43,8 @@ constexpr int32_t kListedRequest = 2;
 
 } // namespace
 
-WorldSocial::WorldSocial(WorldContext& context, World& world, std::map<int32_t, WarField>& warFields)
-    : WorldFamily(context, world), m_WarFields(warFields)
+WorldSocial::WorldSocial(WorldContext& context, std::map<int32_t, WarField>& warFields)
+    : WorldFamily(context), m_WarFields(warFields)
 {
     Offer<TownPresence>(*this);
     Answer(10113, "SocketStruct044", Needs::kRole, [this](Request& r) { OnChat(r, kWorldChannel); });

@@ -3,6 +3,7 @@
 // scene) and friends with their online state.
 
 #include "Tools/GameServer/TownPresence.h"
+#include "Tools/GameServer/UnionWarFields.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace socket_struct
@@ -16,7 +17,7 @@ namespace gameserver
 class WorldSocial : public WorldFamily, public TownPresence
 {
 public:
-    WorldSocial(WorldContext& context, World& world, std::map<int32_t, WarField>& warFields);
+    WorldSocial(WorldContext& context, std::map<int32_t, WarField>& warFields);
 
     void Leave(Session& session) override;
     void Disconnect(Session& session) override;

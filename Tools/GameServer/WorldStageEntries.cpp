@@ -22,8 +22,8 @@ int64_t EntriesPrice(int64_t bought) { return bought * 50 + 50; }
 
 } // namespace
 
-WorldStageEntries::WorldStageEntries(WorldContext& context, World& world, BattleStore& battles)
-    : WorldFamily(context, world), m_Battles(battles)
+WorldStageEntries::WorldStageEntries(WorldContext& context, BattleStore& battles)
+    : WorldFamily(context), m_Battles(battles)
 {
     Offer<CopyStageEntries>(*this);
     Answer(10620, "SocketStruct091", Needs::kRole, &WorldStageEntries::OnBuyEntries);
@@ -31,7 +31,7 @@ WorldStageEntries::WorldStageEntries(WorldContext& context, World& world, Battle
 
 StageEntries WorldStageEntries::StageEntriesOf(int64_t roleId, const CopyRule& copy)
 {
-    int64_t day = World::Today();
+    int64_t day = Today();
     StageEntries entries;
     entries.bought = m_Store.Claims(roleId, kStagePurchaseClaim, copy.id, day);
     int64_t allowed = int64_t(m_Tables.Battles().Limits(kPrivilege).copyEntries) * (1 + entries.bought);
@@ -75,7 +75,7 @@ void WorldStageEntries::OnBuyEntries(Request& r)
     RoleRecord before = role;
     role.diamonds -= price;
     Transaction transaction(m_Db);
-    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kStagePurchaseClaim, id, World::Today()) || !transaction.Commit())
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kStagePurchaseClaim, id, Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the purchase of the entries of " + stage + " cannot be stored");
     Use<RoleBag>().SendRoleValues(r.session, before, role);
     SocketStruct255 record;

@@ -2,6 +2,7 @@
 // A stage's entries bought for diamonds (10620): checked against the privilege's purchases of the
 // day, priced by the purchases made, and answered with the stage's record (10612) and the diamonds.
 
+#include "Tools/GameServer/BattleStore.h"
 #include "Tools/GameServer/CopyStageEntries.h"
 #include "Tools/GameServer/WorldFamily.h"
 
@@ -11,7 +12,7 @@ namespace gameserver
 class WorldStageEntries : public WorldFamily, public CopyStageEntries
 {
 public:
-    WorldStageEntries(WorldContext& context, World& world, BattleStore& battles);
+    WorldStageEntries(WorldContext& context, BattleStore& battles);
 
     StageEntries StageEntriesOf(int64_t roleId, const CopyRule& copy) override;
     void FillStageRecords(int64_t roleId, socket_struct::SocketStruct255& out) override;

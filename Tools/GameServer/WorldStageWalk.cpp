@@ -27,8 +27,8 @@ constexpr int32_t kWalkPurchaseClaim = 108;
 
 } // namespace
 
-WorldStageWalk::WorldStageWalk(WorldContext& context, World& world, BattleStore& battles)
-    : WorldFamily(context, world), m_Battles(battles)
+WorldStageWalk::WorldStageWalk(WorldContext& context, BattleStore& battles)
+    : WorldFamily(context), m_Battles(battles)
 {
     Answer(11701, nullptr, Needs::kRole, &WorldStageWalk::OnStageWalkState);
     Answer(11702, "SocketStruct091", Needs::kRole, [this](Request& r) { OnStageWalkStep(r, 11702); });
@@ -40,7 +40,7 @@ WorldStageWalk::WorldStageWalk(WorldContext& context, World& world, BattleStore&
 
 int32_t WorldStageWalk::StageWalkActionsLeft(int64_t role)
 {
-    int64_t day = World::Today();
+    int64_t day = Today();
     int64_t left = kWalkActionsPerDay + kWalkActionsBought * m_Store.Claims(role, kWalkPurchaseClaim, 0, day) -
                    m_Store.Claims(role, kWalkActionClaim, 0, day);
     return static_cast<int32_t>(std::max<int64_t>(0, left));
@@ -96,7 +96,7 @@ void WorldStageWalk::OnStageWalkStep(Request& r, int32_t answerId)
         return Refuse(r.session, kCodeNoEntriesLeft, who + " has no walk actions left today");
     ++walk.step;
     Transaction transaction(m_Db);
-    if (!m_Store.AddClaim(r.session.roleId, kWalkActionClaim, 0, World::Today()) || !m_Store.SaveStageWalk(r.session.roleId, walk) ||
+    if (!m_Store.AddClaim(r.session.roleId, kWalkActionClaim, 0, Today()) || !m_Store.SaveStageWalk(r.session.roleId, walk) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk's step cannot be stored");
     Send(r.session, answerId, SocketStruct092());
@@ -119,7 +119,7 @@ void WorldStageWalk::OnStageWalkGuard(Request& r)
     battle.role = r.session.roleId;
     battle.kind = BattleKind::kWalk;
     battle.stage = walk.stage;
-    battle.startedMs = World::NowMs();
+    battle.startedMs = NowMs();
     if (!m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk's battle cannot be stored");
     r.session.battleId = battle.id;
@@ -142,7 +142,7 @@ void WorldStageWalk::OnStageWalkResult(Request& r)
                                                          " without its battle open");
     bool won = body.field7() != 0;
     const Fighter fighter{role.level, &m_Tables.Battles().Blows(role.roleClass)};
-    const int64_t elapsedMs = World::NowMs() - battle.startedMs;
+    const int64_t elapsedMs = NowMs() - battle.startedMs;
     std::string implausible = CheckDamage(fighter, body.field8(), elapsedMs, m_Settings.teamMinSeconds);
     if (won && implausible.empty())
         implausible = GuardWinRefusal(body, fighter, elapsedMs);
@@ -198,7 +198,7 @@ void WorldStageWalk::OnStageWalkBuy(Request& r)
     RoleRecord before = role;
     role.diamonds -= kWalkActionsPrice;
     Transaction transaction(m_Db);
-    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kWalkPurchaseClaim, 0, World::Today()) || !transaction.Commit())
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kWalkPurchaseClaim, 0, Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk actions cannot be stored");
     Use<RoleBag>().SendRoleValues(r.session, before, role);
     Send(r.session, 11706, SocketStruct092());

@@ -23,7 +23,7 @@ constexpr int32_t kGiftClaimed = 2;
 
 } // namespace
 
-WorldStagedGift::WorldStagedGift(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldStagedGift::WorldStagedGift(WorldContext& context) : WorldFamily(context)
 {
     Offer<StagedGift>(*this);
     Answer(12211, "SocketStruct091", Needs::kRole, &WorldStagedGift::OnStagedGiftClaim);

@@ -12,7 +12,7 @@ namespace gameserver
 class WorldStagedGift : public WorldFamily, public StagedGift
 {
 public:
-    WorldStagedGift(WorldContext& context, World& world);
+    explicit WorldStagedGift(WorldContext& context);
 
     const StagedGiftRule* CurrentGiftStage(int64_t roleId) override;
     void SendGiftStage(Session& to, const RoleRecord& role) override;

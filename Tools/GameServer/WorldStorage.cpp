@@ -13,7 +13,7 @@ namespace gameserver
 
 using namespace socket_struct;
 
-WorldStorage::WorldStorage(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldStorage::WorldStorage(WorldContext& context) : WorldFamily(context)
 {
     Answer(10312, "SocketStruct108", Needs::kRole, &WorldStorage::OnMoveItem);
 }

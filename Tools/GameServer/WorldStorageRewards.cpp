@@ -20,7 +20,7 @@ constexpr int32_t kNotStored = -1;
 
 } // namespace
 
-WorldStorageRewards::WorldStorageRewards(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldStorageRewards::WorldStorageRewards(WorldContext& context) : WorldFamily(context)
 {
     Offer<StorageChest>(*this);
     Answer(10304, "SocketStruct091", Needs::kRole, &WorldStorageRewards::OnTakeStorageReward);

@@ -5,6 +5,7 @@
 // which has the client ask for the chest again (10311, answered by 10301 with the chest), else the
 // text the client shows. Rewards that do not all fit stay in the chest, all of them.
 
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/StorageChest.h"
 #include "Tools/GameServer/WorldFamily.h"
 
@@ -14,7 +15,7 @@ namespace gameserver
 class WorldStorageRewards : public WorldFamily, public StorageChest
 {
 public:
-    WorldStorageRewards(WorldContext& context, World& world);
+    explicit WorldStorageRewards(WorldContext& context);
 
     void FillStorageChest(int64_t roleId, socket_struct::SocketStruct216& out) override;
 

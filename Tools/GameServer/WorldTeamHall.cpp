@@ -56,8 +56,8 @@ int32_t TeamCardKind(int32_t kind)
 
 } // namespace
 
-WorldTeamHall::WorldTeamHall(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms, std::mt19937& draws)
-    : WorldFamily(context, world), m_Battles(battles), m_Rooms(rooms), m_Draws(draws)
+WorldTeamHall::WorldTeamHall(WorldContext& context, BattleStore& battles, DungeonRooms& rooms, std::mt19937& draws)
+    : WorldFamily(context), m_Battles(battles), m_Rooms(rooms), m_Draws(draws)
 {
     Offer<TeamHall>(*this);
     Answer(11102, "SocketStruct091", Needs::kRole, &WorldTeamHall::OnTeamHallInfo);
@@ -80,7 +80,7 @@ WorldTeamHall::WorldTeamHall(WorldContext& context, World& world, BattleStore& b
 
 int32_t WorldTeamHall::TeamAttemptsLeft(int64_t role)
 {
-    int64_t day = World::Today();
+    int64_t day = Today();
     int64_t left = kTeamAttemptsPerDay + m_Store.Claims(role, kTeamPurchaseClaim, 0, day) - m_Store.Claims(role, kTeamAttemptClaim, 0, day);
     return static_cast<int32_t>(std::max<int64_t>(0, left));
 }
@@ -92,7 +92,7 @@ void WorldTeamHall::SendTeamCounts(Session& to)
     count.set_field2(TeamAttemptsLeft(to.roleId));
     Send(to, 10232, count);
     count.set_field1(kTeamBoughtCount);
-    count.set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kTeamPurchaseClaim, 0, World::Today())));
+    count.set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kTeamPurchaseClaim, 0, Today())));
     Send(to, 10232, count);
 }
 
@@ -353,7 +353,7 @@ void WorldTeamHall::OnTeamStart(Request& r)
     }
     Transaction transaction(m_Db);
     std::vector<int64_t> battles;
-    int64_t now = World::NowMs();
+    int64_t now = NowMs();
     std::vector<Fighter> strengths;
     for (Session* member : members)
     {
@@ -362,7 +362,7 @@ void WorldTeamHall::OnTeamStart(Request& r)
         battle.kind = BattleKind::kTeam;
         battle.stage = room->teamStage;
         battle.startedMs = now;
-        if (!m_Battles.AbandonBattles(member->roleId) || !m_Store.AddClaim(member->roleId, kTeamAttemptClaim, 0, World::Today()) ||
+        if (!m_Battles.AbandonBattles(member->roleId) || !m_Store.AddClaim(member->roleId, kTeamAttemptClaim, 0, Today()) ||
             !m_Battles.BeginBattle(battle))
             return Refuse(r.session, kCodeNotAvailable, "the team battle cannot be stored");
         battles.push_back(battle.id);
@@ -478,7 +478,7 @@ void WorldTeamHall::OnTeamResult(Request& r)
     }
     bool won = dealt > taken;
     if (implausible.empty())
-        implausible = CheckTeamWin(losses, room->teamStrengths, World::NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
+        implausible = CheckTeamWin(losses, room->teamStrengths, NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
     std::vector<const TeamRewardRule*> cards = m_Tables.Teams().Rewards(room->teamStage);
     if (implausible.empty() && won && cards.empty())
         implausible = "the team stage " + std::to_string(room->teamStage) + " has no reward";
@@ -543,7 +543,7 @@ void WorldTeamHall::OnTeamBuyAttempt(Request& r)
     RoleRecord role;
     if (!LoadPlayingRole(r, role))
         return;
-    int64_t bought = m_Store.Claims(role.id, kTeamPurchaseClaim, 0, World::Today());
+    int64_t bought = m_Store.Claims(role.id, kTeamPurchaseClaim, 0, Today());
     if (bought >= kTeamPurchaseLimit)
         return Refuse(r.session, kCodeNoEntriesLeft, "the role " + std::to_string(role.id) + " bought every team attempt of the day");
     int64_t price = TeamAttemptPrice(bought);
@@ -552,7 +552,7 @@ void WorldTeamHall::OnTeamBuyAttempt(Request& r)
     RoleRecord before = role;
     role.diamonds -= price;
     Transaction transaction(m_Db);
-    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTeamPurchaseClaim, 0, World::Today()) || !transaction.Commit())
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTeamPurchaseClaim, 0, Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the team attempt cannot be stored");
     Use<RoleBag>().SendRoleValues(r.session, before, role);
     SendTeamCounts(r.session);

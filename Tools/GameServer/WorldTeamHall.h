@@ -3,6 +3,8 @@
 // attempts and their purchase, the team battle begun by the leader with the members' events relayed
 // as a dungeon room's, each member's result checked against the team's reach and its reward card.
 
+#include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/TeamHall.h"
 #include "Tools/GameServer/WorldFamily.h"
 
@@ -17,7 +19,7 @@ namespace gameserver
 class WorldTeamHall : public WorldFamily, public TeamHall
 {
 public:
-    WorldTeamHall(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms, std::mt19937& draws);
+    WorldTeamHall(WorldContext& context, BattleStore& battles, DungeonRooms& rooms, std::mt19937& draws);
 
     void TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle) override;
 

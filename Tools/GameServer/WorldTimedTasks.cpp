@@ -40,13 +40,13 @@ void WorldTimedTasks::SendTimedTaskValue(Session& to, int32_t id, int64_t value)
     m_Replies.Send(to, id, message);
 }
 
-WorldTimedTasks::WorldTimedTasks(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldTimedTasks::WorldTimedTasks(WorldContext& context) : WorldFamily(context)
 {
     Offer<RoleTimedTask>(*this);
     Answer(23100, "SocketStruct091", Needs::kRole, &WorldTimedTasks::OnTimedTaskClaim);
 }
 
-int64_t WorldTimedTasks::TimedTasksDoneToday(int64_t roleId) { return m_Store.Claims(roleId, kTimedTaskDoneClaim, 0, World::Today()); }
+int64_t WorldTimedTasks::TimedTasksDoneToday(int64_t roleId) { return m_Store.Claims(roleId, kTimedTaskDoneClaim, 0, Today()); }
 
 void WorldTimedTasks::AddTimedTaskCount(int64_t roleId, SocketStruct130& counts)
 {
@@ -67,7 +67,7 @@ void WorldTimedTasks::SendTimedTask(Session& to)
     int64_t started = 0;
     if (!m_Store.LoadTimedTaskStart(to.roleId, started))
         return LogWarningString("game server: the timed task of role " + std::to_string(to.roleId) + " cannot be read");
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     if (started == 0 && TimedTasksDoneToday(to.roleId) < kTimedTasksADay)
     {
         if (!m_Store.SaveTimedTaskStart(to.roleId, now))
@@ -132,7 +132,7 @@ void WorldTimedTasks::OnTimedTaskClaim(Request& r)
     if (!LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     Transaction transaction(m_Db);
     int64_t started = 0;
     if (!m_Store.LoadTimedTaskStart(role.id, started))
@@ -148,7 +148,7 @@ void WorldTimedTasks::OnTimedTaskClaim(Request& r)
     role.diamonds -= option.diamonds;
     bool another = Use<RoleTimedTask>().TimedTasksDoneToday(role.id) + 1 < kTimedTasksADay;
     int64_t next = another ? now : 0;
-    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTimedTaskDoneClaim, 0, World::Today()) ||
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTimedTaskDoneClaim, 0, Today()) ||
         !m_Store.SaveTimedTaskStart(role.id, next) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the timed task claim of " + who + " cannot be stored");
     // The day's count goes first: the client tells the tasks left when it hears of the claim.

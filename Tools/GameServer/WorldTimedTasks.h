@@ -16,7 +16,7 @@ namespace gameserver
 class WorldTimedTasks : public WorldFamily, public RoleTimedTask
 {
 public:
-    WorldTimedTasks(WorldContext& context, World& world);
+    explicit WorldTimedTasks(WorldContext& context);
 
     void SendTimedTask(Session& to) override;
     void TellTimedTask(Session& to, int64_t started, int64_t now) override;

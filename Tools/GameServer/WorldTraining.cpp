@@ -20,7 +20,7 @@ constexpr int32_t kStageReached = 1;
 
 } // namespace
 
-WorldTraining::WorldTraining(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldTraining::WorldTraining(WorldContext& context) : WorldFamily(context)
 {
     Offer<RoleTraining>(*this);
     Answer(12701, nullptr, Needs::kRole, [this](Request& r) { SendTraining(r.session); });

@@ -14,7 +14,7 @@ namespace gameserver
 class WorldTraining : public WorldFamily, public RoleTraining
 {
 public:
-    WorldTraining(WorldContext& context, World& world);
+    explicit WorldTraining(WorldContext& context);
 
     void Train(Request& r) override;
     bool LoadTraining(Session& session, TrainingRecord& training) override;

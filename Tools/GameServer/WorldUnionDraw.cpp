@@ -35,8 +35,8 @@ void AddGold(StructRewardList& rewards, int64_t gold)
 
 } // namespace
 
-WorldUnionDraw::WorldUnionDraw(WorldContext& context, World& world, std::mt19937& draws)
-    : WorldFamily(context, world), m_Draws(draws)
+WorldUnionDraw::WorldUnionDraw(WorldContext& context, std::mt19937& draws)
+    : WorldFamily(context), m_Draws(draws)
 {
     Answer(11412, nullptr, Needs::kRole, &WorldUnionDraw::OnUnionDrawHistory);
     Answer(11413, nullptr, Needs::kRole, &WorldUnionDraw::OnUnionDrawJoin);
@@ -79,7 +79,7 @@ void WorldUnionDraw::OnUnionDrawJoin(Request& r)
         return Refuse(r.session, kCodeShortContribution, "the union draw's stake is beyond the member's contribution");
     self.contribution -= kDrawStake;
     Transaction transaction(m_Db);
-    if (!m_Store.SaveUnionMember(self) || !m_Store.AddDrawSlot(record.id, self.role, World::NowMs()) || !transaction.Commit())
+    if (!m_Store.SaveUnionMember(self) || !m_Store.AddDrawSlot(record.id, self.role, NowMs()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union draw's seat cannot be stored");
     seats.push_back(self.role);
     Send(r.session, 10419, RoleUnion::LongMessage(self.contribution));
@@ -94,7 +94,7 @@ void WorldUnionDraw::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& 
     std::uniform_int_distribution<size_t> pick(0, seats.size() - 1);
     size_t winner = pick(m_Draws);
     UnionDrawRecord draw;
-    draw.drawn = World::NowSeconds();
+    draw.drawn = NowSeconds();
     draw.stake = kDrawStake;
     draw.pot = kDrawStake * static_cast<int64_t>(seats.size());
     draw.gold = kDrawGold;

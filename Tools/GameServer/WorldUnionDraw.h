@@ -18,7 +18,7 @@ namespace gameserver
 class WorldUnionDraw : public WorldFamily
 {
 public:
-    WorldUnionDraw(WorldContext& context, World& world, std::mt19937& draws);
+    WorldUnionDraw(WorldContext& context, std::mt19937& draws);
 
 private:
     void OnUnionDrawState(Request& r);

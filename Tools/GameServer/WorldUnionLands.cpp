@@ -22,8 +22,8 @@ constexpr int32_t kLandHoldingClaim = 134;  // keyed by the land, on the holding
 
 } // namespace
 
-WorldUnionLands::WorldUnionLands(WorldContext& context, World& world, std::map<int32_t, WarField>& warFields)
-    : WorldFamily(context, world), m_WarFields(warFields)
+WorldUnionLands::WorldUnionLands(WorldContext& context, std::map<int32_t, WarField>& warFields)
+    : WorldFamily(context), m_WarFields(warFields)
 {
     Offer<UnionLands>(*this);
     Answer(20001, "SocketStruct066", Needs::kRole, &WorldUnionLands::OnWarApply);
@@ -58,7 +58,7 @@ void WorldUnionLands::SendClaimableLandRewards(Session& to)
 void WorldUnionLands::HoldLand(int32_t land, int64_t unionId)
 {
     Transaction transaction(m_Db);
-    if (!m_Store.SetLandHolder(land, unionId, World::NowSeconds()) || !transaction.Commit())
+    if (!m_Store.SetLandHolder(land, unionId, NowSeconds()) || !transaction.Commit())
         return LogWarningString("game server: the union " + std::to_string(unionId) + " won the land " + std::to_string(land) +
                                 " but its holding cannot be stored");
     for (Session* member : Use<RoleUnion>().OnlineMembers(unionId))
@@ -81,7 +81,7 @@ void WorldUnionLands::OnWarApply(Request& r)
         return;
     WarField& kept = m_WarFields[id] = std::move(field);
     StructNewLand applied;
-    Use<UnionWars>().FillLand(*land, &kept, World::NowSeconds(), applied);
+    Use<UnionWars>().FillLand(*land, &kept, NowSeconds(), applied);
     Send(r.session, 20001, applied);
 }
 

@@ -6,6 +6,7 @@
 // union holds (20005).
 
 #include "Tools/GameServer/UnionLands.h"
+#include "Tools/GameServer/UnionWarFields.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
@@ -14,7 +15,7 @@ namespace gameserver
 class WorldUnionLands : public WorldFamily, public UnionLands
 {
 public:
-    WorldUnionLands(WorldContext& context, World& world, std::map<int32_t, WarField>& warFields);
+    WorldUnionLands(WorldContext& context, std::map<int32_t, WarField>& warFields);
 
     LandReward LandRewardOf(int64_t roleId, int32_t land) override;
     void SendLandReward(Session& to, int32_t land, LandReward state) override;

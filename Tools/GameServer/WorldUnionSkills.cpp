@@ -22,7 +22,7 @@ constexpr int64_t kAnyDay = 0;
 
 } // namespace
 
-WorldUnionSkills::WorldUnionSkills(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldUnionSkills::WorldUnionSkills(WorldContext& context) : WorldFamily(context)
 {
     Offer<UnionSkills>(*this);
     Answer(10203, nullptr, Needs::kRole, &WorldUnionSkills::OnRosterSlots);

@@ -15,7 +15,7 @@ namespace gameserver
 class WorldUnionSkills : public WorldFamily, public UnionSkills
 {
 public:
-    WorldUnionSkills(WorldContext& context, World& world);
+    explicit WorldUnionSkills(WorldContext& context);
 
     void SendUnionSkills(Session& to) override;
 

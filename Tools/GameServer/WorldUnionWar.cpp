@@ -23,8 +23,8 @@ constexpr float kFieldY = 150.0f;
 
 } // namespace
 
-WorldUnionWar::WorldUnionWar(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields)
-    : WorldFamily(context, world), m_Battles(battles), m_Rooms(rooms), m_WarFields(warFields)
+WorldUnionWar::WorldUnionWar(WorldContext& context, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields)
+    : WorldFamily(context), m_Battles(battles), m_Rooms(rooms), m_WarFields(warFields)
 {
     Offer<UnionWars>(*this);
     Answer(20000, nullptr, Needs::kRole, &WorldUnionWar::OnWarLandList);
@@ -102,7 +102,7 @@ void WorldUnionWar::SendToField(const WarField& field, int32_t id, const google:
 void WorldUnionWar::OnWarLandList(Request& r)
 {
     S2CStructNewLandList list;
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     for (const UnionWarLand& land : m_Tables.UnionWar().Lands())
     {
         auto field = m_WarFields.find(land.id);
@@ -131,7 +131,7 @@ void WorldUnionWar::OnWarFieldEnter(Request& r)
         {
             int32_t preparation = PreparationSeconds(*land);
             field.phase = preparation > 0 ? kWarPreparation : kWarFight;
-            field.phaseEndsAt = World::NowSeconds() + (preparation > 0 ? preparation : Use<UnionWars>().FightSeconds(*land));
+            field.phaseEndsAt = NowSeconds() + (preparation > 0 ? preparation : Use<UnionWars>().FightSeconds(*land));
         }
         // A role stands on one field and fights one battle at a time.
         Use<CopyBattles>().LeaveBattles(r.session);
@@ -140,7 +140,7 @@ void WorldUnionWar::OnWarFieldEnter(Request& r)
         r.session.warLand = id;
     }
     StructNewLand entered;
-    Use<UnionWars>().FillLand(*land, &m_WarFields[id], World::NowSeconds(), entered);
+    Use<UnionWars>().FillLand(*land, &m_WarFields[id], NowSeconds(), entered);
     Send(r.session, 20100, entered);
 }
 
@@ -261,7 +261,7 @@ void WorldUnionWar::OnWarChallenge(Request& r)
     duel.places[1].role = opponent->roleId;
     duel.places[1].state = kPlaceReady;
     Session* duellists[2] = {&r.session, opponent};
-    int64_t now = World::NowMs();
+    int64_t now = NowMs();
     for (int i = 0; i < 2; ++i)
     {
         BattleRecord battle;

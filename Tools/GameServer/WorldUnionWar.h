@@ -5,6 +5,9 @@
 // phases kept by the server's clock: preparation, fight (20104) and the end with its winner (20107),
 // who then holds the land; a land held and at peace shows the end phase with its holder.
 
+#include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/DungeonRooms.h"
+#include "Tools/GameServer/UnionWarFields.h"
 #include "Tools/GameServer/UnionWars.h"
 #include "Tools/GameServer/WorldFamily.h"
 
@@ -14,7 +17,7 @@ namespace gameserver
 class WorldUnionWar : public WorldFamily, public UnionWars
 {
 public:
-    WorldUnionWar(WorldContext& context, World& world, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields);
+    WorldUnionWar(WorldContext& context, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields);
 
     bool FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& field) override;
     void LeaveWarField(Session& session) override;

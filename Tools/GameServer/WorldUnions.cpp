@@ -39,7 +39,7 @@ SocketStruct084 RoleUnion::LongMessage(int64_t value)
     return message;
 }
 
-WorldUnions::WorldUnions(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldUnions::WorldUnions(WorldContext& context) : WorldFamily(context)
 {
     Offer<RoleUnion>(*this);
     Answer(11401, "SocketStruct089", Needs::kRole, &WorldUnions::OnUnionCreate);
@@ -141,7 +141,7 @@ void WorldUnions::OnUnionCreate(Request& r)
     UnionMemberRecord leader;
     leader.role = role.id;
     leader.position = kLeader;
-    if (!m_Store.CreateUnion(record, World::NowSeconds()) || !m_Store.AddUnionMember(record.id, leader) ||
+    if (!m_Store.CreateUnion(record, NowSeconds()) || !m_Store.AddUnionMember(record.id, leader) ||
         !m_Store.DropApplications(role.id) || !m_Store.SaveRole(role) || !m_Store.LoadUnion(record.id, record) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
@@ -450,7 +450,7 @@ void WorldUnions::OnUnionExchangeList(Request& r)
     UnionMemberRecord self;
     if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
-    int64_t today = World::Today();
+    int64_t today = Today();
     SocketStruct255 list;
     for (const UnionExchangeRule& goods : m_Tables.Unions().exchange)
     {
@@ -479,7 +479,7 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
     if (!goods)
         return Refuse(r.session, kCodeNotAvailable, "the union exchange offers no " + std::to_string(body.field2()) + " of item " +
                                                         std::to_string(body.field1()));
-    int64_t today = World::Today();
+    int64_t today = Today();
     Transaction transaction(m_Db);
     if (m_Store.Claims(self.role, kExchangeClaim, goods->id, today) > 0)
         return Refuse(r.session, kCodeDailyLimit, "the union exchange's goods were bought today");

@@ -14,7 +14,7 @@ namespace gameserver
 class WorldUnions : public WorldFamily, public RoleUnion
 {
 public:
-    WorldUnions(WorldContext& context, World& world);
+    explicit WorldUnions(WorldContext& context);
 
     void SendUnionInfo(Session& to, bool evenWithout) override;
     bool LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self) override;

@@ -29,7 +29,7 @@ SocketStruct096 EntryMessage(int32_t entry, const UpgradeRecord& upgrade)
 
 } // namespace
 
-WorldUpgrades::WorldUpgrades(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldUpgrades::WorldUpgrades(WorldContext& context) : WorldFamily(context)
 {
     Offer<Upgradeables>(*this);
     Answer(10703, "SocketStruct091", Needs::kRole, &WorldUpgrades::OnUpgradeEntry);

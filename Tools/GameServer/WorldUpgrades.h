@@ -15,7 +15,7 @@ namespace gameserver
 class WorldUpgrades : public WorldFamily, public Upgradeables
 {
 public:
-    WorldUpgrades(WorldContext& context, World& world);
+    explicit WorldUpgrades(WorldContext& context);
 
     void SendUpgrades(Session& to) override;
 

@@ -27,7 +27,7 @@ constexpr int32_t kArmourType = 21;
 
 } // namespace
 
-WorldWorkbench::WorldWorkbench(WorldContext& context, World& world) : WorldFamily(context, world)
+WorldWorkbench::WorldWorkbench(WorldContext& context) : WorldFamily(context)
 {
     Offer<Workbench>(*this);
     Answer(10803, "SocketStruct040", Needs::kRole, &WorldWorkbench::OnSetGem);

@@ -7,6 +7,7 @@
 // recipe's required item and materials into its result, keeping its level, sockets and gems. An item
 // with an upgrade recipe is used up with the recipe's materials for the recipe's result.
 
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Workbench.h"
 #include "Tools/GameServer/WorldFamily.h"
 
@@ -16,7 +17,7 @@ namespace gameserver
 class WorldWorkbench : public WorldFamily, public Workbench
 {
 public:
-    WorldWorkbench(WorldContext& context, World& world);
+    explicit WorldWorkbench(WorldContext& context);
 
     void OnEvolve(Request& r) override;
     void OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe& recipe) override;

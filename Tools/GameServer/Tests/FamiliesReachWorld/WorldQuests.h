@@ -1,6 +1,0 @@
-#pragma once
-#include "Tools/GameServer/WorldFamily.h"
-
-class WorldQuests : public WorldFamily
-{
-};

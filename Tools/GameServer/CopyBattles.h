@@ -28,7 +28,6 @@ class Session;
 class CopyBattles
 {
 public:
-    // Copies and their battles.
     virtual void FillCopyProgress(const RoleRecord& role, socket_struct::SocketStruct204& out) = 0;
     virtual bool CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const = 0;
     // The copy's win rewards with a server-side drop draw.

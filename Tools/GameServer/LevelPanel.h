@@ -19,7 +19,6 @@ class Session;
 class LevelPanel
 {
 public:
-    // The level reward panel.
     virtual bool LevelPanelOpen(int64_t roleId) = 0;
     // The opened counter (0 closed, 1 opened now, 2 before) and, when open, the panel's refresh
     // (12810).

@@ -16,7 +16,6 @@ class Session;
 class ResourcePurchases
 {
 public:
-    // The resource purchases of the day.
     virtual void FillPurchaseCounts(int64_t role, socket_struct::S2CStructStatusValues& out) = 0;
     virtual void SendPurchaseCounts(Session& to) = 0;
 

@@ -23,7 +23,6 @@ class Session;
 class RoleActivity
 {
 public:
-    // Daily rewards and the day's activity.
     // Counts the event in the caller's transaction; counted gets the tasks that moved.
     virtual bool CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted) = 0;
     virtual void SendActivityTasks(Session& to, const std::vector<int32_t>& tasks) = 0;

@@ -12,7 +12,6 @@ class Session;
 class RoleBagCells
 {
 public:
-    // The bags' cells.
     // The cells the role's bag has, bought ones included.
     virtual int32_t BagCells(int64_t role, int32_t bag) = 0;
     virtual void SendBagCells(Session& to, int64_t role) = 0;

@@ -12,7 +12,6 @@ class Session;
 class RoleChallenges
 {
 public:
-    // Challenges against the AI.
     virtual int32_t ChallengeAttemptsLeft(int64_t role) = 0;
     // The day's attempts left as the player count the challenge screen reads (10232).
     virtual void SendChallengeCounts(Session& to) = 0;

@@ -17,7 +17,6 @@ class Session;
 class RoleRefine
 {
 public:
-    // Refine.
     static int32_t OpenRefineSlots(int32_t level);
     virtual int32_t RefineMaterialHeld(int64_t role) = 0;
     // The role's refine material (10901) and open refine slots (10902).

@@ -33,7 +33,6 @@ struct UnionSuccession
 class RoleUnion
 {
 public:
-    // Unions.
     virtual void SendUnionInfo(Session& to, bool evenWithout) = 0;
     // The requesting role's union and its member record; refused (false) when it has none.
     virtual bool LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self) = 0;

@@ -14,7 +14,6 @@ class Session;
 class RoomBattles
 {
 public:
-    // The dungeon rooms' battles.
     // The host left a battle not yet decided: the members still fighting hear it cannot go on.
     virtual void TellHostGone(DungeonRoom& room) = 0;
     // The members still fighting the room's battle.

@@ -17,7 +17,6 @@ class Session;
 class RoomMembers
 {
 public:
-    // The dungeon rooms.
     // The session leaves its room; the others hear it and the next member leads.
     virtual void LeaveRoom(Session& session) = 0;
     virtual void SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body) = 0;

@@ -19,7 +19,6 @@ class Session;
 class ShopGoods
 {
 public:
-    // Shops.
     // The goods the server still holds (-1: no stock kept), and the offers a role gets on entry.
     virtual int32_t GoodsLeft(int32_t server, const ShopGoodsRule& goods) = 0;
     virtual void SendShopGoods(Session& to) = 0;

@@ -14,7 +14,6 @@ class Session;
 class StagedGift
 {
 public:
-    // The staged gift.
     virtual const StagedGiftRule* CurrentGiftStage(int64_t roleId) = 0;
     virtual void SendGiftStage(Session& to, const RoleRecord& role) = 0;
 

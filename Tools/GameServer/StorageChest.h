@@ -14,7 +14,6 @@ namespace gameserver
 class StorageChest
 {
 public:
-    // The storage's reward chest.
     virtual void FillStorageChest(int64_t roleId, socket_struct::SocketStruct216& out) = 0;
 
 protected:

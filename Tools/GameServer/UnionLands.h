@@ -15,7 +15,6 @@ class Session;
 class UnionLands
 {
 public:
-    // The lands unions hold and their gold.
     virtual LandReward LandRewardOf(int64_t roleId, int32_t land) = 0;
     virtual void SendLandReward(Session& to, int32_t land, LandReward state) = 0;
     // The lands whose gold the role may take, each as claimable (20004).

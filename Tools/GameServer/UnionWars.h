@@ -25,7 +25,6 @@ class Session;
 class UnionWars
 {
 public:
-    // The union war fields.
     // The land's field (a new one when its last war ended and its field emptied) with the union on one
     // of its sides, not yet stored; false (refused) when the war is over or two other unions fight it.
     virtual bool FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& field) = 0;

@@ -16,7 +16,6 @@ struct Request;
 class Workbench
 {
 public:
-    // The workbench.
     // The use request naming a second item (a unique id): the first is the required item of the
     // second's evolution.
     virtual void OnEvolve(Request& r) = 0;

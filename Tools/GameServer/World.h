@@ -3,8 +3,9 @@
 // handler from the tables and the database, in one transaction when it changes state; a refused
 // request gets its result code and changes nothing. Other players hear of what concerns them
 // (chat, the town's presence, friends) through the sessions. Each family is a class of its own
-// (a WorldFamily) that registers its routes here; what more than one family uses is the world's
-// public operations below.
+// (a WorldFamily, made in WorldFamilies.cpp) that registers its routes in the world's route table
+// and offers what the others use through faces of its own; the world keeps the route table, the
+// answer of a frame with its reads ended, the timers and the start-up.
 
 #include <cstdint>
 #include <functional>
@@ -15,17 +16,10 @@
 #include <string>
 #include <vector>
 
-#include <google/protobuf/message.h>
-#include <google/protobuf/repeated_field.h>
-
 #include "Tools/GameServer/BattleStore.h"
-#include "Tools/GameServer/ChannelProof.h"
 #include "Tools/GameServer/DungeonRooms.h"
 #include "Tools/GameServer/GameTables.h"
-#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleQuests.h"
-#include "Tools/GameServer/RoleUnion.h"
-#include "Tools/GameServer/SignInLimits.h"
 #include "Tools/GameServer/UnionWarFields.h"
 #include "Tools/GameServer/WorldClock.h"
 #include "Tools/GameServer/WorldContext.h"
@@ -40,39 +34,12 @@
 namespace serverkit
 {
 class Transcript;
-struct BattleEvent;
-}
-
-namespace socket_struct
-{
-class SocketStruct084;
-class SocketStruct088;
-class SocketStruct093;
-class S2CStructStatusValues;
-class SocketStruct130;
-class SocketStruct255;
-class StructServerGroup;
-class SocketStruct185;
-class SocketStruct094;
-class SocketStruct204;
-class SocketStruct216;
-class SocketStruct293;
-class SocketStruct100;
-class StructActivityTask;
-class StructReward;
-class SocketStruct120;
-class StructTradeUnionMember;
-class StructNewLand;
-class StructUnionWarPlayer;
-class StructItemCount;
-class StructFriend;
 }
 
 namespace gameserver
 {
 
 class Database;
-class Transaction;
 class Session;
 class WorldFamily;
 
@@ -132,17 +99,6 @@ public:
     static int64_t NowSeconds() { return gameserver::NowSeconds(); }
     static int64_t NowMs() { return gameserver::NowMs(); }
     static int64_t Today() { return gameserver::Today(); }
-
-    // What the families share: the shared types and the operations one family offers the others
-    // (the families themselves are in WorldFamilies.cpp).
-
-    using Request = gameserver::Request;
-    using Needs = gameserver::Needs;
-    using Handler = WorldRoutes::Handler;
-
-    using ItemChange = gameserver::ItemChange;
-
-    using UnionSuccession = gameserver::UnionSuccession;
 
 private:
     Database& m_Db;

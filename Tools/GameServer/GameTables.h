@@ -14,6 +14,7 @@
 #include "Tools/GameServer/BattleTables.h"
 #include "Tools/GameServer/DiscountSaleTables.h"
 #include "Tools/GameServer/DrawTables.h"
+#include "Tools/GameServer/FriendRewards.h"
 #include "Tools/GameServer/GrowthTables.h"
 #include "Tools/GameServer/EventTables.h"
 #include "Tools/GameServer/Reward.h"

@@ -1,14 +1,15 @@
 #include "Tools/GameServer/World.h"
 
-#include <chrono>
 #include <cstring>
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Credentials.h"
 #include "Tools/GameServer/Database.h"
-#include "Tools/GameServer/PasswordWorkers.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleActivity.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
+#include "Tools/GameServer/TownPresence.h"
 #include "Tools/GameServer/WorldFamilies.h"
 #include "Tools/GameServer/WorldFamily.h"
 #include "Tools/ServerKit/Contracts.h"
@@ -49,51 +50,29 @@ std::mt19937 DrawSource(uint32_t fixedSeed)
 
 World::World(Database& db, const GameTables& tables, const WorldSettings& settings)
     : m_Db(db), m_Store(db), m_Tables(tables), m_Settings(settings), m_Battles(db),
-      m_Draws(DrawSource(settings.drawSeed)), m_SignInLimits(settings.signInLimits)
+      m_Draws(DrawSource(settings.drawSeed)),
+      m_Context{m_Db, m_Store, m_Tables, m_Settings, m_Sessions, m_Replies, m_Routes, m_Faces}
 {
-    m_Families = MakeWorldFamilies(*this);
+    m_Families = MakeWorldFamilies(m_Context, WorldFamilyState{m_Battles, m_Rooms, m_WarFields, m_Draws, m_Transcript});
 }
 
 World::~World() = default;
 
-int64_t World::NowSeconds()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-int64_t World::Today() { return NowSeconds() / kDaySeconds; }
-
-int64_t World::NowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-void World::Answer(int32_t id, const char* contract, Needs needs, Handler handler, std::set<int> secret)
-{
-    m_Routes[id] = Route{contract, needs, std::move(handler), std::move(secret)};
-}
-
-std::vector<int32_t> World::AnsweredIds() const
-{
-    std::vector<int32_t> ids;
-    for (const auto& route : m_Routes)
-        ids.push_back(route.first);
-    return ids;
-}
+std::vector<int32_t> World::AnsweredIds() const { return m_Routes.Ids(); }
 
 bool World::Handle(Session& session, const serverkit::Frame& frame)
 {
     std::string head = "conn=" + std::to_string(session.Id()) + " id=" + std::to_string(frame.id) +
                        " tag=" + std::to_string(frame.tag) + " bytes=" + std::to_string(frame.body.size());
-    auto found = m_Routes.find(frame.id);
-    if (found == m_Routes.end())
+    const WorldRoutes::Route* found = m_Routes.Find(frame.id);
+    if (!found)
     {
         if (m_Transcript)
             m_Transcript->Write(head + " not answered");
         LogString("game server: request " + std::to_string(frame.id) + " is not answered");
         return true;
     }
-    const Route& route = found->second;
+    const WorldRoutes::Route& route = *found;
     std::unique_ptr<Message> body;
     std::string description;
     if (route.contract)
@@ -127,13 +106,22 @@ bool World::Handle(Session& session, const serverkit::Frame& frame)
     return true;
 }
 
-bool World::LoadPlayingRole(Request& r, RoleRecord& role)
+bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
 {
-    if (m_Store.LoadRole(r.session.roleId, role))
-        return true;
-    m_Replies.Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " is gone");
-    r.session.roleId = 0;
-    return false;
+    return m_Faces.Get<RoleQuests>().RecordQuestProgress(roleId, event);
 }
+
+bool World::RecordActivity(int64_t roleId, ActivityEvent event)
+{
+    return m_Faces.Get<RoleActivity>().RecordActivity(roleId, event);
+}
+
+void World::Leave(Session& session) { m_Faces.Get<TownPresence>().Leave(session); }
+
+void World::Disconnect(Session& session) { m_Faces.Get<TownPresence>().Disconnect(session); }
+
+void World::SetWake(std::function<void()> wake) { m_Faces.Get<SignIns>().SetWake(std::move(wake)); }
+
+void World::FinishSignIns() { m_Faces.Get<SignIns>().FinishSignIns(); }
 
 } // namespace gameserver

@@ -1,9 +1,12 @@
 #include "Tools/GameServer/WorldActivity.h"
 
 #include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -22,8 +25,9 @@ constexpr int32_t kDailyRewardClaimedCount = 13;
 
 } // namespace
 
-WorldActivity::WorldActivity(World& world) : WorldFamily(world)
+WorldActivity::WorldActivity(WorldContext& context) : WorldFamily(context)
 {
+    Offer<RoleActivity>(*this);
     Answer(11004, "SocketStruct091", Needs::kRole, &WorldActivity::OnDailyReward);
     Answer(11601, "SocketStruct091", Needs::kRole, &WorldActivity::OnActivityTaskClaim);
     Answer(11602, "SocketStruct091", Needs::kRole, &WorldActivity::OnActivityMilestoneClaim);
@@ -35,13 +39,13 @@ void WorldActivity::OnDailyReward(Request& r)
     int32_t day = static_cast<const SocketStruct091&>(*r.body).field1();
     const std::vector<DailyRewardRule>& days = m_Tables.DailyRewards();
     RoleRecord role;
-    if (days.empty() || !m_World.LoadPlayingRole(r, role))
+    if (days.empty() || !LoadPlayingRole(r, role))
     {
         if (days.empty())
             Refuse(r.session, kCodeNotAvailable, "the game has no daily rewards");
         return;
     }
-    int64_t today = World::Today();
+    int64_t today = Today();
     Transaction transaction(m_Db);
     int64_t claimed = 0, lastDay = 0;
     if (!m_Store.DailyRewardState(role.id, claimed, lastDay))
@@ -53,19 +57,19 @@ void WorldActivity::OnDailyReward(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the daily reward due is day " + std::to_string(due) + ", not " + std::to_string(day));
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_World.ApplyRewards(role, {days[static_cast<size_t>(due - 1)].reward}, changes))
+    if (!Use<RoleBag>().ApplyRewards(role, {days[static_cast<size_t>(due - 1)].reward}, changes))
         return Refuse(r.session, kCodeBagFull, "the daily reward does not fit in the bag");
     std::vector<int32_t> counted;
     if (!m_Store.SetDailyRewardState(role.id, claimed + 1, today) || !m_Store.SaveRole(role) ||
-        !m_World.CountActivity(role.id, ActivityEvent::kDayRewardClaimed, counted) || !transaction.Commit())
+        !Use<RoleActivity>().CountActivity(role.id, ActivityEvent::kDayRewardClaimed, counted) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the daily reward cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 11004, NumberMessage(due));
-    m_World.SendDayCounts(r.session);
-    m_World.SendActivityTasks(r.session, counted);
+    Use<RoleEnergy>().SendDayCounts(r.session);
+    Use<RoleActivity>().SendActivityTasks(r.session, counted);
 }
 
-bool World::DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday)
+bool WorldActivity::DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday)
 {
     int64_t claimed = 0, lastDay = 0;
     day = 0;
@@ -79,7 +83,7 @@ bool World::DailyRewardDay(int64_t roleId, int32_t& day, bool& claimedToday)
     return true;
 }
 
-void World::AddDailyRewardCounts(int64_t roleId, SocketStruct130& counts)
+void WorldActivity::AddDailyRewardCounts(int64_t roleId, SocketStruct130& counts)
 {
     int32_t day = 0;
     bool claimedToday = false;
@@ -93,7 +97,7 @@ void World::AddDailyRewardCounts(int64_t roleId, SocketStruct130& counts)
     claimed->set_field2(claimedToday ? 1 : 0);
 }
 
-bool World::CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted)
+bool WorldActivity::CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32_t>& counted)
 {
     int64_t today = Today();
     std::map<int32_t, ActivityRecord> done = m_Store.Activity(roleId, today);
@@ -111,7 +115,7 @@ bool World::CountActivity(int64_t roleId, ActivityEvent event, std::vector<int32
     return true;
 }
 
-bool World::RecordActivity(int64_t roleId, ActivityEvent event)
+bool WorldActivity::RecordActivity(int64_t roleId, ActivityEvent event)
 {
     std::vector<int32_t> counted;
     Transaction transaction(m_Db);
@@ -125,7 +129,7 @@ bool World::RecordActivity(int64_t roleId, ActivityEvent event)
     return true;
 }
 
-void World::FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, StructActivityTask& out)
+void RoleActivity::FillActivityTask(const ActivityTaskRule& task, const ActivityRecord& record, StructActivityTask& out)
 {
     out.set_field1(task.id);
     out.set_field2(record.progress);
@@ -134,7 +138,7 @@ void World::FillActivityTask(const ActivityTaskRule& task, const ActivityRecord&
     out.set_field4(record.progress >= task.target && !record.claimed ? 1 : 0);
 }
 
-void World::SendActivityTasks(Session& to, const std::vector<int32_t>& tasks)
+void WorldActivity::SendActivityTasks(Session& to, const std::vector<int32_t>& tasks)
 {
     std::map<int32_t, ActivityRecord> done = m_Store.Activity(to.roleId, Today());
     for (int32_t id : tasks)
@@ -148,7 +152,7 @@ void World::SendActivityTasks(Session& to, const std::vector<int32_t>& tasks)
 int32_t WorldActivity::ActivityPoints(int64_t roleId)
 {
     int32_t points = 0;
-    for (const auto& entry : m_Store.Activity(roleId, World::Today()))
+    for (const auto& entry : m_Store.Activity(roleId, Today()))
     {
         auto task = m_Tables.ActivityTasks().find(entry.first);
         if (task != m_Tables.ActivityTasks().end() && entry.second.claimed)
@@ -159,11 +163,11 @@ int32_t WorldActivity::ActivityPoints(int64_t roleId)
 
 void WorldActivity::OnActivityList(Request& r)
 {
-    int64_t today = World::Today();
+    int64_t today = Today();
     std::map<int32_t, ActivityRecord> done = m_Store.Activity(r.session.roleId, today);
     SocketStruct127 list;
     for (const auto& entry : m_Tables.ActivityTasks())
-        World::FillActivityTask(entry.second, done[entry.first], *list.add_field1());
+        RoleActivity::FillActivityTask(entry.second, done[entry.first], *list.add_field1());
     list.set_field2(ActivityPoints(r.session.roleId));
     for (const auto& entry : m_Tables.ActivityMilestones())
     {
@@ -180,7 +184,7 @@ void WorldActivity::OnActivityTaskClaim(Request& r)
     auto task = m_Tables.ActivityTasks().find(id);
     if (task == m_Tables.ActivityTasks().end())
         return Refuse(r.session, kCodeNotAvailable, "no activity task " + std::to_string(id));
-    int64_t today = World::Today();
+    int64_t today = Today();
     Transaction transaction(m_Db);
     ActivityRecord record = m_Store.Activity(r.session.roleId, today)[id];
     if (record.progress < task->second.target || record.claimed)
@@ -188,7 +192,7 @@ void WorldActivity::OnActivityTaskClaim(Request& r)
     record.claimed = true;
     if (!m_Store.SetActivity(r.session.roleId, today, id, record) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the activity task cannot be stored");
-    m_World.SendActivityTasks(r.session, {id});
+    Use<RoleActivity>().SendActivityTasks(r.session, {id});
     // The day's points travel with the whole list.
     OnActivityList(r);
 }
@@ -200,9 +204,9 @@ void WorldActivity::OnActivityMilestoneClaim(Request& r)
     RoleRecord role;
     if (milestone == m_Tables.ActivityMilestones().end())
         return Refuse(r.session, kCodeNotAvailable, "no activity milestone " + std::to_string(id));
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
-    int64_t today = World::Today();
+    int64_t today = Today();
     Transaction transaction(m_Db);
     if (ActivityPoints(role.id) < milestone->second.threshold)
         return Refuse(r.session, kCodeNotAvailable, "the day's activity points do not reach the milestone " + std::to_string(id));
@@ -210,11 +214,11 @@ void WorldActivity::OnActivityMilestoneClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the activity milestone " + std::to_string(id) + " was claimed today");
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_World.ApplyRewards(role, milestone->second.rewards, changes))
+    if (!Use<RoleBag>().ApplyRewards(role, milestone->second.rewards, changes))
         return Refuse(r.session, kCodeBagFull, "the milestone's rewards do not fit in the bag");
     if (!m_Store.AddClaim(role.id, kMilestoneClaim, id, today) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the milestone claim cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 11602, NumberMessage(id));
 }
 

@@ -1,7 +1,7 @@
 // The role's attribute record (10225): its strength from class and level, with the battle power of
 // what it wears; in the enter-game snapshot, and sent anew whenever a new level or what the role
 // wears changes it (wearing, taking off, enhancing).
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldItems.h"
 
 #include "Runtime/Utilities/Log.h"
 
@@ -15,7 +15,7 @@ namespace gameserver
 
 using namespace socket_struct;
 
-void World::FillAttributes(const RoleRecord& role, SocketStruct088& out)
+void WorldItems::FillAttributes(const RoleRecord& role, SocketStruct088& out)
 {
     FillAttributeRecord(StrengthOf(role.roleClass, role.level), out);
     int64_t power = out.field17();
@@ -28,7 +28,7 @@ void World::FillAttributes(const RoleRecord& role, SocketStruct088& out)
     out.set_field17(power);
 }
 
-bool World::FillStoredAttributes(int64_t roleId, SocketStruct088& out)
+bool WorldItems::FillStoredAttributes(int64_t roleId, SocketStruct088& out)
 {
     RoleRecord role;
     if (!m_Store.LoadRole(roleId, role))
@@ -40,7 +40,7 @@ bool World::FillStoredAttributes(int64_t roleId, SocketStruct088& out)
     return true;
 }
 
-void World::SendAttributes(Session& to, const RoleRecord& role)
+void WorldItems::SendAttributes(Session& to, const RoleRecord& role)
 {
     SocketStruct088 record;
     FillAttributes(role, record);

@@ -6,6 +6,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -50,19 +51,20 @@ int32_t CellPrice(const CellOffer& offer, int32_t bought) { return std::min((bou
 
 } // namespace
 
-WorldBagCells::WorldBagCells(World& world) : WorldFamily(world)
+WorldBagCells::WorldBagCells(WorldContext& context) : WorldFamily(context)
 {
+    Offer<RoleBagCells>(*this);
     Answer(10313, "SocketStruct091", Needs::kRole, &WorldBagCells::OnBuyStorageSlot);
     Answer(10802, "SocketStruct091", Needs::kRole, &WorldBagCells::OnBuyGemCell);
 }
 
-int32_t World::BagCells(int64_t role, int32_t bag)
+int32_t WorldBagCells::BagCells(int64_t role, int32_t bag)
 {
     const CellOffer* offer = OfferOf(bag);
     return offer ? offer->startCells + m_Store.BoughtCells(role, bag) : BagSize(bag);
 }
 
-void World::SendBoughtCells(Session& to, int32_t countKind, int32_t bought)
+void WorldBagCells::SendBoughtCells(Session& to, int32_t countKind, int32_t bought)
 {
     SocketStruct107 count;
     count.set_field1(countKind);
@@ -71,7 +73,7 @@ void World::SendBoughtCells(Session& to, int32_t countKind, int32_t bought)
 }
 
 // After the snapshot, which carries the bags' sizes: the cells bought of each bag that has any.
-void World::SendBagCells(Session& to, int64_t role)
+void WorldBagCells::SendBagCells(Session& to, int64_t role)
 {
     for (const CellOffer* offer : kOffers)
     {
@@ -89,7 +91,7 @@ void WorldBagCells::BuyCell(Request& r, int32_t bag)
 {
     const CellOffer& offer = *OfferOf(bag);
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     int32_t bought = m_Store.BoughtCells(role.id, bag);
@@ -103,8 +105,8 @@ void WorldBagCells::BuyCell(Request& r, int32_t bag)
     if (!m_Store.SetBoughtCells(role.id, bag, bought + 1) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, std::string("the ") + offer.what + " cannot be stored");
     Send(r.session, offer.sizeMessage, NumberMessage(offer.startCells + bought + 1));
-    m_World.SendBoughtCells(r.session, offer.countKind, bought + 1);
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBagCells>().SendBoughtCells(r.session, offer.countKind, bought + 1);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
 }
 
 } // namespace gameserver

@@ -4,15 +4,20 @@
 // 32, at (bought + 1) x 2 diamonds, the price the client's cell offer shows). The answer tells the
 // bag's new size; a player count tells the client the cells bought, also after the snapshot.
 
+#include "Tools/GameServer/RoleBagCells.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldBagCells : public WorldFamily
+class WorldBagCells : public WorldFamily, public RoleBagCells
 {
 public:
-    explicit WorldBagCells(World& world);
+    explicit WorldBagCells(WorldContext& context);
+
+    int32_t BagCells(int64_t role, int32_t bag) override;
+    void SendBagCells(Session& to, int64_t role) override;
+    void SendBoughtCells(Session& to, int32_t countKind, int32_t bought) override;
 
 private:
     // A cell more of the storage or the gem bag, for diamonds.

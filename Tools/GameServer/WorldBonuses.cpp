@@ -2,7 +2,9 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownEvents.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -22,7 +24,7 @@ constexpr int32_t kClaimableQuery = 0;
 } // namespace
 
 // The entry screens ask for the list before the sign-in: they hear of no bonus then.
-WorldBonuses::WorldBonuses(World& world) : WorldFamily(world)
+WorldBonuses::WorldBonuses(WorldContext& context) : WorldFamily(context)
 {
     Answer(10503, "SocketStruct091", Needs::kNothing, &WorldBonuses::OnBonusQuery);
 }
@@ -31,7 +33,7 @@ bool WorldBonuses::BonusClaimed(const RoleRecord& role, const BonusRule& bonus)
 {
     if (m_Tables.Events().BonusRewards(bonus, role.level).empty())
         return true;
-    int64_t day = bonus.period == BonusPeriod::kDaily ? World::Today() : 0;
+    int64_t day = bonus.period == BonusPeriod::kDaily ? Today() : 0;
     return m_Store.Claims(role.id, kBonusClaim, bonus.ClaimKey(role.level), day) > 0;
 }
 
@@ -46,7 +48,7 @@ void WorldBonuses::SendBonuses(Session& to, const RoleRecord& role, int32_t type
         shown->set_field2(BonusClaimed(role, entry.second) ? kBonusClaimed : kBonusClaimable);
     }
     for (const Reward& reward : rewards)
-        World::FillReward(reward, *answer.add_field3());
+        TownEvents::FillReward(reward, *answer.add_field3());
     answer.set_field4(extra);
     Send(to, 10503, answer);
 }
@@ -64,7 +66,7 @@ void WorldBonuses::OnBonusQuery(Request& r)
         none.set_field1(value);
         return Send(r.session, 10503, none);
     }
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     if (query)
         return SendBonuses(r.session, role, value, {}, 0);
@@ -78,7 +80,7 @@ void WorldBonuses::OnBonusQuery(Request& r)
     bool daily = bonus.period == BonusPeriod::kDaily;
     int32_t level = role.level;
     std::vector<Reward> rewards = m_Tables.Events().BonusRewards(bonus, level);
-    if (!m_World.GrantClaim(r, role, rewards, kBonusClaim, bonus.ClaimKey(level), daily ? World::Today() : 0, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, rewards, kBonusClaim, bonus.ClaimKey(level), daily ? Today() : 0, transaction))
         return;
     SendBonuses(r.session, role, value, rewards, daily ? 0 : level);
 }

@@ -5,6 +5,7 @@
 // the level). A daily bonus is claimed once a day, a bonus per level once at each level that its
 // rules give something at (at any other level it counts as claimed).
 
+#include "Tools/GameServer/Reward.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
@@ -13,7 +14,7 @@ namespace gameserver
 class WorldBonuses : public WorldFamily
 {
 public:
-    explicit WorldBonuses(World& world);
+    explicit WorldBonuses(WorldContext& context);
 
 private:
     // The bonuses: the list of each bonus with its state, under the answer's type.

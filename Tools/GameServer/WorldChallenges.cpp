@@ -4,7 +4,9 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/RoleActivity.h"
 #include "Tools/GameServer/RoleStrength.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
@@ -33,8 +35,10 @@ constexpr int32_t kChallengeStage = 0;
 
 } // namespace
 
-WorldChallenges::WorldChallenges(World& world) : WorldFamily(world)
+WorldChallenges::WorldChallenges(WorldContext& context, BattleStore& battles)
+    : WorldFamily(context), m_Battles(battles)
 {
+    Offer<RoleChallenges>(*this);
     Answer(11201, nullptr, Needs::kRole, &WorldChallenges::OnChallengeList);
     Answer(11202, nullptr, Needs::kRole, &WorldChallenges::OnChallengeLog);
     Answer(11203, "SocketStruct064", Needs::kRole, &WorldChallenges::OnChallengeStart);
@@ -42,13 +46,13 @@ WorldChallenges::WorldChallenges(World& world) : WorldFamily(world)
     Answer(11205, nullptr, Needs::kRole, &WorldChallenges::OnChallengeAttempts);
 }
 
-int32_t World::ChallengeAttemptsLeft(int64_t role)
+int32_t WorldChallenges::ChallengeAttemptsLeft(int64_t role)
 {
     int64_t used = m_Store.Claims(role, kChallengeClaim, 0, Today());
     return static_cast<int32_t>(std::max<int64_t>(0, kChallengeAttempts - used));
 }
 
-void World::SendChallengeCounts(Session& to)
+void WorldChallenges::SendChallengeCounts(Session& to)
 {
     SocketStruct107 count;
     count.set_field1(kAttemptsCount);
@@ -77,14 +81,14 @@ void WorldChallenges::OnChallengeList(Request& r)
         entry->set_field4(role.level);
         entry->set_field5(std::clamp(role.roleClass, 0, kCharacterTypes - 1));
     }
-    m_World.SendChallengeCounts(r.session);
+    Use<RoleChallenges>().SendChallengeCounts(r.session);
     Send(r.session, 11201, list);
 }
 
 void WorldChallenges::OnChallengeAttempts(Request& r)
 {
     SocketStruct084 attempts;
-    attempts.set_field1(m_World.ChallengeAttemptsLeft(r.session.roleId));
+    attempts.set_field1(Use<RoleChallenges>().ChallengeAttemptsLeft(r.session.roleId));
     Send(r.session, 11205, attempts);
 }
 
@@ -107,20 +111,20 @@ void WorldChallenges::OnChallengeStart(Request& r)
     RoleRecord opponent;
     if (id == r.session.roleId || !m_Store.LoadRole(id, opponent) || opponent.server != r.session.server)
         return Refuse(r.session, kCodeNotAvailable, "no opponent " + std::to_string(id) + " on the role's server");
-    if (m_World.ChallengeAttemptsLeft(r.session.roleId) == 0)
+    if (Use<RoleChallenges>().ChallengeAttemptsLeft(r.session.roleId) == 0)
         return Refuse(r.session, kCodeNoEntriesLeft, "the role " + std::to_string(r.session.roleId) + " has no challenges left today");
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     Transaction transaction(m_Db);
     BattleRecord battle;
     battle.role = r.session.roleId;
     battle.kind = BattleKind::kChallenge;
     battle.stage = static_cast<int32_t>(id);
-    battle.startedMs = World::NowMs();
-    if (!m_Store.AddClaim(r.session.roleId, kChallengeClaim, 0, World::Today()) ||
+    battle.startedMs = NowMs();
+    if (!m_Store.AddClaim(r.session.roleId, kChallengeClaim, 0, Today()) ||
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the challenge cannot be stored");
     r.session.battleId = battle.id;
-    m_World.SendChallengeCounts(r.session);
+    Use<RoleChallenges>().SendChallengeCounts(r.session);
     Send(r.session, 11110, NumberMessage(kChallengeStage));
 }
 
@@ -128,13 +132,13 @@ void WorldChallenges::OnChallengeResult(Request& r)
 {
     bool won = static_cast<const SocketStruct091&>(*r.body).field1() == 1;
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
     BattleRecord battle;
     if (r.session.battleId == 0 || !m_Battles.FindBattle(r.session.battleId, battle) || battle.kind != BattleKind::kChallenge)
         return Refuse(r.session, kCodeResultRefused, who + " reports a challenge without one open");
-    int64_t elapsed = World::NowMs() - battle.startedMs;
+    int64_t elapsed = NowMs() - battle.startedMs;
     RoleRecord opponent;
     bool opponentFound = m_Store.LoadRole(battle.stage, opponent);
     std::string opponentName = opponentFound ? opponent.name : "";
@@ -163,26 +167,26 @@ void WorldChallenges::OnChallengeResult(Request& r)
         honour.amount = kWinHonour;
         rewards.push_back(honour);
     }
-    ChallengeLogEntry entry{World::NowSeconds(), outcome == BattleOutcome::kRewarded, opponentName,
+    ChallengeLogEntry entry{NowSeconds(), outcome == BattleOutcome::kRewarded, opponentName,
                             outcome == BattleOutcome::kRewarded ? kWinHonour : 0};
-    if (!m_World.SettleOpenBattle(r.session, BattleKind::kChallenge, outcome, battle) ||
+    if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kChallenge, outcome, battle) ||
         (outcome != BattleOutcome::kRefused && !m_Battles.AddChallengeLog(role.id, entry)) ||
-        !m_World.GrantRewards(role, rewards, granted, changes) || !transaction.Commit())
+        !Use<CopyBattles>().GrantRewards(role, rewards, granted, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the challenge's end cannot be stored");
     if (refused)
     {
         LogWarningString("game server: " + who + ": the challenge of " + opponentName + " is refused: " + implausible);
         return Refuse(r.session, kCodeResultRefused, who + ": " + implausible);
     }
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     S2CStructPvaiEnd end;
     end.set_field1(entry.won ? kChallengeWon : kChallengeLost);
     end.set_field2(opponentName);
     end.set_field3(static_cast<int32_t>(entry.honour));
     *end.mutable_field4() = granted.field1();
-    end.set_field5(m_World.ChallengeAttemptsLeft(role.id));
+    end.set_field5(Use<RoleChallenges>().ChallengeAttemptsLeft(role.id));
     Send(r.session, 11203, end);
-    if (entry.won && !m_World.RecordActivity(role.id, ActivityEvent::kArenaWon))
+    if (entry.won && !Use<RoleActivity>().RecordActivity(role.id, ActivityEvent::kArenaWon))
         LogWarningString("game server: " + who + ": a challenge won cannot be counted for the activity tasks");
 }
 

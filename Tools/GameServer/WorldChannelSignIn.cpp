@@ -13,6 +13,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
 #include "Tools/ServerKit/Printable.h"
 #include "socket_struct.pb.h"
 
@@ -36,7 +37,7 @@ void WorldSignIn::OnChannelSignIn(Request& r)
         return;
     }
     std::string why;
-    if (!CheckChannelProof(m_Settings.channelKey, body.field3(), body.field7(), user, World::NowSeconds(), m_Settings.channelProofSeconds, why))
+    if (!CheckChannelProof(m_Settings.channelKey, body.field3(), body.field7(), user, NowSeconds(), m_Settings.channelProofSeconds, why))
     {
         Refuse(r.session, kCodeWrongPassword, "a channel sign-in with " + why);
         return;
@@ -48,7 +49,7 @@ void WorldSignIn::OnServiceSignIn(Request& r)
 {
     const auto& body = static_cast<const SocketStruct011&>(*r.body);
     std::string account;
-    if (!CheckSignedToken(m_Settings.accountTokenKey, body.field3(), World::NowSeconds(), account) || account.empty())
+    if (!CheckSignedToken(m_Settings.accountTokenKey, body.field3(), NowSeconds(), account) || account.empty())
     {
         Refuse(r.session, kCodeSessionExpired, "an account-service sign-in with an unknown or expired token");
         return;
@@ -65,7 +66,7 @@ void WorldSignIn::SignInRouteAccount(Request& r, const std::string& name)
         // No password: the form route never signs it in.
         account.name = name;
         account.tokenRoute = true;
-        if (!m_Store.CreateAccount(account, World::NowSeconds()))
+        if (!m_Store.CreateAccount(account, NowSeconds()))
         {
             Refuse(r.session, kCodeNotAvailable, "the account " + name + " cannot be created");
             return;
@@ -82,7 +83,7 @@ void WorldSignIn::SignInRouteAccount(Request& r, const std::string& name)
         Refuse(r.session, kCodeAccountLocked, "the account " + name + " is locked");
         return;
     }
-    m_World.GrantSignIn(r.session, account, transaction);
+    Use<SignIns>().GrantSignIn(r.session, account, transaction);
 }
 
 } // namespace gameserver

@@ -6,10 +6,18 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyStageEntries.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleActivity.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleEnergy.h"
+#include "Tools/GameServer/RoleQuests.h"
+#include "Tools/GameServer/RoomMembers.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/UnionWars.h"
+#include "Tools/GameServer/WarDuels.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -36,14 +44,16 @@ std::string Joined(const std::vector<int32_t>& numbers)
 
 } // namespace
 
-WorldCopies::WorldCopies(World& world) : WorldFamily(world)
+WorldCopies::WorldCopies(WorldContext& context, BattleStore& battles, std::mt19937& draws)
+    : WorldFamily(context), m_Battles(battles), m_Draws(draws)
 {
+    Offer<CopyBattles>(*this);
     Answer(10601, "SocketStruct091", Needs::kRole, &WorldCopies::OnEnterStage);
     Answer(10602, "SocketStruct009", Needs::kRole, &WorldCopies::OnStageResult);
     Answer(10603, "SocketStruct091", Needs::kRole, &WorldCopies::OnRevive);
 }
 
-bool World::CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const
+bool WorldCopies::CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const
 {
     if (passed.count(copy.id))
         return true;
@@ -63,7 +73,7 @@ bool World::CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& c
     return !listed && copy.after <= 0;
 }
 
-void World::FillCopyProgress(const RoleRecord& role, SocketStruct204& out)
+void WorldCopies::FillCopyProgress(const RoleRecord& role, SocketStruct204& out)
 {
     std::map<int32_t, int32_t> passed = m_Battles.CopyStars(role.id);
     for (const auto& entry : passed)
@@ -94,12 +104,12 @@ bool WorldCopies::MayEnterCopy(Session& session, const RoleRecord& role, const C
         Refuse(session, kCodeStageLevel, copyName + " needs level " + std::to_string(copy.level));
         return false;
     }
-    if (!m_World.CopyOpen(m_Battles.CopyStars(role.id), copy))
+    if (!Use<CopyBattles>().CopyOpen(m_Battles.CopyStars(role.id), copy))
     {
         Refuse(session, kCodeStageLocked, copyName + " is not open for the role " + std::to_string(role.id));
         return false;
     }
-    World::StageEntries entries = m_World.StageEntriesOf(role.id, copy);
+    StageEntries entries = Use<CopyStageEntries>().StageEntriesOf(role.id, copy);
     if (entries.left <= 0)
     {
         Refuse(session, kCodeNoEntriesLeft, copyName + " has no entries left today (" + std::to_string(entries.bought) + " bought)");
@@ -115,32 +125,32 @@ void WorldCopies::OnEnterStage(Request& r)
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "no copy " + std::to_string(id));
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !m_World.MayPayStageEnergy(r.session, copy->energy))
+    if (!LoadPlayingRole(r, role) || !MayEnterCopy(r.session, role, *copy) || !Use<RoleEnergy>().MayPayStageEnergy(r.session, copy->energy))
         return;
     // Starting another battle forfeits a duel.
-    if (DungeonRoom* duel = m_World.DuelOf(r.session))
-        m_World.ForfeitDuel(*duel, r.session);
+    if (DungeonRoom* duel = Use<WarDuels>().DuelOf(r.session))
+        Use<WarDuels>().ForfeitDuel(*duel, r.session);
     Transaction transaction(m_Db);
     BattleRecord battle;
     battle.role = role.id;
     battle.kind = BattleKind::kStage;
     battle.stage = id;
-    battle.startedMs = World::NowMs();
+    battle.startedMs = NowMs();
     if (!m_Battles.AbandonBattles(role.id) ||
-        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, World::Today()) || !m_World.PayStageEnergy(role.id, copy->energy) ||
+        !m_Store.AddClaim(role.id, kCopyEntryClaim, id, Today()) || !Use<RoleEnergy>().PayStageEnergy(role.id, copy->energy) ||
         !m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the battle cannot be stored");
     r.session.battleId = battle.id;
-    m_World.SendEnergy(r.session);
+    Use<RoleEnergy>().SendEnergy(r.session);
     // The stage's record with the entry taken (its entries left; the purchases stay as they were).
     SocketStruct255 record;
-    m_World.AddStageRecord(role.id, *copy, record);
+    Use<CopyStageEntries>().AddStageRecord(role.id, *copy, record);
     Send(r.session, 10610, record);
     Send(r.session, 10601, SocketStruct091());
     Send(r.session, 11111, NumberMessage(id));
 }
 
-std::vector<Reward> World::CopyRewards(const CopyRule& copy)
+std::vector<Reward> WorldCopies::CopyRewards(const CopyRule& copy)
 {
     std::vector<Reward> rewards;
     Reward gold;
@@ -165,10 +175,10 @@ std::vector<Reward> World::CopyRewards(const CopyRule& copy)
     return rewards;
 }
 
-bool World::GrantRewards(RoleRecord& role, const std::vector<Reward>& rewards, SocketStruct293& reply,
+bool WorldCopies::GrantRewards(RoleRecord& role, const std::vector<Reward>& rewards, SocketStruct293& reply,
                          std::vector<ItemChange>& changes)
 {
-    if (!ApplyRewards(role, rewards, changes) || !m_Store.SaveRole(role))
+    if (!Use<RoleBag>().ApplyRewards(role, rewards, changes) || !m_Store.SaveRole(role))
         return false;
     for (const Reward& reward : rewards)
     {
@@ -183,13 +193,13 @@ bool World::GrantRewards(RoleRecord& role, const std::vector<Reward>& rewards, S
     return true;
 }
 
-void World::SendRewarded(Session& to, const RoleRecord& before, const RoleRecord& after, const std::vector<ItemChange>& changes)
+void WorldCopies::SendRewarded(Session& to, const RoleRecord& before, const RoleRecord& after, const std::vector<ItemChange>& changes)
 {
-    SendItemChanges(to, changes);
-    SendRoleValues(to, before, after);
+    Use<RoleBag>().SendItemChanges(to, changes);
+    Use<RoleBag>().SendRoleValues(to, before, after);
 }
 
-bool World::SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome outcome, BattleRecord& battle)
+bool WorldCopies::SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome outcome, BattleRecord& battle)
 {
     if (session.battleId == 0 || !m_Battles.FindBattle(session.battleId, battle) || battle.kind != kind ||
         battle.outcome != BattleOutcome::kOpen || !m_Battles.SettleBattle(battle.id, outcome))
@@ -198,7 +208,7 @@ bool World::SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome ou
     return true;
 }
 
-bool World::LoadReportingRole(Request& r, BattleKind kind, const std::string& battleName, RoleRecord& role, BattleRecord& battle)
+bool WorldCopies::LoadReportingRole(Request& r, BattleKind kind, const std::string& battleName, RoleRecord& role, BattleRecord& battle)
 {
     if (!LoadPlayingRole(r, role))
         return false;
@@ -212,7 +222,7 @@ void WorldCopies::OnStageResult(Request& r)
 {
     const auto& body = static_cast<const SocketStruct009&>(*r.body);
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
     BattleRecord battle;
@@ -236,12 +246,12 @@ void WorldCopies::OnStageResult(Request& r)
     std::string implausible =
         !copy ? "the copy is gone from the tables"
               : CheckStageResult(*copy, Fighter{role.level, &m_Tables.Battles().Blows(role.roleClass)}, result,
-                                 World::NowMs() - battle.startedMs, m_Settings.clockSlackSeconds);
+                                 NowMs() - battle.startedMs, m_Settings.clockSlackSeconds);
     Transaction transaction(m_Db);
     if (!result.won || !implausible.empty())
     {
         BattleOutcome outcome = result.won ? BattleOutcome::kRefused : BattleOutcome::kLost;
-        if (!m_World.SettleOpenBattle(r.session, BattleKind::kStage, outcome, battle) || !transaction.Commit())
+        if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kStage, outcome, battle) || !transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the battle's end cannot be stored");
         if (result.won)
         {
@@ -255,11 +265,11 @@ void WorldCopies::OnStageResult(Request& r)
     SocketStruct293 reply;
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_World.SettleOpenBattle(r.session, BattleKind::kStage, BattleOutcome::kRewarded, battle) ||
-        !m_Battles.PassCopy(role.id, copy->id, result.stars) || !m_World.GrantRewards(role, m_World.CopyRewards(*copy), reply, changes) ||
+    if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kStage, BattleOutcome::kRewarded, battle) ||
+        !m_Battles.PassCopy(role.id, copy->id, result.stars) || !Use<CopyBattles>().GrantRewards(role, Use<CopyBattles>().CopyRewards(*copy), reply, changes) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the copy's rewards cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     reply.mutable_field5()->set_field1(copy->id);
     reply.mutable_field5()->set_field2(result.stars);
     Send(r.session, 10602, reply);
@@ -268,11 +278,11 @@ void WorldCopies::OnStageResult(Request& r)
 
 void WorldCopies::CountClearedStage(int64_t roleId, int32_t stage, const std::map<int32_t, int32_t>& kills)
 {
-    bool counted = m_World.RecordQuestProgress(roleId, QuestEvent::StageCleared(stage)) &&
-                   m_World.RecordActivity(roleId, ActivityEvent::kCopyCleared);
+    bool counted = Use<RoleQuests>().RecordQuestProgress(roleId, QuestEvent::StageCleared(stage)) &&
+                   Use<RoleActivity>().RecordActivity(roleId, ActivityEvent::kCopyCleared);
     for (const auto& [monster, count] : kills)
         if (count > 0)
-            counted = m_World.RecordQuestProgress(roleId, QuestEvent::MonstersDefeated(monster, count)) && counted;
+            counted = Use<RoleQuests>().RecordQuestProgress(roleId, QuestEvent::MonstersDefeated(monster, count)) && counted;
     if (!counted)
         LogWarningString("game server: the role " + std::to_string(roleId) + ": copy " + std::to_string(stage) +
                          " is rewarded but its quest or activity counts cannot be stored");
@@ -288,7 +298,7 @@ void WorldCopies::OnRevive(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no battle of copy " + std::to_string(stage) + " to revive in");
     if (battle.revives >= kMostRevives)
         return Refuse(r.session, kCodeNotAvailable, "the battle's revives are used up");
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int64_t price = RevivePrice(battle.revives);
     if (role.diamonds < price)
@@ -298,14 +308,14 @@ void WorldCopies::OnRevive(Request& r)
     Transaction transaction(m_Db);
     if (!m_Battles.AddRevive(battle.id) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the revive cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     Send(r.session, 10603, NumberMessage(battle.revives + 1));
 }
 
-void World::LeaveBattles(Session& session)
+void WorldCopies::LeaveBattles(Session& session)
 {
-    LeaveRoom(session);
-    LeaveWarField(session);
+    Use<RoomMembers>().LeaveRoom(session);
+    Use<UnionWars>().LeaveWarField(session);
     if (session.Playing() && session.battleId != 0)
         m_Battles.AbandonBattles(session.roleId);
     session.battleId = 0;

@@ -3,15 +3,29 @@
 // the copy opened by the ones passed, the day's entries, told as the stage's record), and the
 // result the client reports, checked before anything is rewarded.
 
+#include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/CopyBattles.h"
+#include "Tools/GameServer/Reward.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldCopies : public WorldFamily
+class WorldCopies : public WorldFamily, public CopyBattles
 {
 public:
-    explicit WorldCopies(World& world);
+    WorldCopies(WorldContext& context, BattleStore& battles, std::mt19937& draws);
+
+    void FillCopyProgress(const RoleRecord& role, socket_struct::SocketStruct204& out) override;
+    bool CopyOpen(const std::map<int32_t, int32_t>& passed, const CopyRule& copy) const override;
+    std::vector<Reward> CopyRewards(const CopyRule& copy) override;
+    bool GrantRewards(RoleRecord& role, const std::vector<Reward>& rewards, socket_struct::SocketStruct293& reply,
+                      std::vector<ItemChange>& changes) override;
+    void SendRewarded(Session& to, const RoleRecord& before, const RoleRecord& after, const std::vector<ItemChange>& changes) override;
+    bool SettleOpenBattle(Session& session, BattleKind kind, BattleOutcome outcome, BattleRecord& battle) override;
+    bool LoadReportingRole(Request& r, BattleKind kind, const std::string& battleName, RoleRecord& role, BattleRecord& battle) override;
+    void LeaveBattles(Session& session) override;
 
 private:
     void OnEnterStage(Request& r);
@@ -24,6 +38,9 @@ private:
 
     // Whether the role may enter the copy now; refuses (and false) when not.
     bool MayEnterCopy(Session& session, const RoleRecord& role, const CopyRule& copy);
+
+    BattleStore& m_Battles;
+    std::mt19937& m_Draws;  // the reward draws
 };
 
 } // namespace gameserver

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/ShopGoods.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -29,7 +31,7 @@ int32_t PurchasesLeft(int32_t limit, int64_t claimed)
 
 } // namespace
 
-void World::SendDiscountSale(Session& to)
+void WorldDiscountSale::SendDiscountSale(Session& to)
 {
     const DiscountSale* sale = m_Tables.DiscountSales().RunningAt(NowSeconds());
     if (!sale)
@@ -54,8 +56,9 @@ void World::SendDiscountSale(Session& to)
     m_Replies.Send(to, 12220, message);
 }
 
-WorldDiscountSale::WorldDiscountSale(World& world) : WorldFamily(world)
+WorldDiscountSale::WorldDiscountSale(WorldContext& context) : WorldFamily(context)
 {
+    Offer<DiscountSaleGoods>(*this);
     // A discount purchase names the item in its one field.
     Answer(12220, "SocketStruct091", Needs::kRole, &WorldDiscountSale::OnDiscountBuy);
 }
@@ -63,7 +66,7 @@ WorldDiscountSale::WorldDiscountSale(World& world) : WorldFamily(world)
 void WorldDiscountSale::OnDiscountBuy(Request& r)
 {
     int32_t id = static_cast<const SocketStruct091&>(*r.body).field1();
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     const DiscountSale* sale = m_Tables.DiscountSales().RunningAt(now);
     const DiscountGoods* goods = sale ? sale->Goods(id) : nullptr;
     if (!goods)
@@ -72,10 +75,10 @@ void WorldDiscountSale::OnDiscountBuy(Request& r)
     if (!sale->Offered(*goods, now))
         return Refuse(r.session, kCodeNotAvailable, which + " is no longer offered");
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int32_t key = sale->ClaimKey(*goods);
-    if (PurchasesLeft(goods->daily, m_Store.Claims(role.id, kDiscountDailyClaim, key, World::Today())) == 0)
+    if (PurchasesLeft(goods->daily, m_Store.Claims(role.id, kDiscountDailyClaim, key, Today())) == 0)
         return Refuse(r.session, kCodeDailyLimit, which + " was bought " + std::to_string(goods->daily) + " times today");
     if (PurchasesLeft(goods->total, m_Store.Claims(role.id, kDiscountTotalClaim, key, 0)) == 0)
         return Refuse(r.session, kCodeSoldOut, which + " was bought " + std::to_string(goods->total) + " times");
@@ -83,13 +86,13 @@ void WorldDiscountSale::OnDiscountBuy(Request& r)
     Transaction transaction(m_Db);
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_World.PayForItem(r, role, id, DiscountSale::Price(item->buyPrice, *goods), item->paidInDiamonds, which, changes))
+    if (!Use<ShopGoods>().PayForItem(r, role, id, DiscountSale::Price(item->buyPrice, *goods), item->paidInDiamonds, which, changes))
         return;
-    bool stored = m_Store.SaveRole(role) && (goods->daily == kNoLimit || m_Store.AddClaim(role.id, kDiscountDailyClaim, key, World::Today())) &&
+    bool stored = m_Store.SaveRole(role) && (goods->daily == kNoLimit || m_Store.AddClaim(role.id, kDiscountDailyClaim, key, Today())) &&
                   (goods->total == kNoLimit || m_Store.AddClaim(role.id, kDiscountTotalClaim, key, 0));
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the discount purchase cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 12221, NumberMessage(id));
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <set>
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -26,7 +28,8 @@ const char* const kEntranceInfo = "Choose the cards; each one turned wins an ite
 
 } // namespace
 
-WorldDraw::WorldDraw(World& world) : WorldFamily(world)
+WorldDraw::WorldDraw(WorldContext& context, std::mt19937& draws)
+    : WorldFamily(context), m_Draws(draws)
 {
     Answer(12503, nullptr, Needs::kRole, &WorldDraw::OnDrawEntrance);
     Answer(12504, "SocketStruct091", Needs::kRole, &WorldDraw::OnDrawKindChoice);
@@ -70,7 +73,7 @@ void WorldDraw::OnDrawCards(Request& r)
         *cards.rbegin() > kDrawBoardCards)
         return Refuse(r.session, kCodeNotAvailable, "a draw needs distinct cards of 1 to " + std::to_string(kDrawBoardCards));
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int64_t price = cards.size() == 1 ? rule->singlePrice : rule->allPrice;
     int64_t& balance = rule->diamonds ? role.diamonds : role.gold;
@@ -87,7 +90,7 @@ void WorldDraw::OnDrawCards(Request& r)
     {
         int32_t item = rule->pool[std::uniform_int_distribution<size_t>(0, rule->pool.size() - 1)(m_Draws)];
         int32_t multiplier = kCardMultipliers[std::uniform_int_distribution<size_t>(0, std::size(kCardMultipliers) - 1)(m_Draws)];
-        if (!m_World.GiveItems(role.id, item, kCardCount * multiplier, changes))
+        if (!Use<RoleBag>().GiveItems(role.id, item, kCardCount * multiplier, changes))
             return Refuse(r.session, kCodeBagFull, "the drawn items do not fit the bag");
         // The card's own count and its multiplier apart: the board shows each once.
         StructEggItemCount* entry = result.add_field1();
@@ -100,7 +103,7 @@ void WorldDraw::OnDrawCards(Request& r)
     result.set_field2(static_cast<int32_t>(cards.size()));
     if (!m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the draw cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 12502, result);
 }
 

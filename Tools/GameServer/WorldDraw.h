@@ -13,13 +13,15 @@ namespace gameserver
 class WorldDraw : public WorldFamily
 {
 public:
-    explicit WorldDraw(World& world);
+    WorldDraw(WorldContext& context, std::mt19937& draws);
 
 private:
     void OnDrawEntrance(Request& r);
     void OnDrawKindChoice(Request& r);
     void OnDrawCards(Request& r);
     void OnDrawBoardReset(Request& r);
+
+    std::mt19937& m_Draws;  // the reward draws
 };
 
 } // namespace gameserver

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/UnionWars.h"
 #include "Tools/ServerKit/Transcript.h"
 #include "socket_struct.pb.h"
 
@@ -28,13 +30,13 @@ constexpr int64_t kDuelUnionPoints = 1;
 
 } // namespace
 
-DungeonRoom* World::DuelOf(const Session& session)
+DungeonRoom* WorldDuels::DuelOf(const Session& session)
 {
     DungeonRoom* room = m_Rooms.Find(session.roomId);
     return room && room->duel && room->PlaceOf(session.roleId) >= 0 ? room : nullptr;
 }
 
-std::vector<Session*> World::ReleaseDuellists(DungeonRoom& duel, Session* leaver)
+std::vector<Session*> WorldDuels::ReleaseDuellists(DungeonRoom& duel, Session* leaver)
 {
     std::vector<Session*> connected;
     for (int i = 0; i < 2; ++i)
@@ -52,7 +54,7 @@ std::vector<Session*> World::ReleaseDuellists(DungeonRoom& duel, Session* leaver
     return connected;
 }
 
-void World::OnDuelLoaded(Request& r)
+void WorldDuels::OnDuelLoaded(Request& r)
 {
     DungeonRoom* duel = DuelOf(r.session);
     if (!duel)
@@ -66,10 +68,12 @@ void World::OnDuelLoaded(Request& r)
             m_Replies.SendFrame(*duellist, kDuelStartId, std::string());
 }
 
-void World::OnDuelLeave(Request& r) { LeaveBattles(r.session); }
+void WorldDuels::OnDuelLeave(Request& r) { Use<CopyBattles>().LeaveBattles(r.session); }
 
-WorldDuels::WorldDuels(World& world) : WorldFamily(world)
+WorldDuels::WorldDuels(WorldContext& context, serverkit::Transcript* const& transcript, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields)
+    : WorldFamily(context), m_Transcript(transcript), m_Battles(battles), m_Rooms(rooms), m_WarFields(warFields)
 {
+    Offer<WarDuels>(*this);
     Answer(20104, "SocketStruct070", Needs::kRole, &WorldDuels::OnDuelResume);
     Answer(20105, "SocketStruct071", Needs::kRole, &WorldDuels::OnDuelReport);
 }
@@ -77,11 +81,11 @@ WorldDuels::WorldDuels(World& world) : WorldFamily(world)
 void WorldDuels::OnDuelResume(Request& r)
 {
     const auto& body = static_cast<const SocketStruct070&>(*r.body);
-    DungeonRoom* duel = m_World.DuelOf(r.session);
+    DungeonRoom* duel = Use<WarDuels>().DuelOf(r.session);
     if (!duel || duel->id != body.field2())
         return Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " fights no duel " +
                                                         std::to_string(body.field2()) + " to resume");
-    m_World.OnDuelLoaded(r);
+    Use<WarDuels>().OnDuelLoaded(r);
 }
 
 void WorldDuels::OnDuelReport(Request& r)
@@ -89,7 +93,7 @@ void WorldDuels::OnDuelReport(Request& r)
     const auto& body = static_cast<const SocketStruct071&>(*r.body);
     std::string who = "the role " + std::to_string(r.session.roleId);
     int64_t winner = body.field3();
-    DungeonRoom* duel = m_World.DuelOf(r.session);
+    DungeonRoom* duel = Use<WarDuels>().DuelOf(r.session);
     if (!duel || duel->id != body.field2())
     {
         // The other duellist's report of a duel closed already: agreeing, it is done; else refused.
@@ -110,8 +114,8 @@ void WorldDuels::OnDuelReport(Request& r)
         implausible = "the loser's gauge is below zero";
     else if (duel->duelGoMs == 0)
         implausible = "the duel has not begun";
-    else if (World::NowMs() - duel->duelGoMs < int64_t(m_Settings.teamMinSeconds) * 1000)
-        implausible = "the duel lasted " + std::to_string((World::NowMs() - duel->duelGoMs) / 1000) + " s, less than " +
+    else if (NowMs() - duel->duelGoMs < int64_t(m_Settings.teamMinSeconds) * 1000)
+        implausible = "the duel lasted " + std::to_string((NowMs() - duel->duelGoMs) / 1000) + " s, less than " +
                       std::to_string(m_Settings.teamMinSeconds) + " s";
     else if (duel->fallen.count(winner))
         implausible = "the winner " + std::to_string(winner) + " fell in the duel";
@@ -120,11 +124,11 @@ void WorldDuels::OnDuelReport(Request& r)
         LogWarningString("game server: " + who + ": the duel report is refused: " + implausible);
         return Refuse(r.session, kCodeResultRefused, who + ": " + implausible);
     }
-    if (!m_World.CloseDuel(*duel, winner, nullptr))
+    if (!Use<WarDuels>().CloseDuel(*duel, winner, nullptr))
         Refuse(r.session, kCodeNotAvailable, "the duel's end cannot be stored");
 }
 
-void World::ForfeitDuel(DungeonRoom& duel, Session& leaver)
+void WorldDuels::ForfeitDuel(DungeonRoom& duel, Session& leaver)
 {
     if (duel.duelGoMs == 0)
         return CallOffDuel(duel, &leaver);
@@ -133,7 +137,7 @@ void World::ForfeitDuel(DungeonRoom& duel, Session& leaver)
         LogWarningString("game server: the forfeited duel " + std::to_string(duel.id) + " cannot be stored");
 }
 
-bool World::CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver)
+bool WorldDuels::CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver)
 {
     const UnionWarLand* land = m_Tables.UnionWar().Land(duel.dungeon);
     auto field = m_WarFields.find(duel.dungeon);
@@ -155,7 +159,7 @@ bool World::CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver)
         honour.amount = land->honour;
         rewards.push_back(honour);
     }
-    if (!GrantRewards(role, rewards, granted, changes))
+    if (!Use<CopyBattles>().GrantRewards(role, rewards, granted, changes))
         return false;
     UnionMemberRecord member;
     if (m_Store.UnionOf(winner, &member) != 0)
@@ -176,7 +180,7 @@ bool World::CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver)
         if (duellist->roleId == winner)
         {
             *closed.mutable_field2() = granted.field1();
-            SendRewarded(*duellist, before, role, changes);
+            Use<CopyBattles>().SendRewarded(*duellist, before, role, changes);
         }
         m_Replies.Send(*duellist, kDuelClosedId, closed);
     }
@@ -193,15 +197,15 @@ bool World::CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver)
             record.set_field1(war.land);
             record.mutable_field2()->set_field1(winner);
             record.mutable_field2()->set_field2(player->second.unionId);
-            SendToField(war, 20111, record);
+            Use<UnionWars>().SendToField(war, 20111, record);
         }
-        TakeFromField(war, duellists);
+        Use<UnionWars>().TakeFromField(war, duellists);
     }
     m_Rooms.Remove(duel.id);
     return true;
 }
 
-void World::CallOffDuel(DungeonRoom& duel, Session* leaver)
+void WorldDuels::CallOffDuel(DungeonRoom& duel, Session* leaver)
 {
     Transaction transaction(m_Db);
     for (int64_t battle : duel.duelBattles)
@@ -215,7 +219,7 @@ void World::CallOffDuel(DungeonRoom& duel, Session* leaver)
         m_Replies.Send(*duellist, kDuelCalledOffId, back);
     auto field = m_WarFields.find(duel.dungeon);
     if (field != m_WarFields.end())
-        TakeFromField(field->second, duellists);
+        Use<UnionWars>().TakeFromField(field->second, duellists);
     m_Rooms.Remove(duel.id);
 }
 

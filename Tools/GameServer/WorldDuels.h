@@ -8,19 +8,37 @@
 // naming the other duellist is refused. Leaving, disconnecting or starting another battle forfeits
 // the duel.
 
+#include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/DungeonRooms.h"
+#include "Tools/GameServer/UnionWarFields.h"
+#include "Tools/GameServer/WarDuels.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldDuels : public WorldFamily
+class WorldDuels : public WorldFamily, public WarDuels
 {
 public:
-    explicit WorldDuels(World& world);
+    WorldDuels(WorldContext& context, serverkit::Transcript* const& transcript, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields);
+
+    void OnDuelLoaded(Request& r) override;
+    void OnDuelLeave(Request& r) override;
+    DungeonRoom* DuelOf(const Session& session) override;
+    void ForfeitDuel(DungeonRoom& duel, Session& leaver) override;
+    bool CloseDuel(DungeonRoom& duel, int64_t winner, Session* leaver) override;
+    void CallOffDuel(DungeonRoom& duel, Session* leaver) override;
 
 private:
     void OnDuelResume(Request& r);
     void OnDuelReport(Request& r);
+
+    serverkit::Transcript* const& m_Transcript;  // the world's, as it is set now
+
+    std::vector<Session*> ReleaseDuellists(DungeonRoom& duel, Session* leaver);
+    BattleStore& m_Battles;
+    DungeonRooms& m_Rooms;
+    std::map<int32_t, WarField>& m_WarFields;  // land -> its field
 };
 
 } // namespace gameserver

@@ -4,7 +4,11 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/GrowthCounts.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleActivity.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleTimedTask.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -36,12 +40,13 @@ int64_t EnergyRefillPrice(int64_t n)
 
 } // namespace
 
-WorldEnergy::WorldEnergy(World& world) : WorldFamily(world)
+WorldEnergy::WorldEnergy(WorldContext& context) : WorldFamily(context)
 {
+    Offer<RoleEnergy>(*this);
     Answer(10205, nullptr, Needs::kRole, &WorldEnergy::OnBuyEnergy);
 }
 
-bool World::EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy)
+bool WorldEnergy::EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy)
 {
     bool stored = false;
     if (!m_Store.LoadEnergy(roleId, energy, stored))
@@ -64,7 +69,7 @@ bool World::EnergyAt(int64_t roleId, int64_t now, EnergyRecord& energy)
     return true;
 }
 
-bool World::MayPayStageEnergy(Session& session, int64_t cost)
+bool WorldEnergy::MayPayStageEnergy(Session& session, int64_t cost)
 {
     EnergyRecord energy;
     if (!EnergyAt(session.roleId, NowSeconds(), energy))
@@ -81,7 +86,7 @@ bool World::MayPayStageEnergy(Session& session, int64_t cost)
     return true;
 }
 
-bool World::PayStageEnergy(int64_t roleId, int64_t cost)
+bool WorldEnergy::PayStageEnergy(int64_t roleId, int64_t cost)
 {
     int64_t now = NowSeconds();
     EnergyRecord energy;
@@ -92,7 +97,7 @@ bool World::PayStageEnergy(int64_t roleId, int64_t cost)
     return m_Store.SaveEnergy(roleId, energy);
 }
 
-void World::SendEnergy(Session& to)
+void WorldEnergy::SendEnergy(Session& to)
 {
     int64_t now = NowSeconds();
     EnergyRecord energy;
@@ -106,19 +111,19 @@ void World::SendEnergy(Session& to)
     SendReminders(to, energy, kEnergyCap, now);
 }
 
-void World::SendDayCounts(Session& to)
+void WorldEnergy::SendDayCounts(Session& to)
 {
     SocketStruct130 counts;
     SocketStruct103* bought = counts.add_field3();
     bought->set_field1(kEnergyPurchaseCount);
     bought->set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kEnergyPurchaseClaim, 0, Today())));
-    AddDailyRewardCounts(to.roleId, counts);
-    AddTimedTaskCount(to.roleId, counts);
-    AddGrowthCounts(to.roleId, counts);
+    Use<RoleActivity>().AddDailyRewardCounts(to.roleId, counts);
+    Use<RoleTimedTask>().AddTimedTaskCount(to.roleId, counts);
+    Use<GrowthCounts>().AddGrowthCounts(to.roleId, counts);
     m_Replies.Send(to, 10231, counts);
 }
 
-void World::TellEnergyRefills(int64_t now)
+void WorldEnergy::TellEnergyRefills(int64_t now)
 {
     for (Session* session : m_Sessions.Where([now](const Session& s) { return s.Playing() && s.energyCheckAt <= now; }))
     {
@@ -132,36 +137,19 @@ void World::TellEnergyRefills(int64_t now)
     }
 }
 
-void World::SendEntryRecords(Session& to)
-{
-    SendEnergy(to);
-    SendDayCounts(to);
-    SendChallengeCounts(to);
-    SendAchievementStates(to);
-    SendMail(to);
-    SendLevelRewardBits(to);
-    SendLevelPanelClaims(to);
-    SendTimedTask(to);
-    SendPurchaseCounts(to);
-    SendListedDayCount(to, m_Store.Quests(to.roleId));
-    RoleRecord role;
-    if (m_Store.LoadRole(to.roleId, role))
-        SendGiftStage(to, role);
-}
-
 void WorldEnergy::OnBuyEnergy(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     EnergyRecord energy;
-    if (!m_World.EnergyAt(role.id, now, energy))
+    if (!Use<RoleEnergy>().EnergyAt(role.id, now, energy))
         return Refuse(r.session, kCodeNotAvailable, "the energy of " + who + " cannot be read");
     if (energy.amount >= kEnergyCap)
         return Refuse(r.session, kCodeNotAvailable, who + " holds full energy");
-    int64_t bought = m_Store.Claims(role.id, kEnergyPurchaseClaim, 0, World::Today());
+    int64_t bought = m_Store.Claims(role.id, kEnergyPurchaseClaim, 0, Today());
     if (bought >= m_Tables.Battles().Limits(kPrivilege).energyPurchases)
         return Refuse(r.session, kCodeNoEntriesLeft, who + " bought every energy refill of the day");
     int64_t price = EnergyRefillPrice(bought + 1);
@@ -173,11 +161,11 @@ void WorldEnergy::OnBuyEnergy(Request& r)
     energy.since = now;
     Transaction transaction(m_Db);
     if (!m_Store.SaveRole(role) || !m_Store.SaveEnergy(role.id, energy) ||
-        !m_Store.AddClaim(role.id, kEnergyPurchaseClaim, 0, World::Today()) || !transaction.Commit())
+        !m_Store.AddClaim(role.id, kEnergyPurchaseClaim, 0, Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the energy refill cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
-    m_World.SendEnergy(r.session);
-    m_World.SendDayCounts(r.session);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
+    Use<RoleEnergy>().SendEnergy(r.session);
+    Use<RoleEnergy>().SendDayCounts(r.session);
 }
 
 } // namespace gameserver

@@ -2,6 +2,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -20,26 +21,27 @@ constexpr int32_t kEntryClaimed = 2;
 
 } // namespace
 
-WorldEvents::WorldEvents(World& world) : WorldFamily(world)
+WorldEvents::WorldEvents(WorldContext& context) : WorldFamily(context)
 {
+    Offer<TownEvents>(*this);
     Answer(12202, "SocketStruct063", Needs::kRole, &WorldEvents::OnEventClaim);
 }
 
-void World::FillReward(const Reward& reward, StructReward& out)
+void TownEvents::FillReward(const Reward& reward, StructReward& out)
 {
     out.set_field1(static_cast<int32_t>(reward.kind));
     out.set_field2(reward.kind == RewardKind::kItem ? reward.itemId : reward.amount);
     out.set_field3(reward.kind == RewardKind::kItem ? static_cast<int32_t>(reward.amount) : 1);
 }
 
-int32_t World::EventEntryState(const RoleRecord& role, const EventActivity& activity, const EventEntry& entry)
+int32_t WorldEvents::EventEntryState(const RoleRecord& role, const EventActivity& activity, const EventEntry& entry)
 {
     if (m_Store.Claims(role.id, kEventEntryClaim, activity.ClaimKey(entry), 0) > 0)
         return kEntryClaimed;
     return role.level >= entry.level ? kEntryClaimable : kEntryUnreached;
 }
 
-void World::SendEvents(Session& to, const RoleRecord& role)
+void WorldEvents::SendEvents(Session& to, const RoleRecord& role)
 {
     int64_t now = NowSeconds();
     for (const EventActivity& activity : m_Tables.Events().Activities())
@@ -68,7 +70,7 @@ void World::SendEvents(Session& to, const RoleRecord& role)
     SendEventStates(to, role);
 }
 
-void World::SendEventStates(Session& to, const RoleRecord& role)
+void WorldEvents::SendEventStates(Session& to, const RoleRecord& role)
 {
     int64_t now = NowSeconds();
     SocketStruct210 states;
@@ -97,17 +99,17 @@ void WorldEvents::OnEventClaim(Request& r)
     RoleRecord role;
     if (!entry)
         return Refuse(r.session, kCodeNotAvailable, "no event entry " + std::to_string(id) + " in activity " + std::to_string(kind));
-    if (!activity->RunningAt(World::NowSeconds()))
+    if (!activity->RunningAt(NowSeconds()))
         return Refuse(r.session, kCodeNotAvailable, "the activity " + std::to_string(kind) + " is not running");
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
-    int32_t state = m_World.EventEntryState(role, *activity, *entry);
+    int32_t state = Use<TownEvents>().EventEntryState(role, *activity, *entry);
     if (state == kEntryClaimed)
         return Refuse(r.session, kCodeNotAvailable, "the event entry " + std::to_string(id) + " was claimed already");
     if (state != kEntryClaimable)
         return Refuse(r.session, kCodeLevelTooLow, "the event entry " + std::to_string(id) + " needs level " + std::to_string(entry->level));
-    if (!m_World.GrantClaim(r, role, {entry->reward}, kEventEntryClaim, activity->ClaimKey(*entry), 0, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, {entry->reward}, kEventEntryClaim, activity->ClaimKey(*entry), 0, transaction))
         return;
     SocketStruct031 claimed;
     claimed.set_field1(kind);

@@ -1,8 +1,8 @@
 #pragma once
-// A family of the world's requests: it registers its own routes with the world and answers them
-// from the world's shared state (the store, the tables, the settings, the replies, the sessions,
-// the open battles, the rooms and the war fields); it reaches the other families only through the
-// world's public operations.
+// A family of the world's requests: it registers its own routes and answers them from its context
+// (the store, the tables, the settings, the sessions and the replies) and whatever else of the
+// world's state it is given at start-up; it reaches another family only through a face that family
+// offers (Offer, Use), never through World.
 
 #include <cstdint>
 #include <map>
@@ -12,7 +12,16 @@
 #include <utility>
 #include <vector>
 
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/GameTables.h"
+#include "Tools/GameServer/WorldClock.h"
+#include "Tools/GameServer/WorldContext.h"
+#include "Tools/GameServer/WorldFaces.h"
+#include "Tools/GameServer/WorldReplies.h"
+#include "Tools/GameServer/WorldRoutes.h"
+#include "Tools/GameServer/WorldSessions.h"
+#include "Tools/GameServer/WorldSettings.h"
+#include "Tools/GameServer/WorldStore.h"
 
 namespace gameserver
 {
@@ -25,22 +34,18 @@ public:
     virtual ~WorldFamily();
 
 protected:
-    using Request = World::Request;
-    using Needs = World::Needs;
-    using ItemChange = World::ItemChange;
-
-    explicit WorldFamily(World& world);
+    explicit WorldFamily(WorldContext& context);
 
     // Routes the request id to one of the family's own handlers.
     template <class Family>
     void Answer(int32_t id, const char* contract, Needs needs, void (Family::*handler)(Request&), std::set<int> secret = {})
     {
         Family* family = static_cast<Family*>(this);
-        m_World.Answer(id, contract, needs, [family, handler](Request& r) { (family->*handler)(r); }, std::move(secret));
+        m_Routes.Answer(id, contract, needs, [family, handler](Request& r) { (family->*handler)(r); }, std::move(secret));
     }
-    void Answer(int32_t id, const char* contract, Needs needs, World::Handler handler, std::set<int> secret = {})
+    void Answer(int32_t id, const char* contract, Needs needs, WorldRoutes::Handler handler, std::set<int> secret = {})
     {
-        m_World.Answer(id, contract, needs, std::move(handler), std::move(secret));
+        m_Routes.Answer(id, contract, needs, std::move(handler), std::move(secret));
     }
 
     void Send(Session& to, int32_t id, const google::protobuf::Message& body) { m_Replies.Send(to, id, body); }
@@ -49,19 +54,31 @@ protected:
         m_Replies.SendToEach(to, id, body);
     }
     void Refuse(Session& to, int32_t code, const std::string& why) { m_Replies.Refuse(to, code, why); }
+    // The requesting role, refused (false) when it is gone.
+    bool LoadPlayingRole(Request& r, RoleRecord& role) { return m_Context.LoadPlayingRole(r, role); }
 
-    World& m_World;
-    WorldReplies& m_Replies;
-    const WorldSessions& m_Sessions;
+    // The face this family offers the others, and the face another family offers.
+    template <class Face>
+    void Offer(Face& face)
+    {
+        m_Context.faces.Offer<Face>(face);
+    }
+    template <class Face>
+    Face& Use() const
+    {
+        return m_Context.faces.Get<Face>();
+    }
+
     Database& m_Db;
     WorldStore& m_Store;
     const GameTables& m_Tables;
     const WorldSettings& m_Settings;
-    BattleStore& m_Battles;
-    DungeonRooms& m_Rooms;
-    std::map<int32_t, WarField>& m_WarFields;  // land -> its field
-    std::mt19937& m_Draws;                     // the reward draws
-    serverkit::Transcript* const& m_Transcript;  // the world's, as it is set now
+    const WorldSessions& m_Sessions;
+    WorldReplies& m_Replies;
+
+private:
+    WorldContext& m_Context;
+    WorldRoutes& m_Routes;
 };
 
 } // namespace gameserver

@@ -4,7 +4,10 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleEnergy.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownPresence.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -34,7 +37,7 @@ bool ClaimKey(int64_t roleId, int32_t& key)
 
 } // namespace
 
-void World::FillFriendGifts(int64_t roleId, int64_t friendId, StructFriend& entry)
+void WorldFriendGifts::FillFriendGifts(int64_t roleId, int64_t friendId, StructFriend& entry)
 {
     int32_t roleKey = 0, friendKey = 0;
     if (!ClaimKey(roleId, roleKey) || !ClaimKey(friendId, friendKey))
@@ -49,8 +52,9 @@ void World::FillFriendGifts(int64_t roleId, int64_t friendId, StructFriend& entr
     entry.set_field12(m_Store.Claims(roleId, kFriendGiftSentClaim, friendKey, today) > 0 ? 1 : 0);
 }
 
-WorldFriendGifts::WorldFriendGifts(World& world) : WorldFamily(world)
+WorldFriendGifts::WorldFriendGifts(WorldContext& context) : WorldFamily(context)
 {
+    Offer<FriendGifts>(*this);
     Answer(11013, "SocketStruct083", Needs::kRole, &WorldFriendGifts::OnFriendGiftSend);
     Answer(11012, "SocketStruct083", Needs::kRole, &WorldFriendGifts::OnFriendGiftTake);
 }
@@ -71,16 +75,16 @@ void WorldFriendGifts::OnFriendGiftSend(Request& r)
     if (!GiftFriend(r, "to send energy to", other, otherKey, roleKey))
         return;
     Transaction transaction(m_Db);
-    if (m_Store.Claims(r.session.roleId, kFriendGiftSentClaim, otherKey, World::Today()) > 0)
+    if (m_Store.Claims(r.session.roleId, kFriendGiftSentClaim, otherKey, Today()) > 0)
         return Refuse(r.session, kCodeDailyLimit, "energy went to the role " + std::to_string(other) + " today already");
-    if (!m_Store.AddClaim(r.session.roleId, kFriendGiftSentClaim, otherKey, World::Today()) || !transaction.Commit())
+    if (!m_Store.AddClaim(r.session.roleId, kFriendGiftSentClaim, otherKey, Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the energy gift cannot be stored");
     SocketStruct054 sent;
     sent.set_field1(other);
     sent.set_field2(1);
     Send(r.session, 11017, sent);
     for (Session* to : m_Sessions.Where([&](const Session& s) { return s.Playing() && s.roleId == other; }))
-        m_World.SendFriendList(*to);
+        Use<TownPresence>().SendFriendList(*to);
 }
 
 void WorldFriendGifts::OnFriendGiftTake(Request& r)
@@ -89,14 +93,14 @@ void WorldFriendGifts::OnFriendGiftTake(Request& r)
     int32_t otherKey = 0, roleKey = 0;
     if (!GiftFriend(r, "to take energy from", other, otherKey, roleKey))
         return;
-    int64_t today = World::Today();
+    int64_t today = Today();
     Transaction transaction(m_Db);
     if (m_Store.Claims(other, kFriendGiftSentClaim, roleKey, today) == 0 ||
         m_Store.Claims(r.session.roleId, kFriendGiftTakenClaim, otherKey, today) > 0)
         return Refuse(r.session, kCodeNotAvailable, "no energy gift of the role " + std::to_string(other) + " waits");
     EnergyRecord energy;
-    int64_t now = World::NowSeconds();
-    if (!m_World.EnergyAt(r.session.roleId, now, energy))
+    int64_t now = NowSeconds();
+    if (!Use<RoleEnergy>().EnergyAt(r.session.roleId, now, energy))
         return Refuse(r.session, kCodeNotAvailable, "the energy of the role " + std::to_string(r.session.roleId) + " cannot be read");
     // A gift may lift the energy over the cap, as a bought refill may not.
     energy.amount += kFriendGiftEnergy;
@@ -107,10 +111,10 @@ void WorldFriendGifts::OnFriendGiftTake(Request& r)
     taken.set_field1(other);
     taken.set_field2(kGiftTaken);
     Send(r.session, 11016, taken);
-    m_World.SendEnergy(r.session);
+    Use<RoleEnergy>().SendEnergy(r.session);
 }
 
-void World::ClearLapsedFriendGifts(int64_t now)
+void WorldFriendGifts::ClearLapsedFriendGifts(int64_t now)
 {
     int64_t day = now / kDaySeconds;
     for (Session* session : m_Sessions.Where([day](const Session& s) { return s.Playing() && s.giftsDay != day; }))
@@ -127,7 +131,7 @@ void World::ClearLapsedFriendGifts(int64_t now)
             if (entry.state != kFriendsState || !ClaimKey(entry.id, friendKey))
                 continue;
             if (m_Store.Claims(session->roleId, kFriendGiftSentClaim, friendKey, before) > 0)
-                m_Replies.Send(*session, 11018, LongMessage(entry.id));
+                m_Replies.Send(*session, 11018, RoleUnion::LongMessage(entry.id));
             if (m_Store.Claims(entry.id, kFriendGiftSentClaim, roleKey, before) > 0 &&
                 m_Store.Claims(session->roleId, kFriendGiftTakenClaim, friendKey, before) == 0)
             {

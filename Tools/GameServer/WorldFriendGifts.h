@@ -6,15 +6,19 @@
 // role online hears its friends' marks of the day before cleared (11018: energy may go to the friend
 // again; 11016 with no gift: the one that waited lapsed).
 
+#include "Tools/GameServer/FriendGifts.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldFriendGifts : public WorldFamily
+class WorldFriendGifts : public WorldFamily, public FriendGifts
 {
 public:
-    explicit WorldFriendGifts(World& world);
+    explicit WorldFriendGifts(WorldContext& context);
+
+    void ClearLapsedFriendGifts(int64_t now) override;
+    void FillFriendGifts(int64_t roleId, int64_t friendId, socket_struct::StructFriend& entry) override;
 
 private:
     // Energy gifts between friends, one a day each way.

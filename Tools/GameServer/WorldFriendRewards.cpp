@@ -1,7 +1,10 @@
 #include "Tools/GameServer/WorldFriendRewards.h"
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -18,8 +21,9 @@ constexpr int64_t kOnce = 0;
 
 } // namespace
 
-WorldFriendRewards::WorldFriendRewards(World& world) : WorldFamily(world)
+WorldFriendRewards::WorldFriendRewards(WorldContext& context) : WorldFamily(context)
 {
+    Offer<FriendRewards>(*this);
     Answer(11011, "SocketStruct091", Needs::kRole, &WorldFriendRewards::OnFriendRewardClaim);
 }
 
@@ -30,7 +34,7 @@ void WorldFriendRewards::OnFriendRewardClaim(Request& r)
     if (!rule)
         return Refuse(r.session, kCodeNotAvailable, "no friend reward " + std::to_string(row));
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int32_t friends = 0;
     for (const FriendRecord& entry : m_Store.Friends(role.id))
@@ -43,18 +47,18 @@ void WorldFriendRewards::OnFriendRewardClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the friend reward " + std::to_string(row) + " was claimed already");
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_Store.AddClaim(role.id, kFriendRewardClaim, row, kOnce) || !m_World.ApplyRewards(role, {rule->reward}, changes) ||
+    if (!m_Store.AddClaim(role.id, kFriendRewardClaim, row, kOnce) || !Use<RoleBag>().ApplyRewards(role, {rule->reward}, changes) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the friend reward cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
-    Send(r.session, 11011, World::LongMessage(row));
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
+    Send(r.session, 11011, RoleUnion::LongMessage(row));
 }
 
-void World::SendClaimedFriendRewards(Session& to)
+void WorldFriendRewards::SendClaimedFriendRewards(Session& to)
 {
     for (const auto& row : m_Tables.FriendRewards())
         if (m_Store.Claims(to.roleId, kFriendRewardClaim, row.first, kOnce) > 0)
-            m_Replies.Send(to, 11011, LongMessage(row.first));
+            m_Replies.Send(to, 11011, RoleUnion::LongMessage(row.first));
 }
 
 } // namespace gameserver

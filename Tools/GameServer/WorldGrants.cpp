@@ -5,7 +5,9 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownEvents.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -33,7 +35,7 @@ int32_t KeyedGrantId(const std::string& key)
 
 } // namespace
 
-WorldGrants::WorldGrants(World& world) : WorldFamily(world)
+WorldGrants::WorldGrants(WorldContext& context) : WorldFamily(context)
 {
     Answer(10504, nullptr, Needs::kRole, &WorldGrants::OnGrantList);
     Answer(10505, "SocketStruct091", Needs::kRole, &WorldGrants::OnIdGrantClaim);
@@ -66,7 +68,7 @@ void WorldGrants::SendHeldGrants(Session& to, int32_t id, GrantForm form)
 void WorldGrants::OnGrantList(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     SendHeldGrants(r.session, 10504, GrantForm::kById);
     SendHeldGrants(r.session, 12102, GrantForm::kByKey);
@@ -81,7 +83,7 @@ bool WorldGrants::ClaimGrant(Request& r, const GrantRule* grant, GrantForm form,
         Refuse(r.session, kCodeNotAvailable, "no grant " + which);
         return false;
     }
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return false;
     Transaction transaction(m_Db);
     if (m_Store.Claims(role.id, kGrantClaim, grant->id, 0) > 0)
@@ -89,7 +91,7 @@ bool WorldGrants::ClaimGrant(Request& r, const GrantRule* grant, GrantForm form,
         Refuse(r.session, kCodeNotAvailable, "the grant " + which + " was claimed already");
         return false;
     }
-    return m_World.GrantClaim(r, role, {grant->reward}, kGrantClaim, grant->id, 0, transaction);
+    return Use<RoleRewards>().GrantClaim(r, role, {grant->reward}, kGrantClaim, grant->id, 0, transaction);
 }
 
 void WorldGrants::OnIdGrantClaim(Request& r)
@@ -100,7 +102,7 @@ void WorldGrants::OnIdGrantClaim(Request& r)
         return;
     SocketStruct322 claimed;
     claimed.set_field1(id);
-    World::FillReward(grant->reward, *claimed.add_field2());
+    TownEvents::FillReward(grant->reward, *claimed.add_field2());
     Send(r.session, 10505, claimed);
 }
 
@@ -125,7 +127,7 @@ void WorldGrants::OnPairGrantClaim(Request& r)
     SocketStruct334 claimed;
     claimed.set_field1(second);
     claimed.set_field2(first);
-    World::FillReward(grant->reward, *claimed.add_field3());
+    TownEvents::FillReward(grant->reward, *claimed.add_field3());
     Send(r.session, 20401, claimed);
 }
 
@@ -136,12 +138,12 @@ void WorldGrants::OnGiftCode(Request& r)
     RoleRecord role;
     if (!rule)
         return Refuse(r.session, kCodeNoSuchGiftCode, "no gift code of that text");
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     if (m_Store.Claims(role.id, kGiftCodeClaim, rule->id, 0) > 0)
         return Refuse(r.session, kCodeGiftCodeRedeemed, "the gift code " + std::to_string(rule->id) + " was redeemed already");
-    if (!m_World.GrantClaim(r, role, rule->rewards, kGiftCodeClaim, rule->id, 0, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, rule->rewards, kGiftCodeClaim, rule->id, 0, transaction))
         return;
     SocketStruct247 redeemed;
     for (const Reward& reward : rule->rewards)

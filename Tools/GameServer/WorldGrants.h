@@ -15,7 +15,7 @@ namespace gameserver
 class WorldGrants : public WorldFamily
 {
 public:
-    explicit WorldGrants(World& world);
+    explicit WorldGrants(WorldContext& context);
 
 private:
     void OnGrantList(Request& r);

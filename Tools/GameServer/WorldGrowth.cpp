@@ -2,6 +2,8 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -51,8 +53,10 @@ bool IsKind(int32_t kind) { return kind >= 1 && kind <= GrowthTables::kKinds; }
 
 } // namespace
 
-WorldGrowth::WorldGrowth(World& world) : WorldFamily(world)
+WorldGrowth::WorldGrowth(WorldContext& context, std::mt19937& draws)
+    : WorldFamily(context), m_Draws(draws)
 {
+    Offer<GrowthCounts>(*this);
     Answer(11007, "SocketStruct016", Needs::kRole, &WorldGrowth::OnAction);
     Answer(10101, "SocketStruct091", Needs::kRole, &WorldGrowth::OnOpenSlot);
     Answer(10204, "SocketStruct016", Needs::kRole, &WorldGrowth::OnPlace);
@@ -60,7 +64,7 @@ WorldGrowth::WorldGrowth(World& world) : WorldFamily(world)
     Answer(11106, "SocketStruct091", Needs::kRole, &WorldGrowth::OnHurry);
 }
 
-void World::AddGrowthCounts(int64_t roleId, SocketStruct130& counts)
+void WorldGrowth::AddGrowthCounts(int64_t roleId, SocketStruct130& counts)
 {
     const std::pair<int32_t, int32_t> kinds[] = {{kStockPurchaseCount, kStockPurchaseClaim}, {kPageBoostCount, kPageBoostClaim}};
     for (const auto& [count, claim] : kinds)
@@ -73,14 +77,14 @@ void World::AddGrowthCounts(int64_t roleId, SocketStruct130& counts)
 
 bool WorldGrowth::Load(Request& r, RoleRecord& role, GrowthBoardState& board)
 {
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return false;
     if (!m_Store.LoadGrowthBoard(role.id, board))
     {
         Refuse(r.session, kCodeNotAvailable, "the growth board cannot be read");
         return false;
     }
-    int64_t now = World::NowMs();
+    int64_t now = NowMs();
     for (GrowthSlotState& slot : board.slots)
         if (slot.status == kCooling && SecondsLeft(slot, now) <= 0)
             slot = GrowthSlotState{slot.level, kIdle, 0, 0, 0};
@@ -102,11 +106,11 @@ void WorldGrowth::Commit(Request& r, const RoleRecord& before, const RoleRecord&
 {
     Transaction transaction(m_Db);
     if (!m_Store.SaveRole(role) || !m_Store.SaveGrowthBoard(role.id, board) ||
-        (claim != 0 && !m_Store.AddClaim(role.id, claim, 0, World::Today())) || !transaction.Commit())
+        (claim != 0 && !m_Store.AddClaim(role.id, claim, 0, Today())) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the growth board cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     if (claim != 0)
-        m_World.SendDayCounts(r.session);
+        Use<RoleEnergy>().SendDayCounts(r.session);
     S2CStructGrowthBoard answer;
     answer.set_field1(change);
     answer.set_field2(first);
@@ -169,7 +173,7 @@ void WorldGrowth::BuyStock(Request& r)
         return;
     if (board.stock[0] >= kStockFull)
         return Refuse(r.session, kCodeGrowthStockFull, "the stock of kind 1 is full");
-    int64_t bought = m_Store.Claims(role.id, kStockPurchaseClaim, 0, World::Today());
+    int64_t bought = m_Store.Claims(role.id, kStockPurchaseClaim, 0, Today());
     if (bought >= m_Tables.Growth().PurchaseLimit())
         return Refuse(r.session, kCodeGrowthLimit, "the stock purchases of the day are used up");
     RoleRecord before = role;
@@ -191,7 +195,7 @@ void WorldGrowth::ChangePage(Request& r, int32_t mode, bool top)
     int32_t& page = board.pages[mode - 1];
     if (top)
     {
-        int64_t boosts = m_Store.Claims(role.id, kPageBoostClaim, 0, World::Today());
+        int64_t boosts = m_Store.Claims(role.id, kPageBoostClaim, 0, Today());
         if (!Pay(r, role, (boosts + 1) * 2, "the boost"))
             return;
         page = kTopPage;
@@ -283,7 +287,7 @@ void WorldGrowth::OnCollect(Request& r)
         role.diamonds += amount;
     else
         board.spirit += amount;
-    slot = GrowthSlotState{slot.level, kCooling, 0, World::NowMs(), kind};
+    slot = GrowthSlotState{slot.level, kCooling, 0, NowMs(), kind};
     Commit(r, before, role, board, 0, kChangeCollected, index, kind, amount);
 }
 
@@ -298,7 +302,7 @@ void WorldGrowth::OnHurry(Request& r)
     GrowthSlotState& slot = *found;
     if (slot.status != kCooling)
         return Refuse(r.session, kCodeGrowthBusy, "the growth slot " + std::to_string(index) + " is not cooling down");
-    int64_t left = SecondsLeft(slot, World::NowMs());
+    int64_t left = SecondsLeft(slot, NowMs());
     RoleRecord before = role;
     if (!Pay(r, role, (left + kHurrySecondsPerDiamond - 1) / kHurrySecondsPerDiamond, "the hurry"))
         return;

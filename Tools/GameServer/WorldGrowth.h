@@ -5,6 +5,7 @@
 // page rolled or boosted to the top (11007 actions 3 and 4). Every answer is 10101: the whole board
 // and the change the request made. Prices are in diamonds.
 
+#include "Tools/GameServer/GrowthCounts.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
@@ -13,10 +14,12 @@ namespace gameserver
 struct GrowthBoardState;
 struct GrowthSlotState;
 
-class WorldGrowth : public WorldFamily
+class WorldGrowth : public WorldFamily, public GrowthCounts
 {
 public:
-    explicit WorldGrowth(World& world);
+    WorldGrowth(WorldContext& context, std::mt19937& draws);
+
+    void AddGrowthCounts(int64_t roleId, socket_struct::SocketStruct130& counts) override;
 
 private:
     void OnAction(Request& r);
@@ -39,6 +42,8 @@ private:
                 int32_t change, int32_t first = 0, int32_t kind = 0, int32_t value = 0);
     // Takes the price from the role's diamonds; refused (false) when they fall short.
     bool Pay(Request& r, RoleRecord& role, int64_t price, const std::string& what);
+
+    std::mt19937& m_Draws;  // the reward draws
 };
 
 } // namespace gameserver

@@ -1,12 +1,18 @@
 // The rules several families share: items into and out of the main bag, rewards, quest
 // conditions, and the messages that tell the client what changed.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldItems.h"
 
 #include <algorithm>
 #include <set>
 
 #include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/RoleBagCells.h"
+#include "Tools/GameServer/RoleRefine.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
+#include "Tools/GameServer/StagedGift.h"
+#include "Tools/GameServer/TownEvents.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -14,27 +20,27 @@ namespace gameserver
 
 using namespace socket_struct;
 
-int32_t World::FreeSlot(int64_t role, int32_t bag)
+int32_t WorldItems::FreeSlot(int64_t role, int32_t bag)
 {
     std::set<int32_t> used;
     for (const ItemRecord& item : m_Store.Items(role))
         if (BagOf(item.position) == bag)
             used.insert(SlotOf(item.position));
-    for (int32_t slot = 0; slot < BagCells(role, bag); ++slot)
+    for (int32_t slot = 0; slot < Use<RoleBagCells>().BagCells(role, bag); ++slot)
         if (!used.count(slot))
             return BagPosition(bag, slot);
     return -1;
 }
 
-int32_t World::FreeMainSlot(int64_t role) { return FreeSlot(role, kMainBag); }
+int32_t WorldItems::FreeMainSlot(int64_t role) { return FreeSlot(role, kMainBag); }
 
-bool World::InHomeBag(const ItemRecord& item)
+bool WorldItems::InHomeBag(const ItemRecord& item)
 {
     const ItemRule* rule = m_Tables.Item(item.item);
     return rule && BagOf(item.position) == HomeBagOf(rule->type);
 }
 
-bool World::GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes)
+bool WorldItems::GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes)
 {
     const ItemRule* rule = m_Tables.Item(itemId);
     if (!rule || count <= 0)
@@ -67,7 +73,7 @@ bool World::GiveItems(int64_t role, int32_t itemId, int32_t count, std::vector<I
     return true;
 }
 
-bool World::TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes)
+bool WorldItems::TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<ItemChange>& changes)
 {
     for (const ItemRecord& held : m_Store.Items(role))
     {
@@ -87,7 +93,7 @@ bool World::TakeItems(int64_t role, int32_t itemId, int32_t count, std::vector<I
     return count == 0;
 }
 
-bool World::ApplyRewards(RoleRecord& role, const std::vector<Reward>& rewards, std::vector<ItemChange>& changes)
+bool WorldItems::ApplyRewards(RoleRecord& role, const std::vector<Reward>& rewards, std::vector<ItemChange>& changes)
 {
     for (const Reward& reward : rewards)
     {
@@ -114,14 +120,14 @@ bool World::ApplyRewards(RoleRecord& role, const std::vector<Reward>& rewards, s
     return true;
 }
 
-void World::SendItemChanges(Session& to, const std::vector<ItemChange>& changes)
+void WorldItems::SendItemChanges(Session& to, const std::vector<ItemChange>& changes)
 {
     for (const ItemChange& change : changes)
     {
         if (change.created)
         {
             SocketStruct185 record;
-            FillItem(change.item, record);
+            Use<SignIns>().FillItem(change.item, record);
             m_Replies.Send(to, 10215, record);
         }
         else if (change.removed)
@@ -140,10 +146,10 @@ void World::SendItemChanges(Session& to, const std::vector<ItemChange>& changes)
     }
     // What the role holds counts for the achievements of holding items.
     if (!changes.empty())
-        SendAchievementChanges(to);
+        Use<RoleRewards>().SendAchievementChanges(to);
 }
 
-void World::SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after)
+void WorldItems::SendRoleValues(Session& to, const RoleRecord& before, const RoleRecord& after)
 {
     auto value = [&](int32_t id, int64_t old, int64_t now) {
         if (old == now)
@@ -162,40 +168,23 @@ void World::SendRoleValues(Session& to, const RoleRecord& before, const RoleReco
     // A new level makes the role stronger: its attribute record anew.
     if (before.level != after.level)
     {
-        SendAttributes(to, after);
-        SendGiftStage(to, after);
-        SendEventStates(to, after);
-        if (OpenRefineSlots(before.level) != OpenRefineSlots(after.level))
-            SendOpenRefineSlots(to, after.level);
-        SendAchievementChanges(to);
+        Use<RoleAttributes>().SendAttributes(to, after);
+        Use<StagedGift>().SendGiftStage(to, after);
+        Use<TownEvents>().SendEventStates(to, after);
+        if (RoleRefine::OpenRefineSlots(before.level) != RoleRefine::OpenRefineSlots(after.level))
+            Use<RoleRefine>().SendOpenRefineSlots(to, after.level);
+        Use<RoleRewards>().SendAchievementChanges(to);
     }
     to.roleLevel = after.level;
 }
 
-int64_t World::HeldCount(int64_t roleId, int32_t item)
+int64_t WorldItems::HeldCount(int64_t roleId, int32_t item)
 {
     int64_t held = 0;
     for (const ItemRecord& record : m_Store.Items(roleId))
         if (record.item == item && InHomeBag(record))
             held += record.count;
     return held;
-}
-
-bool World::ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state)
-{
-    switch (c.type)
-    {
-    case -1: return true;
-    // The turn-in is the talk with the quest's giver.
-    case 10: return true;
-    case 1000: return role.level >= c.target;
-    case 4000: return HeldCount(role.id, c.target) >= c.subKey;
-    case 5000: return NowSeconds() - state.progress > c.target;
-    case QuestEvent::kPlaceReached:
-    case QuestEvent::kPair: return m_Store.QuestCount(role.id, QuestCounterOf(c.type, c.target, c.subKey)) > 0;
-    case QuestEvent::kMonstersDefeated: return m_Store.QuestCount(role.id, QuestCounterOf(c.type, c.target, c.subKey)) >= c.subKey;
-    default: return false;  // the kinds of progress no event of this server counts
-    }
 }
 
 } // namespace gameserver

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleActivity.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleTraining.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/Workbench.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -21,7 +26,7 @@ constexpr int32_t kConsumableType = 101;
 
 } // namespace
 
-void World::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
+void WorldItems::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
 {
     for (const ItemRecord& m : moved)
     {
@@ -32,8 +37,10 @@ void World::SendMoves(Session& to, const std::vector<ItemRecord>& moved)
     }
 }
 
-WorldItems::WorldItems(World& world) : WorldFamily(world)
+WorldItems::WorldItems(WorldContext& context) : WorldFamily(context)
 {
+    Offer<RoleAttributes>(*this);
+    Offer<RoleBag>(*this);
     Answer(10208, "SocketStruct014", Needs::kRole, &WorldItems::OnUseItem);
     Answer(10209, "SocketStruct015", Needs::kRole, &WorldItems::OnUnequip);
     Answer(10210, "SocketStruct091", Needs::kRole, &WorldItems::OnSortBag);
@@ -51,7 +58,7 @@ void WorldItems::OnUseItem(Request& r)
     if (body.field2() > 0)
     {
         const EvolveRecipe* upgrade = body.field2() == uid && m_Store.FindItem(role, uid, item) ? m_Tables.ItemUpgrade(item.item) : nullptr;
-        return upgrade ? m_World.OnItemUpgrade(r, item, *upgrade) : m_World.OnEvolve(r);
+        return upgrade ? Use<Workbench>().OnItemUpgrade(r, item, *upgrade) : Use<Workbench>().OnEvolve(r);
     }
     if (!m_Store.FindItem(role, uid, item))
     {
@@ -59,8 +66,8 @@ void WorldItems::OnUseItem(Request& r)
         return;
     }
     // The training's cost item trains the role (in a transaction of its own).
-    if (BagOf(item.position) == kMainBag && m_World.IsTrainingCost(role, item.item))
-        return m_World.Train(r);
+    if (BagOf(item.position) == kMainBag && Use<RoleTraining>().IsTrainingCost(role, item.item))
+        return Use<RoleTraining>().Train(r);
     Transaction transaction(m_Db);
     const ItemRule* rule = m_Tables.Item(item.item);
     if (rule && rule->equipSlot >= 0 && BagOf(item.position) != kEquippedBag)
@@ -82,8 +89,8 @@ void WorldItems::OnUseItem(Request& r)
                 return Refuse(r.session, kCodeNotAvailable, "the equipment cannot be stored");
         if (!transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the equipment cannot be stored");
-        m_World.SendMoves(r.session, moved);
-        m_World.SendWornAttributes(r);
+        Use<RoleBag>().SendMoves(r.session, moved);
+        Use<RoleBag>().SendWornAttributes(r);
         return;
     }
     if (!rule || rule->type != kConsumableType || BagOf(item.position) != kMainBag)
@@ -92,9 +99,9 @@ void WorldItems::OnUseItem(Request& r)
         return;
     }
     std::vector<ItemChange> changes;
-    if (!m_World.TakeItems(role, item.item, 1, changes) || !transaction.Commit())
+    if (!Use<RoleBag>().TakeItems(role, item.item, 1, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the item cannot be used up");
-    m_World.SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
 }
 
 void WorldItems::OnUnequip(Request& r)
@@ -108,7 +115,7 @@ void WorldItems::OnUnequip(Request& r)
         Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(uid) + " is not worn by the role");
         return;
     }
-    item.position = m_World.FreeMainSlot(role);
+    item.position = Use<RoleBag>().FreeMainSlot(role);
     if (item.position < 0)
     {
         Refuse(r.session, kCodeBagFull, "the main bag is full");
@@ -116,26 +123,26 @@ void WorldItems::OnUnequip(Request& r)
     }
     if (!m_Store.SaveItem(role, item) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the item cannot be stored");
-    m_World.SendMoves(r.session, {item});
-    m_World.SendWornAttributes(r);
+    Use<RoleBag>().SendMoves(r.session, {item});
+    Use<RoleBag>().SendWornAttributes(r);
 }
 
-void World::SendWornAttributes(Request& r)
+void WorldItems::SendWornAttributes(Request& r)
 {
     RoleRecord role;
     if (LoadPlayingRole(r, role))
-        SendAttributes(r.session, role);
+        Use<RoleAttributes>().SendAttributes(r.session, role);
 }
 
 void WorldItems::OnSellItem(Request& r)
 {
     const auto& body = static_cast<const SocketStruct041&>(*r.body);
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     ItemRecord item;
-    if (!m_Store.FindItem(role.id, body.field1(), item) || !m_World.InHomeBag(item))
+    if (!m_Store.FindItem(role.id, body.field1(), item) || !Use<RoleBag>().InHomeBag(item))
     {
         Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(body.field1()) + " is not in the role's bag");
         return;
@@ -154,7 +161,7 @@ void WorldItems::OnSellItem(Request& r)
     bool stored = item.count == 0 ? m_Store.DeleteItem(role.id, item.id) : m_Store.SaveItem(role.id, item);
     if (!stored || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sale cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
 }
 
 void WorldItems::OnSortBag(Request& r)
@@ -182,10 +189,10 @@ void WorldItems::OnSortBag(Request& r)
         moved.push_back(items[slot]);
     }
     std::vector<int32_t> counted;
-    if (!m_World.CountActivity(role, ActivityEvent::kBagSorted, counted) || !transaction.Commit())
+    if (!Use<RoleActivity>().CountActivity(role, ActivityEvent::kBagSorted, counted) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the bag cannot be stored");
-    m_World.SendMoves(r.session, moved);
-    m_World.SendActivityTasks(r.session, counted);
+    Use<RoleBag>().SendMoves(r.session, moved);
+    Use<RoleActivity>().SendActivityTasks(r.session, counted);
 }
 
 } // namespace gameserver

@@ -3,7 +3,10 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownEvents.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -26,15 +29,16 @@ constexpr int32_t kLevelPanelOpenedBefore = 2;
 
 } // namespace
 
-WorldLevelPanel::WorldLevelPanel(World& world) : WorldFamily(world)
+WorldLevelPanel::WorldLevelPanel(WorldContext& context) : WorldFamily(context)
 {
+    Offer<LevelPanel>(*this);
     Answer(12801, nullptr, Needs::kRole, &WorldLevelPanel::OnOpenLevelPanel);
     Answer(12802, "SocketStruct091", Needs::kRole, &WorldLevelPanel::OnLevelPanelReward);
 }
 
-bool World::LevelPanelOpen(int64_t roleId) { return m_Store.Claims(roleId, kLevelPanelOpenedClaim, 0, 0) > 0; }
+bool WorldLevelPanel::LevelPanelOpen(int64_t roleId) { return m_Store.Claims(roleId, kLevelPanelOpenedClaim, 0, 0) > 0; }
 
-void World::SendLevelPanelState(Session& to, int32_t state)
+void WorldLevelPanel::SendLevelPanelState(Session& to, int32_t state)
 {
     SocketStruct107 count;
     count.set_field1(kLevelPanelOpenedKey);
@@ -47,10 +51,10 @@ void World::SendLevelPanelState(Session& to, int32_t state)
 void WorldLevelPanel::OnOpenLevelPanel(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
-    if (m_World.LevelPanelOpen(role.id))
+    if (Use<LevelPanel>().LevelPanelOpen(role.id))
         return Refuse(r.session, kCodeNotAvailable, "the level panel rewards of role " + std::to_string(role.id) + " are open already");
     if (role.diamonds < kLevelPanelOpenPrice)
         return Refuse(r.session, kCodeShortDiamonds, "opening the level panel rewards costs " + std::to_string(kLevelPanelOpenPrice) + " diamonds");
@@ -58,8 +62,8 @@ void WorldLevelPanel::OnOpenLevelPanel(Request& r)
     role.diamonds -= kLevelPanelOpenPrice;
     if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kLevelPanelOpenedClaim, 0, 0) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the opened level panel rewards cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
-    m_World.SendLevelPanelState(r.session, kLevelPanelOpenedNow);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
+    Use<LevelPanel>().SendLevelPanelState(r.session, kLevelPanelOpenedNow);
 }
 
 void WorldLevelPanel::OnLevelPanelReward(Request& r)
@@ -69,25 +73,25 @@ void WorldLevelPanel::OnLevelPanelReward(Request& r)
     if (!rule)
         return Refuse(r.session, kCodeNotAvailable, "no level panel reward " + std::to_string(level));
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     if (role.level < level)
         return Refuse(r.session, kCodeLevelTooLow, "the level panel reward " + std::to_string(level) + " is not due yet");
     Transaction transaction(m_Db);
-    if (!m_World.LevelPanelOpen(role.id))
+    if (!Use<LevelPanel>().LevelPanelOpen(role.id))
         return Refuse(r.session, kCodeNotAvailable, "the level panel rewards of role " + std::to_string(role.id) + " are not open");
     if (m_Store.Claims(role.id, kLevelPanelClaim, level, 0) > 0)
         return Refuse(r.session, kCodeNotAvailable, "the level panel reward " + std::to_string(level) + " was claimed already");
-    if (!m_World.GrantClaim(r, role, {rule->reward}, kLevelPanelClaim, level, 0, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, {rule->reward}, kLevelPanelClaim, level, 0, transaction))
         return;
     Send(r.session, 11005, NumberMessage(level));
     S2CStructGotFundReward unlocked;
     unlocked.set_field1(level);
-    World::FillReward(rule->reward, *unlocked.add_field2());
+    TownEvents::FillReward(rule->reward, *unlocked.add_field2());
     Send(r.session, 12811, unlocked);
 }
 
-void World::SendLevelPanelClaims(Session& to)
+void WorldLevelPanel::SendLevelPanelClaims(Session& to)
 {
     for (const auto& entry : m_Tables.LevelPanelRewards())
         if (m_Store.Claims(to.roleId, kLevelPanelClaim, entry.first, 0) > 0)
@@ -97,7 +101,7 @@ void World::SendLevelPanelClaims(Session& to)
     SendLevelPanelState(to, LevelPanelOpen(to.roleId) ? kLevelPanelOpenedBefore : kLevelPanelClosed);
 }
 
-void World::FillLevelPanelUnlocks(const RoleRecord& role, SocketStruct204& out)
+void WorldLevelPanel::FillLevelPanelUnlocks(const RoleRecord& role, SocketStruct204& out)
 {
     SocketStruct112* opened = out.mutable_field18()->add_field1();
     opened->set_field1(kLevelPanelOpenedKey);

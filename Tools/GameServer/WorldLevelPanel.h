@@ -6,15 +6,21 @@
 // state as unlock state 22; after entry the role is told the opened counter and, when its rewards
 // are open, the panel's refresh (12810), for the client to count the rows waiting.
 
+#include "Tools/GameServer/LevelPanel.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldLevelPanel : public WorldFamily
+class WorldLevelPanel : public WorldFamily, public LevelPanel
 {
 public:
-    explicit WorldLevelPanel(World& world);
+    explicit WorldLevelPanel(WorldContext& context);
+
+    bool LevelPanelOpen(int64_t roleId) override;
+    void SendLevelPanelState(Session& to, int32_t state) override;
+    void SendLevelPanelClaims(Session& to) override;
+    void FillLevelPanelUnlocks(const RoleRecord& role, socket_struct::SocketStruct204& out) override;
 
 private:
     // The level reward panel: its rewards opened once for diamonds, then

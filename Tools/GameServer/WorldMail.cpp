@@ -1,6 +1,6 @@
 // Mail: every role finds the letters of the mail table in its mail box, told at each entry (12301)
 // with their sender, subject and text.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldSignIn.h"
 
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -10,7 +10,7 @@ namespace gameserver
 
 using namespace socket_struct;
 
-void World::SendMail(Session& to)
+void WorldSignIn::SendMail(Session& to)
 {
     S2CStructMailList list;
     for (const MailRule& letter : m_Tables.Mail())

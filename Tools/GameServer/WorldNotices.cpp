@@ -1,7 +1,7 @@
 // The pending notice: a notice for a role reaches its client at once when it plays (11209), and
 // otherwise waits in the world file until the role next enters the game. The client holds one
 // notice at a time, so the notices that waited arrive as one, a line each.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldNotices.h"
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
@@ -13,7 +13,12 @@ namespace gameserver
 
 using namespace socket_struct;
 
-void World::SendNotice(Session& to, const NoticeRecord& notice)
+WorldNotices::WorldNotices(WorldContext& context) : WorldFamily(context)
+{
+    Offer<RoleNotices>(*this);
+}
+
+void WorldNotices::SendNotice(Session& to, const NoticeRecord& notice)
 {
     S2CStructPendingNotice message;
     message.set_field1(notice.text);
@@ -22,7 +27,7 @@ void World::SendNotice(Session& to, const NoticeRecord& notice)
     m_Replies.Send(to, 11209, message);
 }
 
-bool World::PostNotice(int64_t roleId, const NoticeRecord& notice)
+bool WorldNotices::PostNotice(int64_t roleId, const NoticeRecord& notice)
 {
     std::vector<Session*> online = m_Sessions.Where([roleId](const Session& s) { return s.roleId == roleId; });
     for (Session* to : online)
@@ -35,7 +40,7 @@ bool World::PostNotice(int64_t roleId, const NoticeRecord& notice)
     return false;
 }
 
-void World::DeliverNotices(Session& to)
+void WorldNotices::DeliverNotices(Session& to)
 {
     std::vector<NoticeRecord> waiting = m_Store.Notices(to.roleId);
     if (waiting.empty())

@@ -2,7 +2,7 @@
 // thread, within the connection's and the address's allowances of wrong passwords and new accounts;
 // its result, back on the serving thread, signs the account in (a new one made, an old hash made
 // again at today's cost) or counts a wrong password.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldSignIn.h"
 
 #include <algorithm>
 #include <thread>
@@ -23,16 +23,16 @@ namespace
 // Derivations at once, one a core: each takes its core for a tenth of a second or more.
 size_t PasswordThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-double NowWithFraction() { return World::NowMs() / 1000.0; }
+double NowWithFraction() { return NowMs() / 1000.0; }
 
 } // namespace
 
-void World::SetWake(std::function<void()> wake)
+void WorldSignIn::SetWake(std::function<void()> wake)
 {
     m_Passwords = std::make_unique<PasswordWorkers>(PasswordThreads(), std::move(wake));
 }
 
-void World::StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password)
+void WorldSignIn::StartPasswordSignIn(Session& session, PendingSignIn pending, const std::string& password)
 {
     const SignInLimitSettings& limits = m_Settings.signInLimits;
     pending.address = PeerAddress(session.Fd());
@@ -66,7 +66,7 @@ void World::StartPasswordSignIn(Session& session, PendingSignIn pending, const s
     m_Passwords->Submit(std::move(job));
 }
 
-void World::FinishSignIns()
+void WorldSignIn::FinishSignIns()
 {
     if (!m_Passwords || !m_Sessions.IsSet())
         return;
@@ -86,7 +86,7 @@ void World::FinishSignIns()
     }
 }
 
-void World::FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done)
+void WorldSignIn::FinishSignIn(Session& session, PendingSignIn& pending, const PasswordDone& done)
 {
     const std::string& name = pending.name;
     AccountRecord& account = pending.account;

@@ -1,10 +1,13 @@
 // Quest progress: the counters of places reached, counted pairs and monsters defeated, kept per
 // role while a quest counts them, moved by the events the battle side and the town report; a quest
 // whose conditions are all met becomes due to hand in, and an online client hears both.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldQuests.h"
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleQuests.h"
+#include "Tools/GameServer/RoleRewards.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -41,7 +44,7 @@ QuestCounterKey LifetimeCounterOf(int32_t type, int32_t target, int32_t subKey)
 
 bool IsLifetimeCounter(const QuestCounterKey& key) { return key.type >= kLifetimeOffset; }
 
-bool World::AchievementReached(const RoleRecord& role, const QuestCondition& c)
+bool WorldQuests::AchievementReached(const RoleRecord& role, const QuestCondition& c)
 {
     if (!IsCountedQuestKind(c.type))
         return ConditionMet(role, c, QuestState{});
@@ -49,7 +52,7 @@ bool World::AchievementReached(const RoleRecord& role, const QuestCondition& c)
     return c.type == QuestEvent::kMonstersDefeated ? count >= c.subKey : count > 0;
 }
 
-void World::FillQuestCounter(const QuestCounter& counter, SocketStruct100& out)
+void RoleQuests::FillQuestCounter(const QuestCounter& counter, SocketStruct100& out)
 {
     // A pair carries its sub-key in the first value and its count in the second.
     out.set_field1(counter.key.type);
@@ -59,7 +62,7 @@ void World::FillQuestCounter(const QuestCounter& counter, SocketStruct100& out)
     out.set_field4(static_cast<int32_t>(pair ? counter.count : 0));
 }
 
-bool World::TrackQuestCounters(int64_t roleId, const QuestRule& quest)
+bool WorldQuests::TrackQuestCounters(int64_t roleId, const QuestRule& quest)
 {
     for (const QuestCondition& c : quest.conditions)
         // A fresh hunt counts from nothing; a place once reached or a pair once counted stays.
@@ -69,7 +72,7 @@ bool World::TrackQuestCounters(int64_t roleId, const QuestRule& quest)
     return true;
 }
 
-bool World::ReleaseQuestCounters(int64_t roleId, const QuestRule& quest)
+bool WorldQuests::ReleaseQuestCounters(int64_t roleId, const QuestRule& quest)
 {
     std::set<QuestCounterKey> held;
     for (const auto& other : m_Store.Quests(roleId))
@@ -88,7 +91,7 @@ bool World::ReleaseQuestCounters(int64_t roleId, const QuestRule& quest)
     return true;
 }
 
-bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
+bool WorldQuests::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
 {
     if (!IsCountedQuestKind(event.kind) || event.amount <= 0)
     {
@@ -115,7 +118,7 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
         if (!transaction.Commit())
             return false;
         for (Session* to : online())
-            SendAchievementChanges(*to);
+            Use<RoleRewards>().SendAchievementChanges(*to);
         return true;
     }
     std::vector<int32_t> due;
@@ -145,7 +148,7 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
     }
     for (Session* to : online())
     {
-        SendAchievementChanges(*to);
+        Use<RoleRewards>().SendAchievementChanges(*to);
         SocketStruct197 counters;
         FillQuestCounter(now, *counters.add_field1());
         m_Replies.Send(*to, 10705, counters);
@@ -161,6 +164,23 @@ bool World::RecordQuestProgress(int64_t roleId, const QuestEvent& event)
         m_Replies.Send(*to, 10706, states);
     }
     return true;
+}
+
+bool WorldQuests::ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state)
+{
+    switch (c.type)
+    {
+    case -1: return true;
+    // The turn-in is the talk with the quest's giver.
+    case 10: return true;
+    case 1000: return role.level >= c.target;
+    case 4000: return Use<RoleBag>().HeldCount(role.id, c.target) >= c.subKey;
+    case 5000: return NowSeconds() - state.progress > c.target;
+    case QuestEvent::kPlaceReached:
+    case QuestEvent::kPair: return m_Store.QuestCount(role.id, QuestCounterOf(c.type, c.target, c.subKey)) > 0;
+    case QuestEvent::kMonstersDefeated: return m_Store.QuestCount(role.id, QuestCounterOf(c.type, c.target, c.subKey)) >= c.subKey;
+    default: return false;  // the kinds of progress no event of this server counts
+    }
 }
 
 } // namespace gameserver

@@ -1,9 +1,12 @@
 #include "Tools/GameServer/WorldQuests.h"
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownEvents.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -30,8 +33,9 @@ constexpr int32_t kQualityTold = 1;
 
 } // namespace
 
-WorldQuests::WorldQuests(World& world) : WorldFamily(world)
+WorldQuests::WorldQuests(WorldContext& context) : WorldFamily(context)
 {
+    Offer<RoleQuests>(*this);
     Answer(10702, nullptr, Needs::kRole, &WorldQuests::OnQuestList);
     Answer(10704, "SocketStruct091", Needs::kRole, [this](Request& r) { OnAcceptQuest(r, false); });
     Answer(10705, "SocketStruct091", Needs::kRole, [this](Request& r) { OnSubmitQuest(r, false, false); });
@@ -53,7 +57,7 @@ void WorldQuests::OnListedQuestChoice(Request& r)
         return;
     std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
     auto taken = quests.find(quest->id);
-    bool open = taken == quests.end() || (taken->second.state == kSubmitted && taken->second.progress < World::Today());
+    bool open = taken == quests.end() || (taken->second.state == kSubmitted && taken->second.progress < Today());
     if (open)
         OnAcceptQuest(r, true);
     else
@@ -69,10 +73,10 @@ void WorldQuests::OnListedQuests(Request& r)
         {
             StructItemCount* entry = listed.add_field1();
             entry->set_field1(id);
-            entry->set_field2(World::ListedQuestState(quests, id));
+            entry->set_field2(RoleQuests::ListedQuestState(quests, id));
         }
     // The day's count comes first, so that the page the list refreshes reads it.
-    m_World.SendListedDayCount(r.session, quests);
+    Use<RoleQuests>().SendListedDayCount(r.session, quests);
     Send(r.session, 10704, listed);
     // Each listed quest's quality, as a refresh's answer, for the talk view's stars.
     for (const StructItemCount& entry : listed.field1())
@@ -85,17 +89,17 @@ void WorldQuests::OnListedQuests(Request& r)
     }
 }
 
-int32_t World::ListedQuestState(const std::map<int32_t, QuestState>& quests, int32_t id)
+int32_t RoleQuests::ListedQuestState(const std::map<int32_t, QuestState>& quests, int32_t id)
 {
     auto found = quests.find(id);
     if (found == quests.end())
         return kAcceptable;
     if (found->second.state == kInProgress || found->second.state == kDue)
         return found->second.state;
-    return found->second.state == kSubmitted && found->second.progress >= World::Today() ? kSubmitted : kAcceptable;
+    return found->second.state == kSubmitted && found->second.progress >= Today() ? kSubmitted : kAcceptable;
 }
 
-void World::SendListedDayCount(Session& to, const std::map<int32_t, QuestState>& quests)
+void WorldQuests::SendListedDayCount(Session& to, const std::map<int32_t, QuestState>& quests)
 {
     bool allHandedIn = true;
     for (int32_t id : m_Tables.QuestIds())
@@ -115,7 +119,7 @@ void WorldQuests::SendQuestState(Session& to, int32_t quest, int32_t state)
     Send(to, 10706, update);
 }
 
-bool World::PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, QuestState>& quests) const
+bool WorldQuests::PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, QuestState>& quests) const
 {
     if (quest.prerequisite <= 0)
         return true;
@@ -123,7 +127,7 @@ bool World::PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, Que
     return done != quests.end() && done->second.state == kSubmitted;
 }
 
-std::set<int32_t> World::OfferedQuests(const RoleRecord& role, const std::map<int32_t, QuestState>& quests)
+std::set<int32_t> WorldQuests::OfferedQuests(const RoleRecord& role, const std::map<int32_t, QuestState>& quests)
 {
     std::set<int32_t> offered;
     for (int32_t id : m_Tables.QuestIds())
@@ -140,7 +144,7 @@ std::set<int32_t> World::OfferedQuests(const RoleRecord& role, const std::map<in
     return offered;
 }
 
-void World::FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPtrField<StructItemCount>& out)
+void WorldQuests::FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPtrField<StructItemCount>& out)
 {
     std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
     for (const auto& quest : quests)
@@ -160,10 +164,10 @@ void World::FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPt
 void WorldQuests::OnQuestList(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     SocketStruct255 states;
-    m_World.FillQuestStates(role, *states.mutable_field1());
+    Use<RoleQuests>().FillQuestStates(role, *states.mutable_field1());
     Send(r.session, 10706, states);
 }
 
@@ -178,10 +182,10 @@ const QuestRule* WorldQuests::RequestedQuest(Request& r, RoleRecord& role)
         Refuse(r.session, kCodeNotAvailable, "no quest " + std::to_string(id));
         return nullptr;
     }
-    return m_World.LoadPlayingRole(r, role) ? quest : nullptr;
+    return LoadPlayingRole(r, role) ? quest : nullptr;
 }
 
-bool World::GiveFirstQuests(const RoleRecord& role)
+bool WorldQuests::GiveFirstQuests(const RoleRecord& role)
 {
     for (int32_t id : m_Tables.QuestIds())
     {
@@ -222,19 +226,19 @@ void WorldQuests::OnAcceptQuest(Request& r, bool listed)
     Transaction transaction(m_Db);
     std::map<int32_t, QuestState> quests = m_Store.Quests(role.id);
     auto taken = quests.find(id);
-    bool again = listed && taken != quests.end() && taken->second.state == kSubmitted && taken->second.progress < World::Today();
+    bool again = listed && taken != quests.end() && taken->second.state == kSubmitted && taken->second.progress < Today();
     if (taken != quests.end() && !again)
     {
         Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " was accepted already");
         return;
     }
-    if (!m_World.PrerequisiteDone(*quest, quests))
+    if (!Use<RoleQuests>().PrerequisiteDone(*quest, quests))
     {
         Refuse(r.session, kCodeNotAvailable, "the quest " + std::to_string(id) + " waits for " + std::to_string(quest->prerequisite));
         return;
     }
     for (const QuestCondition& requirement : quest->requirements)
-        if (!m_World.ConditionMet(role, requirement, QuestState{}))
+        if (!Use<RoleQuests>().ConditionMet(role, requirement, QuestState{}))
         {
             Refuse(r.session, requirement.type == 1000 ? kCodeLevelTooLow
                               : requirement.type == kItemCondition ? kCodeMaterialsMissing
@@ -242,13 +246,13 @@ void WorldQuests::OnAcceptQuest(Request& r, bool listed)
                    "the role does not meet the requirements of the quest " + std::to_string(id));
             return;
         }
-    QuestState state{kInProgress, World::NowSeconds()};
-    if (!m_Store.SetQuest(role.id, id, state) || !m_World.TrackQuestCounters(role.id, *quest))
+    QuestState state{kInProgress, NowSeconds()};
+    if (!m_Store.SetQuest(role.id, id, state) || !Use<RoleQuests>().TrackQuestCounters(role.id, *quest))
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
     // A quest whose conditions hold already (a talk with the giver, items in the bag) is due at once.
     bool met = true;
     for (const QuestCondition& condition : quest->conditions)
-        met = met && m_World.ConditionMet(role, condition, state);
+        met = met && Use<RoleQuests>().ConditionMet(role, condition, state);
     if (met)
         state.state = kDue;
     if ((met && !m_Store.SetQuest(role.id, id, state)) || !transaction.Commit())
@@ -274,7 +278,7 @@ void WorldQuests::OnSubmitQuest(Request& r, bool listed, bool rewardList)
         return;
     }
     for (const QuestCondition& condition : quest->conditions)
-        if (!m_World.ConditionMet(role, condition, found->second))
+        if (!Use<RoleQuests>().ConditionMet(role, condition, found->second))
         {
             Refuse(r.session, condition.type == kItemCondition ? kCodeMaterialsMissing : kCodeNotAvailable,
                    "the conditions of the quest " + std::to_string(id) + " are not met");
@@ -283,36 +287,36 @@ void WorldQuests::OnSubmitQuest(Request& r, bool listed, bool rewardList)
     RoleRecord before = role;
     std::vector<ItemChange> changes;
     for (const QuestCondition& condition : quest->conditions)
-        if (condition.type == kItemCondition && !m_World.TakeItems(role.id, condition.target, condition.subKey, changes))
+        if (condition.type == kItemCondition && !Use<RoleBag>().TakeItems(role.id, condition.target, condition.subKey, changes))
             return Refuse(r.session, kCodeMaterialsMissing, "the items of the quest cannot be taken");
-    if (!m_World.ApplyRewards(role, quest->rewards, changes))
+    if (!Use<RoleBag>().ApplyRewards(role, quest->rewards, changes))
     {
         Refuse(r.session, kCodeBagFull, "the rewards of the quest " + std::to_string(id) + " do not fit in the bag");
         return;
     }
     // A submitted quest keeps the day it was handed in.
-    if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, World::Today()}) || !m_World.ReleaseQuestCounters(role.id, *quest) ||
+    if (!m_Store.SetQuest(role.id, id, QuestState{kSubmitted, Today()}) || !Use<RoleQuests>().ReleaseQuestCounters(role.id, *quest) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     if (listed)
-        m_World.SendListedDayCount(r.session, m_Store.Quests(role.id));
+        Use<RoleQuests>().SendListedDayCount(r.session, m_Store.Quests(role.id));
     Send(r.session, listed ? 10703 : 10702, NumberMessage(id));
     // A claim of the talk view is answered with the rewards it gave as well.
     if (rewardList)
     {
         StructRewardList rewards;
         for (const Reward& reward : quest->rewards)
-            World::FillReward(reward, *rewards.add_field1());
+            TownEvents::FillReward(reward, *rewards.add_field1());
         Send(r.session, 10710, rewards);
     }
     // The hand-in (and a level it gave) may open the next quests: they are offered with it.
-    std::set<int32_t> offeredBefore = m_World.OfferedQuests(before, quests);
+    std::set<int32_t> offeredBefore = Use<RoleQuests>().OfferedQuests(before, quests);
     SocketStruct255 update;
     StructItemCount* handedIn = update.add_field1();
     handedIn->set_field1(id);
     handedIn->set_field2(kSubmitted);
-    for (int32_t offered : m_World.OfferedQuests(role, m_Store.Quests(role.id)))
+    for (int32_t offered : Use<RoleQuests>().OfferedQuests(role, m_Store.Quests(role.id)))
         if (!offeredBefore.count(offered))
         {
             StructItemCount* entry = update.add_field1();
@@ -334,7 +338,7 @@ void WorldQuests::OnDropListedQuest(Request& r)
     if (quest->kind != kListedKind || taken == quests.end() || (taken->second.state != kInProgress && taken->second.state != kDue))
         return Refuse(r.session, kCodeNotAvailable, "the listed quest " + std::to_string(id) + " is not in progress");
     Transaction transaction(m_Db);
-    if (!m_Store.DropQuest(role.id, id) || !m_World.ReleaseQuestCounters(role.id, *quest) || !transaction.Commit())
+    if (!m_Store.DropQuest(role.id, id) || !Use<RoleQuests>().ReleaseQuestCounters(role.id, *quest) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the quest cannot be stored");
     Send(r.session, 10709, NumberMessage(id));
     SendQuestState(r.session, id, 0);

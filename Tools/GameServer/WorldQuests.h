@@ -5,15 +5,27 @@
 // quest table once. The listed quests (kind 3) have their own list and answers, and may be taken
 // again the next day.
 
+#include "Tools/GameServer/RoleQuests.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldQuests : public WorldFamily
+class WorldQuests : public WorldFamily, public RoleQuests
 {
 public:
-    explicit WorldQuests(World& world);
+    explicit WorldQuests(WorldContext& context);
+
+    bool PrerequisiteDone(const QuestRule& quest, const std::map<int32_t, QuestState>& quests) const override;
+    std::set<int32_t> OfferedQuests(const RoleRecord& role, const std::map<int32_t, QuestState>& quests) override;
+    void FillQuestStates(const RoleRecord& role, google::protobuf::RepeatedPtrField<socket_struct::StructItemCount>& out) override;
+    void SendListedDayCount(Session& to, const std::map<int32_t, QuestState>& quests) override;
+    bool GiveFirstQuests(const RoleRecord& role) override;
+    bool ConditionMet(const RoleRecord& role, const QuestCondition& c, const QuestState& state) override;
+    bool RecordQuestProgress(int64_t roleId, const QuestEvent& event) override;
+    bool AchievementReached(const RoleRecord& role, const QuestCondition& c) override;
+    bool TrackQuestCounters(int64_t roleId, const QuestRule& quest) override;
+    bool ReleaseQuestCounters(int64_t roleId, const QuestRule& quest) override;
 
 private:
     void OnQuestList(Request& r);

@@ -48,7 +48,7 @@ std::string EntryLine(int32_t place, const RoleRecord& role)
 
 } // namespace
 
-WorldRankings::WorldRankings(World& world) : WorldFamily(world)
+WorldRankings::WorldRankings(WorldContext& context) : WorldFamily(context)
 {
     // The board request travels under 12401 with the ranking type.
     Answer(12401, "SocketStruct091", Needs::kRole, &WorldRankings::OnRankingBoard);
@@ -67,9 +67,9 @@ void WorldRankings::SendBoards(Request& r, int32_t type)
     if (type != kPlayerRankings)
         return Refuse(r.session, kCodeNotAvailable, "no kept rankings of type " + std::to_string(type));
     RoleRecord self;
-    if (!m_World.LoadPlayingRole(r, self))
+    if (!LoadPlayingRole(r, self))
         return;
-    std::string text = std::to_string(type) + "\t" + DateKey(World::NowSeconds()) + "\n";
+    std::string text = std::to_string(type) + "\t" + DateKey(NowSeconds()) + "\n";
     for (const auto& entry : m_Tables.Rankings())
     {
         const RankingRule* rule = &entry.second;

@@ -13,7 +13,7 @@ namespace gameserver
 class WorldRankings : public WorldFamily
 {
 public:
-    explicit WorldRankings(World& world);
+    explicit WorldRankings(WorldContext& context);
 
 private:
     void OnRankingBoard(Request& r);

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
 #include "Tools/GameServer/TableLookup.h"
 #include "socket_struct.pb.h"
 
@@ -51,8 +54,10 @@ const RefineSlot* FindSlot(const std::vector<RefineSlot>& slots, int32_t number)
 
 } // namespace
 
-WorldRefine::WorldRefine(World& world) : WorldFamily(world)
+WorldRefine::WorldRefine(WorldContext& context, std::mt19937& draws)
+    : WorldFamily(context), m_Draws(draws)
 {
+    Offer<RoleRefine>(*this);
     Answer(10901, "SocketStruct049", Needs::kRole, &WorldRefine::OnSetRefineStone);
     Answer(10902, "SocketStruct050", Needs::kRole, &WorldRefine::OnTakeRefineStone);
     Answer(10903, "SocketStruct052", Needs::kRole, &WorldRefine::OnReroll);
@@ -60,29 +65,29 @@ WorldRefine::WorldRefine(World& world) : WorldFamily(world)
     Answer(10905, "SocketStruct053", Needs::kRole, &WorldRefine::OnKeepReroll);
 }
 
-int32_t World::OpenRefineSlots(int32_t level) { return std::min(kRefineSlots, 1 + std::max(0, level) / 10); }
+int32_t RoleRefine::OpenRefineSlots(int32_t level) { return std::min(kRefineSlots, 1 + std::max(0, level) / 10); }
 
-int32_t World::RefineMaterialHeld(int64_t role)
+int32_t WorldRefine::RefineMaterialHeld(int64_t role)
 {
     int32_t held = 0;
     for (const ItemRecord& item : m_Store.Items(role))
-        if (item.item == kRefineMaterial && InHomeBag(item))
+        if (item.item == kRefineMaterial && Use<RoleBag>().InHomeBag(item))
             held += item.count;
     return held;
 }
 
-void World::SendRefineStock(Session& to)
+void WorldRefine::SendRefineStock(Session& to)
 {
     m_Replies.Send(to, 10901, NumberMessage(RefineMaterialHeld(to.roleId)));
     SendOpenRefineSlots(to, to.roleLevel);
 }
 
-void World::SendOpenRefineSlots(Session& to, int32_t level)
+void WorldRefine::SendOpenRefineSlots(Session& to, int32_t level)
 {
     m_Replies.Send(to, 10902, NumberMessage(OpenRefineSlots(level)));
 }
 
-void World::FillRefineSlots(int64_t item, SocketStruct094& entry)
+void WorldRefine::FillRefineSlots(int64_t item, SocketStruct094& entry)
 {
     for (const RefineSlot& slot : m_Store.RefineSlots(item))
     {
@@ -102,7 +107,7 @@ void World::FillRefineSlots(int64_t item, SocketStruct094& entry)
 void WorldRefine::SendRefineSlot(Session& to, int32_t id, const ItemRecord& equipment)
 {
     SocketStruct185 record;
-    m_World.FillItem(equipment, record);
+    Use<SignIns>().FillItem(equipment, record);
     Send(to, id, record);
 }
 
@@ -142,14 +147,14 @@ void WorldRefine::OnSetRefineStone(Request& r)
     ItemRecord equipment, stone;
     const ItemRule* equipmentRule = m_Store.FindItem(role, body.field1(), equipment) ? m_Tables.Item(equipment.item) : nullptr;
     const ItemRule* stoneRule = m_Store.FindItem(role, body.field3(), stone) ? m_Tables.Item(stone.item) : nullptr;
-    if (!equipmentRule || equipmentRule->equipSlot < 0 || !stoneRule || stoneRule->type != kStoneType || !m_World.InHomeBag(stone))
+    if (!equipmentRule || equipmentRule->equipSlot < 0 || !stoneRule || stoneRule->type != kStoneType || !Use<RoleBag>().InHomeBag(stone))
     {
         Refuse(r.session, kCodeItemNotOwned, "no worn item " + std::to_string(body.field1()) + " and refine stone " +
                                                  std::to_string(body.field3()) + " of the role");
         return;
     }
     std::vector<RefineSlot> slots = m_Store.RefineSlots(equipment.id);
-    int32_t open = World::OpenRefineSlots(r.session.roleLevel);
+    int32_t open = RoleRefine::OpenRefineSlots(r.session.roleLevel);
     int32_t number = body.field2();
     if (number == -1)
         for (int32_t n = 0; n < open && number == -1; ++n)
@@ -183,9 +188,9 @@ void WorldRefine::OnSetRefineStone(Request& r)
         return;
     }
     std::vector<ItemChange> changes;
-    if (!m_World.TakeItems(role, stone.item, 1, changes) || !m_Store.SaveRefineSlot(equipment.id, slot) || !transaction.Commit())
+    if (!Use<RoleBag>().TakeItems(role, stone.item, 1, changes) || !m_Store.SaveRefineSlot(equipment.id, slot) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the refine stone cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     SendRefineSlot(r.session, 10906, equipment);
 }
 
@@ -198,14 +203,14 @@ void WorldRefine::OnTakeRefineStone(Request& r)
     if (!FindRefined(r, body.field1(), body.field2(), equipment, slot))
         return;
     std::vector<ItemChange> changes;
-    if (!m_World.GiveItems(r.session.roleId, slot.stone, 1, changes))
+    if (!Use<RoleBag>().GiveItems(r.session.roleId, slot.stone, 1, changes))
     {
         Refuse(r.session, kCodeBagFull, "the refine stone does not fit in the bag");
         return;
     }
     if (!m_Store.ClearRefineSlot(equipment.id, slot.slot) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the refine slot cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     SocketStruct051 taken;
     taken.set_field1(equipment.id);
     taken.set_field2(slot.slot);
@@ -243,7 +248,7 @@ void WorldRefine::OnReroll(Request& r)
 {
     const auto& body = static_cast<const SocketStruct052&>(*r.body);
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     ItemRecord equipment;
@@ -257,14 +262,14 @@ void WorldRefine::OnReroll(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the stone in slot " + std::to_string(slot.slot) + " has no line to reroll");
         return;
     }
-    int64_t today = World::Today();
+    int64_t today = Today();
     int32_t rerolls = m_Store.Rerolls(role.id, today);
     RoleRecord before = role;
     std::vector<ItemChange> changes;
     if (rerolls >= kFreeRerolls)
     {
         const RerollPrice& price = kRerollPrices[locked];
-        bool material = m_World.RefineMaterialHeld(role.id) >= price.material;
+        bool material = Use<RoleRefine>().RefineMaterialHeld(role.id) >= price.material;
         if (role.gold < price.gold || (!material && role.diamonds < price.diamonds))
         {
             // The refusal names what is short: the gold, else the diamonds paid when the material is not at hand.
@@ -277,7 +282,7 @@ void WorldRefine::OnReroll(Request& r)
         role.gold -= price.gold;
         if (!material)
             role.diamonds -= price.diamonds;
-        else if (!m_World.TakeItems(role.id, kRefineMaterial, price.material, changes))
+        else if (!Use<RoleBag>().TakeItems(role.id, kRefineMaterial, price.material, changes))
             return Refuse(r.session, kCodeNotAvailable, "the refine material cannot be used up");
     }
     for (RefineLine& line : slot.lines)
@@ -286,10 +291,10 @@ void WorldRefine::OnReroll(Request& r)
     if (!m_Store.SaveRefineSlot(equipment.id, slot) || !m_Store.SetRerolls(role.id, today, rerolls + 1) ||
         !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the reroll cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     if (!changes.empty())
     {
-        Send(r.session, 10901, NumberMessage(m_World.RefineMaterialHeld(role.id)));
+        Send(r.session, 10901, NumberMessage(Use<RoleRefine>().RefineMaterialHeld(role.id)));
     }
     SocketStruct107 counter;
     counter.set_field1(kRerollCounter);

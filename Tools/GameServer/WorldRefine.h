@@ -7,15 +7,21 @@
 // a day are free; after them a reroll costs refine material and gold, or diamonds and gold when the
 // bag holds too little material, more for every locked line.
 
+#include "Tools/GameServer/RoleRefine.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldRefine : public WorldFamily
+class WorldRefine : public WorldFamily, public RoleRefine
 {
 public:
-    explicit WorldRefine(World& world);
+    WorldRefine(WorldContext& context, std::mt19937& draws);
+
+    int32_t RefineMaterialHeld(int64_t role) override;
+    void SendRefineStock(Session& to) override;
+    void SendOpenRefineSlots(Session& to, int32_t level) override;
+    void FillRefineSlots(int64_t item, socket_struct::SocketStruct094& entry) override;
 
 private:
     void OnSetRefineStone(Request& r);
@@ -30,6 +36,8 @@ private:
 
     // The role's item and its refine slot of the number; refused when either is missing.
     bool FindRefined(Request& r, int64_t uid, int32_t number, ItemRecord& equipment, RefineSlot& slot);
+
+    std::mt19937& m_Draws;  // the reward draws
 };
 
 } // namespace gameserver

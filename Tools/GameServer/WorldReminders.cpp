@@ -1,7 +1,7 @@
 // The reminders the client leaves with the device for while the game is not running (10125): the
 // moment the role's energy is full again, as a delay of hours and minutes, told with the energy
 // whenever it changes; withdrawn (no days) while the energy is full.
-#include "Tools/GameServer/World.h"
+#include "Tools/GameServer/WorldEnergy.h"
 
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
@@ -20,7 +20,7 @@ constexpr int32_t kWithdrawn = 0;
 
 } // namespace
 
-void World::SendReminders(Session& to, const EnergyRecord& energy, int64_t cap, int64_t now)
+void WorldEnergy::SendReminders(Session& to, const EnergyRecord& energy, int64_t cap, int64_t now)
 {
     SocketStruct208 reminders;
     SocketStruct175* full = reminders.add_field1();

@@ -4,6 +4,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -46,14 +47,16 @@ int64_t TierPrice(int64_t n)
 
 } // namespace
 
-WorldResourcePurchase::WorldResourcePurchase(World& world) : WorldFamily(world)
+WorldResourcePurchase::WorldResourcePurchase(WorldContext& context, std::mt19937& draws)
+    : WorldFamily(context), m_Draws(draws)
 {
+    Offer<ResourcePurchases>(*this);
     Answer(kGoldPurchaseId, "SocketStruct091", Needs::kRole, [this](Request& r) { OnResourcePurchase(r, kGoldPurchase); });
     Answer(kDiamondPurchaseId, "SocketStruct091", Needs::kRole, [this](Request& r) { OnResourcePurchase(r, kDiamondPurchase); });
 }
 
 // The day's limit and the purchases of both kinds; this server grants no free purchases.
-void World::FillPurchaseCounts(int64_t role, S2CStructStatusValues& out)
+void WorldResourcePurchase::FillPurchaseCounts(int64_t role, S2CStructStatusValues& out)
 {
     int64_t today = Today();
     out.set_field1(kPurchasesADay);
@@ -63,7 +66,7 @@ void World::FillPurchaseCounts(int64_t role, S2CStructStatusValues& out)
     out.set_field7(0);
 }
 
-void World::SendPurchaseCounts(Session& to)
+void WorldResourcePurchase::SendPurchaseCounts(Session& to)
 {
     S2CStructStatusValues counts;
     FillPurchaseCounts(to.roleId, counts);
@@ -74,9 +77,9 @@ void WorldResourcePurchase::OnResourcePurchase(Request& r, int32_t kind)
 {
     int32_t count = static_cast<const SocketStruct091&>(*r.body).field1();
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
-    int64_t bought = m_Store.Claims(role.id, kResourcePurchaseClaim, kind, World::Today());
+    int64_t bought = m_Store.Claims(role.id, kResourcePurchaseClaim, kind, Today());
     if (count < 1 || bought + count > kPurchasesADay)
         return Refuse(r.session, kCodeDailyLimit, "the role " + std::to_string(role.id) + " has " + std::to_string(kPurchasesADay - bought) +
                                                       " purchases of kind " + std::to_string(kind) + " left today, not " + std::to_string(count));
@@ -102,19 +105,19 @@ void WorldResourcePurchase::OnResourcePurchase(Request& r, int32_t kind)
         result->set_field1(static_cast<int32_t>(amount * multiplier));
         result->set_field2(multiplier);
         balance += amount * multiplier;
-        if (!m_Store.AddClaim(role.id, kResourcePurchaseClaim, kind, World::Today()))
+        if (!m_Store.AddClaim(role.id, kResourcePurchaseClaim, kind, Today()))
             return Refuse(r.session, kCodeNotAvailable, "the purchase cannot be stored");
     }
     if (!m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the purchase cannot be stored");
-    m_World.FillPurchaseCounts(role.id, answer);
+    Use<ResourcePurchases>().FillPurchaseCounts(role.id, answer);
     // The count bought, in the field the client reads for the request's kind.
     if (kind == kGoldPurchase)
         answer.set_field4(count);
     else
         answer.set_field8(count);
     Send(r.session, kind == kGoldPurchase ? kGoldPurchaseId : kDiamondPurchaseId, answer);
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
 }
 
 } // namespace gameserver

@@ -5,20 +5,26 @@
 // now and then doubled or tripled by the server's draw. The answer (the request's own id) tells the
 // day's counts and one result per purchase; the entering role hears the counts alone.
 
+#include "Tools/GameServer/ResourcePurchases.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldResourcePurchase : public WorldFamily
+class WorldResourcePurchase : public WorldFamily, public ResourcePurchases
 {
 public:
-    explicit WorldResourcePurchase(World& world);
+    WorldResourcePurchase(WorldContext& context, std::mt19937& draws);
+
+    void FillPurchaseCounts(int64_t role, socket_struct::S2CStructStatusValues& out) override;
+    void SendPurchaseCounts(Session& to) override;
 
 private:
     // The resource purchases of the day: the kind's purchases bought,
     // and the day's counts told at entry.
     void OnResourcePurchase(Request& r, int32_t kind);
+
+    std::mt19937& m_Draws;  // the reward draws
 };
 
 } // namespace gameserver

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "Runtime/Utilities/Log.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleQuests.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownEvents.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -41,12 +45,12 @@ std::vector<Reward> ForClass(const std::vector<Reward>& rewards, int32_t roleCla
 
 } // namespace
 
-bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& rewards, int32_t kind, int32_t key, int64_t day,
+bool WorldRewards::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& rewards, int32_t kind, int32_t key, int64_t day,
                        Transaction& transaction)
 {
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!ApplyRewards(role, rewards, changes))
+    if (!Use<RoleBag>().ApplyRewards(role, rewards, changes))
     {
         m_Replies.Refuse(r.session, kCodeBagFull,
                          "the rewards of claim " + std::to_string(kind) + "/" + std::to_string(key) + " do not fit in the bag");
@@ -57,12 +61,13 @@ bool World::GrantClaim(Request& r, RoleRecord& role, const std::vector<Reward>& 
         m_Replies.Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
         return false;
     }
-    SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     return true;
 }
 
-WorldRewards::WorldRewards(World& world) : WorldFamily(world)
+WorldRewards::WorldRewards(WorldContext& context) : WorldFamily(context)
 {
+    Offer<RoleRewards>(*this);
     Answer(11005, "SocketStruct091", Needs::kRole, &WorldRewards::OnLevelReward);
     Answer(21108, "SocketStruct091", Needs::kRole, &WorldRewards::OnAchievementClaim);
     // The timed reward panel: opened and closed (its progress and the wait for the next), claim all
@@ -82,10 +87,10 @@ void WorldRewards::OnAchievementClaim(Request& r)
         Refuse(r.session, kCodeNotAvailable, "no achievement " + std::to_string(id));
         return;
     }
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
-    if (!m_World.AchievementReached(role, rule->condition))
+    if (!Use<RoleQuests>().AchievementReached(role, rule->condition))
     {
         Refuse(r.session, kCodeNotAvailable, "the achievement " + std::to_string(id) + " is not reached");
         return;
@@ -95,7 +100,7 @@ void WorldRewards::OnAchievementClaim(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the achievement " + std::to_string(id) + " was claimed already");
         return;
     }
-    if (!m_World.GrantClaim(r, role, {rule->reward}, kAchievementClaim, id, 0, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, {rule->reward}, kAchievementClaim, id, 0, transaction))
         return;
     S2CStructAchieveInfo done;
     done.set_field1(id);
@@ -108,14 +113,14 @@ void WorldRewards::OnAchievementClaim(Request& r)
     told.progress = static_cast<int32_t>(rule->condition.count);
     r.session.achievementsTold[id] = told;
     StructRewardList rewards;
-    World::FillReward(rule->reward, *rewards.add_field1());
+    TownEvents::FillReward(rule->reward, *rewards.add_field1());
     Send(r.session, 20202, rewards);
     SocketStruct084 points;
-    points.set_field1(m_World.AchievementPoints(role.id));
+    points.set_field1(Use<RoleRewards>().AchievementPoints(role.id));
     Send(r.session, 10239, points);
 }
 
-int32_t World::AchievementPoints(int64_t roleId)
+int32_t WorldRewards::AchievementPoints(int64_t roleId)
 {
     int32_t points = 0;
     for (const auto& entry : m_Tables.Achievements())
@@ -124,25 +129,25 @@ int32_t World::AchievementPoints(int64_t roleId)
     return points;
 }
 
-int32_t World::AchievementProgress(const RoleRecord& role, const QuestCondition& c)
+int32_t WorldRewards::AchievementProgress(const RoleRecord& role, const QuestCondition& c)
 {
     int64_t progress = c.count;
-    if (!AchievementReached(role, c))
+    if (!Use<RoleQuests>().AchievementReached(role, c))
         progress = c.type == 1000 ? role.level
-                   : c.type == 4000 ? HeldCount(role.id, c.target)
+                   : c.type == 4000 ? Use<RoleBag>().HeldCount(role.id, c.target)
                    : IsCountedQuestKind(c.type) ? m_Store.QuestCount(role.id, LifetimeCounterOf(c.type, c.target, c.subKey))
                                                 : 0;
     return static_cast<int32_t>(std::min<int64_t>(progress, c.count));
 }
 
-void World::SendAchievementStates(Session& to)
+void WorldRewards::SendAchievementStates(Session& to)
 {
     to.achievementsTold.clear();
     to.achievementsListed = true;
     SendAchievementChanges(to);
 }
 
-void World::SendAchievementChanges(Session& to)
+void WorldRewards::SendAchievementChanges(Session& to)
 {
     RoleRecord role;
     if (!to.achievementsListed || !to.Playing())
@@ -152,7 +157,7 @@ void World::SendAchievementChanges(Session& to)
     for (const auto& entry : m_Tables.Achievements())
     {
         Session::AchievementTold now;
-        now.reached = AchievementReached(role, entry.second.condition);
+        now.reached = Use<RoleQuests>().AchievementReached(role, entry.second.condition);
         now.claimed = m_Store.Claims(role.id, kAchievementClaim, entry.first, 0) > 0;
         now.progress = AchievementProgress(role, entry.second.condition);
         auto told = to.achievementsTold.find(entry.first);
@@ -169,7 +174,7 @@ void World::SendAchievementChanges(Session& to)
     }
 }
 
-void World::CountOnlineTime(Session& session)
+void WorldRewards::CountOnlineTime(Session& session)
 {
     if (!session.Playing())
         return;
@@ -180,13 +185,13 @@ void World::CountOnlineTime(Session& session)
     session.enteredAt = now;
 }
 
-int64_t World::OnlineSecondsToday(const Session& session, int64_t now)
+int64_t WorldRewards::OnlineSecondsToday(const Session& session, int64_t now)
 {
     int64_t since = std::max(session.enteredAt, DayOf(now) * kDaySeconds);
     return m_Store.OnlineSeconds(session.roleId, DayOf(now)) + std::max<int64_t>(0, now - since);
 }
 
-std::vector<const TimedRewardRule*> World::TimedRewardsDue(const Session& session, int64_t now)
+std::vector<const TimedRewardRule*> WorldRewards::TimedRewardsDue(const Session& session, int64_t now)
 {
     std::vector<const TimedRewardRule*> due;
     int64_t minutes = OnlineSecondsToday(session, now) / 60;
@@ -198,7 +203,7 @@ std::vector<const TimedRewardRule*> World::TimedRewardsDue(const Session& sessio
 
 void WorldRewards::SendTimedRewardCountdown(Session& to, int64_t now)
 {
-    int64_t online = m_World.OnlineSecondsToday(to, now);
+    int64_t online = Use<RoleRewards>().OnlineSecondsToday(to, now);
     int64_t wait = 0;
     for (const TimedRewardRule& rule : m_Tables.TimedRewards())
         if (rule.minutes * 60 > online && m_Store.Claims(to.roleId, kTimedRewardClaim, rule.id, DayOf(now)) == 0)
@@ -211,7 +216,7 @@ void WorldRewards::SendTimedRewardCountdown(Session& to, int64_t now)
 
 void WorldRewards::OnTimedRewardCountdown(Request& r)
 {
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     SendTimedRewardProgress(r.session, now);
     SendTimedRewardCountdown(r.session, now);
 }
@@ -229,7 +234,7 @@ void WorldRewards::SendTimedRewardProgress(Session& to, int64_t now)
         claimed.push_back(m_Store.Claims(to.roleId, kTimedRewardClaim, rule.id, DayOf(now)) > 0);
     size_t first = static_cast<size_t>(std::find(claimed.begin(), claimed.end(), false) - claimed.begin());
     size_t start = std::min(first, rules.size() - kTimedMilestones);
-    int64_t minutes = std::min<int64_t>(m_World.OnlineSecondsToday(to, now) / 60, rules[start + kTimedMilestones - 1].minutes);
+    int64_t minutes = std::min<int64_t>(Use<RoleRewards>().OnlineSecondsToday(to, now) / 60, rules[start + kTimedMilestones - 1].minutes);
     std::string text = std::to_string(minutes) + ";";
     for (size_t k = start; k < start + kTimedMilestones; ++k)
         text += (k > start ? "," : "") + std::to_string(rules[k].minutes) + ":" + (claimed[k] ? "1" : "0");
@@ -241,11 +246,11 @@ void WorldRewards::SendTimedRewardProgress(Session& to, int64_t now)
 void WorldRewards::OnTimedRewardsClaim(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     Transaction transaction(m_Db);
-    std::vector<const TimedRewardRule*> due = m_World.TimedRewardsDue(r.session, now);
+    std::vector<const TimedRewardRule*> due = Use<RoleRewards>().TimedRewardsDue(r.session, now);
     if (due.empty())
     {
         Refuse(r.session, kCodeNotAvailable, "no timed reward is due");
@@ -262,14 +267,14 @@ void WorldRewards::OnTimedRewardsClaim(Request& r)
             return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
     }
     std::vector<ItemChange> changes;
-    if (!m_World.ApplyRewards(role, rewards, changes))
+    if (!Use<RoleBag>().ApplyRewards(role, rewards, changes))
     {
         Refuse(r.session, kCodeBagFull, "the timed rewards do not fit in the bag");
         return;
     }
     if (!m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the claim cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 11804, NumberMessage(static_cast<int32_t>(due.size())));
     Send(r.session, 11803, claimed);
     SendTimedRewardProgress(r.session, now);
@@ -281,7 +286,7 @@ void WorldRewards::OnLevelReward(Request& r)
     int32_t level = static_cast<const SocketStruct091&>(*r.body).field1();
     const LevelRewardRule* rule = m_Tables.LevelReward(level);
     RoleRecord role;
-    if (!rule || !m_World.LoadPlayingRole(r, role))
+    if (!rule || !LoadPlayingRole(r, role))
     {
         if (!rule)
             Refuse(r.session, kCodeNotAvailable, "no level reward " + std::to_string(level));
@@ -298,13 +303,13 @@ void WorldRewards::OnLevelReward(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the level reward " + std::to_string(level) + " was claimed already");
         return;
     }
-    if (!m_World.GrantClaim(r, role, ForClass(rule->rewards, role.roleClass), kLevelRewardClaim, level, 0, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, ForClass(rule->rewards, role.roleClass), kLevelRewardClaim, level, 0, transaction))
         return;
     Send(r.session, 11005, NumberMessage(level));
-    m_World.SendLevelRewardBits(r.session);
+    Use<RoleRewards>().SendLevelRewardBits(r.session);
 }
 
-void World::SendLevelRewardBits(Session& to)
+void WorldRewards::SendLevelRewardBits(Session& to)
 {
     int32_t bits = 0;
     for (int32_t level = 1; level <= kClaimBitLevels; ++level)

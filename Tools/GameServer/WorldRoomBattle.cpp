@@ -4,8 +4,10 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoomMembers.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/ServerKit/BattleEvents.h"
 #include "Tools/ServerKit/Transcript.h"
@@ -57,8 +59,10 @@ std::string EndWithOutcome(const std::string& body, bool won)
 
 } // namespace
 
-WorldRoomBattle::WorldRoomBattle(World& world) : WorldFamily(world)
+WorldRoomBattle::WorldRoomBattle(WorldContext& context, DungeonRooms& rooms, serverkit::Transcript* const& transcript)
+    : WorldFamily(context), m_Rooms(rooms), m_Transcript(transcript)
 {
+    Offer<RoomBattles>(*this);
     Answer(11309, "SocketStruct036", Needs::kRole, &WorldRoomBattle::OnRoomLoaded);
     Answer(11310, "SocketStruct035", Needs::kRole, &WorldRoomBattle::OnRoomAreaReached);
     Answer(11311, "SocketStruct034", Needs::kRole, &WorldRoomBattle::OnRoomResult);
@@ -67,7 +71,7 @@ WorldRoomBattle::WorldRoomBattle(World& world) : WorldFamily(world)
 
 void WorldRoomBattle::OnRoomLoaded(Request& r)
 {
-    DungeonRoom* room = m_World.RequestedRoom(r, static_cast<const SocketStruct036&>(*r.body).field1());
+    DungeonRoom* room = Use<RoomMembers>().RequestedRoom(r, static_cast<const SocketStruct036&>(*r.body).field1());
     if (!room || !room->started)
         return;
     room->places[room->PlaceOf(r.session.roleId)].loaded = true;
@@ -80,10 +84,10 @@ void WorldRoomBattle::OnRoomLoaded(Request& r)
     room->endJudged = room->endWon = false;
     SocketStruct092 go;
     go.set_field1(room->dungeon);
-    m_World.SendToRoom(*room, 11111, go);
+    Use<RoomMembers>().SendToRoom(*room, 11111, go);
 }
 
-std::vector<Session*> World::RoomFighters(const DungeonRoom& room)
+std::vector<Session*> WorldRoomBattle::RoomFighters(const DungeonRoom& room)
 {
     std::vector<Session*> fighters;
     for (int64_t role : room.MemberRoles())
@@ -97,7 +101,7 @@ void WorldRoomBattle::OnRoomAreaReached(Request& r)
 {
     // The area first, then the room and the scene.
     const auto& body = static_cast<const SocketStruct035&>(*r.body);
-    DungeonRoom* room = m_World.RequestedRoom(r, body.field2());
+    DungeonRoom* room = Use<RoomMembers>().RequestedRoom(r, body.field2());
     if (!room || !room->started || r.session.battleId == 0)
         return;
     int32_t area = body.field1();
@@ -107,7 +111,7 @@ void WorldRoomBattle::OnRoomAreaReached(Request& r)
 
 void WorldRoomBattle::TryAdvanceRoomArea(DungeonRoom& room, int32_t area, int32_t scene)
 {
-    std::vector<Session*> fighters = m_World.RoomFighters(room);
+    std::vector<Session*> fighters = Use<RoomBattles>().RoomFighters(room);
     for (Session* member : fighters)
         if (!room.fallen.count(member->roleId) && room.places[room.PlaceOf(member->roleId)].areaReached < area)
             return;
@@ -147,35 +151,35 @@ int32_t WorldRoomBattle::RoomMinSeconds(const DungeonRoom& room, int32_t stage) 
 void WorldRoomBattle::OnRoomResult(Request& r)
 {
     const auto& body = static_cast<const SocketStruct034&>(*r.body);
-    DungeonRoom* room = m_World.RequestedRoom(r, body.field2());
+    DungeonRoom* room = Use<RoomMembers>().RequestedRoom(r, body.field2());
     if (!room)
         return;
     RoleRecord role;
     BattleRecord battle;
-    if (!m_World.LoadReportingRole(r, BattleKind::kRoom, "a room battle", role, battle))
+    if (!Use<CopyBattles>().LoadReportingRole(r, BattleKind::kRoom, "a room battle", role, battle))
         return;
     std::string who = "the role " + std::to_string(role.id);
     const DungeonRule* dungeon = m_Tables.Battles().Dungeon(battle.stage);
     bool won = body.field1() != 0;
     bool host = room->leader == r.session.roleId;
     std::string implausible = CheckDamage(Fighter{role.level, &m_Tables.Battles().Blows(role.roleClass)}, body.field3(),
-                                          World::NowMs() - battle.startedMs, RoomMinSeconds(*room, battle.stage));
+                                          NowMs() - battle.startedMs, RoomMinSeconds(*room, battle.stage));
     if (!dungeon)
         implausible = "the dungeon is gone from the tables";
     // The host decides the room's battle; a member has won only what the host's judged end says.
     else if (implausible.empty() && won && !host && !(room->endJudged && room->endWon))
         implausible = "the room's battle was not won";
     else if (implausible.empty() && won && host)
-        implausible = RoomWinRefusal(*room, *dungeon, World::NowMs() - battle.startedMs);
+        implausible = RoomWinRefusal(*room, *dungeon, NowMs() - battle.startedMs);
     if (host && !room->endJudged)
         TellRoomEnd(*room, won && implausible.empty());
     Transaction transaction(m_Db);
     if (!won || !implausible.empty())
     {
-        if (!m_World.SettleOpenBattle(r.session, BattleKind::kRoom, won ? BattleOutcome::kRefused : BattleOutcome::kLost, battle) ||
+        if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kRoom, won ? BattleOutcome::kRefused : BattleOutcome::kLost, battle) ||
             !transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the battle's end cannot be stored");
-        m_World.EndRoomBattleWhenSettled(*room);
+        Use<RoomBattles>().EndRoomBattleWhenSettled(*room);
         if (won)
         {
             LogWarningString("game server: " + who + ": the room result is refused: " + implausible);
@@ -197,11 +201,11 @@ void WorldRoomBattle::OnRoomResult(Request& r)
     SocketStruct293 reply;
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_World.SettleOpenBattle(r.session, BattleKind::kRoom, BattleOutcome::kRewarded, battle) ||
-        !m_World.GrantRewards(role, rewards, reply, changes) || !transaction.Commit())
+    if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kRoom, BattleOutcome::kRewarded, battle) ||
+        !Use<CopyBattles>().GrantRewards(role, rewards, reply, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the room's rewards cannot be stored");
-    m_World.EndRoomBattleWhenSettled(*room);
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<RoomBattles>().EndRoomBattleWhenSettled(*room);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 10602, reply);
 }
 
@@ -227,7 +231,7 @@ void WorldRoomBattle::TellRoomEnd(DungeonRoom& room, bool won)
     // Without the host's end event the view's values are zero.
     std::string end = room.hostEnd.size() == kEndWonOffset + kEndBytes ? EndWithOutcome(room.hostEnd, won)
                                                                        : EndWithOutcome(std::string(kEndWonOffset + kEndBytes, '\0'), won);
-    for (Session* member : m_World.RoomFighters(room))
+    for (Session* member : Use<RoomBattles>().RoomFighters(room))
         if (member->roleId != room.leader)
         {
             // Every actor stands, then the end arrives.
@@ -236,7 +240,7 @@ void WorldRoomBattle::TellRoomEnd(DungeonRoom& room, bool won)
         }
 }
 
-void World::TellHostGone(DungeonRoom& room)
+void WorldRoomBattle::TellHostGone(DungeonRoom& room)
 {
     if (room.endJudged)
         return;
@@ -245,7 +249,7 @@ void World::TellHostGone(DungeonRoom& room)
         m_Replies.Send(*member, 11314, SocketStruct092());
 }
 
-void World::EndRoomBattleWhenSettled(DungeonRoom& room)
+void WorldRoomBattle::EndRoomBattleWhenSettled(DungeonRoom& room)
 {
     if (!RoomFighters(room).empty())
         return;
@@ -311,7 +315,7 @@ void WorldRoomBattle::OnBattleEvent(Request& r)
         return;
     }
     // Relayed unchanged to the other members still fighting: the sender has applied it already.
-    for (Session* member : m_World.RoomFighters(*room))
+    for (Session* member : Use<RoomBattles>().RoomFighters(*room))
         if (member->roleId != r.session.roleId)
         {
             m_Replies.SendFrame(*member, serverkit::kBattleRelayId, r.frame.body);

@@ -5,15 +5,26 @@
 // members, the host's departure that leaves the battle without its monsters' mover, and each
 // member's own result checked and rewarded once.
 
+#include "Tools/GameServer/DungeonRooms.h"
+#include "Tools/GameServer/RoomBattles.h"
 #include "Tools/GameServer/WorldFamily.h"
+
+namespace serverkit
+{
+struct BattleEvent;
+}
 
 namespace gameserver
 {
 
-class WorldRoomBattle : public WorldFamily
+class WorldRoomBattle : public WorldFamily, public RoomBattles
 {
 public:
-    explicit WorldRoomBattle(World& world);
+    WorldRoomBattle(WorldContext& context, DungeonRooms& rooms, serverkit::Transcript* const& transcript);
+
+    void TellHostGone(DungeonRoom& room) override;
+    std::vector<Session*> RoomFighters(const DungeonRoom& room) override;
+    void EndRoomBattleWhenSettled(DungeonRoom& room) override;
 
 private:
     void OnRoomLoaded(Request& r);
@@ -34,6 +45,9 @@ private:
 
     // The host's result judged: the other members stop and hear the end with that outcome.
     void TellRoomEnd(DungeonRoom& room, bool won);
+
+    DungeonRooms& m_Rooms;
+    serverkit::Transcript* const& m_Transcript;  // the world's, as it is set now
 };
 
 } // namespace gameserver

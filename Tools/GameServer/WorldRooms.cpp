@@ -4,9 +4,15 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleAttributes.h"
+#include "Tools/GameServer/RoomBattles.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
+#include "Tools/GameServer/TeamHall.h"
+#include "Tools/GameServer/WarDuels.h"
 #include "Tools/ServerKit/BattleEvents.h"
 #include "Tools/ServerKit/Transcript.h"
 #include "socket_struct.pb.h"
@@ -24,8 +30,10 @@ constexpr int32_t kDepartureKind = 2;
 
 } // namespace
 
-WorldRooms::WorldRooms(World& world) : WorldFamily(world)
+WorldRooms::WorldRooms(WorldContext& context, BattleStore& battles, DungeonRooms& rooms)
+    : WorldFamily(context), m_Battles(battles), m_Rooms(rooms)
 {
+    Offer<RoomMembers>(*this);
     Answer(11301, "SocketStruct027", Needs::kRole, &WorldRooms::OnRoomList);
     Answer(11302, "SocketStruct028", Needs::kRole, &WorldRooms::OnRoomCreate);
     Answer(11303, "SocketStruct029", Needs::kRole, &WorldRooms::OnRoomJoin);
@@ -36,7 +44,7 @@ WorldRooms::WorldRooms(World& world) : WorldFamily(world)
     Answer(11312, nullptr, Needs::kRole, &WorldRooms::OnRoomQuickJoin);
 }
 
-void World::SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body)
+void WorldRooms::SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body)
 {
     for (int64_t role : room.MemberRoles())
         if (Session* member = m_Sessions.OfRole(role))
@@ -46,7 +54,7 @@ void World::SendToRoom(const DungeonRoom& room, int32_t id, const google::protob
 namespace
 {
 
-void FillPlace(World& world, const DungeonRoom& room, int position, const Session* member, SocketStruct136& out)
+void FillPlace(RoleAttributes& attributes, const DungeonRoom& room, int position, const Session* member, SocketStruct136& out)
 {
     const RoomPlace& place = room.places[position];
     if (member)
@@ -56,7 +64,7 @@ void FillPlace(World& world, const DungeonRoom& room, int position, const Sessio
         who->set_field2(member->roleName);
         who->set_field3(member->roleLevel);
         who->set_field4(member->roleClass);
-        world.FillStoredAttributes(member->roleId, *who->mutable_field8());
+        attributes.FillStoredAttributes(member->roleId, *who->mutable_field8());
     }
     out.set_field2(position);
     out.set_field3(place.state);
@@ -65,7 +73,7 @@ void FillPlace(World& world, const DungeonRoom& room, int position, const Sessio
 
 } // namespace
 
-DungeonRoom* World::RequestedRoom(Request& r, int32_t id)
+DungeonRoom* WorldRooms::RequestedRoom(Request& r, int32_t id)
 {
     DungeonRoom* room = m_Rooms.Find(id);
     if (!room || room->team || room->id != r.session.roomId || room->PlaceOf(r.session.roleId) < 0)
@@ -107,7 +115,7 @@ void WorldRooms::OnRoomCreate(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no team dungeon " + std::to_string(id));
     if (r.session.roleLevel < dungeon->level)
         return Refuse(r.session, kCodeStageLevel, "the dungeon " + std::to_string(id) + " needs level " + std::to_string(dungeon->level));
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     DungeonRoom& room = m_Rooms.Create(id, r.session.roleId);
     r.session.roomId = room.id;
     S2CStructPveRoomCreate created;
@@ -126,11 +134,11 @@ void WorldRooms::JoinRoom(Session& session, DungeonRoom& room)
     entered.set_field1(room.id);
     entered.set_field3(room.dungeon);
     for (int i = 0; i < kRoomPlaces; ++i)
-        FillPlace(m_World, room, i, room.places[i].role ? m_Sessions.OfRole(room.places[i].role) : nullptr, *entered.add_field2());
+        FillPlace(Use<RoleAttributes>(), room, i, room.places[i].role ? m_Sessions.OfRole(room.places[i].role) : nullptr, *entered.add_field2());
     Send(session, 11302, entered);
     S2CStructPveEnterRoomPlace arrived;
     arrived.set_field1(room.id);
-    FillPlace(m_World, room, position, &session, *arrived.mutable_field2());
+    FillPlace(Use<RoleAttributes>(), room, position, &session, *arrived.mutable_field2());
     for (int64_t role : room.MemberRoles())
         if (role != session.roleId)
             if (Session* member = m_Sessions.OfRole(role))
@@ -150,7 +158,7 @@ void WorldRooms::OnRoomJoin(Request& r)
     const DungeonRule* dungeon = m_Tables.Battles().Dungeon(room->dungeon);
     if (dungeon && r.session.roleLevel < dungeon->level)
         return Refuse(r.session, kCodeStageLevel, "the room's dungeon needs level " + std::to_string(dungeon->level));
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     // Leaving may have emptied and removed another room; this one still stands.
     if (DungeonRoom* still = m_Rooms.Find(id))
         JoinRoom(r.session, *still);
@@ -172,13 +180,13 @@ void WorldRooms::OnRoomQuickJoin(Request& r)
     }
     if (id == 0)
         return Refuse(r.session, kCodeNoRoomWaiting, "no room waits for members");
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     // Leaving emptied the role's own room at most, never a room that waits for members.
     if (DungeonRoom* room = m_Rooms.Find(id))
         JoinRoom(r.session, *room);
 }
 
-void World::LeaveRoom(Session& session)
+void WorldRooms::LeaveRoom(Session& session)
 {
     DungeonRoom* room = m_Rooms.Find(session.roomId);
     session.roomId = 0;
@@ -186,16 +194,16 @@ void World::LeaveRoom(Session& session)
     if (position < 0)
         return;
     if (room->duel)
-        return ForfeitDuel(*room, session);
+        return Use<WarDuels>().ForfeitDuel(*room, session);
     bool wasLeader = room->leader == session.roleId;
     room->places[position] = RoomPlace();
     if (room->team)
     {
-        TellTeamDeparture(*room, session, wasLeader && room->Members() != 0, room->started);
+        Use<TeamHall>().TellTeamDeparture(*room, session, wasLeader && room->Members() != 0, room->started);
         if (room->Members() == 0)
             return m_Rooms.Remove(room->id);
         if (room->started)
-            EndRoomBattleWhenSettled(*room);
+            Use<RoomBattles>().EndRoomBattleWhenSettled(*room);
         return;
     }
     if (room->Members() == 0)
@@ -207,7 +215,7 @@ void World::LeaveRoom(Session& session)
         departed.set_field2(session.roleId);
         SendToRoom(*room, 11313, departed);
         if (wasLeader)
-            TellHostGone(*room);
+            Use<RoomBattles>().TellHostGone(*room);
     }
     S2CStructPveOperateRoomPlace freed;
     freed.set_field1(room->id);
@@ -215,7 +223,7 @@ void World::LeaveRoom(Session& session)
     freed.set_field3(kPlaceOpen);
     SendToRoom(*room, 11309, freed);
     if (room->started)
-        EndRoomBattleWhenSettled(*room);
+        Use<RoomBattles>().EndRoomBattleWhenSettled(*room);
     if (room->leader != session.roleId)
         return;
     // The oldest place left leads.
@@ -226,7 +234,7 @@ void World::LeaveRoom(Session& session)
             room->places[i].state = kPlaceReady;
             S2CStructPveEnterRoomPlace leads;
             leads.set_field1(room->id);
-            FillPlace(*this, *room, i, m_Sessions.OfRole(room->leader), *leads.mutable_field2());
+            FillPlace(Use<RoleAttributes>(), *room, i, m_Sessions.OfRole(room->leader), *leads.mutable_field2());
             SendToRoom(*room, 11303, leads);
             break;
         }
@@ -235,21 +243,21 @@ void World::LeaveRoom(Session& session)
 void WorldRooms::OnRoomLeave(Request& r)
 {
     int32_t id = static_cast<const SocketStruct030&>(*r.body).field1();
-    if (m_World.RequestedRoom(r, id))
-        m_World.LeaveBattles(r.session);
+    if (Use<RoomMembers>().RequestedRoom(r, id))
+        Use<CopyBattles>().LeaveBattles(r.session);
 }
 
 void WorldRooms::OnRoomBattleLeave(Request& r)
 {
     int32_t id = static_cast<const SocketStruct033&>(*r.body).field1();
-    if (m_World.RequestedRoom(r, id))
-        m_World.LeaveBattles(r.session);
+    if (Use<RoomMembers>().RequestedRoom(r, id))
+        Use<CopyBattles>().LeaveBattles(r.session);
 }
 
 void WorldRooms::OnRoomPlace(Request& r)
 {
     const auto& body = static_cast<const S2CStructPveOperateRoomPlace&>(*r.body);
-    DungeonRoom* room = m_World.RequestedRoom(r, body.field1());
+    DungeonRoom* room = Use<RoomMembers>().RequestedRoom(r, body.field1());
     if (!room)
         return;
     int position = body.field2();
@@ -272,7 +280,7 @@ void WorldRooms::OnRoomPlace(Request& r)
     changed.set_field1(room->id);
     changed.set_field2(position);
     changed.set_field3(state);
-    m_World.SendToRoom(*room, 11309, changed);
+    Use<RoomMembers>().SendToRoom(*room, 11309, changed);
     if (kicked == 0)
         return;
     place = RoomPlace();
@@ -282,7 +290,7 @@ void WorldRooms::OnRoomPlace(Request& r)
 
 void WorldRooms::OnRoomStart(Request& r)
 {
-    DungeonRoom* room = m_World.RequestedRoom(r, static_cast<const SocketStruct032&>(*r.body).field1());
+    DungeonRoom* room = Use<RoomMembers>().RequestedRoom(r, static_cast<const SocketStruct032&>(*r.body).field1());
     if (!room)
         return;
     if (room->leader != r.session.roleId || room->started)
@@ -291,7 +299,7 @@ void WorldRooms::OnRoomStart(Request& r)
         return Refuse(r.session, kCodeNotAllReady, "the room " + std::to_string(room->id) + " has members not ready");
     Transaction transaction(m_Db);
     std::vector<std::pair<Session*, int64_t>> battles;
-    int64_t now = World::NowMs();
+    int64_t now = NowMs();
     for (int64_t role : room->MemberRoles())
     {
         Session* member = m_Sessions.OfRole(role);
@@ -315,9 +323,9 @@ void WorldRooms::OnRoomStart(Request& r)
         entry.first->battleId = entry.second;
         RoleRecord role;
         if (m_Store.LoadRole(entry.first->roleId, role))
-            m_World.FillRole(role, *start.add_field3());
+            Use<SignIns>().FillRole(role, *start.add_field3());
     }
-    m_World.SendToRoom(*room, 11304, start);
+    Use<RoomMembers>().SendToRoom(*room, 11304, start);
 }
 
 } // namespace gameserver

@@ -2,15 +2,22 @@
 // The dungeon room lobby (list, create, join, quick join, leave, ready, kick, lock, start) and
 // leaving it; the room's battle itself is in WorldRoomBattle.cpp.
 
+#include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/DungeonRooms.h"
+#include "Tools/GameServer/RoomMembers.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldRooms : public WorldFamily
+class WorldRooms : public WorldFamily, public RoomMembers
 {
 public:
-    explicit WorldRooms(World& world);
+    WorldRooms(WorldContext& context, BattleStore& battles, DungeonRooms& rooms);
+
+    void LeaveRoom(Session& session) override;
+    void SendToRoom(const DungeonRoom& room, int32_t id, const google::protobuf::Message& body) override;
+    DungeonRoom* RequestedRoom(Request& r, int32_t id) override;
 
 private:
     void OnRoomList(Request& r);
@@ -22,6 +29,9 @@ private:
     void OnRoomStart(Request& r);
     void OnRoomBattleLeave(Request& r);
     void JoinRoom(Session& session, DungeonRoom& room);
+
+    BattleStore& m_Battles;
+    DungeonRooms& m_Rooms;
 };
 
 } // namespace gameserver

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -24,20 +26,21 @@ constexpr int64_t kNoTimeLimit = -1;
 
 } // namespace
 
-WorldShop::WorldShop(World& world) : WorldFamily(world)
+WorldShop::WorldShop(WorldContext& context) : WorldFamily(context)
 {
+    Offer<ShopGoods>(*this);
     // The purchase request travels under 11501, the goods id in its one field.
     Answer(11501, "SocketStruct091", Needs::kRole, &WorldShop::OnMallBuy);
 }
 
-int32_t World::GoodsLeft(int32_t server, const ShopGoodsRule& goods)
+int32_t WorldShop::GoodsLeft(int32_t server, const ShopGoodsRule& goods)
 {
     if (goods.stock < 0)
         return kNoStock;
     return static_cast<int32_t>(std::max<int64_t>(0, goods.stock - m_Store.GoodsSold(server, goods.id)));
 }
 
-void World::SendShopGoods(Session& to)
+void WorldShop::SendShopGoods(Session& to)
 {
     for (const auto& entry : m_Tables.AllGoods())
     {
@@ -58,7 +61,7 @@ void World::SendShopGoods(Session& to)
     }
 }
 
-bool World::PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price, bool diamonds, const std::string& which,
+bool WorldShop::PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price, bool diamonds, const std::string& which,
                        std::vector<ItemChange>& changes)
 {
     int64_t& balance = diamonds ? role.diamonds : role.gold;
@@ -69,7 +72,7 @@ bool World::PayForItem(Request& r, RoleRecord& role, int32_t item, int64_t price
         return false;
     }
     balance -= price;
-    if (!GiveItems(role.id, item, 1, changes))
+    if (!Use<RoleBag>().GiveItems(role.id, item, 1, changes))
     {
         m_Replies.Refuse(r.session, kCodeBagFull, which + " do not fit in the main bag");
         return false;
@@ -84,24 +87,24 @@ void WorldShop::OnMallBuy(Request& r)
     if (!goods)
         return Refuse(r.session, kCodeNotAvailable, "no goods " + std::to_string(id) + " in the shops");
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     std::string which = "the goods " + std::to_string(id);
-    int32_t left = m_World.GoodsLeft(role.server, *goods);
+    int32_t left = Use<ShopGoods>().GoodsLeft(role.server, *goods);
     if (left == 0)
         return Refuse(r.session, kCodeSoldOut, which + " are sold out");
-    if (goods->dailyLimit > 0 && m_Store.Claims(role.id, kGoodsPurchaseClaim, id, World::Today()) >= goods->dailyLimit)
+    if (goods->dailyLimit > 0 && m_Store.Claims(role.id, kGoodsPurchaseClaim, id, Today()) >= goods->dailyLimit)
         return Refuse(r.session, kCodeDailyLimit, which + " were bought " + std::to_string(goods->dailyLimit) + " times today");
     RoleRecord before = role;
     std::vector<ItemChange> changes;
-    if (!m_World.PayForItem(r, role, goods->item, goods->price, goods->diamonds, which, changes))
+    if (!Use<ShopGoods>().PayForItem(r, role, goods->item, goods->price, goods->diamonds, which, changes))
         return;
     bool stored = m_Store.SaveRole(role) && (goods->stock < 0 || m_Store.AddGoodsSold(role.server, id)) &&
-                  (goods->dailyLimit <= 0 || m_Store.AddClaim(role.id, kGoodsPurchaseClaim, id, World::Today()));
+                  (goods->dailyLimit <= 0 || m_Store.AddClaim(role.id, kGoodsPurchaseClaim, id, Today()));
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the purchase cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     SocketStruct082 result;
     result.add_field1(id);
     result.add_field1(left < 0 ? kNoStock : left - 1);

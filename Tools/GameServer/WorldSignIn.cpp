@@ -2,11 +2,36 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BagLayout.h"
+#include "Tools/GameServer/CopyBattles.h"
+#include "Tools/GameServer/CopyStageEntries.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/DiscountSaleGoods.h"
+#include "Tools/GameServer/LevelPanel.h"
+#include "Tools/GameServer/ResourcePurchases.h"
+#include "Tools/GameServer/PasswordWorkers.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleAttributes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleBagCells.h"
+#include "Tools/GameServer/RoleChallenges.h"
+#include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/RoleNameRules.h"
+#include "Tools/GameServer/RoleNotices.h"
+#include "Tools/GameServer/RoleQuests.h"
+#include "Tools/GameServer/RoleRefine.h"
+#include "Tools/GameServer/RoleRewards.h"
+#include "Tools/GameServer/RoleTimedTask.h"
+#include "Tools/GameServer/RoleTraining.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/ServerList.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/ShopGoods.h"
+#include "Tools/GameServer/StagedGift.h"
+#include "Tools/GameServer/StorageChest.h"
+#include "Tools/GameServer/TownEvents.h"
+#include "Tools/GameServer/TownPresence.h"
+#include "Tools/GameServer/Upgradeables.h"
+#include "Tools/GameServer/Workbench.h"
 #include "Tools/ServerKit/Printable.h"
 #include "socket_struct.pb.h"
 
@@ -39,8 +64,10 @@ constexpr int32_t kWelcomeParcel[] = {6001, 6002, 1001};
 
 } // namespace
 
-WorldSignIn::WorldSignIn(World& world) : WorldFamily(world)
+WorldSignIn::WorldSignIn(WorldContext& context)
+    : WorldFamily(context), m_SignInLimits(m_Settings.signInLimits)
 {
+    Offer<SignIns>(*this);
     Answer(10103, nullptr, Needs::kNothing, &WorldSignIn::OnGateway);
     Answer(10102, "SocketStruct011", Needs::kNothing, &WorldSignIn::OnAccountSignIn, {2, 3});
     Answer(10104, "SocketStruct013", Needs::kNothing, &WorldSignIn::OnGameSignIn, {2});
@@ -56,9 +83,11 @@ WorldSignIn::WorldSignIn(World& world) : WorldFamily(world)
     Answer(30000, "SocketStruct091", Needs::kNothing, [](Request&) {});
 }
 
-void WorldSignIn::OnGateway(Request& r) { m_World.SendGateway(r.session); }
+WorldSignIn::~WorldSignIn() = default;
 
-void World::SendGateway(Session& to)
+void WorldSignIn::OnGateway(Request& r) { Use<SignIns>().SendGateway(r.session); }
+
+void WorldSignIn::SendGateway(Session& to)
 {
     SocketStruct090 address;
     address.set_field1("127.0.0.1|127.0.0.1:" + std::to_string(m_Settings.port));
@@ -83,7 +112,7 @@ void WorldSignIn::OnAccountSignIn(Request& r)
         Refuse(r.session, kCodeWrongPassword, "an empty or overlong account name or password");
         return;
     }
-    World::PendingSignIn pending;
+    PendingSignIn pending;
     pending.session = r.session.Id();
     pending.name = name;
     pending.create = !m_Store.FindAccount(name, pending.account);
@@ -106,10 +135,10 @@ void WorldSignIn::OnAccountSignIn(Request& r)
         Refuse(r.session, kCodeWrongPassword, "a password for the token route's account " + name);
         return;
     }
-    m_World.StartPasswordSignIn(r.session, std::move(pending), password);
+    StartPasswordSignIn(r.session, std::move(pending), password);
 }
 
-bool World::MayHoldSignIn(Session& session, int64_t account)
+bool WorldSignIn::MayHoldSignIn(Session& session, int64_t account)
 {
     size_t signedIn = 0;
     int32_t ofAccount = 0;
@@ -128,7 +157,7 @@ bool World::MayHoldSignIn(Session& session, int64_t account)
     return false;
 }
 
-void World::GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction)
+void WorldSignIn::GrantSignIn(Session& session, const AccountRecord& account, Transaction& transaction)
 {
     const std::string& name = account.name;
     if (!MayHoldSignIn(session, account.id))
@@ -157,7 +186,7 @@ void World::GrantSignIn(Session& session, const AccountRecord& account, Transact
 void WorldSignIn::OnGameSignIn(Request& r)
 {
     const auto& body = static_cast<const SocketStruct013&>(*r.body);
-    if (!m_Store.TokenValid(body.field1(), body.field2(), World::NowSeconds()))
+    if (!m_Store.TokenValid(body.field1(), body.field2(), NowSeconds()))
     {
         Refuse(r.session, kCodeSessionExpired, "an unknown or expired token for the account " + std::to_string(body.field1()));
         return;
@@ -174,13 +203,13 @@ void WorldSignIn::OnGameSignIn(Request& r)
         Refuse(r.session, kCodeServerClosed, std::string("the server ") + server->name + " is closed for maintenance");
         return;
     }
-    if (!m_World.MayHoldSignIn(r.session, body.field1()))
+    if (!Use<SignIns>().MayHoldSignIn(r.session, body.field1()))
         return;
     r.session.accountId = body.field1();
     r.session.server = server->id;
     SocketStruct215 list;
     for (const RoleRecord& role : m_Store.Roles(r.session.accountId, r.session.server))
-        m_World.FillRole(role, *list.add_field1());
+        Use<SignIns>().FillRole(role, *list.add_field1());
     Send(r.session, 10104, list);
 }
 
@@ -225,19 +254,19 @@ void WorldSignIn::OnCreateRole(Request& r)
     role.level = m_Settings.startLevel;
     role.gold = m_Settings.startGold;
     role.diamonds = m_Settings.startDiamonds;
-    bool stored = m_Store.CreateRole(role, World::NowSeconds());
+    bool stored = m_Store.CreateRole(role, NowSeconds());
     std::vector<ItemChange> kit;
     for (const auto& entry : kFirstKit)
-        stored = stored && m_World.GiveItems(role.id, entry.item, entry.count, kit);
+        stored = stored && Use<RoleBag>().GiveItems(role.id, entry.item, entry.count, kit);
     for (int32_t item : kWelcomeParcel)
         stored = stored && m_Store.AddStorageReward(role.id, item);
-    if (!stored || !m_World.GiveFirstQuests(role) || !transaction.Commit())
+    if (!stored || !Use<RoleQuests>().GiveFirstQuests(role) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be stored");
         return;
     }
     SocketStruct093 record;
-    m_World.FillRole(role, record);
+    Use<SignIns>().FillRole(role, record);
     Send(r.session, 10107, record);
 }
 
@@ -256,8 +285,8 @@ void WorldSignIn::OnDeleteRole(Request& r)
         Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(id) + " is playing");
         return;
     }
-    World::UnionSuccession succession;
-    if (!m_World.LeaveUnionForGood(id, succession) || !m_Store.DeleteRole(id) || !transaction.Commit())
+    UnionSuccession succession;
+    if (!Use<RoleUnion>().LeaveUnionForGood(id, succession) || !m_Store.DeleteRole(id) || !transaction.Commit())
     {
         Refuse(r.session, kCodeNotAvailable, "the role cannot be deleted");
         return;
@@ -265,7 +294,7 @@ void WorldSignIn::OnDeleteRole(Request& r)
     SocketStruct084 reply;
     reply.set_field1(id);
     Send(r.session, 10108, reply);
-    m_World.TellSuccession(id, succession);
+    Use<RoleUnion>().TellSuccession(id, succession);
 }
 
 void WorldSignIn::OnEnterGame(Request& r)
@@ -281,49 +310,49 @@ void WorldSignIn::OnEnterGame(Request& r)
     {
         // The role plays in one place only: the older connection is signed out.
         Refuse(*other, kCodeSignedInElsewhere, "the role entered the game on another connection");
-        m_World.Leave(*other);
-        m_World.LeaveBattles(*other);
-        m_World.CountOnlineTime(*other);
+        Use<TownPresence>().Leave(*other);
+        Use<CopyBattles>().LeaveBattles(*other);
+        Use<RoleRewards>().CountOnlineTime(*other);
         other->roleId = 0;
         other->CloseAfterQueued();
     }
-    m_World.Leave(r.session);
-    m_World.LeaveBattles(r.session);
-    m_World.CountOnlineTime(r.session);
+    Use<TownPresence>().Leave(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
+    Use<RoleRewards>().CountOnlineTime(r.session);
     int64_t previous = r.session.roleId;
     r.session.roleId = 0;
     if (previous != 0 && previous != id)
-        m_World.TellFriends(previous, nullptr);
+        Use<TownPresence>().TellFriends(previous, nullptr);
     r.session.server = role.server;
     r.session.roleId = role.id;
     r.session.roleName = role.name;
     r.session.roleClass = role.roleClass;
     r.session.roleLevel = role.level;
-    r.session.enteredAt = World::NowSeconds();
+    r.session.enteredAt = NowSeconds();
     r.session.scene = 0;
     SocketStruct207 reply;
     BuildSnapshot(role, *reply.mutable_field1());
     // The client's loading bar starts again for the world the role enters.
     Send(r.session, 10124, SocketStruct092());
     Send(r.session, 10110, reply);
-    m_World.SendBagCells(r.session, role.id);
-    m_World.SendEntryRecords(r.session);
-    m_World.SendAttributes(r.session, role);
-    m_World.SendRefineStock(r.session);
-    m_World.TellFriends(role.id, &r.session);
-    m_World.SendUnionInfo(r.session, false);
-    m_World.DeliverNotices(r.session);
-    m_World.SendShopGoods(r.session);
-    m_World.SendDiscountSale(r.session);
-    m_World.SendTraining(r.session);
-    m_World.SendEvents(r.session, role);
-    m_World.SendUpgrades(r.session);
+    Use<RoleBagCells>().SendBagCells(r.session, role.id);
+    SendEntryRecords(r.session);
+    Use<RoleAttributes>().SendAttributes(r.session, role);
+    Use<RoleRefine>().SendRefineStock(r.session);
+    Use<TownPresence>().TellFriends(role.id, &r.session);
+    Use<RoleUnion>().SendUnionInfo(r.session, false);
+    Use<RoleNotices>().DeliverNotices(r.session);
+    Use<ShopGoods>().SendShopGoods(r.session);
+    Use<DiscountSaleGoods>().SendDiscountSale(r.session);
+    Use<RoleTraining>().SendTraining(r.session);
+    Use<TownEvents>().SendEvents(r.session, role);
+    Use<Upgradeables>().SendUpgrades(r.session);
 }
 
 void WorldSignIn::OnClockSync(Request& r)
 {
     SocketStruct054 reply;
-    reply.set_field1(World::NowMs());
+    reply.set_field1(NowMs());
     reply.set_field2(static_cast<const SocketStruct083&>(*r.body).field1());
     Send(r.session, 10111, reply);
 }
@@ -359,11 +388,11 @@ void WorldSignIn::OnServerList(Request& r)
     notice.set_field1(kSignInNotice);
     Send(r.session, 10119, notice);
     SocketStruct286 reply;
-    m_World.FillServers(r.session.accountId, *reply.mutable_field1());
+    Use<SignIns>().FillServers(r.session.accountId, *reply.mutable_field1());
     Send(r.session, 10126, reply);
 }
 
-void World::FillServers(int64_t account, google::protobuf::RepeatedPtrField<StructServerGroup>& out)
+void WorldSignIn::FillServers(int64_t account, google::protobuf::RepeatedPtrField<StructServerGroup>& out)
 {
     StructServerGroup* group = nullptr;
     for (const ListedServer& listed : ListedServers())
@@ -384,7 +413,7 @@ void World::FillServers(int64_t account, google::protobuf::RepeatedPtrField<Stru
     }
 }
 
-void World::FillRole(const RoleRecord& role, SocketStruct093& out)
+void WorldSignIn::FillRole(const RoleRecord& role, SocketStruct093& out)
 {
     out.set_field1(role.id);
     out.set_field2(role.name);
@@ -407,21 +436,21 @@ void World::FillRole(const RoleRecord& role, SocketStruct093& out)
     }
 }
 
-void World::FillItem(const ItemRecord& item, SocketStruct185& out)
+void WorldSignIn::FillItem(const ItemRecord& item, SocketStruct185& out)
 {
     out.set_field1(item.id);
     out.set_field2(item.position);
     SocketStruct094* entry = out.mutable_field3();
     entry->set_field1(item.item);
     entry->set_field2(item.count);
-    entry->set_field3(ItemExtra(item));
+    entry->set_field3(Use<Workbench>().ItemExtra(item));
     entry->set_field4(0);
-    FillRefineSlots(item.id, *entry);
+    Use<RoleRefine>().FillRefineSlots(item.id, *entry);
 }
 
 void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
 {
-    m_World.FillAttributes(role, *out.mutable_field1());
+    Use<RoleAttributes>().FillAttributes(role, *out.mutable_field1());
     SocketStruct102* player = out.mutable_field2();
     player->set_field1(role.id);
     player->set_field2(role.name);
@@ -431,15 +460,15 @@ void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     // The player number the gear window shows: the role's own number in the world.
     player->set_field7(static_cast<int32_t>(role.id));
     player->set_field10(kOtherBagSize);
-    player->set_field11(m_World.BagCells(role.id, kStorageBag));
+    player->set_field11(Use<RoleBagCells>().BagCells(role.id, kStorageBag));
     player->set_field12(role.gold);
     player->set_field14(role.diamonds);
-    player->set_field23(m_World.BagCells(role.id, kGemBag));
+    player->set_field23(Use<RoleBagCells>().BagCells(role.id, kGemBag));
     player->set_field24(kOtherBagSize);
     player->set_field25(kMainBagSize);
     player->set_field30(role.honour);
     player->set_field40(static_cast<int32_t>(m_Tables.TotalExperience(role.level, role.experience)));
-    player->set_field41(m_World.AchievementPoints(role.id));
+    player->set_field41(Use<RoleRewards>().AchievementPoints(role.id));
     // The skills of the role's class, at level 1, in the order of its figure's list (the skill
     // buttons' order).
     for (int32_t skill : m_Tables.Battles().Blows(role.roleClass).skillIds)
@@ -451,23 +480,40 @@ void WorldSignIn::BuildSnapshot(const RoleRecord& role, SocketStruct204& out)
     SocketStruct150* back = player->mutable_field34();
     back->set_field2(role.scene);
     for (const ItemRecord& item : m_Store.Items(role.id))
-        m_World.FillItem(item, *out.mutable_field3()->add_field1());
+        Use<SignIns>().FillItem(item, *out.mutable_field3()->add_field1());
     out.mutable_field4()->set_field1("");
-    m_World.FillStorageChest(role.id, *out.mutable_field7());
-    m_World.FillQuestStates(role, *out.mutable_field8()->mutable_field1());
+    Use<StorageChest>().FillStorageChest(role.id, *out.mutable_field7());
+    Use<RoleQuests>().FillQuestStates(role, *out.mutable_field8()->mutable_field1());
     out.mutable_field9();
     for (const QuestCounter& counter : m_Store.QuestCounters(role.id))
         if (!IsLifetimeCounter(counter.key))
-            World::FillQuestCounter(counter, *out.mutable_field9()->add_field1());
+            RoleQuests::FillQuestCounter(counter, *out.mutable_field9()->add_field1());
     out.mutable_field13();
     out.mutable_field16();
     out.set_field17(1);
     out.mutable_field19();
-    m_World.FillStageRecords(role.id, *out.mutable_field20());
+    Use<CopyStageEntries>().FillStageRecords(role.id, *out.mutable_field20());
     out.mutable_field21();
     out.set_field22("");
-    m_World.FillLevelPanelUnlocks(role, out);
-    m_World.FillCopyProgress(role, out);
+    Use<LevelPanel>().FillLevelPanelUnlocks(role, out);
+    Use<CopyBattles>().FillCopyProgress(role, out);
+}
+
+void WorldSignIn::SendEntryRecords(Session& to)
+{
+    Use<RoleEnergy>().SendEnergy(to);
+    Use<RoleEnergy>().SendDayCounts(to);
+    Use<RoleChallenges>().SendChallengeCounts(to);
+    Use<RoleRewards>().SendAchievementStates(to);
+    SendMail(to);
+    Use<RoleRewards>().SendLevelRewardBits(to);
+    Use<LevelPanel>().SendLevelPanelClaims(to);
+    Use<RoleTimedTask>().SendTimedTask(to);
+    Use<ResourcePurchases>().SendPurchaseCounts(to);
+    Use<RoleQuests>().SendListedDayCount(to, m_Store.Quests(to.roleId));
+    RoleRecord role;
+    if (m_Store.LoadRole(to.roleId, role))
+        Use<StagedGift>().SendGiftStage(to, role);
 }
 
 } // namespace gameserver

@@ -3,9 +3,18 @@
 #include <chrono>
 #include <cmath>
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/FriendGifts.h"
+#include "Tools/GameServer/FriendRewards.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleAttributes.h"
+#include "Tools/GameServer/RoleRewards.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
+#include "Tools/GameServer/TownPresence.h"
+#include "Tools/GameServer/UnionWars.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -34,8 +43,10 @@ constexpr int32_t kListedRequest = 2;
 
 } // namespace
 
-WorldSocial::WorldSocial(World& world) : WorldFamily(world)
+WorldSocial::WorldSocial(WorldContext& context, std::map<int32_t, WarField>& warFields)
+    : WorldFamily(context), m_WarFields(warFields)
 {
+    Offer<TownPresence>(*this);
     Answer(10113, "SocketStruct044", Needs::kRole, [this](Request& r) { OnChat(r, kWorldChannel); });
     Answer(10114, "SocketStruct045", Needs::kRole, [this](Request& r) { OnChat(r, kUnionChannel); });
     Answer(10115, "SocketStruct046", Needs::kRole, &WorldSocial::OnPrivateChat);
@@ -71,7 +82,7 @@ void WorldSocial::OnChat(Request& r, int32_t channel)
     message.set_field3(r.session.roleName);
     message.set_field7(channel);
     if (unionId != 0)
-        return m_World.TellUnion(unionId, 10114, message);
+        return Use<RoleUnion>().TellUnion(unionId, 10114, message);
     int32_t server = r.session.server;
     SendToEach(m_Sessions.Where([&](const Session& s) { return s.Playing() && s.server == server; }), 10114, message);
 }
@@ -112,7 +123,7 @@ void WorldSocial::OnEnterScene(Request& r)
         Refuse(r.session, kCodeNotAvailable, "no scene " + std::to_string(scene));
         return;
     }
-    m_World.Leave(r.session);
+    Use<TownPresence>().Leave(r.session);
     Session& me = r.session;
     me.scene = scene;
     me.x = me.y = me.z = 0;
@@ -121,14 +132,14 @@ void WorldSocial::OnEnterScene(Request& r)
     SocketStruct093 arrival;
     RoleRecord role;
     if (m_Store.LoadRole(me.roleId, role))
-        m_World.FillRole(role, arrival);
+        Use<SignIns>().FillRole(role, arrival);
     arrival.mutable_field12();
     for (Session* other : m_Sessions.SceneMates(me))
     {
         SocketStruct093* member = reply.add_field2();
         RoleRecord stored;
         if (m_Store.LoadRole(other->roleId, stored))
-            m_World.FillRole(stored, *member);
+            Use<SignIns>().FillRole(stored, *member);
         SocketStruct087* at = member->mutable_field12();
         at->set_field1(other->z);
         at->set_field2(other->y);
@@ -186,10 +197,10 @@ void WorldSocial::RelayFieldWalk(Session& me, const SocketStruct245& move)
         return Refuse(me, kCodeNotAvailable, "a field walk of the role " + std::to_string(me.roleId) + ", which is free on no field");
     walker->walked = true;
     walker->at = {move.field2().field1(), move.field2().field2(), move.field2().field3()};
-    m_World.SendToField(field->second, kFieldWalkId, move, me.roleId);
+    Use<UnionWars>().SendToField(field->second, kFieldWalkId, move, me.roleId);
 }
 
-void World::Leave(Session& session)
+void WorldSocial::Leave(Session& session)
 {
     if (session.scene != 0)
     {
@@ -200,20 +211,20 @@ void World::Leave(Session& session)
     }
 }
 
-void World::Disconnect(Session& session)
+void WorldSocial::Disconnect(Session& session)
 {
     m_Replies.NoteUnwrittenRefusals(session);
     Leave(session);
-    LeaveBattles(session);
-    CountOnlineTime(session);
+    Use<CopyBattles>().LeaveBattles(session);
+    Use<RoleRewards>().CountOnlineTime(session);
     if (session.Playing())
         TellFriends(session.roleId, nullptr);
 }
 
-void World::TellFriends(int64_t roleId, Session* arriving)
+void WorldSocial::TellFriends(int64_t roleId, Session* arriving)
 {
     if (arriving)
-        SendClaimedFriendRewards(*arriving);
+        Use<FriendRewards>().SendClaimedFriendRewards(*arriving);
     for (const FriendRecord& f : m_Store.Friends(roleId))
     {
         if (arriving && f.state == kFriendsAsking)
@@ -256,7 +267,7 @@ void WorldSocial::OnFriendAsk(Request& r)
     {
         Send(*to, 11019, notice);
         // The request waits on the asked role's list for its answer.
-        m_World.SendFriendList(*to);
+        Use<TownPresence>().SendFriendList(*to);
     }
 }
 
@@ -276,9 +287,9 @@ void WorldSocial::OnFriendAnswer(Request& r)
                       : m_Store.RemoveFriend(r.session.roleId, asker.id);
     if (!stored || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the answer cannot be stored");
-    m_World.SendFriendList(r.session);
+    Use<TownPresence>().SendFriendList(r.session);
     for (Session* to : m_Sessions.Where([&](const Session& s) { return s.roleId == asker.id; }))
-        m_World.SendFriendList(*to);
+        Use<TownPresence>().SendFriendList(*to);
 }
 
 void WorldSocial::OnFriendRemove(Request& r)
@@ -300,9 +311,9 @@ void WorldSocial::OnFriendRemove(Request& r)
         Send(*to, 11002, removed);
 }
 
-void WorldSocial::OnFriendList(Request& r) { m_World.SendFriendList(r.session); }
+void WorldSocial::OnFriendList(Request& r) { Use<TownPresence>().SendFriendList(r.session); }
 
-void World::SendFriendList(Session& to)
+void WorldSocial::SendFriendList(Session& to)
 {
     // The friends and the requests that wait for the role's answer; its own requests are not listed.
     SocketStruct261 list;
@@ -316,11 +327,11 @@ void World::SendFriendList(Session& to)
         entry->set_field3(f.level);
         entry->set_field4(m_Sessions.Where([&](const Session& s) { return s.roleId == f.id; }).empty() ? 0 : 1);
         SocketStruct088 attributes;
-        if (FillStoredAttributes(f.id, attributes))
+        if (Use<RoleAttributes>().FillStoredAttributes(f.id, attributes))
             entry->set_field7(attributes.field17());
         entry->set_field9(f.state == kFriendsState ? kListedFriend : kListedRequest);
         if (f.state == kFriendsState)
-            FillFriendGifts(to.roleId, f.id, *entry);
+            Use<FriendGifts>().FillFriendGifts(to.roleId, f.id, *entry);
     }
     m_Replies.Send(to, 11003, list);
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -20,12 +22,14 @@ int64_t EntriesPrice(int64_t bought) { return bought * 50 + 50; }
 
 } // namespace
 
-WorldStageEntries::WorldStageEntries(World& world) : WorldFamily(world)
+WorldStageEntries::WorldStageEntries(WorldContext& context, BattleStore& battles)
+    : WorldFamily(context), m_Battles(battles)
 {
+    Offer<CopyStageEntries>(*this);
     Answer(10620, "SocketStruct091", Needs::kRole, &WorldStageEntries::OnBuyEntries);
 }
 
-World::StageEntries World::StageEntriesOf(int64_t roleId, const CopyRule& copy)
+StageEntries WorldStageEntries::StageEntriesOf(int64_t roleId, const CopyRule& copy)
 {
     int64_t day = Today();
     StageEntries entries;
@@ -35,7 +39,7 @@ World::StageEntries World::StageEntriesOf(int64_t roleId, const CopyRule& copy)
     return entries;
 }
 
-void World::AddStageRecord(int64_t roleId, const CopyRule& copy, SocketStruct255& out)
+void WorldStageEntries::AddStageRecord(int64_t roleId, const CopyRule& copy, SocketStruct255& out)
 {
     StageEntries entries = StageEntriesOf(roleId, copy);
     StructItemCount* record = out.add_field1();
@@ -44,7 +48,7 @@ void World::AddStageRecord(int64_t roleId, const CopyRule& copy, SocketStruct255
     record->set_field3(static_cast<int32_t>(entries.bought));
 }
 
-void World::FillStageRecords(int64_t roleId, SocketStruct255& out)
+void WorldStageEntries::FillStageRecords(int64_t roleId, SocketStruct255& out)
 {
     for (const auto& entry : m_Tables.Battles().Copies())
         AddStageRecord(roleId, entry.second, out);
@@ -57,12 +61,12 @@ void WorldStageEntries::OnBuyEntries(Request& r)
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "no stage " + std::to_string(id) + " to buy entries of");
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     std::string stage = "the stage " + std::to_string(id);
-    if (!m_World.CopyOpen(m_Battles.CopyStars(role.id), *copy))
+    if (!Use<CopyBattles>().CopyOpen(m_Battles.CopyStars(role.id), *copy))
         return Refuse(r.session, kCodeStageLocked, stage + " is not open for the role " + std::to_string(role.id));
-    World::StageEntries entries = m_World.StageEntriesOf(role.id, *copy);
+    StageEntries entries = Use<CopyStageEntries>().StageEntriesOf(role.id, *copy);
     if (entries.bought >= m_Tables.Battles().Limits(kPrivilege).stagePurchases)
         return Refuse(r.session, kCodeStagePurchaseLimit, "the entries of " + stage + " were bought " + std::to_string(entries.bought) + " times today");
     int64_t price = EntriesPrice(entries.bought);
@@ -71,11 +75,11 @@ void WorldStageEntries::OnBuyEntries(Request& r)
     RoleRecord before = role;
     role.diamonds -= price;
     Transaction transaction(m_Db);
-    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kStagePurchaseClaim, id, World::Today()) || !transaction.Commit())
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kStagePurchaseClaim, id, Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the purchase of the entries of " + stage + " cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     SocketStruct255 record;
-    m_World.AddStageRecord(role.id, *copy, record);
+    Use<CopyStageEntries>().AddStageRecord(role.id, *copy, record);
     Send(r.session, 10612, record);
 }
 

@@ -4,8 +4,10 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -25,7 +27,8 @@ constexpr int32_t kWalkPurchaseClaim = 108;
 
 } // namespace
 
-WorldStageWalk::WorldStageWalk(World& world) : WorldFamily(world)
+WorldStageWalk::WorldStageWalk(WorldContext& context, BattleStore& battles)
+    : WorldFamily(context), m_Battles(battles)
 {
     Answer(11701, nullptr, Needs::kRole, &WorldStageWalk::OnStageWalkState);
     Answer(11702, "SocketStruct091", Needs::kRole, [this](Request& r) { OnStageWalkStep(r, 11702); });
@@ -37,7 +40,7 @@ WorldStageWalk::WorldStageWalk(World& world) : WorldFamily(world)
 
 int32_t WorldStageWalk::StageWalkActionsLeft(int64_t role)
 {
-    int64_t day = World::Today();
+    int64_t day = Today();
     int64_t left = kWalkActionsPerDay + kWalkActionsBought * m_Store.Claims(role, kWalkPurchaseClaim, 0, day) -
                    m_Store.Claims(role, kWalkActionClaim, 0, day);
     return static_cast<int32_t>(std::max<int64_t>(0, left));
@@ -93,7 +96,7 @@ void WorldStageWalk::OnStageWalkStep(Request& r, int32_t answerId)
         return Refuse(r.session, kCodeNoEntriesLeft, who + " has no walk actions left today");
     ++walk.step;
     Transaction transaction(m_Db);
-    if (!m_Store.AddClaim(r.session.roleId, kWalkActionClaim, 0, World::Today()) || !m_Store.SaveStageWalk(r.session.roleId, walk) ||
+    if (!m_Store.AddClaim(r.session.roleId, kWalkActionClaim, 0, Today()) || !m_Store.SaveStageWalk(r.session.roleId, walk) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk's step cannot be stored");
     Send(r.session, answerId, SocketStruct092());
@@ -110,13 +113,13 @@ void WorldStageWalk::OnStageWalkGuard(Request& r)
     if (stageId != walk.stage || !stage || walk.step + 1 != stage->steps)
         return Refuse(r.session, kCodeStageLocked, "the role " + std::to_string(r.session.roleId) + " stands before no guard of the stage " +
                                                        std::to_string(stageId));
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     Transaction transaction(m_Db);
     BattleRecord battle;
     battle.role = r.session.roleId;
     battle.kind = BattleKind::kWalk;
     battle.stage = walk.stage;
-    battle.startedMs = World::NowMs();
+    battle.startedMs = NowMs();
     if (!m_Battles.BeginBattle(battle) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk's battle cannot be stored");
     r.session.battleId = battle.id;
@@ -129,7 +132,7 @@ void WorldStageWalk::OnStageWalkResult(Request& r)
     const auto& body = static_cast<const SocketStruct009&>(*r.body);
     RoleRecord role;
     StageWalkRecord walk;
-    if (!m_World.LoadPlayingRole(r, role) || !LoadStageWalk(r, walk))
+    if (!LoadPlayingRole(r, role) || !LoadStageWalk(r, walk))
         return;
     std::string who = "the role " + std::to_string(role.id);
     BattleRecord battle;
@@ -139,7 +142,7 @@ void WorldStageWalk::OnStageWalkResult(Request& r)
                                                          " without its battle open");
     bool won = body.field7() != 0;
     const Fighter fighter{role.level, &m_Tables.Battles().Blows(role.roleClass)};
-    const int64_t elapsedMs = World::NowMs() - battle.startedMs;
+    const int64_t elapsedMs = NowMs() - battle.startedMs;
     std::string implausible = CheckDamage(fighter, body.field8(), elapsedMs, m_Settings.teamMinSeconds);
     if (won && implausible.empty())
         implausible = GuardWinRefusal(body, fighter, elapsedMs);
@@ -155,7 +158,7 @@ void WorldStageWalk::OnStageWalkResult(Request& r)
         }
     }
     Transaction transaction(m_Db);
-    if (!m_World.SettleOpenBattle(r.session, BattleKind::kWalk, outcome, battle) ||
+    if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kWalk, outcome, battle) ||
         (outcome == BattleOutcome::kRewarded && !m_Store.SaveStageWalk(role.id, walk)) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk's battle end cannot be stored");
     if (outcome == BattleOutcome::kRefused)
@@ -185,7 +188,7 @@ std::string WorldStageWalk::GuardWinRefusal(const SocketStruct009& body, const F
 void WorldStageWalk::OnStageWalkBuy(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     if (role.diamonds < kWalkActionsPrice)
         return Refuse(r.session, kCodeShortDiamonds, "walk actions cost " + std::to_string(kWalkActionsPrice) + " diamonds");
@@ -195,9 +198,9 @@ void WorldStageWalk::OnStageWalkBuy(Request& r)
     RoleRecord before = role;
     role.diamonds -= kWalkActionsPrice;
     Transaction transaction(m_Db);
-    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kWalkPurchaseClaim, 0, World::Today()) || !transaction.Commit())
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kWalkPurchaseClaim, 0, Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the walk actions cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     Send(r.session, 11706, SocketStruct092());
     SendStageWalk(r.session, walk);
 }

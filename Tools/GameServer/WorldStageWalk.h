@@ -4,6 +4,7 @@
 // last step holds the stage's guard, whose battle (its time, its damage and the least time its
 // kills take the role) opens the next stage; more actions are bought for diamonds.
 
+#include "Tools/GameServer/BattleStore.h"
 #include "Tools/GameServer/BattleTables.h"
 #include "Tools/GameServer/WorldFamily.h"
 
@@ -18,7 +19,7 @@ namespace gameserver
 class WorldStageWalk : public WorldFamily
 {
 public:
-    explicit WorldStageWalk(World& world);
+    WorldStageWalk(WorldContext& context, BattleStore& battles);
 
 private:
     void OnStageWalkState(Request& r);
@@ -33,6 +34,8 @@ private:
     // The requesting role's walk (the first stage's start when it has none); refused (false) when unreadable.
     bool LoadStageWalk(Request& r, StageWalkRecord& walk);
     void SendStageWalk(Session& to, const StageWalkRecord& walk);
+
+    BattleStore& m_Battles;
 };
 
 } // namespace gameserver

@@ -3,6 +3,8 @@
 #include "Tools/GameServer/BagLayout.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleBagCells.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -11,7 +13,7 @@ namespace gameserver
 
 using namespace socket_struct;
 
-WorldStorage::WorldStorage(World& world) : WorldFamily(world)
+WorldStorage::WorldStorage(WorldContext& context) : WorldFamily(context)
 {
     Answer(10312, "SocketStruct108", Needs::kRole, &WorldStorage::OnMoveItem);
 }
@@ -21,7 +23,7 @@ bool WorldStorage::MayStand(int64_t role, const ItemRecord& item, int32_t positi
 {
     const ItemRule* rule = m_Tables.Item(item.item);
     int32_t bag = BagOf(position);
-    return rule && position >= 0 && (bag == kStorageBag || bag == HomeBagOf(rule->type)) && SlotOf(position) < m_World.BagCells(role, bag);
+    return rule && position >= 0 && (bag == kStorageBag || bag == HomeBagOf(rule->type)) && SlotOf(position) < Use<RoleBagCells>().BagCells(role, bag);
 }
 
 // The cells' lock flags (fields 3 and 4) and the window's mode (field 5) are the client's own: this
@@ -63,7 +65,7 @@ void WorldStorage::OnMoveItem(Request& r)
             return Refuse(r.session, kCodeNotAvailable, "the storage cannot be stored");
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the storage cannot be stored");
-    m_World.SendMoves(r.session, moved);
+    Use<RoleBag>().SendMoves(r.session, moved);
 }
 
 } // namespace gameserver

@@ -11,7 +11,7 @@ namespace gameserver
 class WorldStorage : public WorldFamily
 {
 public:
-    explicit WorldStorage(World& world);
+    explicit WorldStorage(WorldContext& context);
 
 private:
     // The storage: items moved between the bags and the storage, or within either.

@@ -2,6 +2,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -19,17 +20,18 @@ constexpr int32_t kNotStored = -1;
 
 } // namespace
 
-WorldStorageRewards::WorldStorageRewards(World& world) : WorldFamily(world)
+WorldStorageRewards::WorldStorageRewards(WorldContext& context) : WorldFamily(context)
 {
+    Offer<StorageChest>(*this);
     Answer(10304, "SocketStruct091", Needs::kRole, &WorldStorageRewards::OnTakeStorageReward);
     Answer(10311, nullptr, Needs::kRole, [this](Request& r) {
         SocketStruct216 chest;
-        m_World.FillStorageChest(r.session.roleId, chest);
+        FillStorageChest(r.session.roleId, chest);
         Send(r.session, 10301, chest);
     });
 }
 
-void World::FillStorageChest(int64_t roleId, SocketStruct216& out)
+void WorldStorageRewards::FillStorageChest(int64_t roleId, SocketStruct216& out)
 {
     for (const StorageRewardRecord& reward : m_Store.StorageRewards(roleId))
         out.add_field1(reward.item);
@@ -54,9 +56,9 @@ void WorldStorageRewards::OnTakeStorageReward(Request& r)
     else if (code != kTaken)
         m_Replies.NoteRefused(r.session, code, "the storage rewards do not fit in the bags");
     SocketStruct062 answer;
-    m_World.FillStorageChest(role, *answer.mutable_field1());
+    Use<StorageChest>().FillStorageChest(role, *answer.mutable_field1());
     answer.set_field2(code);
-    m_World.SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     Send(r.session, 10304, answer);
 }
 
@@ -65,7 +67,7 @@ int32_t WorldStorageRewards::TakeStorageRewards(int64_t roleId, const std::vecto
     Transaction transaction(m_Db);
     for (const StorageRewardRecord& reward : taken)
     {
-        if (!m_World.GiveItems(roleId, reward.item, 1, changes))
+        if (!Use<RoleBag>().GiveItems(roleId, reward.item, 1, changes))
         {
             changes.clear();
             return kCodeBagFull;

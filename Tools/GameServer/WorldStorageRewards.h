@@ -5,15 +5,19 @@
 // which has the client ask for the chest again (10311, answered by 10301 with the chest), else the
 // text the client shows. Rewards that do not all fit stay in the chest, all of them.
 
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/StorageChest.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldStorageRewards : public WorldFamily
+class WorldStorageRewards : public WorldFamily, public StorageChest
 {
 public:
-    explicit WorldStorageRewards(World& world);
+    explicit WorldStorageRewards(WorldContext& context);
+
+    void FillStorageChest(int64_t roleId, socket_struct::SocketStruct216& out) override;
 
 private:
     void OnTakeStorageReward(Request& r);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyBattles.h"
+#include "Tools/GameServer/CopyStageEntries.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
@@ -29,7 +31,8 @@ int64_t MsLeft(const CopyRule& copy, const SweepRecord& sweep, int64_t now)
 
 } // namespace
 
-WorldSweeps::WorldSweeps(World& world) : WorldFamily(world)
+WorldSweeps::WorldSweeps(WorldContext& context, BattleStore& battles)
+    : WorldFamily(context), m_Battles(battles)
 {
     Answer(10604, "SocketStruct038", Needs::kRole, &WorldSweeps::OnSweepStart);
     Answer(10605, "SocketStruct091", Needs::kRole, &WorldSweeps::OnSweepPoll);
@@ -47,11 +50,11 @@ void WorldSweeps::OnPaidSweep(Request& r)
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "no copy " + std::to_string(id));
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     if (!m_Battles.CopyStars(role.id).count(id))
         return Refuse(r.session, kCodeStageLocked, "the copy " + std::to_string(id) + " is not cleared; it cannot be swept");
-    int64_t day = World::Today();
+    int64_t day = Today();
     int64_t used = m_Store.Claims(role.id, kSweepClaim, id, day);
     int32_t limit = m_Tables.Battles().Limits(kPrivilege).sweeps;
     if (used >= limit)
@@ -63,13 +66,13 @@ void WorldSweeps::OnPaidSweep(Request& r)
     role.diamonds -= kPaidSweepDiamonds;
     SocketStruct293 granted;
     std::vector<ItemChange> changes;
-    if (!m_Store.AddClaim(role.id, kSweepClaim, id, day) || !m_World.GrantRewards(role, m_World.CopyRewards(*copy), granted, changes) ||
+    if (!m_Store.AddClaim(role.id, kSweepClaim, id, day) || !Use<CopyBattles>().GrantRewards(role, Use<CopyBattles>().CopyRewards(*copy), granted, changes) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sweep cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     // The answer is the stage's record, as an entry's is: a sweep takes none of its entries.
     SocketStruct255 record;
-    m_World.AddStageRecord(role.id, *copy, record);
+    Use<CopyStageEntries>().AddStageRecord(role.id, *copy, record);
     Send(r.session, 10610, record);
     StructRewardList rewards;
     *rewards.mutable_field1() = granted.field1();
@@ -82,14 +85,14 @@ bool WorldSweeps::RewardSweepRuns(RoleRecord& role, SweepRecord& sweep, bool fin
     const CopyRule* copy = m_Tables.Battles().Copy(sweep.copy);
     if (!copy)
         return false;
-    int64_t now = World::NowMs();
+    int64_t now = NowMs();
     int32_t finished = finish ? sweep.runs
                               : static_cast<int32_t>(std::min<int64_t>(sweep.runs, (now - sweep.startedMs) / RunMs(*copy)));
     for (int32_t run = sweep.done + 1; run <= finished; ++run)
     {
         SocketStruct293 granted;
-        if (!m_Store.AddClaim(role.id, kSweepClaim, sweep.copy, World::Today()) ||
-            !m_World.GrantRewards(role, m_World.CopyRewards(*copy), granted, changes))
+        if (!m_Store.AddClaim(role.id, kSweepClaim, sweep.copy, Today()) ||
+            !Use<CopyBattles>().GrantRewards(role, Use<CopyBattles>().CopyRewards(*copy), granted, changes))
             return false;
         StructAfkReward* batch = answer.add_field6();
         batch->set_field1(run);
@@ -115,7 +118,7 @@ void WorldSweeps::OnSweepStart(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the role sweeps the copy " + std::to_string(running.copy) + " already");
     if (!m_Battles.CopyStars(r.session.roleId).count(copy->id))
         return Refuse(r.session, kCodeStageLocked, "the copy " + std::to_string(copy->id) + " is not cleared; it cannot be swept");
-    int64_t used = m_Store.Claims(r.session.roleId, kSweepClaim, copy->id, World::Today());
+    int64_t used = m_Store.Claims(r.session.roleId, kSweepClaim, copy->id, Today());
     int64_t left = m_Tables.Battles().Limits(kPrivilege).sweeps - used;
     if (left <= 0)
         return Refuse(r.session, kCodeNoEntriesLeft, "the copy " + std::to_string(copy->id) + " has no sweeps left today");
@@ -123,7 +126,7 @@ void WorldSweeps::OnSweepStart(Request& r)
     int64_t runs = body.field2() == -1 ? left : std::min<int64_t>(body.field2(), left);
     if (runs <= 0)
         return Refuse(r.session, kCodeNotAvailable, "a sweep of " + std::to_string(body.field2()) + " runs");
-    SweepRecord sweep{copy->id, static_cast<int32_t>(runs), 0, World::NowMs()};
+    SweepRecord sweep{copy->id, static_cast<int32_t>(runs), 0, NowMs()};
     Transaction transaction(m_Db);
     if (!m_Battles.SaveSweep(r.session.roleId, sweep) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sweep cannot be stored");
@@ -151,7 +154,7 @@ void WorldSweeps::OnSweepClaim(Request& r)
     if (!m_Battles.FindSweep(r.session.roleId, sweep))
         return Refuse(r.session, kCodeNotAvailable, "the role has no finished sweep to claim");
     const CopyRule* copy = m_Tables.Battles().Copy(sweep.copy);
-    if (copy && MsLeft(*copy, sweep, World::NowMs()) > 0)
+    if (copy && MsLeft(*copy, sweep, NowMs()) > 0)
         return Refuse(r.session, kCodeNotAvailable, "the sweep of the copy " + std::to_string(sweep.copy) + " is still running");
     CloseSweepRuns(r, sweep, 10608, true, true);
 }
@@ -162,12 +165,12 @@ void WorldSweeps::CloseSweepRuns(Request& r, SweepRecord& sweep, int32_t answerI
     const CopyRule* copy = m_Tables.Battles().Copy(sweep.copy);
     if (!copy)
         return Refuse(r.session, kCodeNotAvailable, "the swept copy " + std::to_string(sweep.copy) + " is not in the tables");
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     RoleRecord before = role;
     if (finish)
     {
-        int64_t cost = (MsLeft(*copy, sweep, World::NowMs()) + kMsPerFinishDiamond - 1) / kMsPerFinishDiamond;
+        int64_t cost = (MsLeft(*copy, sweep, NowMs()) + kMsPerFinishDiamond - 1) / kMsPerFinishDiamond;
         if (role.diamonds < cost)
             return Refuse(r.session, kCodeShortDiamonds, "finishing the sweep costs " + std::to_string(cost) + " diamonds");
         role.diamonds -= cost;
@@ -180,7 +183,7 @@ void WorldSweeps::CloseSweepRuns(Request& r, SweepRecord& sweep, int32_t answerI
         !(over || sweep.done == sweep.runs ? m_Battles.DropSweep(role.id) : m_Battles.SaveSweep(role.id, sweep)) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the sweep's runs cannot be stored");
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, answerId, answer);
 }
 
@@ -199,7 +202,7 @@ void WorldSweeps::OnSweepResume(Request& r)
             state.set_field2(sweep.runs);
             state.set_field3(sweep.done);
             state.set_field4(static_cast<int32_t>(RunMs(*copy) / 1000));
-            state.set_field5(static_cast<int32_t>(MsLeft(*copy, sweep, World::NowMs()) / 1000));
+            state.set_field5(static_cast<int32_t>(MsLeft(*copy, sweep, NowMs()) / 1000));
         }
     Send(r.session, 10609, state);
 }

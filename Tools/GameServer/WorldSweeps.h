@@ -4,6 +4,8 @@
 // 10607, 10609) whose runs take the copy's least battle time each and are rewarded as they finish;
 // a sweep whose every run has finished is claimed whole (10608).
 
+#include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace socket_struct
@@ -17,7 +19,7 @@ namespace gameserver
 class WorldSweeps : public WorldFamily
 {
 public:
-    explicit WorldSweeps(World& world);
+    WorldSweeps(WorldContext& context, BattleStore& battles);
 
 private:
     void OnPaidSweep(Request& r);
@@ -41,6 +43,8 @@ private:
     // caller's transaction; false when they cannot be stored.
     bool RewardSweepRuns(RoleRecord& role, SweepRecord& sweep, bool finish, socket_struct::S2CStructCopyAfk& answer,
                          std::vector<ItemChange>& changes);
+
+    BattleStore& m_Battles;
 };
 
 } // namespace gameserver

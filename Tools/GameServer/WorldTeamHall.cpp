@@ -4,9 +4,15 @@
 
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/BattleCheck.h"
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleAttributes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoomBattles.h"
+#include "Tools/GameServer/RoomMembers.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/WarDuels.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -50,8 +56,10 @@ int32_t TeamCardKind(int32_t kind)
 
 } // namespace
 
-WorldTeamHall::WorldTeamHall(World& world) : WorldFamily(world)
+WorldTeamHall::WorldTeamHall(WorldContext& context, BattleStore& battles, DungeonRooms& rooms, std::mt19937& draws)
+    : WorldFamily(context), m_Battles(battles), m_Rooms(rooms), m_Draws(draws)
 {
+    Offer<TeamHall>(*this);
     Answer(11102, "SocketStruct091", Needs::kRole, &WorldTeamHall::OnTeamHallInfo);
     Answer(11103, "SocketStruct020", Needs::kRole, &WorldTeamHall::OnTeamRoomCreate);
     Answer(11104, "SocketStruct008", Needs::kRole, &WorldTeamHall::OnTeamRoomJoin);
@@ -62,8 +70,8 @@ WorldTeamHall::WorldTeamHall(World& world) : WorldFamily(world)
     Answer(11110, nullptr, Needs::kRole, [this](Request& r) { OnTeamReady(r, false); });
     Answer(11111, nullptr, Needs::kRole, &WorldTeamHall::OnTeamStart);
     // A duellist loads and leaves its battle scene under the same ids.
-    Answer(11112, nullptr, Needs::kRole, [this](Request& r) { m_World.DuelOf(r.session) ? m_World.OnDuelLoaded(r) : OnTeamLoaded(r); });
-    Answer(11113, nullptr, Needs::kRole, [this](Request& r) { m_World.DuelOf(r.session) ? m_World.OnDuelLeave(r) : OnTeamLeave(r); });
+    Answer(11112, nullptr, Needs::kRole, [this](Request& r) { Use<WarDuels>().DuelOf(r.session) ? Use<WarDuels>().OnDuelLoaded(r) : OnTeamLoaded(r); });
+    Answer(11113, nullptr, Needs::kRole, [this](Request& r) { Use<WarDuels>().DuelOf(r.session) ? Use<WarDuels>().OnDuelLeave(r) : OnTeamLeave(r); });
     Answer(11114, nullptr, Needs::kRole, &WorldTeamHall::OnTeamCard);
     Answer(11115, nullptr, Needs::kRole, &WorldTeamHall::OnTeamBuyAttempt);
     Answer(11116, nullptr, Needs::kRole, &WorldTeamHall::OnTeamRoomList);
@@ -72,7 +80,7 @@ WorldTeamHall::WorldTeamHall(World& world) : WorldFamily(world)
 
 int32_t WorldTeamHall::TeamAttemptsLeft(int64_t role)
 {
-    int64_t day = World::Today();
+    int64_t day = Today();
     int64_t left = kTeamAttemptsPerDay + m_Store.Claims(role, kTeamPurchaseClaim, 0, day) - m_Store.Claims(role, kTeamAttemptClaim, 0, day);
     return static_cast<int32_t>(std::max<int64_t>(0, left));
 }
@@ -84,7 +92,7 @@ void WorldTeamHall::SendTeamCounts(Session& to)
     count.set_field2(TeamAttemptsLeft(to.roleId));
     Send(to, 10232, count);
     count.set_field1(kTeamBoughtCount);
-    count.set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kTeamPurchaseClaim, 0, World::Today())));
+    count.set_field2(static_cast<int32_t>(m_Store.Claims(to.roleId, kTeamPurchaseClaim, 0, Today())));
     Send(to, 10232, count);
 }
 
@@ -122,7 +130,7 @@ void WorldTeamHall::OnTeamRoomList(Request& r)
 
 bool WorldTeamHall::MayEnterTeamRoom(Session& session)
 {
-    if (m_World.FreeMainSlot(session.roleId) < 0)
+    if (Use<RoleBag>().FreeMainSlot(session.roleId) < 0)
     {
         Refuse(session, kCodeBagFull, "the role " + std::to_string(session.roleId) + " has no free bag slot for the team reward");
         return false;
@@ -152,7 +160,7 @@ void WorldTeamHall::OnTeamRoomCreate(Request& r)
                                                       std::to_string(stage->lowLevel) + " to " + std::to_string(stage->highLevel));
     if (!MayEnterTeamRoom(r.session))
         return;
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     DungeonRoom& room = m_Rooms.Create(0, r.session.roleId);
     room.team = true;
     room.name = name;
@@ -182,7 +190,7 @@ void WorldTeamHall::FillTeamMembers(const DungeonRoom& room, google::protobuf::R
             record->set_field3(member->roleLevel);
             record->set_field4(member->roleClass);
         }
-        m_World.FillStoredAttributes(place.role, *record->mutable_field8());
+        Use<RoleAttributes>().FillStoredAttributes(place.role, *record->mutable_field8());
         entry->set_field2(i);
         entry->set_field3(place.role == room.leader ? 1 : 0);
         entry->set_field4(place.state == kPlaceReady ? 1 : 0);
@@ -195,7 +203,7 @@ void WorldTeamHall::SendTeamRoom(const DungeonRoom& room)
     FillTeamMembers(room, *shown.mutable_field1());
     shown.set_field2(room.Capacity());
     shown.set_field3(room.id);
-    m_World.SendToRoom(room, 11104, shown);
+    Use<RoomMembers>().SendToRoom(room, 11104, shown);
 }
 
 void WorldTeamHall::JoinTeamRoom(Session& session, DungeonRoom& room)
@@ -233,7 +241,7 @@ void WorldTeamHall::OnTeamRoomJoin(Request& r)
                                                       " to " + std::to_string(stage->highLevel));
     if (!MayEnterTeamRoom(r.session))
         return;
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     // Leaving may have emptied and removed another room; this one still stands.
     if (DungeonRoom* still = m_Rooms.Find(id))
         JoinTeamRoom(r.session, *still);
@@ -257,7 +265,7 @@ void WorldTeamHall::OnTeamQuickJoin(Request& r)
         return Refuse(r.session, kCodeNoRoomWaiting, "no team room waits for members of level " + std::to_string(r.session.roleLevel));
     if (!MayEnterTeamRoom(r.session))
         return;
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
     if (DungeonRoom* room = m_Rooms.Find(id))
         JoinTeamRoom(r.session, *room);
 }
@@ -290,7 +298,7 @@ void WorldTeamHall::OnTeamKick(Request& r)
         return Refuse(r.session, kCodeNotRoomLeader, "only the leader sends another member out of the team room");
     SocketStruct084 removed;
     removed.set_field1(target);
-    m_World.SendToRoom(*room, 11106, removed);
+    Use<RoomMembers>().SendToRoom(*room, 11106, removed);
     room->places[position] = RoomPlace();
     if (Session* gone = m_Sessions.OfRole(target))
         gone->roomId = 0;
@@ -310,7 +318,7 @@ void WorldTeamHall::OnTeamMove(Request& r)
     SocketStruct195 moved;
     moved.set_field1(r.session.roleId);
     moved.set_field2(position);
-    m_World.SendToRoom(*room, 11107, moved);
+    Use<RoomMembers>().SendToRoom(*room, 11107, moved);
 }
 
 void WorldTeamHall::OnTeamReady(Request& r, bool ready)
@@ -323,7 +331,7 @@ void WorldTeamHall::OnTeamReady(Request& r, bool ready)
     room->places[room->PlaceOf(r.session.roleId)].state = ready ? kPlaceReady : kPlaceNotReady;
     SocketStruct084 member;
     member.set_field1(r.session.roleId);
-    m_World.SendToRoom(*room, ready ? 11108 : 11109, member);
+    Use<RoomMembers>().SendToRoom(*room, ready ? 11108 : 11109, member);
 }
 
 void WorldTeamHall::OnTeamStart(Request& r)
@@ -345,7 +353,7 @@ void WorldTeamHall::OnTeamStart(Request& r)
     }
     Transaction transaction(m_Db);
     std::vector<int64_t> battles;
-    int64_t now = World::NowMs();
+    int64_t now = NowMs();
     std::vector<Fighter> strengths;
     for (Session* member : members)
     {
@@ -354,7 +362,7 @@ void WorldTeamHall::OnTeamStart(Request& r)
         battle.kind = BattleKind::kTeam;
         battle.stage = room->teamStage;
         battle.startedMs = now;
-        if (!m_Battles.AbandonBattles(member->roleId) || !m_Store.AddClaim(member->roleId, kTeamAttemptClaim, 0, World::Today()) ||
+        if (!m_Battles.AbandonBattles(member->roleId) || !m_Store.AddClaim(member->roleId, kTeamAttemptClaim, 0, Today()) ||
             !m_Battles.BeginBattle(battle))
             return Refuse(r.session, kCodeNotAvailable, "the team battle cannot be stored");
         battles.push_back(battle.id);
@@ -387,7 +395,7 @@ void WorldTeamHall::OnTeamLoaded(Request& r)
     // Every member's scene is loaded: the battle begins for all at once.
     SocketStruct092 go;
     go.set_field1(room->teamStage);
-    m_World.SendToRoom(*room, 11111, go);
+    Use<RoomMembers>().SendToRoom(*room, 11111, go);
 }
 
 void WorldTeamHall::OnTeamLeave(Request& r)
@@ -398,10 +406,10 @@ void WorldTeamHall::OnTeamLeave(Request& r)
         return;
     if (!room || !room->team)
         return Refuse(r.session, kCodeRoomGone, "the role " + std::to_string(r.session.roleId) + " is in no team room");
-    m_World.LeaveBattles(r.session);
+    Use<CopyBattles>().LeaveBattles(r.session);
 }
 
-void World::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle)
+void WorldTeamHall::TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle)
 {
     std::vector<Session*> told;
     for (int64_t role : room.MemberRoles())
@@ -450,7 +458,7 @@ void WorldTeamHall::OnTeamResult(Request& r)
         return;
     RoleRecord role;
     BattleRecord battle;
-    if (!m_World.LoadReportingRole(r, BattleKind::kTeam, "a team battle", role, battle))
+    if (!Use<CopyBattles>().LoadReportingRole(r, BattleKind::kTeam, "a team battle", role, battle))
         return;
     std::string who = "the role " + std::to_string(role.id);
     // Each actor's loss: the players of those who began the battle are the team's side (one who left
@@ -470,17 +478,17 @@ void WorldTeamHall::OnTeamResult(Request& r)
     }
     bool won = dealt > taken;
     if (implausible.empty())
-        implausible = CheckTeamWin(losses, room->teamStrengths, World::NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
+        implausible = CheckTeamWin(losses, room->teamStrengths, NowMs() - battle.startedMs, m_Settings.teamMinSeconds);
     std::vector<const TeamRewardRule*> cards = m_Tables.Teams().Rewards(room->teamStage);
     if (implausible.empty() && won && cards.empty())
         implausible = "the team stage " + std::to_string(room->teamStage) + " has no reward";
     Transaction transaction(m_Db);
     if (!won || !implausible.empty())
     {
-        if (!m_World.SettleOpenBattle(r.session, BattleKind::kTeam, implausible.empty() ? BattleOutcome::kLost : BattleOutcome::kRefused, battle) ||
+        if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kTeam, implausible.empty() ? BattleOutcome::kLost : BattleOutcome::kRefused, battle) ||
             !transaction.Commit())
             return Refuse(r.session, kCodeNotAvailable, "the team battle's end cannot be stored");
-        m_World.EndRoomBattleWhenSettled(*room);
+        Use<RoomBattles>().EndRoomBattleWhenSettled(*room);
         if (!implausible.empty())
         {
             LogWarningString("game server: " + who + ": the team result is refused: " + implausible);
@@ -507,12 +515,12 @@ void WorldTeamHall::OnTeamResult(Request& r)
     RoleRecord before = role;
     std::vector<ItemChange> changes;
     SocketStruct293 granted;
-    if (!m_World.SettleOpenBattle(r.session, BattleKind::kTeam, BattleOutcome::kRewarded, battle) ||
-        !m_World.GrantRewards(role, {reward}, granted, changes) || !transaction.Commit())
+    if (!Use<CopyBattles>().SettleOpenBattle(r.session, BattleKind::kTeam, BattleOutcome::kRewarded, battle) ||
+        !Use<CopyBattles>().GrantRewards(role, {reward}, granted, changes) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the team battle's reward cannot be stored");
     r.session.teamCard = drawn->id;
-    m_World.EndRoomBattleWhenSettled(*room);
-    m_World.SendRewarded(r.session, before, role, changes);
+    Use<RoomBattles>().EndRoomBattleWhenSettled(*room);
+    Use<CopyBattles>().SendRewarded(r.session, before, role, changes);
     Send(r.session, 11112, SocketStruct092());
 }
 
@@ -533,9 +541,9 @@ void WorldTeamHall::OnTeamCard(Request& r)
 void WorldTeamHall::OnTeamBuyAttempt(Request& r)
 {
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
-    int64_t bought = m_Store.Claims(role.id, kTeamPurchaseClaim, 0, World::Today());
+    int64_t bought = m_Store.Claims(role.id, kTeamPurchaseClaim, 0, Today());
     if (bought >= kTeamPurchaseLimit)
         return Refuse(r.session, kCodeNoEntriesLeft, "the role " + std::to_string(role.id) + " bought every team attempt of the day");
     int64_t price = TeamAttemptPrice(bought);
@@ -544,9 +552,9 @@ void WorldTeamHall::OnTeamBuyAttempt(Request& r)
     RoleRecord before = role;
     role.diamonds -= price;
     Transaction transaction(m_Db);
-    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTeamPurchaseClaim, 0, World::Today()) || !transaction.Commit())
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTeamPurchaseClaim, 0, Today()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the team attempt cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     SendTeamCounts(r.session);
     SocketStruct092 attempts;
     attempts.set_field1(TeamAttemptsLeft(role.id));

@@ -3,6 +3,9 @@
 // attempts and their purchase, the team battle begun by the leader with the members' events relayed
 // as a dungeon room's, each member's result checked against the team's reach and its reward card.
 
+#include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/DungeonRooms.h"
+#include "Tools/GameServer/TeamHall.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace socket_struct
@@ -13,10 +16,12 @@ class StructBattleRoomPlayer;
 namespace gameserver
 {
 
-class WorldTeamHall : public WorldFamily
+class WorldTeamHall : public WorldFamily, public TeamHall
 {
 public:
-    explicit WorldTeamHall(World& world);
+    WorldTeamHall(WorldContext& context, BattleStore& battles, DungeonRooms& rooms, std::mt19937& draws);
+
+    void TellTeamDeparture(DungeonRoom& room, Session& leaver, bool wasLeader, bool inBattle) override;
 
 private:
     // The team hall: its rooms, the day's attempts and their purchase, the team battle and its card.
@@ -52,6 +57,10 @@ private:
 
     // The team room the session is in, not yet fighting unless started is set; nullptr (refused) if not.
     DungeonRoom* RequestedTeamRoom(Request& r, bool started);
+
+    BattleStore& m_Battles;
+    DungeonRooms& m_Rooms;
+    std::mt19937& m_Draws;  // the reward draws
 };
 
 } // namespace gameserver

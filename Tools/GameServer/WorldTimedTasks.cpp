@@ -5,6 +5,8 @@
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleEnergy.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -31,33 +33,34 @@ constexpr ClaimOption kClaimOptions[] = {{10, 0}, {13, 10}, {20, 20}};
 
 } // namespace
 
-void World::SendTimedTaskValue(Session& to, int32_t id, int64_t value)
+void WorldTimedTasks::SendTimedTaskValue(Session& to, int32_t id, int64_t value)
 {
     SocketStruct084 message;
     message.set_field1(value);
     m_Replies.Send(to, id, message);
 }
 
-WorldTimedTasks::WorldTimedTasks(World& world) : WorldFamily(world)
+WorldTimedTasks::WorldTimedTasks(WorldContext& context) : WorldFamily(context)
 {
+    Offer<RoleTimedTask>(*this);
     Answer(23100, "SocketStruct091", Needs::kRole, &WorldTimedTasks::OnTimedTaskClaim);
 }
 
-int64_t World::TimedTasksDoneToday(int64_t roleId) { return m_Store.Claims(roleId, kTimedTaskDoneClaim, 0, Today()); }
+int64_t WorldTimedTasks::TimedTasksDoneToday(int64_t roleId) { return m_Store.Claims(roleId, kTimedTaskDoneClaim, 0, Today()); }
 
-void World::AddTimedTaskCount(int64_t roleId, SocketStruct130& counts)
+void WorldTimedTasks::AddTimedTaskCount(int64_t roleId, SocketStruct130& counts)
 {
     SocketStruct103* done = counts.add_field3();
     done->set_field1(kTimedTaskDoneCount);
     done->set_field2(static_cast<int32_t>(TimedTasksDoneToday(roleId)));
 }
 
-int64_t World::TimedTaskValue(const Session& session, int64_t started, int64_t now) const
+int64_t WorldTimedTasks::TimedTaskValue(const Session& session, int64_t started, int64_t now) const
 {
     return std::clamp<int64_t>(now - started, 0, m_Settings.timedTaskSeconds) * session.roleLevel;
 }
 
-void World::SendTimedTask(Session& to)
+void WorldTimedTasks::SendTimedTask(Session& to)
 {
     if (m_Settings.timedTaskSeconds == 0)
         return;
@@ -74,7 +77,7 @@ void World::SendTimedTask(Session& to)
     TellTimedTask(to, started, now);
 }
 
-void World::TellTimedTask(Session& to, int64_t started, int64_t now)
+void WorldTimedTasks::TellTimedTask(Session& to, int64_t started, int64_t now)
 {
     to.timedTaskValueAt = 0;
     to.timedTaskFinishTold = false;
@@ -92,13 +95,13 @@ void World::TellTimedTask(Session& to, int64_t started, int64_t now)
 }
 
 // The running value, and when it is told next.
-void World::TellRunningTimedTask(Session& to, int64_t started, int64_t now, int64_t remaining)
+void WorldTimedTasks::TellRunningTimedTask(Session& to, int64_t started, int64_t now, int64_t remaining)
 {
     SendTimedTaskValue(to, 11505, TimedTaskValue(to, started, now));
     to.timedTaskValueAt = now + std::min(kValueToldEvery, remaining);
 }
 
-void World::TellTimedTaskProgress(int64_t now)
+void WorldTimedTasks::TellTimedTaskProgress(int64_t now)
 {
     for (Session* session : m_Sessions.Where(
         [now](const Session& s) { return s.Playing() && s.timedTaskValueAt != 0 && s.timedTaskValueAt <= now; }))
@@ -126,10 +129,10 @@ void WorldTimedTasks::OnTimedTaskClaim(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the timed tasks are off");
     const ClaimOption& option = kClaimOptions[choice - 1];
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     std::string who = "the role " + std::to_string(role.id);
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     Transaction transaction(m_Db);
     int64_t started = 0;
     if (!m_Store.LoadTimedTaskStart(role.id, started))
@@ -139,20 +142,20 @@ void WorldTimedTasks::OnTimedTaskClaim(Request& r)
     if (role.diamonds < option.diamonds)
         return Refuse(r.session, kCodeShortDiamonds, "the timed task claim option " + std::to_string(choice) + " costs " +
                                                          std::to_string(option.diamonds) + " diamonds");
-    int64_t gold = m_World.TimedTaskValue(r.session, started, now) * option.tenths / 10;
+    int64_t gold = Use<RoleTimedTask>().TimedTaskValue(r.session, started, now) * option.tenths / 10;
     RoleRecord before = role;
     role.gold += gold;
     role.diamonds -= option.diamonds;
-    bool another = m_World.TimedTasksDoneToday(role.id) + 1 < kTimedTasksADay;
+    bool another = Use<RoleTimedTask>().TimedTasksDoneToday(role.id) + 1 < kTimedTasksADay;
     int64_t next = another ? now : 0;
-    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTimedTaskDoneClaim, 0, World::Today()) ||
+    if (!m_Store.SaveRole(role) || !m_Store.AddClaim(role.id, kTimedTaskDoneClaim, 0, Today()) ||
         !m_Store.SaveTimedTaskStart(role.id, next) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the timed task claim of " + who + " cannot be stored");
     // The day's count goes first: the client tells the tasks left when it hears of the claim.
-    m_World.SendRoleValues(r.session, before, role);
-    m_World.SendDayCounts(r.session);
-    m_World.SendTimedTaskValue(r.session, 20411, gold);
-    m_World.TellTimedTask(r.session, next, now);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
+    Use<RoleEnergy>().SendDayCounts(r.session);
+    Use<RoleTimedTask>().SendTimedTaskValue(r.session, 20411, gold);
+    Use<RoleTimedTask>().TellTimedTask(r.session, next, now);
 }
 
 } // namespace gameserver

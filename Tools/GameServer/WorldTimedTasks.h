@@ -7,18 +7,29 @@
 // twice it for 20; the claim is told with the gold given (20411) and counts as the day's task done
 // (day count 34). A time of 0 turns the timed tasks off: none starts and none is told.
 
+#include "Tools/GameServer/RoleTimedTask.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldTimedTasks : public WorldFamily
+class WorldTimedTasks : public WorldFamily, public RoleTimedTask
 {
 public:
-    explicit WorldTimedTasks(World& world);
+    explicit WorldTimedTasks(WorldContext& context);
+
+    void SendTimedTask(Session& to) override;
+    void TellTimedTask(Session& to, int64_t started, int64_t now) override;
+    void TellTimedTaskProgress(int64_t now) override;
+    void SendTimedTaskValue(Session& to, int32_t id, int64_t value) override;
+    int64_t TimedTasksDoneToday(int64_t roleId) override;
+    void AddTimedTaskCount(int64_t roleId, socket_struct::SocketStruct130& counts) override;
+    int64_t TimedTaskValue(const Session& session, int64_t started, int64_t now) const override;
 
 private:
     void OnTimedTaskClaim(Request& r);
+
+    void TellRunningTimedTask(Session& to, int64_t started, int64_t now, int64_t remaining);
 };
 
 } // namespace gameserver

@@ -4,7 +4,11 @@
 #include "Tools/GameServer/World.h"
 
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/FriendGifts.h"
+#include "Tools/GameServer/RoleEnergy.h"
+#include "Tools/GameServer/RoleTimedTask.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/UnionWars.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -21,10 +25,10 @@ constexpr int32_t kSystemChannel = 0;
 
 void World::Tick(int64_t now)
 {
-    TellEnergyRefills(now);
-    TellTimedTaskProgress(now);
-    ClearLapsedFriendGifts(now);
-    AdvanceWars(now);
+    m_Faces.Get<RoleEnergy>().TellEnergyRefills(now);
+    m_Faces.Get<RoleTimedTask>().TellTimedTaskProgress(now);
+    m_Faces.Get<FriendGifts>().ClearLapsedFriendGifts(now);
+    m_Faces.Get<UnionWars>().AdvanceWars(now);
     for (const ServerNoticeRule& notice : m_Tables.ServerNotices())
     {
         auto due = m_NoticeDue.find(notice.id);

@@ -3,6 +3,7 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -19,13 +20,14 @@ constexpr int32_t kStageReached = 1;
 
 } // namespace
 
-WorldTraining::WorldTraining(World& world) : WorldFamily(world)
+WorldTraining::WorldTraining(WorldContext& context) : WorldFamily(context)
 {
-    Answer(12701, nullptr, Needs::kRole, [this](Request& r) { m_World.SendTraining(r.session); });
+    Offer<RoleTraining>(*this);
+    Answer(12701, nullptr, Needs::kRole, [this](Request& r) { SendTraining(r.session); });
     Answer(12702, nullptr, Needs::kRole, &WorldTraining::OnTrainingConfirm);
 }
 
-bool World::LoadTraining(Session& session, TrainingRecord& training)
+bool WorldTraining::LoadTraining(Session& session, TrainingRecord& training)
 {
     bool stored = false;
     if (!m_Store.LoadTraining(session.roleId, training, stored))
@@ -38,7 +40,7 @@ bool World::LoadTraining(Session& session, TrainingRecord& training)
     return true;
 }
 
-void World::SendTraining(Session& to)
+void WorldTraining::SendTraining(Session& to)
 {
     TrainingRecord training;
     if (!LoadTraining(to, training))
@@ -51,7 +53,7 @@ void World::SendTraining(Session& to)
     m_Replies.Send(to, 12701, state);
 }
 
-bool World::IsTrainingCost(int64_t role, int32_t item)
+bool WorldTraining::IsTrainingCost(int64_t role, int32_t item)
 {
     bool stored = false;
     TrainingRecord training;
@@ -61,7 +63,7 @@ bool World::IsTrainingCost(int64_t role, int32_t item)
     return stage && stage->costItem == item;
 }
 
-void World::Train(Request& r)
+void WorldTraining::Train(Request& r)
 {
     TrainingRecord training;
     if (!LoadTraining(r.session, training))
@@ -71,25 +73,25 @@ void World::Train(Request& r)
         return m_Replies.Refuse(r.session, kCodeNotAvailable, "the role's training is at its last stage " + std::to_string(training.stage));
     Transaction transaction(m_Db);
     std::vector<ItemChange> changes;
-    if (!TakeItems(r.session.roleId, stage->costItem, stage->costAmount, changes))
+    if (!Use<RoleBag>().TakeItems(r.session.roleId, stage->costItem, stage->costAmount, changes))
         return m_Replies.Refuse(r.session, kCodeMaterialsMissing, "a training of the stage " + std::to_string(stage->id) + " costs " +
                                                              std::to_string(stage->costAmount) + " of the item " +
                                                              std::to_string(stage->costItem));
     training.points += stage->pointsPerTraining;
     if (!m_Store.SaveTraining(r.session.roleId, training) || !transaction.Commit())
         return m_Replies.Refuse(r.session, kCodeNotAvailable, "the training cannot be stored");
-    SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     m_Replies.Send(r.session, 12703, NumberMessage(kPointsGained));
 }
 
 void WorldTraining::OnTrainingConfirm(Request& r)
 {
     TrainingRecord training;
-    if (!m_World.LoadTraining(r.session, training))
+    if (!Use<RoleTraining>().LoadTraining(r.session, training))
         return;
     const TrainingStage* stage = m_Tables.Training().Stage(training.stage);
     if (!stage || training.points < stage->requiredPoints || !m_Tables.Training().Stage(training.stage + 1))
-        return m_World.SendTraining(r.session);
+        return Use<RoleTraining>().SendTraining(r.session);
     Transaction transaction(m_Db);
     training = TrainingRecord{1, training.stage + 1, 0};
     if (!m_Store.SaveTraining(r.session.roleId, training) || !transaction.Commit())

@@ -5,15 +5,21 @@
 // the points gained). The client confirms a gain (12702): when the points finish the stage and a
 // next one follows, the role moves to it (12702 with 1); otherwise the training is told as it stands.
 
+#include "Tools/GameServer/RoleTraining.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldTraining : public WorldFamily
+class WorldTraining : public WorldFamily, public RoleTraining
 {
 public:
-    explicit WorldTraining(World& world);
+    explicit WorldTraining(WorldContext& context);
+
+    void Train(Request& r) override;
+    bool LoadTraining(Session& session, TrainingRecord& training) override;
+    void SendTraining(Session& to) override;
+    bool IsTrainingCost(int64_t role, int32_t item) override;
 
 private:
     void OnTrainingConfirm(Request& r);

@@ -7,6 +7,8 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -33,7 +35,8 @@ void AddGold(StructRewardList& rewards, int64_t gold)
 
 } // namespace
 
-WorldUnionDraw::WorldUnionDraw(World& world) : WorldFamily(world)
+WorldUnionDraw::WorldUnionDraw(WorldContext& context, std::mt19937& draws)
+    : WorldFamily(context), m_Draws(draws)
 {
     Answer(11412, nullptr, Needs::kRole, &WorldUnionDraw::OnUnionDrawHistory);
     Answer(11413, nullptr, Needs::kRole, &WorldUnionDraw::OnUnionDrawJoin);
@@ -45,7 +48,7 @@ void WorldUnionDraw::OnUnionDrawState(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     r.session.unionDrawOpen = true;
     Send(r.session, 11415, NumberMessage(static_cast<int32_t>(kDrawStake)));
@@ -58,7 +61,7 @@ void WorldUnionDraw::OnUnionDrawHistory(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     Send(r.session, 10423, DrawHistory(record.id));
 }
@@ -67,7 +70,7 @@ void WorldUnionDraw::OnUnionDrawJoin(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     std::vector<int64_t> seats = m_Store.DrawSlots(record.id);
     if (std::find(seats.begin(), seats.end(), self.role) != seats.end())
@@ -76,10 +79,10 @@ void WorldUnionDraw::OnUnionDrawJoin(Request& r)
         return Refuse(r.session, kCodeShortContribution, "the union draw's stake is beyond the member's contribution");
     self.contribution -= kDrawStake;
     Transaction transaction(m_Db);
-    if (!m_Store.SaveUnionMember(self) || !m_Store.AddDrawSlot(record.id, self.role, World::NowMs()) || !transaction.Commit())
+    if (!m_Store.SaveUnionMember(self) || !m_Store.AddDrawSlot(record.id, self.role, NowMs()) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union draw's seat cannot be stored");
     seats.push_back(self.role);
-    Send(r.session, 10419, World::LongMessage(self.contribution));
+    Send(r.session, 10419, RoleUnion::LongMessage(self.contribution));
     Send(r.session, 11413, NumberMessage(static_cast<int32_t>(seats.size())));
     TellDrawViewers(record.id, 10422, DrawSeats(record.id));
     if (seats.size() >= kDrawSeats)
@@ -91,7 +94,7 @@ void WorldUnionDraw::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& 
     std::uniform_int_distribution<size_t> pick(0, seats.size() - 1);
     size_t winner = pick(m_Draws);
     UnionDrawRecord draw;
-    draw.drawn = World::NowSeconds();
+    draw.drawn = NowSeconds();
     draw.stake = kDrawStake;
     draw.pot = kDrawStake * static_cast<int64_t>(seats.size());
     draw.gold = kDrawGold;
@@ -124,8 +127,8 @@ void WorldUnionDraw::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& 
         if (seat == winner)
         {
             AddGold(result, draw.gold);
-            m_World.SendRoleValues(*to, before, role);
-            Send(*to, 10419, World::LongMessage(member.contribution));
+            Use<RoleBag>().SendRoleValues(*to, before, role);
+            Send(*to, 10419, RoleUnion::LongMessage(member.contribution));
         }
         Send(*to, 10421, result);
     }
@@ -135,7 +138,7 @@ void WorldUnionDraw::HoldUnionDraw(int64_t unionId, const std::vector<int64_t>& 
 
 void WorldUnionDraw::TellDrawViewers(int64_t unionId, int32_t id, const google::protobuf::Message& body)
 {
-    for (Session* to : m_World.OnlineMembers(unionId))
+    for (Session* to : Use<RoleUnion>().OnlineMembers(unionId))
         if (to->unionDrawOpen)
             Send(*to, id, body);
 }

@@ -18,7 +18,7 @@ namespace gameserver
 class WorldUnionDraw : public WorldFamily
 {
 public:
-    explicit WorldUnionDraw(World& world);
+    WorldUnionDraw(WorldContext& context, std::mt19937& draws);
 
 private:
     void OnUnionDrawState(Request& r);
@@ -31,6 +31,8 @@ private:
     void TellDrawViewers(int64_t unionId, int32_t id, const google::protobuf::Message& body);
     socket_struct::SocketStruct082 DrawSeats(int64_t unionId);
     socket_struct::S2CStructUnionDrawHistory DrawHistory(int64_t unionId);
+
+    std::mt19937& m_Draws;  // the reward draws
 };
 
 } // namespace gameserver

@@ -3,7 +3,11 @@
 #include "Runtime/Utilities/Log.h"
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleRewards.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/TownEvents.h"
+#include "Tools/GameServer/UnionWars.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -18,14 +22,16 @@ constexpr int32_t kLandHoldingClaim = 134;  // keyed by the land, on the holding
 
 } // namespace
 
-WorldUnionLands::WorldUnionLands(World& world) : WorldFamily(world)
+WorldUnionLands::WorldUnionLands(WorldContext& context, std::map<int32_t, WarField>& warFields)
+    : WorldFamily(context), m_WarFields(warFields)
 {
+    Offer<UnionLands>(*this);
     Answer(20001, "SocketStruct066", Needs::kRole, &WorldUnionLands::OnWarApply);
     Answer(20004, "SocketStruct091", Needs::kRole, &WorldUnionLands::OnLandRewardClaim);
     Answer(20005, nullptr, Needs::kRole, &WorldUnionLands::OnHeldLandCount);
 }
 
-LandReward World::LandRewardOf(int64_t roleId, int32_t land)
+LandReward WorldUnionLands::LandRewardOf(int64_t roleId, int32_t land)
 {
     int64_t unionId = m_Store.UnionOf(roleId);
     int64_t holder = 0, since = 0;
@@ -34,7 +40,7 @@ LandReward World::LandRewardOf(int64_t roleId, int32_t land)
     return m_Store.Claims(roleId, kLandHoldingClaim, land, since) > 0 ? LandReward::kClaimed : LandReward::kClaimable;
 }
 
-void World::SendLandReward(Session& to, int32_t land, LandReward state)
+void WorldUnionLands::SendLandReward(Session& to, int32_t land, LandReward state)
 {
     S2CUnionWarReward reward;
     reward.set_field1(land);
@@ -42,20 +48,20 @@ void World::SendLandReward(Session& to, int32_t land, LandReward state)
     m_Replies.Send(to, 20004, reward);
 }
 
-void World::SendClaimableLandRewards(Session& to)
+void WorldUnionLands::SendClaimableLandRewards(Session& to)
 {
     for (int32_t land : m_Store.LandsOf(m_Store.UnionOf(to.roleId)))
         if (LandRewardOf(to.roleId, land) == LandReward::kClaimable)
             SendLandReward(to, land, LandReward::kClaimable);
 }
 
-void World::HoldLand(int32_t land, int64_t unionId)
+void WorldUnionLands::HoldLand(int32_t land, int64_t unionId)
 {
     Transaction transaction(m_Db);
     if (!m_Store.SetLandHolder(land, unionId, NowSeconds()) || !transaction.Commit())
         return LogWarningString("game server: the union " + std::to_string(unionId) + " won the land " + std::to_string(land) +
                                 " but its holding cannot be stored");
-    for (Session* member : OnlineMembers(unionId))
+    for (Session* member : Use<RoleUnion>().OnlineMembers(unionId))
         SendLandReward(*member, land, LandReward::kClaimable);
 }
 
@@ -71,11 +77,11 @@ void WorldUnionLands::OnWarApply(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the role " + std::to_string(r.session.roleId) + " applies for the union " +
                                                         std::to_string(body.field2()) + ", not its own");
     WarField field;
-    if (!m_World.FieldWithSide(r, id, unionId, field))
+    if (!Use<UnionWars>().FieldWithSide(r, id, unionId, field))
         return;
     WarField& kept = m_WarFields[id] = std::move(field);
     StructNewLand applied;
-    m_World.FillLand(*land, &kept, World::NowSeconds(), applied);
+    Use<UnionWars>().FillLand(*land, &kept, NowSeconds(), applied);
     Send(r.session, 20001, applied);
 }
 
@@ -85,14 +91,14 @@ void WorldUnionLands::OnLandRewardClaim(Request& r)
     const UnionWarLand* land = m_Tables.UnionWar().Land(id);
     if (!land)
         return Refuse(r.session, kCodeNotAvailable, "no union war land " + std::to_string(id));
-    LandReward state = m_World.LandRewardOf(r.session.roleId, id);
+    LandReward state = Use<UnionLands>().LandRewardOf(r.session.roleId, id);
     std::string who = "the role " + std::to_string(r.session.roleId);
     if (state == LandReward::kNotHeld)
         return Refuse(r.session, kCodeNotAvailable, who + " claims the land " + std::to_string(id) + " that its union does not hold");
     if (state == LandReward::kClaimed)
         return Refuse(r.session, kCodeNotAvailable, who + " has taken the gold of the land " + std::to_string(id) + " already");
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     int64_t holder = 0, since = 0;
     m_Store.LandHolder(id, holder, since);
@@ -100,12 +106,12 @@ void WorldUnionLands::OnLandRewardClaim(Request& r)
     gold.kind = RewardKind::kGold;
     gold.amount = land->holdingGold;
     Transaction transaction(m_Db);
-    if (!m_World.GrantClaim(r, role, {gold}, kLandHoldingClaim, id, since, transaction))
+    if (!Use<RoleRewards>().GrantClaim(r, role, {gold}, kLandHoldingClaim, id, since, transaction))
         return;
     StructRewardList rewards;
-    World::FillReward(gold, *rewards.add_field1());
+    TownEvents::FillReward(gold, *rewards.add_field1());
     Send(r.session, 30000, rewards);
-    m_World.SendLandReward(r.session, id, LandReward::kClaimed);
+    Use<UnionLands>().SendLandReward(r.session, id, LandReward::kClaimed);
 }
 
 void WorldUnionLands::OnHeldLandCount(Request& r)

@@ -5,6 +5,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -21,8 +22,9 @@ constexpr int64_t kAnyDay = 0;
 
 } // namespace
 
-WorldUnionSkills::WorldUnionSkills(World& world) : WorldFamily(world)
+WorldUnionSkills::WorldUnionSkills(WorldContext& context) : WorldFamily(context)
 {
+    Offer<UnionSkills>(*this);
     Answer(10203, nullptr, Needs::kRole, &WorldUnionSkills::OnRosterSlots);
     Answer(10202, "SocketStruct091", Needs::kRole, &WorldUnionSkills::OnUnionSkillUpgrade);
 }
@@ -32,7 +34,7 @@ int32_t WorldUnionSkills::UnionSkillLevel(int64_t roleId, int32_t skill)
     return static_cast<int32_t>(m_Store.Claims(roleId, kUnionSkillClaim, skill, kAnyDay));
 }
 
-void World::SendUnionSkills(Session& to)
+void WorldUnionSkills::SendUnionSkills(Session& to)
 {
     SocketStruct082 skills;
     for (int32_t skill : m_Tables.Unions().skills)
@@ -69,7 +71,7 @@ void WorldUnionSkills::OnUnionSkillUpgrade(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "no union skill " + std::to_string(skill));
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     Transaction transaction(m_Db);
     int32_t level = UnionSkillLevel(self.role, skill) + 1;
@@ -82,7 +84,7 @@ void WorldUnionSkills::OnUnionSkillUpgrade(Request& r)
     self.contribution -= cost->second;
     if (!m_Store.SaveUnionMember(self) || !m_Store.AddClaim(self.role, kUnionSkillClaim, skill, kAnyDay) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union skill cannot be stored");
-    Send(r.session, 10419, World::LongMessage(self.contribution));
+    Send(r.session, 10419, RoleUnion::LongMessage(self.contribution));
     StructItemCount upgraded;
     upgraded.set_field1(skill);
     upgraded.set_field2(level);

@@ -6,15 +6,18 @@
 // server also tells each as one of the role's levelled entries (10226), which the client keeps in
 // its entry list.
 
+#include "Tools/GameServer/UnionSkills.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldUnionSkills : public WorldFamily
+class WorldUnionSkills : public WorldFamily, public UnionSkills
 {
 public:
-    explicit WorldUnionSkills(World& world);
+    explicit WorldUnionSkills(WorldContext& context);
+
+    void SendUnionSkills(Session& to) override;
 
 private:
     // The slot entries the client asks for after entering: the role's union skill levels

@@ -1,8 +1,12 @@
 #include "Tools/GameServer/WorldUnionWar.h"
 
+#include "Tools/GameServer/CopyBattles.h"
 #include "Tools/GameServer/ResultCodes.h"
 #include "Tools/GameServer/Session.h"
 #include "Tools/GameServer/Database.h"
+#include "Tools/GameServer/SignIns.h"
+#include "Tools/GameServer/UnionLands.h"
+#include "Tools/GameServer/WarDuels.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -19,8 +23,10 @@ constexpr float kFieldY = 150.0f;
 
 } // namespace
 
-WorldUnionWar::WorldUnionWar(World& world) : WorldFamily(world)
+WorldUnionWar::WorldUnionWar(WorldContext& context, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields)
+    : WorldFamily(context), m_Battles(battles), m_Rooms(rooms), m_WarFields(warFields)
 {
+    Offer<UnionWars>(*this);
     Answer(20000, nullptr, Needs::kRole, &WorldUnionWar::OnWarLandList);
     Answer(20100, "SocketStruct091", Needs::kRole, &WorldUnionWar::OnWarFieldEnter);
     Answer(20101, "SocketStruct091", Needs::kRole, &WorldUnionWar::OnWarFieldShown);
@@ -29,7 +35,7 @@ WorldUnionWar::WorldUnionWar(World& world) : WorldFamily(world)
     Answer(20107, "SocketStruct091", Needs::kRole, &WorldUnionWar::OnWarResult);
 }
 
-void World::FillLand(const UnionWarLand& land, const WarField* field, int64_t now, StructNewLand& out)
+void WorldUnionWar::FillLand(const UnionWarLand& land, const WarField* field, int64_t now, StructNewLand& out)
 {
     out.set_field1(land.id);
     if (!field)
@@ -55,7 +61,7 @@ void World::FillLand(const UnionWarLand& land, const WarField* field, int64_t no
     }
 }
 
-void World::FillWarPlayer(const WarField& field, const WarFieldPlayer& player, StructUnionWarPlayer& out)
+void WorldUnionWar::FillWarPlayer(const WarField& field, const WarFieldPlayer& player, StructUnionWarPlayer& out)
 {
     out.set_field1(field.land);
     out.set_field2(player.unionId);
@@ -64,7 +70,7 @@ void World::FillWarPlayer(const WarField& field, const WarFieldPlayer& player, S
     SocketStruct093* look = out.mutable_field5();
     RoleRecord role;
     if (m_Store.LoadRole(player.role, role))
-        FillRole(role, *look);
+        Use<SignIns>().FillRole(role, *look);
     else
         look->set_field1(player.role);
     SocketStruct087* at = look->mutable_field12();
@@ -83,7 +89,7 @@ void World::FillWarPlayer(const WarField& field, const WarFieldPlayer& player, S
     out.set_field6(wins == field.winsOf.end() ? 0 : wins->second);
 }
 
-void World::SendToField(const WarField& field, int32_t id, const google::protobuf::Message& body, int64_t except)
+void WorldUnionWar::SendToField(const WarField& field, int32_t id, const google::protobuf::Message& body, int64_t except)
 {
     std::vector<Session*> to;
     for (const auto& entry : field.players)
@@ -96,14 +102,14 @@ void World::SendToField(const WarField& field, int32_t id, const google::protobu
 void WorldUnionWar::OnWarLandList(Request& r)
 {
     S2CStructNewLandList list;
-    int64_t now = World::NowSeconds();
+    int64_t now = NowSeconds();
     for (const UnionWarLand& land : m_Tables.UnionWar().Lands())
     {
         auto field = m_WarFields.find(land.id);
-        m_World.FillLand(land, field == m_WarFields.end() ? nullptr : &field->second, now, *list.add_field1());
+        Use<UnionWars>().FillLand(land, field == m_WarFields.end() ? nullptr : &field->second, now, *list.add_field1());
     }
     Send(r.session, 20000, list);
-    m_World.SendClaimableLandRewards(r.session);
+    Use<UnionLands>().SendClaimableLandRewards(r.session);
 }
 
 void WorldUnionWar::OnWarFieldEnter(Request& r)
@@ -118,27 +124,27 @@ void WorldUnionWar::OnWarFieldEnter(Request& r)
     if (r.session.warLand != id)
     {
         WarField field;
-        if (!m_World.FieldWithSide(r, id, unionId, field))
+        if (!Use<UnionWars>().FieldWithSide(r, id, unionId, field))
             return;
         int side = field.SideFor(unionId);
         if (field.phase == kWarNone)
         {
             int32_t preparation = PreparationSeconds(*land);
             field.phase = preparation > 0 ? kWarPreparation : kWarFight;
-            field.phaseEndsAt = World::NowSeconds() + (preparation > 0 ? preparation : m_World.FightSeconds(*land));
+            field.phaseEndsAt = NowSeconds() + (preparation > 0 ? preparation : Use<UnionWars>().FightSeconds(*land));
         }
         // A role stands on one field and fights one battle at a time.
-        m_World.LeaveBattles(r.session);
+        Use<CopyBattles>().LeaveBattles(r.session);
         field.players[r.session.roleId] = WarFieldPlayer{r.session.roleId, unionId, side, kFieldFree};
         m_WarFields[id] = std::move(field);
         r.session.warLand = id;
     }
     StructNewLand entered;
-    m_World.FillLand(*land, &m_WarFields[id], World::NowSeconds(), entered);
+    Use<UnionWars>().FillLand(*land, &m_WarFields[id], NowSeconds(), entered);
     Send(r.session, 20100, entered);
 }
 
-bool World::FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& field)
+bool WorldUnionWar::FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& field)
 {
     auto found = m_WarFields.find(land);
     bool exists = found != m_WarFields.end();
@@ -178,28 +184,28 @@ void WorldUnionWar::OnWarFieldShown(Request& r)
     // The arriving field hears everyone on it, itself included; the others hear it arrive.
     S2CStructUnionWarPlayerList everyone;
     for (const auto& entry : field->players)
-        m_World.FillWarPlayer(*field, entry.second, *everyone.add_field1());
+        Use<UnionWars>().FillWarPlayer(*field, entry.second, *everyone.add_field1());
     Send(r.session, 20102, everyone);
     StructUnionWarPlayer arrived;
-    m_World.FillWarPlayer(*field, field->players[r.session.roleId], arrived);
-    m_World.SendToField(*field, 20101, arrived, r.session.roleId);
+    Use<UnionWars>().FillWarPlayer(*field, field->players[r.session.roleId], arrived);
+    Use<UnionWars>().SendToField(*field, 20101, arrived, r.session.roleId);
 }
 
 void WorldUnionWar::OnWarFieldLeave(Request& r)
 {
     if (RequestedField(r, static_cast<const SocketStruct068&>(*r.body).field1()))
-        m_World.LeaveWarField(r.session);
+        Use<UnionWars>().LeaveWarField(r.session);
 }
 
-void World::LeaveWarField(Session& session)
+void WorldUnionWar::LeaveWarField(Session& session)
 {
     auto field = m_WarFields.find(session.warLand);
     session.warLand = 0;
     if (field == m_WarFields.end() || !field->second.players.count(session.roleId))
         return;
     // A duellist's duel closes first, which takes both duellists from the field.
-    if (DungeonRoom* duel = DuelOf(session))
-        return ForfeitDuel(*duel, session);
+    if (DungeonRoom* duel = Use<WarDuels>().DuelOf(session))
+        return Use<WarDuels>().ForfeitDuel(*duel, session);
     field->second.players.erase(session.roleId);
     S2COuterUnionWar left;
     left.set_field1(field->first);
@@ -207,7 +213,7 @@ void World::LeaveWarField(Session& session)
     SendToField(field->second, 20103, left);
 }
 
-void World::TakeFromField(WarField& field, const std::vector<int64_t>& roles)
+void WorldUnionWar::TakeFromField(WarField& field, const std::vector<int64_t>& roles)
 {
     S2CStructUnionWarPlayerList gone;
     for (int64_t role : roles)
@@ -255,7 +261,7 @@ void WorldUnionWar::OnWarChallenge(Request& r)
     duel.places[1].role = opponent->roleId;
     duel.places[1].state = kPlaceReady;
     Session* duellists[2] = {&r.session, opponent};
-    int64_t now = World::NowMs();
+    int64_t now = NowMs();
     for (int i = 0; i < 2; ++i)
     {
         BattleRecord battle;
@@ -282,9 +288,9 @@ void WorldUnionWar::OnWarChallenge(Request& r)
         duellists[i]->roomId = duel.id;
         WarFieldPlayer& player = field->players[duellists[i]->roleId];
         player.state = kFieldInDuel;
-        m_World.FillWarPlayer(*field, player, *states.add_field1());
+        Use<UnionWars>().FillWarPlayer(*field, player, *states.add_field1());
     }
-    m_World.SendToField(*field, 20109, states);
+    Use<UnionWars>().SendToField(*field, 20109, states);
     S2CUnionWarDuel begun;
     begun.set_field1(duel.id);
     begun.set_field2(r.session.roleId);
@@ -305,7 +311,7 @@ void WorldUnionWar::OnWarResult(Request& r)
     Send(r.session, 20107, result);
 }
 
-void World::AdvanceWars(int64_t now)
+void WorldUnionWar::AdvanceWars(int64_t now)
 {
     for (auto it = m_WarFields.begin(); it != m_WarFields.end();)
     {
@@ -334,12 +340,12 @@ int32_t WorldUnionWar::PreparationSeconds(const UnionWarLand& land) const
     return m_Settings.warPreparationSeconds >= 0 ? m_Settings.warPreparationSeconds : land.preparationSeconds;
 }
 
-int32_t World::FightSeconds(const UnionWarLand& land) const
+int32_t WorldUnionWar::FightSeconds(const UnionWarLand& land) const
 {
     return m_Settings.warFightSeconds >= 0 ? m_Settings.warFightSeconds : land.fightSeconds;
 }
 
-void World::EndWar(WarField& field)
+void WorldUnionWar::EndWar(WarField& field)
 {
     field.phase = kWarEnd;
     field.phaseEndsAt = 0;
@@ -350,13 +356,13 @@ void World::EndWar(WarField& field)
             open.push_back(entry.first);
     for (int32_t id : open)
         if (DungeonRoom* duel = m_Rooms.Find(id))
-            CallOffDuel(*duel, nullptr);
+            Use<WarDuels>().CallOffDuel(*duel, nullptr);
     S2CUnionWarResult result;
     result.set_field1(field.Leader());
     result.set_field2(field.LeaderScore());
     SendToField(field, 20107, result);
     if (field.Leader() != 0)
-        HoldLand(field.land, field.Leader());
+        Use<UnionLands>().HoldLand(field.land, field.Leader());
 }
 
 } // namespace gameserver

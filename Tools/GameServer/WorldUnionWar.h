@@ -5,15 +5,28 @@
 // phases kept by the server's clock: preparation, fight (20104) and the end with its winner (20107),
 // who then holds the land; a land held and at peace shows the end phase with its holder.
 
+#include "Tools/GameServer/BattleStore.h"
+#include "Tools/GameServer/DungeonRooms.h"
+#include "Tools/GameServer/UnionWarFields.h"
+#include "Tools/GameServer/UnionWars.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldUnionWar : public WorldFamily
+class WorldUnionWar : public WorldFamily, public UnionWars
 {
 public:
-    explicit WorldUnionWar(World& world);
+    WorldUnionWar(WorldContext& context, BattleStore& battles, DungeonRooms& rooms, std::map<int32_t, WarField>& warFields);
+
+    bool FieldWithSide(Request& r, int32_t land, int64_t unionId, WarField& field) override;
+    void LeaveWarField(Session& session) override;
+    void AdvanceWars(int64_t now) override;
+    int32_t FightSeconds(const UnionWarLand& land) const override;
+    void FillLand(const UnionWarLand& land, const WarField* field, int64_t now, socket_struct::StructNewLand& out) override;
+    void FillWarPlayer(const WarField& field, const WarFieldPlayer& player, socket_struct::StructUnionWarPlayer& out) override;
+    void SendToField(const WarField& field, int32_t id, const google::protobuf::Message& body, int64_t except = 0) override;
+    void TakeFromField(WarField& field, const std::vector<int64_t>& roles) override;
 
 private:
     // The union war fields: the lands, entering and leaving a field, its players, the war's phases.
@@ -27,6 +40,12 @@ private:
     // The field the request's first field names, with the role on it; nullptr (refused) if not.
     WarField* RequestedField(Request& r, int32_t land);
     int32_t PreparationSeconds(const UnionWarLand& land) const;
+
+    BattleStore& m_Battles;
+    DungeonRooms& m_Rooms;
+    std::map<int32_t, WarField>& m_WarFields;  // land -> its field
+
+    void EndWar(WarField& field);
 };
 
 } // namespace gameserver

@@ -2,8 +2,11 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/RoleNameRules.h"
+#include "Tools/GameServer/RoleNotices.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/UnionSkills.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -29,15 +32,16 @@ constexpr int32_t kExchangeClaim = 6;
 
 } // namespace
 
-SocketStruct084 World::LongMessage(int64_t value)
+SocketStruct084 RoleUnion::LongMessage(int64_t value)
 {
     SocketStruct084 message;
     message.set_field1(value);
     return message;
 }
 
-WorldUnions::WorldUnions(World& world) : WorldFamily(world)
+WorldUnions::WorldUnions(WorldContext& context) : WorldFamily(context)
 {
+    Offer<RoleUnion>(*this);
     Answer(11401, "SocketStruct089", Needs::kRole, &WorldUnions::OnUnionCreate);
     Answer(11402, nullptr, Needs::kRole, &WorldUnions::OnUnionList);
     Answer(11403, nullptr, Needs::kRole, &WorldUnions::OnUnionInfo);
@@ -51,7 +55,7 @@ WorldUnions::WorldUnions(World& world) : WorldFamily(world)
     Answer(11414, nullptr, Needs::kRole, &WorldUnions::OnUnionExchangeList);
 }
 
-std::vector<Session*> World::OnlineMembers(int64_t unionId)
+std::vector<Session*> WorldUnions::OnlineMembers(int64_t unionId)
 {
     std::set<int64_t> members;
     for (const UnionMemberRecord& member : m_Store.UnionMembers(unionId))
@@ -59,12 +63,12 @@ std::vector<Session*> World::OnlineMembers(int64_t unionId)
     return m_Sessions.Where([&](const Session& s) { return s.Playing() && members.count(s.roleId); });
 }
 
-void World::TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body)
+void WorldUnions::TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body)
 {
     m_Replies.SendToEach(OnlineMembers(unionId), id, body);
 }
 
-void World::FillUnionMember(const UnionMemberRecord& member, StructTradeUnionMember& out)
+void WorldUnions::FillUnionMember(const UnionMemberRecord& member, StructTradeUnionMember& out)
 {
     out.set_field1(member.role);
     out.set_field2(member.role);
@@ -77,7 +81,7 @@ void World::FillUnionMember(const UnionMemberRecord& member, StructTradeUnionMem
     out.set_field10(member.points);
 }
 
-void World::FillUnion(const UnionRecord& record, bool withMembers, SocketStruct120& out)
+void WorldUnions::FillUnion(const UnionRecord& record, bool withMembers, SocketStruct120& out)
 {
     std::vector<UnionMemberRecord> members = m_Store.UnionMembers(record.id);
     out.set_field1(record.id);
@@ -100,7 +104,7 @@ void World::FillUnion(const UnionRecord& record, bool withMembers, SocketStruct1
     }
 }
 
-bool World::LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self)
+bool WorldUnions::LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self)
 {
     int64_t unionId = m_Store.UnionOf(r.session.roleId, &self);
     if (unionId == 0 || !m_Store.LoadUnion(unionId, record))
@@ -116,7 +120,7 @@ void WorldUnions::OnUnionCreate(Request& r)
     std::string name = static_cast<const SocketStruct089&>(*r.body).field1();
     const UnionRules& rules = m_Tables.Unions();
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     if (int32_t code = RoleNameRefusal(name))
         return Refuse(r.session, code, "the union name is not acceptable");
@@ -137,14 +141,14 @@ void WorldUnions::OnUnionCreate(Request& r)
     UnionMemberRecord leader;
     leader.role = role.id;
     leader.position = kLeader;
-    if (!m_Store.CreateUnion(record, World::NowSeconds()) || !m_Store.AddUnionMember(record.id, leader) ||
+    if (!m_Store.CreateUnion(record, NowSeconds()) || !m_Store.AddUnionMember(record.id, leader) ||
         !m_Store.DropApplications(role.id) || !m_Store.SaveRole(role) || !m_Store.LoadUnion(record.id, record) ||
         !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     S2CStructUnionCreated created;
-    m_World.FillUnion(record, true, *created.mutable_field1());
-    m_World.SendUnionSkills(r.session);
+    Use<RoleUnion>().FillUnion(record, true, *created.mutable_field1());
+    Use<UnionSkills>().SendUnionSkills(r.session);
     Send(r.session, 11401, created);
 }
 
@@ -154,18 +158,18 @@ void WorldUnions::OnUnionList(Request& r)
     for (const UnionRecord& record : m_Store.Unions(r.session.server))
     {
         SocketStruct120* entry = list.add_field1();
-        m_World.FillUnion(record, false, *entry);
+        Use<RoleUnion>().FillUnion(record, false, *entry);
         // In the list, field 11 tells whether the role has applied.
         entry->set_field11(m_Store.Applied(r.session.roleId, record.id) ? 1 : 0);
     }
     Send(r.session, 11402, list);
 }
 
-void WorldUnions::OnUnionInfo(Request& r) { m_World.SendUnionInfo(r.session, true); }
+void WorldUnions::OnUnionInfo(Request& r) { Use<RoleUnion>().SendUnionInfo(r.session, true); }
 
 // The role's union (11403, empty without one) and its learned skills. At entry only a member is
 // told: the client knows its union from that answer alone, and asks for it again only when it has one.
-void World::SendUnionInfo(Session& to, bool evenWithout)
+void WorldUnions::SendUnionInfo(Session& to, bool evenWithout)
 {
     UnionRecord record;
     SocketStruct120 info;
@@ -176,7 +180,7 @@ void World::SendUnionInfo(Session& to, bool evenWithout)
     if (member)
     {
         FillUnion(record, true, info);
-        SendUnionSkills(to);
+        Use<UnionSkills>().SendUnionSkills(to);
     }
     m_Replies.Send(to, 11403, info);
 }
@@ -203,7 +207,7 @@ void WorldUnions::SendApplicants(Session& to, int64_t unionId)
 {
     SocketStruct273 applicants;
     for (const UnionMemberRecord& applicant : m_Store.Applicants(unionId))
-        m_World.FillUnionMember(applicant, *applicants.add_field1());
+        Use<RoleUnion>().FillUnionMember(applicant, *applicants.add_field1());
     Send(to, 11412, applicants);
 }
 
@@ -211,7 +215,7 @@ void WorldUnions::OnUnionApplicants(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (m_World.LoadOwnUnion(r, record, self))
+    if (Use<RoleUnion>().LoadOwnUnion(r, record, self))
         SendApplicants(r.session, record.id);
 }
 
@@ -219,7 +223,7 @@ void WorldUnions::OnUnionLeave(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     Transaction transaction(m_Db);
     bool alone = m_Store.UnionMembers(record.id).size() == 1;
@@ -227,8 +231,8 @@ void WorldUnions::OnUnionLeave(Request& r)
         return Refuse(r.session, kCodeNotAvailable, "the leader of a union with members cannot leave it");
     if (!(alone ? m_Store.DeleteUnion(record.id) : m_Store.RemoveUnionMember(self.role)) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
-    Send(r.session, 11404, World::LongMessage(self.role));
-    m_World.TellUnion(record.id, 11406, World::LongMessage(self.role));
+    Send(r.session, 11404, RoleUnion::LongMessage(self.role));
+    Use<RoleUnion>().TellUnion(record.id, 11406, RoleUnion::LongMessage(self.role));
 }
 
 void WorldUnions::OnUnionDissolve(Request& r)
@@ -236,16 +240,16 @@ void WorldUnions::OnUnionDissolve(Request& r)
     int64_t unionId = static_cast<const SocketStruct083&>(*r.body).field1();
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     if (record.id != unionId || self.position != kLeader)
         return Refuse(r.session, kCodeNotPermitted, "only the leader dissolves the union");
-    std::vector<Session*> members = m_World.OnlineMembers(record.id);
+    std::vector<Session*> members = Use<RoleUnion>().OnlineMembers(record.id);
     Transaction transaction(m_Db);
     if (!m_Store.DeleteUnion(record.id) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
     for (Session* to : members)
-        Send(*to, 11404, World::LongMessage(to->roleId));
+        Send(*to, 11404, RoleUnion::LongMessage(to->roleId));
 }
 
 void WorldUnions::OnUnionAction(Request& r)
@@ -254,7 +258,7 @@ void WorldUnions::OnUnionAction(Request& r)
     int32_t action = body.field1();
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     if (!m_Tables.Unions().Permitted(action, self.position))
         return Refuse(r.session, kCodeNotPermitted, "the position " + std::to_string(self.position) + " may not take the union action " +
@@ -281,12 +285,12 @@ void WorldUnions::SetUnionText(Request& r, UnionRecord& record, const std::strin
     if (!notice)
     {
         SocketStruct120 info;
-        m_World.FillUnion(record, true, info);
-        return m_World.TellUnion(record.id, 11403, info);
+        Use<RoleUnion>().FillUnion(record, true, info);
+        return Use<RoleUnion>().TellUnion(record.id, 11403, info);
     }
     SocketStruct271 changed;
     changed.set_field1(text);
-    m_World.TellUnion(record.id, 11410, changed);
+    Use<RoleUnion>().TellUnion(record.id, 11410, changed);
 }
 
 void WorldUnions::ChangeMember(Request& r, const UnionRecord& record, const UnionMemberRecord& self, int64_t target, bool expel,
@@ -303,9 +307,9 @@ void WorldUnions::ChangeMember(Request& r, const UnionRecord& record, const Unio
         SocketStruct054 expelled;
         expelled.set_field1(record.id);
         expelled.set_field2(target);
-        m_World.TellUnion(record.id, 11409, expelled);
+        Use<RoleUnion>().TellUnion(record.id, 11409, expelled);
         for (Session* to : m_Sessions.Where([target](const Session& s) { return s.roleId == target; }))
-            Send(*to, 11404, World::LongMessage(target));
+            Send(*to, 11404, RoleUnion::LongMessage(target));
         return;
     }
     int32_t seat = position == "1" ? 1 : position == "2" ? 2 : position == "0" ? 0 : -1;
@@ -323,7 +327,7 @@ void WorldUnions::ChangeMember(Request& r, const UnionRecord& record, const Unio
     SocketStruct054 appointed;
     appointed.set_field1(target);
     appointed.set_field2(seat);
-    m_World.TellUnion(record.id, 10424, appointed);
+    Use<RoleUnion>().TellUnion(record.id, 10424, appointed);
 }
 
 void WorldUnions::AnswerApplications(Request& r, const UnionRecord& record, int64_t target, bool accept)
@@ -357,7 +361,7 @@ void WorldUnions::AnswerApplications(Request& r, const UnionRecord& record, int6
         return Refuse(r.session, kCodeNotAvailable, "the union cannot be stored");
     // The members online drop the refused application (0: every one) from their lists.
     if (!accept)
-        m_World.TellUnion(record.id, 11414, World::LongMessage(target));
+        Use<RoleUnion>().TellUnion(record.id, 11414, RoleUnion::LongMessage(target));
     // A refused applicant is told, an accepted one who is away too (one who plays got the union); a
     // refused one who plays also sees the application withdrawn in its union list.
     SocketStruct058 withdrawn;
@@ -370,7 +374,7 @@ void WorldUnions::AnswerApplications(Request& r, const UnionRecord& record, int6
             for (Session* to : playing)
                 Send(*to, 11405, withdrawn);
         if (!accept || playing.empty())
-            m_World.PostNotice(applicant.role, NoticeRecord{std::string("The union ") + record.name +
+            Use<RoleNotices>().PostNotice(applicant.role, NoticeRecord{std::string("The union ") + record.name +
                                                         (accept ? " accepted your application." : " refused your application."),
                                                     0, 0});
     }
@@ -378,17 +382,17 @@ void WorldUnions::AnswerApplications(Request& r, const UnionRecord& record, int6
     {
         SocketStruct273 added;
         for (const UnionMemberRecord& member : joined)
-            m_World.FillUnionMember(member, *added.add_field1());
+            Use<RoleUnion>().FillUnionMember(member, *added.add_field1());
         S2CStructUnionCreated welcome;
-        m_World.FillUnion(record, true, *welcome.mutable_field1());
-        for (Session* to : m_World.OnlineMembers(record.id))
+        Use<RoleUnion>().FillUnion(record, true, *welcome.mutable_field1());
+        for (Session* to : Use<RoleUnion>().OnlineMembers(record.id))
         {
             bool newcomer = false;
             for (const UnionMemberRecord& member : joined)
                 newcomer = newcomer || member.role == to->roleId;
             if (newcomer)
             {
-                m_World.SendUnionSkills(*to);
+                Use<UnionSkills>().SendUnionSkills(*to);
                 Send(*to, 11401, welcome);
             }
             else
@@ -405,7 +409,7 @@ void WorldUnions::OnUnionDonate(Request& r)
     RoleRecord role;
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadPlayingRole(r, role) || !m_World.LoadOwnUnion(r, record, self))
+    if (!LoadPlayingRole(r, role) || !Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     bool gold = body.field1() == kGoldDonation;
     if ((!gold && body.field1() != kDiamondDonation) || amount <= 0)
@@ -431,22 +435,22 @@ void WorldUnions::OnUnionDonate(Request& r)
     Transaction transaction(m_Db);
     if (!m_Store.SaveRole(role) || !m_Store.SaveUnionMember(self) || !m_Store.SaveUnion(record) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the donation cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
-    Send(r.session, 10419, World::LongMessage(self.contribution));
-    Send(r.session, 10420, World::LongMessage(self.points));
-    m_World.TellUnion(record.id, 10418, World::LongMessage(record.funds));
-    m_World.TellUnion(record.id, 10416, World::LongMessage(record.experience));
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
+    Send(r.session, 10419, RoleUnion::LongMessage(self.contribution));
+    Send(r.session, 10420, RoleUnion::LongMessage(self.points));
+    Use<RoleUnion>().TellUnion(record.id, 10418, RoleUnion::LongMessage(record.funds));
+    Use<RoleUnion>().TellUnion(record.id, 10416, RoleUnion::LongMessage(record.experience));
     if (record.level != oldLevel)
-        m_World.TellUnion(record.id, 10417, World::LongMessage(record.level));
+        Use<RoleUnion>().TellUnion(record.id, 10417, RoleUnion::LongMessage(record.level));
 }
 
 void WorldUnions::OnUnionExchangeList(Request& r)
 {
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadOwnUnion(r, record, self))
+    if (!Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
-    int64_t today = World::Today();
+    int64_t today = Today();
     SocketStruct255 list;
     for (const UnionExchangeRule& goods : m_Tables.Unions().exchange)
     {
@@ -466,7 +470,7 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
     RoleRecord role;
     UnionRecord record;
     UnionMemberRecord self;
-    if (!m_World.LoadPlayingRole(r, role) || !m_World.LoadOwnUnion(r, record, self))
+    if (!LoadPlayingRole(r, role) || !Use<RoleUnion>().LoadOwnUnion(r, record, self))
         return;
     const UnionExchangeRule* goods = nullptr;
     for (const UnionExchangeRule& offered : m_Tables.Unions().exchange)
@@ -475,7 +479,7 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
     if (!goods)
         return Refuse(r.session, kCodeNotAvailable, "the union exchange offers no " + std::to_string(body.field2()) + " of item " +
                                                         std::to_string(body.field1()));
-    int64_t today = World::Today();
+    int64_t today = Today();
     Transaction transaction(m_Db);
     if (m_Store.Claims(self.role, kExchangeClaim, goods->id, today) > 0)
         return Refuse(r.session, kCodeDailyLimit, "the union exchange's goods were bought today");
@@ -483,12 +487,12 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
         return Refuse(r.session, kCodeShortContribution, "the goods cost more contribution points than the member has");
     self.points -= goods->price;
     std::vector<ItemChange> changes;
-    if (!m_World.GiveItems(role.id, goods->item, goods->count, changes))
+    if (!Use<RoleBag>().GiveItems(role.id, goods->item, goods->count, changes))
         return Refuse(r.session, kCodeBagFull, "the goods do not fit in the bag");
     if (!m_Store.SaveUnionMember(self) || !m_Store.AddClaim(self.role, kExchangeClaim, goods->id, today) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the exchange cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
-    Send(r.session, 10420, World::LongMessage(self.points));
+    Use<RoleBag>().SendItemChanges(r.session, changes);
+    Send(r.session, 10420, RoleUnion::LongMessage(self.points));
     StructItemCount bought;
     bought.set_field1(goods->item);
     bought.set_field2(goods->count);
@@ -496,7 +500,7 @@ void WorldUnions::OnUnionExchangeBuy(Request& r)
     Send(r.session, 10428, bought);
 }
 
-bool World::LeaveUnionForGood(int64_t roleId, UnionSuccession& succession)
+bool WorldUnions::LeaveUnionForGood(int64_t roleId, UnionSuccession& succession)
 {
     UnionMemberRecord self;
     succession = UnionSuccession{m_Store.UnionOf(roleId, &self), 0};
@@ -518,7 +522,7 @@ bool World::LeaveUnionForGood(int64_t roleId, UnionSuccession& succession)
     return m_Store.RemoveUnionMember(roleId);
 }
 
-void World::TellSuccession(int64_t roleId, const UnionSuccession& succession)
+void WorldUnions::TellSuccession(int64_t roleId, const UnionSuccession& succession)
 {
     if (succession.unionId == 0)
         return;

@@ -5,15 +5,25 @@
 // or diamonds raise the member's contribution and the union's funds and experience; the leader
 // dissolves it. The members online hear each change.
 
+#include "Tools/GameServer/RoleUnion.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldUnions : public WorldFamily
+class WorldUnions : public WorldFamily, public RoleUnion
 {
 public:
-    explicit WorldUnions(World& world);
+    explicit WorldUnions(WorldContext& context);
+
+    void SendUnionInfo(Session& to, bool evenWithout) override;
+    bool LoadOwnUnion(Request& r, UnionRecord& record, UnionMemberRecord& self) override;
+    void FillUnion(const UnionRecord& record, bool withMembers, socket_struct::SocketStruct120& out) override;
+    void FillUnionMember(const UnionMemberRecord& member, socket_struct::StructTradeUnionMember& out) override;
+    std::vector<Session*> OnlineMembers(int64_t unionId) override;
+    void TellUnion(int64_t unionId, int32_t id, const google::protobuf::Message& body) override;
+    bool LeaveUnionForGood(int64_t roleId, UnionSuccession& succession) override;
+    void TellSuccession(int64_t roleId, const UnionSuccession& succession) override;
 
 private:
     void OnUnionCreate(Request& r);

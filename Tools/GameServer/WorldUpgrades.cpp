@@ -2,6 +2,7 @@
 
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
 #include "socket_struct.pb.h"
 
@@ -28,14 +29,15 @@ SocketStruct096 EntryMessage(int32_t entry, const UpgradeRecord& upgrade)
 
 } // namespace
 
-WorldUpgrades::WorldUpgrades(World& world) : WorldFamily(world)
+WorldUpgrades::WorldUpgrades(WorldContext& context) : WorldFamily(context)
 {
+    Offer<Upgradeables>(*this);
     Answer(10703, "SocketStruct091", Needs::kRole, &WorldUpgrades::OnUpgradeEntry);
     Answer(10706, "SocketStruct091", Needs::kRole, &WorldUpgrades::OnEnqueueUpgrade);
     Answer(10707, "SocketStruct091", Needs::kRole, &WorldUpgrades::OnDequeueUpgrade);
 }
 
-void World::SendUpgrades(Session& to)
+void WorldUpgrades::SendUpgrades(Session& to)
 {
     std::map<int32_t, UpgradeRecord> upgrades = m_Store.Upgrades(to.roleId);
     for (const auto& entry : m_Tables.Upgrades().Entries())
@@ -49,7 +51,7 @@ void WorldUpgrades::OnUpgradeEntry(Request& r)
     if (!rule)
         return Refuse(r.session, kCodeNotAvailable, "no upgrade entry " + std::to_string(entry));
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     std::map<int32_t, UpgradeRecord> upgrades = m_Store.Upgrades(role.id);
     UpgradeRecord& upgrade = upgrades[entry];
@@ -71,7 +73,7 @@ void WorldUpgrades::OnUpgradeEntry(Request& r)
     ++upgrade.level;
     if (!m_Store.SaveRole(role) || !m_Store.SaveUpgrade(role.id, entry, upgrade) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the upgrade cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     Send(r.session, kEntryRaised, EntryMessage(entry, upgrade));
     Send(r.session, kEntryChanged, EntryMessage(entry, upgrade));
 }

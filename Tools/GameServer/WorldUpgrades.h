@@ -6,15 +6,18 @@
 // (which selects it on the list) and, as every change, by 11307 (which the other views refresh on).
 // An entry joins the queue's first free place (10706) and leaves its place (10707).
 
+#include "Tools/GameServer/Upgradeables.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldUpgrades : public WorldFamily
+class WorldUpgrades : public WorldFamily, public Upgradeables
 {
 public:
-    explicit WorldUpgrades(World& world);
+    explicit WorldUpgrades(WorldContext& context);
+
+    void SendUpgrades(Session& to) override;
 
 private:
     void OnUpgradeEntry(Request& r);

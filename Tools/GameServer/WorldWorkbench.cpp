@@ -4,7 +4,10 @@
 #include "Tools/GameServer/Database.h"
 #include "Tools/GameServer/NumberMessage.h"
 #include "Tools/GameServer/ResultCodes.h"
+#include "Tools/GameServer/RoleAttributes.h"
+#include "Tools/GameServer/RoleBag.h"
 #include "Tools/GameServer/Session.h"
+#include "Tools/GameServer/SignIns.h"
 #include "socket_struct.pb.h"
 
 namespace gameserver
@@ -24,8 +27,9 @@ constexpr int32_t kArmourType = 21;
 
 } // namespace
 
-WorldWorkbench::WorldWorkbench(World& world) : WorldFamily(world)
+WorldWorkbench::WorldWorkbench(WorldContext& context) : WorldFamily(context)
 {
+    Offer<Workbench>(*this);
     Answer(10803, "SocketStruct040", Needs::kRole, &WorldWorkbench::OnSetGem);
     Answer(10804, "SocketStruct048", Needs::kRole, &WorldWorkbench::OnTakeGem);
     Answer(10805, "SocketStruct042", Needs::kRole, &WorldWorkbench::OnOpenSocket);
@@ -34,12 +38,12 @@ WorldWorkbench::WorldWorkbench(World& world) : WorldFamily(world)
     Answer(10212, "SocketStruct083", Needs::kRole, &WorldWorkbench::OnEnhance);
 }
 
-bool World::SocketOpen(int64_t item, int32_t socket)
+bool WorldWorkbench::SocketOpen(int64_t item, int32_t socket)
 {
     return (socket >= 1 && socket <= kOpenSockets) || m_Store.OpenedSockets(item).count(socket) != 0;
 }
 
-std::string World::ItemExtra(const ItemRecord& item)
+std::string WorldWorkbench::ItemExtra(const ItemRecord& item)
 {
     const ItemRule* rule = m_Tables.Item(item.item);
     if (!rule || rule->equipSlot < 0)
@@ -70,15 +74,15 @@ void WorldWorkbench::OnSetGem(Request& r)
                                                  std::to_string(body.field3()) + " of the role");
         return;
     }
-    if (!m_World.SocketOpen(equipment.id, socket) || m_Store.Gems(equipment.id).count(socket))
+    if (!Use<Workbench>().SocketOpen(equipment.id, socket) || m_Store.Gems(equipment.id).count(socket))
     {
         Refuse(r.session, kCodeNotAvailable, "the socket " + std::to_string(socket) + " is closed or holds a gem");
         return;
     }
     std::vector<ItemChange> changes;
-    if (!m_World.TakeItems(role, gem.item, 1, changes) || !m_Store.SetGem(equipment.id, socket, gem.item) || !transaction.Commit())
+    if (!Use<RoleBag>().TakeItems(role, gem.item, 1, changes) || !m_Store.SetGem(equipment.id, socket, gem.item) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the gem cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     SocketStruct040 set;
     set.set_field1(equipment.id);
     set.set_field2(socket);
@@ -103,14 +107,14 @@ void WorldWorkbench::OnTakeGem(Request& r)
         return;
     }
     std::vector<ItemChange> changes;
-    if (!m_World.GiveItems(role, gem->second, 1, changes))
+    if (!Use<RoleBag>().GiveItems(role, gem->second, 1, changes))
     {
         Refuse(r.session, kCodeBagFull, "the gem does not fit in the gem bag");
         return;
     }
     if (!m_Store.ClearGem(equipment.id, gem->first) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the socket cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     SocketStruct048 taken;
     taken.set_field1(equipment.id);
     taken.set_field2(gem->first);
@@ -122,7 +126,7 @@ void WorldWorkbench::OnOpenSocket(Request& r)
     const auto& body = static_cast<const SocketStruct042&>(*r.body);
     int32_t socket = body.field2();
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     ItemRecord equipment;
@@ -132,7 +136,7 @@ void WorldWorkbench::OnOpenSocket(Request& r)
         Refuse(r.session, kCodeItemNotOwned, "no worn item " + std::to_string(body.field1()) + " of the role");
         return;
     }
-    if (socket < 1 || socket > kSockets || m_World.SocketOpen(equipment.id, socket))
+    if (socket < 1 || socket > kSockets || Use<Workbench>().SocketOpen(equipment.id, socket))
     {
         Refuse(r.session, kCodeNotAvailable, "the socket " + std::to_string(socket) + " is open already or none");
         return;
@@ -148,7 +152,7 @@ void WorldWorkbench::OnOpenSocket(Request& r)
     role.diamonds -= price;
     if (!m_Store.AddOpenedSocket(equipment.id, socket) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the socket cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
     SocketStruct042 opened;
     opened.set_field1(equipment.id);
     opened.set_field2(socket);
@@ -167,7 +171,7 @@ void WorldWorkbench::OnCompose(Request& r)
     {
         std::map<int32_t, int32_t> held;
         for (const ItemRecord& item : m_Store.Items(role))
-            if (m_World.InHomeBag(item) && m_Tables.ComposeRecipes().count(item.item))
+            if (Use<RoleBag>().InHomeBag(item) && m_Tables.ComposeRecipes().count(item.item))
                 held[item.item] += item.count;
         for (const auto& entry : held)
             if (entry.second >= kComposePieces)
@@ -176,7 +180,7 @@ void WorldWorkbench::OnCompose(Request& r)
     else
     {
         ItemRecord material;
-        if (!m_Store.FindItem(role, body.field1(), material) || !m_World.InHomeBag(material))
+        if (!m_Store.FindItem(role, body.field1(), material) || !Use<RoleBag>().InHomeBag(material))
         {
             Refuse(r.session, kCodeItemNotOwned, "no material " + std::to_string(body.field1()) + " in the role's bag");
             return;
@@ -192,13 +196,13 @@ void WorldWorkbench::OnCompose(Request& r)
     int32_t made = 0;
     for (const auto& batch : batches)
     {
-        if (!m_World.TakeItems(role, batch.first, batch.second * kComposePieces, changes))
+        if (!Use<RoleBag>().TakeItems(role, batch.first, batch.second * kComposePieces, changes))
         {
             Refuse(r.session, kCodeMaterialsMissing, "fewer than " + std::to_string(kComposePieces) + " of the item " +
                                                          std::to_string(batch.first) + " in the bag");
             return;
         }
-        if (!m_World.GiveItems(role, m_Tables.ComposeRecipes().at(batch.first), batch.second, changes))
+        if (!Use<RoleBag>().GiveItems(role, m_Tables.ComposeRecipes().at(batch.first), batch.second, changes))
         {
             Refuse(r.session, kCodeBagFull, "the composed items do not fit in their bag");
             return;
@@ -212,7 +216,7 @@ void WorldWorkbench::OnCompose(Request& r)
     }
     if (!transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the composition cannot be stored");
-    m_World.SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     Send(r.session, 10801, NumberMessage(made));
 }
 
@@ -220,7 +224,7 @@ void WorldWorkbench::OnEnhance(Request& r)
 {
     int64_t uid = static_cast<const SocketStruct083&>(*r.body).field1();
     RoleRecord role;
-    if (!m_World.LoadPlayingRole(r, role))
+    if (!LoadPlayingRole(r, role))
         return;
     Transaction transaction(m_Db);
     ItemRecord item;
@@ -248,23 +252,23 @@ void WorldWorkbench::OnEnhance(Request& r)
     role.gold -= cost;
     if (!m_Store.SetItemLevel(item.id, level) || !m_Store.SaveRole(role) || !transaction.Commit())
         return Refuse(r.session, kCodeNotAvailable, "the enhancement cannot be stored");
-    m_World.SendRoleValues(r.session, before, role);
-    m_World.SendAttributes(r.session, role);
+    Use<RoleBag>().SendRoleValues(r.session, before, role);
+    Use<RoleAttributes>().SendAttributes(r.session, role);
     SocketStruct084 enhanced;
     enhanced.set_field1(item.id);
     Send(r.session, 10212, enhanced);
 }
 
-bool World::TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
+bool WorldWorkbench::TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
                             std::vector<ItemChange>& changes)
 {
-    if (!TakeItems(role, recipe.required, 1, changes))
+    if (!Use<RoleBag>().TakeItems(role, recipe.required, 1, changes))
     {
         m_Replies.Refuse(r.session, kCodeNotAvailable, "the required item of " + what + " cannot be used up");
         return false;
     }
     for (const auto& material : recipe.materials)
-        if (!TakeItems(role, material.first, material.second, changes))
+        if (!Use<RoleBag>().TakeItems(role, material.first, material.second, changes))
         {
             m_Replies.Refuse(r.session, kCodeMaterialsMissing, what + " needs " + std::to_string(material.second) + " of the item " +
                                                          std::to_string(material.first));
@@ -273,7 +277,7 @@ bool World::TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe
     return true;
 }
 
-void World::OnEvolve(Request& r)
+void WorldWorkbench::OnEvolve(Request& r)
 {
     const auto& body = static_cast<const SocketStruct014&>(*r.body);
     int64_t role = r.session.roleId;
@@ -285,7 +289,7 @@ void World::OnEvolve(Request& r)
         m_Replies.Refuse(r.session, kCodeNotAvailable, "the role has no item " + std::to_string(body.field2()) + " that evolves");
         return;
     }
-    if (!m_Store.FindItem(role, body.field1(), required) || required.item != recipe->required || !InHomeBag(required))
+    if (!m_Store.FindItem(role, body.field1(), required) || required.item != recipe->required || !Use<RoleBag>().InHomeBag(required))
     {
         m_Replies.Refuse(r.session, kCodeItemNotOwned, "the evolution of " + std::to_string(equipment.item) + " needs the item " +
                                                  std::to_string(recipe->required));
@@ -298,23 +302,23 @@ void World::OnEvolve(Request& r)
     equipment.item = recipe->result;
     if (!m_Store.SaveItem(role, equipment) || !transaction.Commit())
         return m_Replies.Refuse(r.session, kCodeNotAvailable, "the evolution cannot be stored");
-    SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
     SocketStruct186 old;
     old.set_field1(equipment.id);
     old.set_field3(true);
     m_Replies.Send(r.session, 10218, old);
     SocketStruct185 evolved;
-    FillItem(equipment, evolved);
+    Use<SignIns>().FillItem(equipment, evolved);
     m_Replies.Send(r.session, 10215, evolved);
     if (BagOf(equipment.position) == kEquippedBag)
-        SendWornAttributes(r);
+        Use<RoleBag>().SendWornAttributes(r);
 }
 
-void World::OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe& recipe)
+void WorldWorkbench::OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe& recipe)
 {
     int64_t role = r.session.roleId;
     Transaction transaction(m_Db);
-    if (!InHomeBag(item))
+    if (!Use<RoleBag>().InHomeBag(item))
     {
         m_Replies.Refuse(r.session, kCodeItemNotOwned, "the item " + std::to_string(item.item) + " to upgrade is not in its bag");
         return;
@@ -322,14 +326,14 @@ void World::OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe
     std::vector<ItemChange> changes;
     if (!TakeRecipeItems(r, role, recipe, "the upgrade of " + std::to_string(item.item), changes))
         return;
-    if (!GiveItems(role, recipe.result, 1, changes))
+    if (!Use<RoleBag>().GiveItems(role, recipe.result, 1, changes))
     {
         m_Replies.Refuse(r.session, kCodeBagFull, "the upgrade's result does not fit in the bag");
         return;
     }
     if (!transaction.Commit())
         return m_Replies.Refuse(r.session, kCodeNotAvailable, "the upgrade cannot be stored");
-    SendItemChanges(r.session, changes);
+    Use<RoleBag>().SendItemChanges(r.session, changes);
 }
 
 } // namespace gameserver

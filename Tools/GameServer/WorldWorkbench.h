@@ -7,15 +7,22 @@
 // recipe's required item and materials into its result, keeping its level, sockets and gems. An item
 // with an upgrade recipe is used up with the recipe's materials for the recipe's result.
 
+#include "Tools/GameServer/RoleBag.h"
+#include "Tools/GameServer/Workbench.h"
 #include "Tools/GameServer/WorldFamily.h"
 
 namespace gameserver
 {
 
-class WorldWorkbench : public WorldFamily
+class WorldWorkbench : public WorldFamily, public Workbench
 {
 public:
-    explicit WorldWorkbench(World& world);
+    explicit WorldWorkbench(WorldContext& context);
+
+    void OnEvolve(Request& r) override;
+    void OnItemUpgrade(Request& r, const ItemRecord& item, const EvolveRecipe& recipe) override;
+    bool SocketOpen(int64_t item, int32_t socket) override;
+    std::string ItemExtra(const ItemRecord& item) override;
 
 private:
     void OnSetGem(Request& r);
@@ -23,6 +30,9 @@ private:
     void OnOpenSocket(Request& r);
     void OnCompose(Request& r);
     void OnEnhance(Request& r);
+
+    bool TakeRecipeItems(Request& r, int64_t role, const EvolveRecipe& recipe, const std::string& what,
+                         std::vector<ItemChange>& changes);
 };
 
 } // namespace gameserver

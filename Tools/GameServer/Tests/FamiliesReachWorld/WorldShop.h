@@ -1,0 +1,6 @@
+#pragma once
+#include "Tools/GameServer/WorldFamily.h"
+
+class WorldShop : public WorldFamily
+{
+};

@@ -108,7 +108,7 @@ TEST(AssemblyImageCheck, DamageIsFoundWhereTheRuntimeWouldTrustIt)
 
 TEST(AssemblyImageCheck, SignaturesAreReadToTheirEnd)
 {
-    const SignatureTypeRows rows = { 3, 2, 1 }; // type definitions, references, specifications
+    const SignatureTypeRows rows = { 3, 2, 1 }; // the type definition, reference and instantiated-type rows
     struct Case
     {
         const char* name;
